@@ -1,0 +1,75 @@
+// The one loop and the one clock. Each turn polls the sources, runs what was posted and the timers that are due, plays
+// a frame when it is time for one, and then frees discarded objects.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/core/Callback.h"
+#include "runtime/core/Event.h"
+
+namespace tillora {
+
+// Something outside the program that the loop serves: the window, transfers, sockets, sound.
+class LoopSource {
+ public:
+  virtual ~LoopSource() = default;
+  // Delivers whatever has happened, without blocking.
+  virtual void poll() = 0;
+  // How many operations are under way that will end by themselves. The virtual clock waits for them.
+  virtual int outstanding() const { return 0; }
+};
+
+class Loop final : public EventDispatcher {
+ public:
+  // A frame raises these in order, each with the seconds since the last frame as data: ANIMATE (tweens, timelines and
+  // the animation clock), Event::ENTER_FRAME, VALIDATE (controls lay themselves out) and RENDER.
+  static constexpr EventType ANIMATE = "animate";
+  static constexpr EventType VALIDATE = "validate";
+  static constexpr EventType RENDER = "render";
+
+  Loop();
+  ~Loop() override;
+
+  // Milliseconds since the run began, and since 1970.
+  double now() const;
+  double wallTime() const;
+
+  double frameRate() const;
+  void setFrameRate(double framesPerSecond);
+
+  // Runs `action` in a later turn, in order.
+  void post(Callback<> action);
+  // Runs `work` on a worker thread, then `done` on the loop. The work must not touch any Object or Ref.
+  void runInBackground(Callback<> work, Callback<> done);
+
+  // A source must stay alive until it is removed.
+  void addSource(LoopSource& source);
+  void removeSource(LoopSource& source);
+
+  // Real clock: turns, sleeping in between, until quit().
+  void run();
+  void quit();
+  bool hasQuit() const;
+
+  // Virtual clock: lets time pass, stopping at every timer and frame, and settling at each stop.
+  void advance(double milliseconds);
+  // Virtual clock: turns, without time passing, until nothing is posted, in the background or outstanding.
+  void settle();
+  // Tells settle() how many outstanding operations the other side is holding on purpose.
+  void setStalledCount(std::function<int()> count);
+  // Turns, without virtual time passing, until `done` says so. Gives up, answering false, after some real seconds.
+  bool serveUntil(const std::function<bool()>& done);
+  // Sets the device's calendar clock forward; timers do not notice.
+  void shiftWallTime(double milliseconds);
+
+ private:
+  friend class Run;
+  friend class Timer;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+Loop& loop();
+
+}  // namespace tillora

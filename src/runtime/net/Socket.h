@@ -1,0 +1,38 @@
+// A TCP connection. While it is open or opening, the loop keeps it alive.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/ByteArray.h"
+#include "runtime/core/Event.h"
+
+namespace tillora {
+
+class Socket final : public EventDispatcher {
+ public:
+  // Besides these it raises Event::CLOSE when the peer closes, and Event::ERROR, with the cause as data, when
+  // connecting fails or times out or the connection breaks. It is closed by then.
+  static constexpr EventType CONNECT = "connect";
+  static constexpr EventType DATA = "socketData";
+
+  Socket();
+  ~Socket() override;
+
+  // Closes any earlier connection first. The time-out is in milliseconds of the loop's clock.
+  void connect(const std::string& host, int port, double timeout = 20000);
+  bool connected() const;
+  // Queues the bytes; answers false when not connected.
+  bool send(std::string_view bytes);
+  // Takes all that has arrived.
+  Bytes receive();
+  // Raises nothing, now or later.
+  void close();
+
+ private:
+  struct Connection;
+  std::shared_ptr<Connection> connection_;
+};
+
+}  // namespace tillora
