@@ -1,0 +1,44 @@
+// A loaded movie file, from which display objects are made. Its pictures are decoded when they are first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/Object.h"
+
+namespace tillora {
+
+class BitmapData;
+class DisplayObject;
+class MovieClip;
+class Surface;
+struct MovieFile;
+
+class Movie final : public Object {
+ public:
+  // Empty when the bytes are no sound movie file.
+  static Ref<Movie> fromBytes(std::string_view bytes);
+  explicit Movie(MovieFile file);
+  ~Movie() override;
+
+  const MovieFile& file() const { return *file_; }
+  std::vector<std::string> exportNames() const;
+
+  Ref<MovieClip> createRoot();
+  // A MovieClip, SimpleButton, TextField or Bitmap; empty when nothing is exported under the name.
+  Ref<DisplayObject> create(std::string_view exportName);
+  Ref<DisplayObject> instantiate(uint32_t symbol);
+  // The pixels of a picture symbol; nullptr for a clear or damaged one.
+  const std::shared_ptr<Surface>& pixels(uint32_t symbol);
+
+ private:
+  struct Decoded;
+
+  std::unique_ptr<MovieFile> file_;
+  std::vector<Decoded> decoded_;
+};
+
+}  // namespace tillora

@@ -1,0 +1,63 @@
+// The pixels behind bitmaps and textures. For the runtime's own use; game code works with BitmapData and Texture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/ByteArray.h"
+#include "runtime/graphics/Filters.h"
+
+namespace tillora {
+
+class Surface {
+ public:
+  static constexpr int kMaxSide = 8192;
+
+  // The renderer's copy of the pixels.
+  struct Upload {
+    virtual ~Upload() = default;
+  };
+
+  // Throws std::invalid_argument for a side below 1 or above kMaxSide.
+  Surface(int width, int height, uint32_t fill = 0);
+  Surface(const Surface& other);
+  Surface& operator=(const Surface&) = delete;
+  ~Surface();
+
+  // From PNG, JPEG or GIF; nullptr for anything else. Safe on any thread.
+  static std::shared_ptr<Surface> decode(std::string_view bytes);
+  Bytes encodePng() const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Premultiplied 0xAARRGGBB, row by row from the top.
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  std::vector<uint32_t>& editPixels();
+  void applyFilter(const Filter& filter);
+
+  Upload* upload() const { return upload_.get(); }
+  // A surface that is only ever drawn on screen gives its own pixels up in return.
+  void setUpload(std::unique_ptr<Upload> upload);
+
+  // The bytes of all surfaces alive.
+  static size_t liveBytes();
+
+  bool screenOnly = false;
+  // The words that were drawn into it.
+  std::string caption;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint32_t> pixels_;
+  std::unique_ptr<Upload> upload_;
+};
+
+uint32_t premultiply(uint32_t argb);
+uint32_t unpremultiply(uint32_t argb);
+
+}  // namespace tillora
