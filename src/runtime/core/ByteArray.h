@@ -57,6 +57,9 @@ class ByteArray {
   void writeUtf(std::string_view text);
 
  private:
+  uint64_t readBigEndian(size_t size);
+  void writeBigEndian(uint64_t bits, size_t size);
+
   Bytes bytes_;
   size_t position_ = 0;
 };

@@ -129,6 +129,8 @@ class EventDispatcher : public Object {
   struct Listener;
 
   void callListeners(Event& event);
+  template <class Predicate>
+  void removeListenersIf(Predicate predicate);
 
   std::vector<std::shared_ptr<Listener>> listeners_;
 };

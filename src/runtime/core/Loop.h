@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Event.h"
@@ -28,12 +29,14 @@ class Loop final : public EventDispatcher {
   static constexpr EventType VALIDATE = "validate";
   static constexpr EventType RENDER = "render";
 
-  Loop();
+  // With a value, the clock is virtual and the calendar starts there.
+  explicit Loop(std::optional<double> virtualTime);
   ~Loop() override;
 
   // Milliseconds since the run began, and since 1970.
   double now() const;
   double wallTime() const;
+  bool isVirtual() const;
 
   double frameRate() const;
   void setFrameRate(double framesPerSecond);
@@ -54,10 +57,14 @@ class Loop final : public EventDispatcher {
 
   // Virtual clock: lets time pass, stopping at every timer and frame, and settling at each stop.
   void advance(double milliseconds);
-  // Virtual clock: turns, without time passing, until nothing is posted, in the background or outstanding.
+  // Virtual clock: turns, without time passing, until nothing is posted, in the background or outstanding. Throws
+  // when that does not come about within a real minute.
   void settle();
   // Tells settle() how many outstanding operations the other side is holding on purpose.
   void setStalledCount(std::function<int()> count);
+  // For a source that has results while `running` more are to come: settle() wants them all at once, so that they can
+  // be delivered in the order they were asked for, whichever came first.
+  bool wantsResultsHeld(int running) const;
   // Turns, without virtual time passing, until `done` says so. Gives up, answering false, after some real seconds.
   bool serveUntil(const std::function<bool()>& done);
   // Sets the device's calendar clock forward; timers do not notice.
@@ -65,8 +72,11 @@ class Loop final : public EventDispatcher {
 
  private:
   friend class Run;
-  friend class Timer;
   struct State;
+
+  // Answers whether there was anything to drop.
+  bool dropPending();
+
   std::unique_ptr<State> state_;
 };
 

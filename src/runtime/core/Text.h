@@ -11,6 +11,9 @@ namespace tillora {
 std::u16string toUtf16(std::string_view text);
 std::string toUtf8(std::u16string_view units);
 
+// The text with whatever is no valid UTF-8 replaced by U+FFFD.
+std::string repairUtf8(std::string_view text);
+
 int utf16Length(std::string_view text);
 // `count` units from `start`, clamped to the text; a negative start counts from the end, a negative count means all.
 std::string utf16Substr(std::string_view text, int start, int count = -1);

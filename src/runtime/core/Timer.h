@@ -32,14 +32,16 @@ class Timer final : public EventDispatcher {
   int currentCount() const { return currentCount_; }
 
  private:
-  friend class Loop;
-  friend void stopTimers(const Object* owner);
+  friend class TimerQueue;
+
+  void tick();
 
   Weak<const Object> owner_;
   double delay_;
   int repeatCount_;
   int currentCount_ = 0;
-  uint64_t ticket_ = 0;  // Its place in the loop's queue; 0 while stopped.
+  double due_ = 0;
+  uint64_t ticket_ = 0;  // Its place among timers that are due together; 0 while stopped.
 };
 
 template <class Owner, class Handler>

@@ -141,6 +141,7 @@ class Value {
   Value(Tag, double number);
   Value(Tag, Ref<Object> object);
   Value at(int64_t index) const;
+  Map* asMap() const;
 
   std::variant<std::monostate, std::nullptr_t, bool, double, std::string, std::shared_ptr<List>, std::shared_ptr<Map>,
                Ref<Object>, std::shared_ptr<Function>>

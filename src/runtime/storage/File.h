@@ -60,6 +60,8 @@ class File {
  private:
   enum class Root { None, Application, Storage };
 
+  File(Root root, std::string_view path);
+
   Root root_ = Root::None;
   std::string path_;
 };
