@@ -115,11 +115,12 @@ class SvgWriter {
   void writeEmoji(const Node& node) {
     std::string& id = emoji_[node.content()];
     if (id.empty()) {
-      id = define("image",
-                  attribute("x", -kEmojiWidth / 2) + attribute("y", -kEmojiHeight / 2) +
-                      attribute("width", kEmojiWidth) + attribute("height", kEmojiHeight) +
-                      attribute("href", emojiUrl(node)),
-                  "");
+      std::string box = attribute("x", -kEmojiWidth / 2) + attribute("y", -kEmojiHeight / 2) +
+                        attribute("width", kEmojiWidth) + attribute("height", kEmojiHeight);
+      // librsvg leaves pictures out when it measures a drawing, hence the clear rectangle.
+      id = define("g", "",
+                  "<rect fill-opacity=\"0\" stroke=\"none\"" + box + "/><image" + box +
+                      attribute("href", emojiUrl(node)) + "/>");
     }
     std::string scale = "scale(" + toText(node.number("size") / kEmojiHeight) + ")";
     body_ += "<use" + attribute("href", "#" + id) + attribute("transform", scale) + "/>";
