@@ -124,7 +124,8 @@ class IFarmApplication : public virtual IApplication {
   void removePopUpWin(const Ref<DisplayObject>& viewObject, Callback<> onEffComplete = {}, bool playSound = true);
   void clearPopUpModalCnt();
 
-  void registerToolTips(const Ref<DisplayObject>& target, const std::string& tips, const std::string& group = "default");
+  void registerToolTips(const Ref<DisplayObject>& target, const std::string& tips,
+                        const std::string& group = "default");
   void unregisterToolTips(const Ref<DisplayObject>& target);
   void clearGroupToolTips(const std::string& group);
 

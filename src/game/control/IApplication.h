@@ -49,7 +49,8 @@ class IApplication : public EventDispatcher {
   // Modules. A name is registered once, and `view` is renamed after it. Each load makes a new module object.
   template <class ModuleClass>
   void registerModule(std::string_view name, const Ref<Container>& view = {}, std::string url = {}) {
-    addModule(name, [](const std::string& name) { return make<ModuleClass>(name); }, view, std::move(url));
+    addModule(
+        name, [](const std::string& name) { return make<ModuleClass>(name); }, view, std::move(url));
   }
   virtual void addModule(std::string_view name, ModuleFactory factory, const Ref<Container>& view, std::string url) = 0;
   // A name that is unknown or running is logged and goes to `errorHandler`.
@@ -76,10 +77,10 @@ class IApplication : public EventDispatcher {
   virtual void loadResourceWithVersion(const std::string& url, ResourceCallback onComplete) = 0;
   virtual void loadResourceWithOutCache(const std::string& url, ResourceCallback onComplete) = 0;
   void loadLocalBitmap(const std::string& key, const std::string& bitmapClass,
-                       Callback<const Ref<BitmapData>&> onLoadComplete);
-  void requestBitmap(const std::string& url, Callback<const Ref<Bitmap>&> onComplete, int width = 0, int height = 0);
+                       Callback<Ref<BitmapData>> onLoadComplete);
+  void requestBitmap(const std::string& url, Callback<Ref<Bitmap>> onComplete, int width = 0, int height = 0);
   bool appendBytesToVFS(const std::string& name, std::string_view bytes);
-  void saveVersionResource(const std::string& name, std::string_view bytes);
+  bool saveVersionResource(const std::string& name, std::string_view bytes);
   bool hasFile(const std::string& name) const;
   bool updateHasFile(const std::string& name) const;
   bool orignalHasFile(const std::string& name) const;

@@ -20,9 +20,7 @@ class FrameByFrameHandler {
   // Drops every queued call of that method of that owner.
   template <class Owner, class Method>
   requires std::is_member_function_pointer_v<Method>
-  static void removeHandler(Owner* owner, Method method) {
-    dequeue(owner, handlerId(method));
-  }
+  static void removeHandler(Owner* owner, Method method) { dequeue(owner, handlerId(method)); }
   // The untyped forms of the two.
   static void enqueue(const Object* owner, HandlerId id, Callback<> call);
   static void dequeue(const Object* owner, HandlerId id);

@@ -11,14 +11,16 @@ class DisplayObject;
 
 class IModuleUITools : public virtual IFarmModuleAPI {
  public:
-  virtual void addIconToActivityMenu(const Ref<DisplayObject>& icon, const std::string& key, int weight, uint32_t vaildtime, Callback<> clickFun) = 0;
+  virtual void addIconToActivityMenu(const Ref<DisplayObject>& icon, const std::string& key, int weight,
+                                     uint32_t vaildtime, Callback<> clickFun) = 0;
   // The number of icons in the activity menu.
   virtual int getActivityInMenu() const = 0;
   virtual void appendIconToLeftMenuBar(const Ref<DisplayObject>& icon, Callback<> callback, double weight) = 0;
   virtual void removeIconFromLeftMenuBar(const Ref<DisplayObject>& icon) = 0;
   virtual void setButtonMenuEnabled(bool enabled) = 0;
   // Opens another app, or offers its download.
-  virtual void calloutApp(const std::string& appName, const std::string& appURI, const std::string& appDownloadURL, const std::string& appID, const std::string& keyValue) = 0;
+  virtual void calloutApp(const std::string& appName, const std::string& appURI, const std::string& appDownloadURL,
+                          const std::string& appID, const std::string& keyValue) = 0;
 };
 
 }  // namespace tillora
