@@ -7,11 +7,11 @@
 
 namespace tillora {
 
-class FarmApplication;
+class IFarmApplication;
 
 class FcmController final : public Object {
  public:
-  explicit FcmController(FarmApplication& app);
+  explicit FcmController(IFarmApplication& app);
 
   // Reports at once and then at every interval. A second call only starts the interval anew.
   void start();
@@ -23,7 +23,7 @@ class FcmController final : public Object {
   void report();
   void send(const RequestParams& form, ResultCallback onComplete = {});
 
-  FarmApplication& app_;
+  IFarmApplication& app_;
   int interval_;  // In seconds; 0 means that only the first report is sent.
   int seconds_ = 0;
   Ref<Timer> timer_;

@@ -7,12 +7,12 @@
 
 namespace tillora {
 
-class FarmApplication;
+class IFarmApplication;
 
 class LocalCache {
  public:
   // Opens the host player's cache. Until then nothing is stored or found.
-  static void initLocalCache(FarmApplication& app);
+  static void initLocalCache(IFarmApplication& app);
   // `validTime` is the last second of server time at which the value is found; 0 means for ever. An empty value removes
   // the key.
   static void save(std::string_view key, std::string_view value, uint32_t validTime = 0);

@@ -5,13 +5,13 @@
 
 namespace tillora {
 
-class FarmApplication;
+class IFarmApplication;
 class HttpTransfer;
 struct HttpResponse;
 
 class NetworkMonitor final : public Object {
  public:
-  explicit NetworkMonitor(FarmApplication& app) : app_(app) {}
+  explicit NetworkMonitor(IFarmApplication& app) : app_(app) {}
 
   // Probes now, in place of a probe that is still under way.
   void start();
@@ -20,7 +20,7 @@ class NetworkMonitor final : public Object {
   void init() override;
   void onProbed(const HttpResponse& response);
 
-  FarmApplication& app_;
+  IFarmApplication& app_;
   Ref<HttpTransfer> probe_;
 };
 

@@ -6,11 +6,11 @@
 
 namespace tillora {
 
-class FarmApplication;
+class IFarmApplication;
 
 class ServerService final : public BaseServerServices {
  public:
-  explicit ServerService(FarmApplication& app) : app_(app) {}
+  explicit ServerService(IFarmApplication& app) : app_(app) {}
 
   std::optional<std::string> getRequestURL(int requestId) const override;
 
@@ -25,7 +25,7 @@ class ServerService final : public BaseServerServices {
   void requestCompleteHook(const RequestEvent& event) override;
   void addCommonFields(const Value& form) const;
 
-  FarmApplication& app_;
+  IFarmApplication& app_;
 };
 
 }  // namespace tillora
