@@ -78,7 +78,8 @@ Login signIn(const Player& player) {
 
 std::optional<Player> findLogin(World& world, const std::string& openId, const std::string& token) {
   std::optional<Player> player = Player::byUin(
-      world, world.database.number("SELECT uin FROM logins WHERE digest = ? AND expiry > ?", {sha256Hex(token), world.now}));
+      world,
+      world.database.number("SELECT uin FROM logins WHERE digest = ? AND expiry > ?", {sha256Hex(token), world.now}));
   return player && openIdOf(*player) == openId ? player : std::nullopt;
 }
 

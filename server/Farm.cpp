@@ -37,7 +37,8 @@ const char* const Farm::kTables = R"(
 )";
 
 Farm::Farm(Player owner) : owner_(std::move(owner)) {
-  for (const Row& row : owner_.world().database.rows("SELECT * FROM plots WHERE uin = ? ORDER BY place", {owner_.uin()})) {
+  for (const Row& row :
+       owner_.world().database.rows("SELECT * FROM plots WHERE uin = ? ORDER BY place", {owner_.uin()})) {
     plots_.push_back({.place = row["place"].integer(),
                       .land = Land(row["land"].integer()),
                       .cropId = row["crop"].integer(),
@@ -61,10 +62,10 @@ Farm::Farm(Player owner) : owner_(std::move(owner)) {
 
 void Farm::save() const {
   for (const Plot& plot : plots_) {
-    owner_.world().database.run(
-        "REPLACE INTO plots VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {owner_.uin(), plot.place, int(plot.land), plot.cropId, plot.plantTime, plot.harvests, plot.withered, plot.weeds,
-         plot.pests, plot.dry, plot.fertilisedIn, plot.output, plot.left, plot.prankster, toJson(plot.thieves)});
+    owner_.world().database.run("REPLACE INTO plots VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                {owner_.uin(), plot.place, int(plot.land), plot.cropId, plot.plantTime, plot.harvests,
+                                 plot.withered, plot.weeds, plot.pests, plot.dry, plot.fertilisedIn, plot.output,
+                                 plot.left, plot.prankster, toJson(plot.thieves)});
   }
 }
 
@@ -137,24 +138,46 @@ void Farm::replant(Plot& plot) const {
           .dry = luck == 4};
 }
 
-int Farm::cropStatus(const Plot& plot) const { return plot.cropId == 0 ? 0 : std::min(phase(plot) + 1, kWitheredPhase); }
+int Farm::cropStatus(const Plot& plot) const {
+  return plot.cropId == 0 ? 0 : std::min(phase(plot) + 1, kWitheredPhase);
+}
 
 Value Farm::homeEntry(const Plot& plot) const {
   const bool isCrystal = plot.land > Land::Gold;
-  return Value::map({{"a", plot.cropId}, {"b", cropStatus(plot)}, {"f", plot.weeds}, {"g", plot.pests},
-                     {"h", int(!plot.dry)}, {"i", 100}, {"j", plot.harvests}, {"k", plot.output},
-                     {"l", plot.stealFloor()}, {"m", plot.left}, {"n", plot.thieves}, {"o", plot.fertilisedIn},
-                     {"q", plot.plantTime}, {"r", now()},
+  return Value::map({{"a", plot.cropId},
+                     {"b", cropStatus(plot)},
+                     {"f", plot.weeds},
+                     {"g", plot.pests},
+                     {"h", int(!plot.dry)},
+                     {"i", 100},
+                     {"j", plot.harvests},
+                     {"k", plot.output},
+                     {"l", plot.stealFloor()},
+                     {"m", plot.left},
+                     {"n", plot.thieves},
+                     {"o", plot.fertilisedIn},
+                     {"q", plot.plantTime},
+                     {"r", now()},
                      {"bitmap", landCode(isCrystal ? Land::Gold : plot.land)},
                      {"bitmap2", isCrystal ? landCode(plot.land) : 0}});
 }
 
 Value Farm::status(const Plot& plot) const {
-  return Value::map({{"cId", plot.cropId}, {"cropStatus", cropStatus(plot)}, {"weed", plot.weeds}, {"pest", plot.pests},
-                     {"humidity", int(!plot.dry)}, {"health", 100}, {"harvestTimes", plot.harvests},
-                     {"output", plot.output}, {"min", plot.stealFloor()}, {"leavings", plot.left},
-                     {"thief", plot.thieves}, {"fertilize", plot.fertilisedIn}, {"plantTime", plot.plantTime},
-                     {"updateTime", now()}, {"bitmap", landCode(plot.land)}});
+  return Value::map({{"cId", plot.cropId},
+                     {"cropStatus", cropStatus(plot)},
+                     {"weed", plot.weeds},
+                     {"pest", plot.pests},
+                     {"humidity", int(!plot.dry)},
+                     {"health", 100},
+                     {"harvestTimes", plot.harvests},
+                     {"output", plot.output},
+                     {"min", plot.stealFloor()},
+                     {"leavings", plot.left},
+                     {"thief", plot.thieves},
+                     {"fertilize", plot.fertilisedIn},
+                     {"plantTime", plot.plantTime},
+                     {"updateTime", now()},
+                     {"bitmap", landCode(plot.land)}});
 }
 
 }  // namespace tillora::server

@@ -13,7 +13,8 @@ constexpr int kBacklog = 256;
 constexpr size_t kLargestBody = 8 << 20;
 
 Request readRequest(const httplib::Request& from, const std::string& scheme, const std::string& body) {
-  Request request{.method = from.method, .url = scheme + from.get_header_value("Host") + from.target, .path = from.path};
+  Request request{
+      .method = from.method, .url = scheme + from.get_header_value("Host") + from.target, .path = from.path};
   for (const auto& [name, value] : from.headers) {
     // The library slips the peer's address in among the headers.
     if (!name.starts_with("REMOTE_") && !name.starts_with("LOCAL_")) request.headers[name] = value;

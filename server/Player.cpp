@@ -93,16 +93,19 @@ void Player::spend(Currency currency, int64_t amount) const {
   if (balance(currency) < amount) {
     throw Refusal(fmt::format("您的{}不足。", kCurrencyNames[int(currency)]), ecode::kCannotAfford);
   }
-  database().run("UPDATE balances SET amount = amount - ? WHERE uin = ? AND currency = ?", {amount, uin_, int(currency)});
+  database().run("UPDATE balances SET amount = amount - ? WHERE uin = ? AND currency = ?",
+                 {amount, uin_, int(currency)});
 }
 
 int Player::count(Shelf shelf, int id) const {
-  return int(database().number("SELECT amount FROM stock WHERE uin = ? AND shelf = ? AND id = ?", {uin_, int(shelf), id}));
+  return int(
+      database().number("SELECT amount FROM stock WHERE uin = ? AND shelf = ? AND id = ?", {uin_, int(shelf), id}));
 }
 
 std::vector<Stock> Player::stock(Shelf shelf) const {
   std::vector<Stock> goods;
-  for (const Row& row : database().rows("SELECT * FROM stock WHERE uin = ? AND shelf = ? ORDER BY id", {uin_, int(shelf)})) {
+  for (const Row& row :
+       database().rows("SELECT * FROM stock WHERE uin = ? AND shelf = ? ORDER BY id", {uin_, int(shelf)})) {
     goods.push_back({row["id"].integer(), row["amount"].integer(), row["locked"].number() != 0});
   }
   return goods;
@@ -120,12 +123,14 @@ void Player::add(Shelf shelf, int id, int amount) const {
 void Player::take(Shelf shelf, int id, int amount) const {
   requireNotNegative(amount);
   if (count(shelf, id) < amount) throw Refusal("您没有足够的物品。");
-  database().run("UPDATE stock SET amount = amount - ? WHERE uin = ? AND shelf = ? AND id = ?", {amount, uin_, int(shelf), id});
+  database().run("UPDATE stock SET amount = amount - ? WHERE uin = ? AND shelf = ? AND id = ?",
+                 {amount, uin_, int(shelf), id});
   database().run("DELETE FROM stock WHERE uin = ? AND amount = 0", {uin_});
 }
 
 void Player::setLocked(Shelf shelf, int id, bool locked) const {
-  if (!database().run("UPDATE stock SET locked = ? WHERE uin = ? AND shelf = ? AND id = ?", {locked, uin_, int(shelf), id})) {
+  if (!database().run("UPDATE stock SET locked = ? WHERE uin = ? AND shelf = ? AND id = ?",
+                      {locked, uin_, int(shelf), id})) {
     throw Refusal("您没有这种物品。");
   }
 }
@@ -167,8 +172,10 @@ void Player::setRecord(const std::string& key, const Value& value) const {
 }
 
 std::vector<Player> Player::friends() const {
-  return list(*world_, database().rows(
-      "SELECT * FROM players WHERE uin IN (SELECT friend FROM friendships WHERE uin = ?) ORDER BY uin", {uin_}));
+  return list(
+      *world_,
+      database().rows("SELECT * FROM players WHERE uin IN (SELECT friend FROM friendships WHERE uin = ?) ORDER BY uin",
+                      {uin_}));
 }
 
 bool Player::isFriendOf(const Player& other) const {

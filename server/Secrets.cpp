@@ -45,7 +45,8 @@ void selfSign(X509& certificate, EVP_PKEY& key, const std::string& domain) {
   X509_gmtime_adj(X509_getm_notBefore(&certificate), -kDay);
   X509_gmtime_adj(X509_getm_notAfter(&certificate), kCertificateDays * kDay);
   X509_NAME* name = X509_get_subject_name(&certificate);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(domain.c_str()), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(domain.c_str()), -1, -1,
+                             0);
   X509_set_issuer_name(&certificate, name);
   X509_set_pubkey(&certificate, &key);
   addExtension(certificate, NID_basic_constraints, "critical,CA:FALSE");

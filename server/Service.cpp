@@ -24,7 +24,8 @@ constexpr size_t kSigningTextLength = 30;
 std::string makePrivateFolder(const std::string& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) throw std::runtime_error(fmt::format("cannot create {} ({}); choose another folder", folder, error.message()));
+  if (error)
+    throw std::runtime_error(fmt::format("cannot create {} ({}); choose another folder", folder, error.message()));
   return fs::absolute(folder).lexically_normal().string();
 }
 
@@ -59,7 +60,9 @@ std::string fillInSettings(std::string text, const Secrets& secrets, const std::
 std::optional<Player> authenticate(World& world, const Request& request) {
   Fields cookie = parseFields(request.header("Cookie"), ';');
   std::optional<Player> player = findLogin(world, cookie["openid"], cookie["token"]);
-  const auto fits = [](const std::string* claimed, int64_t number) { return !claimed || Value(*claimed).toInt64() == number; };
+  const auto fits = [](const std::string* claimed, int64_t number) {
+    return !claimed || Value(*claimed).toInt64() == number;
+  };
   if (player && fits(cookie.contains("uin") ? &cookie["uin"] : nullptr, player->uin()) &&
       fits(request.field("uinY"), player->uin()) && fits(request.field("uIdx"), player->uId())) {
     return player;

@@ -10,7 +10,8 @@
 namespace {
 
 std::string defaultStateFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/tillora/shared-service";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return std::string(data) + "/tillora/shared-service";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : ".") + "/.local/share/tillora/shared-service";
 }
@@ -24,8 +25,10 @@ int serve(const tillora::server::ServiceOptions& options) {
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
   const tillora::server::Service service(options);
-  fmt::print("Serving on 127.0.0.1, ports {} (HTTP) and {} (HTTPS). Play with:\n  ./run --settings {} --profile DIR --account NAME\n",
-             service.httpPort(), service.httpsPort(), service.settingsFile());
+  fmt::print(
+      "Serving on 127.0.0.1, ports {} (HTTP) and {} (HTTPS). Play with:\n  ./run --settings {} --profile DIR --account "
+      "NAME\n",
+      service.httpPort(), service.httpsPort(), service.settingsFile());
   std::fflush(stdout);
   int signal = 0;
   sigwait(&stops, &signal);
@@ -41,7 +44,8 @@ int main(int count, char** arguments) {
         .applicationFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path()};
     CLI::App app("Tillora's local game service. It listens on this machine only, until it is interrupted.");
     app.set_version_flag("--version", TILLORA_VERSION);
-    app.add_option("--state", options.stateFolder, "Folder for the farms, the keys and settings.toml")->type_name("DIR");
+    app.add_option("--state", options.stateFolder, "Folder for the farms, the keys and settings.toml")
+        ->type_name("DIR");
     app.add_option("--http-port", options.httpPort, "Default: any free port")->check(CLI::Range(0, 65535));
     app.add_option("--https-port", options.httpsPort, "Default: any free port")->check(CLI::Range(0, 65535));
     try {

@@ -64,17 +64,20 @@ Value onPlots(Call& call) {
   return forEachPlace(call, call.owner(), operation);
 }
 
-void addPranksLeft(Call& call, const Player&, const Value& home) { home["user"].set("canbad", pranksLeft(call.player())); }
+void addPranksLeft(Call& call, const Player&, const Value& home) {
+  home["user"].set("canbad", pranksLeft(call.player()));
+}
 
 const Feature kFeature({
     .name = "care",
-    .routes = {
-        {"/cgi-bin/cgi_farm_opt?act=water", onPlots<water>},
-        {"/cgi-bin/cgi_farm_opt?act=clearWeed", onPlots<clearWeeds>},
-        {"/cgi-bin/cgi_farm_opt?act=spraying", onPlots<clearPests>},
-        {"/cgi-bin/cgi_farm_opt?act=scatterSeed", onPlots<placeWeed>},
-        {"/cgi-bin/cgi_farm_opt?act=pest", onPlots<placePest>},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_opt?act=water", onPlots<water>},
+            {"/cgi-bin/cgi_farm_opt?act=clearWeed", onPlots<clearWeeds>},
+            {"/cgi-bin/cgi_farm_opt?act=spraying", onPlots<clearPests>},
+            {"/cgi-bin/cgi_farm_opt?act=scatterSeed", onPlots<placeWeed>},
+            {"/cgi-bin/cgi_farm_opt?act=pest", onPlots<placePest>},
+        },
     .homeData = addPranksLeft,
 });
 

@@ -54,7 +54,8 @@ Value expand(Call& call) {
   player.spend(Currency::Gold, gold);
   farm.addPlot();
   farm.save();
-  return ok({{"place", terms.place + 1}, {"money", -gold}, {"zuan", -diamonds}, {"direction", "恭喜您，新的土地开垦好了！"}});
+  return ok(
+      {{"place", terms.place + 1}, {"money", -gold}, {"zuan", -diamonds}, {"direction", "恭喜您，新的土地开垦好了！"}});
 }
 
 const Feature kFeature({

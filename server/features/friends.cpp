@@ -33,7 +33,8 @@ Value friendStatus(Call& call) {
 Value nicknames(Call& call) {
   const Value names = Value::list();
   for (const int64_t uin : call.numbers("uinlist")) {
-    if (const auto other = Player::byUin(call.world, uin)) names.push(Value::map({{"uin", uin}, {"nick", other->name()}}));
+    if (const auto other = Player::byUin(call.world, uin))
+      names.push(Value::map({{"uin", uin}, {"nick", other->name()}}));
   }
   return ok({{"name", names}});
 }
@@ -47,11 +48,12 @@ void seed(const Player& player) {
 
 const Feature kFeature({
     .name = "friends",
-    .routes = {
-        {"/cgi-bin/cgi_farm_getFriendList", friendList},
-        {"/cgi-bin/cgi_farm_getstatus_filter", friendStatus},
-        {"/cgi-bin/query?act=2010029", nicknames},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_getFriendList", friendList},
+            {"/cgi-bin/cgi_farm_getstatus_filter", friendStatus},
+            {"/cgi-bin/query?act=2010029", nicknames},
+        },
     .seed = seed,
 });
 

@@ -86,12 +86,13 @@ Value speedUp(Call& call) {
 
 const Feature kFeature({
     .name = "growing",
-    .routes = {
-        {"/cgi-bin/cgi_farm_plant?act=planting", plant},
-        {"/cgi-bin/cgi_farm_plant?act=scarify", dig},
-        {"/cgi-bin/cgi_farm_plant?act=fertilize", fertilise},
-        {"/cgi-bin/cgi_farm_ios_mature?type=1", speedUp},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_plant?act=planting", plant},
+            {"/cgi-bin/cgi_farm_plant?act=scarify", dig},
+            {"/cgi-bin/cgi_farm_plant?act=fertilize", fertilise},
+            {"/cgi-bin/cgi_farm_ios_mature?type=1", speedUp},
+        },
 });
 
 }  // namespace

@@ -68,11 +68,12 @@ Value steal(Call& call) { return forEachPlace(call, call.owner(), stealFromPlot)
 
 const Feature kFeature({
     .name = "harvest",
-    .routes = {
-        {"/cgi-bin/cgi_farm_plant?act=getOutput", yield},
-        {"/cgi-bin/cgi_farm_plant?act=harvest", harvest},
-        {"/cgi-bin/cgi_farm_steal_v2?act=scrounge", steal},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_plant?act=getOutput", yield},
+            {"/cgi-bin/cgi_farm_plant?act=harvest", harvest},
+            {"/cgi-bin/cgi_farm_steal_v2?act=scrounge", steal},
+        },
 });
 
 }  // namespace

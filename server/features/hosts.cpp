@@ -58,11 +58,12 @@ Value avatar(Call& call) {
 
 const Feature kFeature({
     .name = "hosts",
-    .routes = {
-        {"/*", file, Access::Open},
-        {"/glenmire/config/*", configuration, Access::Open},
-        {"/nimbra/*", avatar, Access::Open},
-    },
+    .routes =
+        {
+            {"/*", file, Access::Open},
+            {"/glenmire/config/*", configuration, Access::Open},
+            {"/nimbra/*", avatar, Access::Open},
+        },
 });
 
 }  // namespace

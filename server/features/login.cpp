@@ -27,7 +27,8 @@ Value desktopSignOut(Call& call) {
 Value checkLogin(Call& call) { return ok({{"uin", call.player().uin()}}); }
 
 Value storeConsent(Call& call) {
-  call.player().setRecord(call.text("act") == "setl" ? "consent.friends" : "consent.ranking", call.integer("flag", 0, 1));
+  call.player().setRecord(call.text("act") == "setl" ? "consent.friends" : "consent.ranking",
+                          call.integer("flag", 0, 1));
   return ok();
 }
 
@@ -58,10 +59,8 @@ Value homeData(Call& call) {
   if (owner == call.player()) {
     user.set("coupon", owner.balance(Currency::Coupons)).set("newexp", owner.balance(Currency::LandExperience));
   }
-  const Value home = Value::map({{"ecode", 0},
-                                 {"user", user},
-                                 {"exp", user["exp"]},
-                                 {"serverTime", Value::map({{"time", call.world.now}})}});
+  const Value home = Value::map(
+      {{"ecode", 0}, {"user", user}, {"exp", user["exp"]}, {"serverTime", Value::map({{"time", call.world.now}})}});
   for (const Feature::Parts& feature : Feature::all()) {
     if (feature.homeData) feature.homeData(call, owner, home);
   }
@@ -70,17 +69,18 @@ Value homeData(Call& call) {
 
 const Feature kFeature({
     .name = "login",
-    .routes = {
-        {"/desktop/sign-in", desktopSignIn, Access::Open},
-        {"/desktop/user-info", desktopUserInfo, Access::Cookie},
-        {"/desktop/sign-out", desktopSignOut, Access::Cookie},
-        {"/cgi-bin/cgi_ios_checklogin", checkLogin, Access::Account},
-        {"/cgi-bin/cgi_multipkg?act=setl", storeConsent, Access::Account},
-        {"/cgi-bin/cgi_multipkg?act=set", storeConsent, Access::Account},
-        {"/cgi-bin/index/corbel_run_ios.cgi", launchVariables, Access::Account},
-        {"/cgi-bin/cgi_farm_register", registerFarm, Access::Cookie},
-        {"/cgi-bin/cgi_farm_index?act=run", homeData},
-    },
+    .routes =
+        {
+            {"/desktop/sign-in", desktopSignIn, Access::Open},
+            {"/desktop/user-info", desktopUserInfo, Access::Cookie},
+            {"/desktop/sign-out", desktopSignOut, Access::Cookie},
+            {"/cgi-bin/cgi_ios_checklogin", checkLogin, Access::Account},
+            {"/cgi-bin/cgi_multipkg?act=setl", storeConsent, Access::Account},
+            {"/cgi-bin/cgi_multipkg?act=set", storeConsent, Access::Account},
+            {"/cgi-bin/index/corbel_run_ios.cgi", launchVariables, Access::Account},
+            {"/cgi-bin/cgi_farm_register", registerFarm, Access::Cookie},
+            {"/cgi-bin/cgi_farm_index?act=run", homeData},
+        },
 });
 
 }  // namespace

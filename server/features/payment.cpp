@@ -26,7 +26,8 @@ std::string guestDevice(Call& call) {
 // All that was ever bought: the game itself keeps count of what a guest has spent.
 Value guestBalance(Call& call) {
   if (call.has("act")) return {};
-  return ok({{"balance", call.world.database.number("SELECT diamonds FROM guests WHERE device = ?", {guestDevice(call)})}});
+  return ok(
+      {{"balance", call.world.database.number("SELECT diamonds FROM guests WHERE device = ?", {guestDevice(call)})}});
 }
 
 Value guestPurchase(Call& call) {
@@ -49,16 +50,17 @@ Value loadGuestSave(Call& call) {
 const Feature kFeature({
     .name = "payment",
     .tables = "CREATE TABLE IF NOT EXISTS guests (device TEXT PRIMARY KEY, save TEXT, diamonds INTEGER)",
-    .routes = {
-        {"/cgi-bin/cgi_farm_dorvu_query", balance},
-        {"/cgi-bin/cgi_ios_pay_report", acknowledge},
-        {"/cgi-bin/act_ios_pay?act=record", acknowledge},
-        {"/desktop/purchase", purchase, Access::Cookie},
-        {"/desktop/guest-purchase", guestPurchase, Access::Open},
-        {"/cgi-bin/cgi_ios_guest_zuan", guestBalance, Access::Open},
-        {"/cgi-bin/cgi_ios_guest_zuan?act=upload", uploadGuestSave, Access::Open},
-        {"/cgi-bin/cgi_ios_guest_zuan?act=load", loadGuestSave, Access::Open},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_dorvu_query", balance},
+            {"/cgi-bin/cgi_ios_pay_report", acknowledge},
+            {"/cgi-bin/act_ios_pay?act=record", acknowledge},
+            {"/desktop/purchase", purchase, Access::Cookie},
+            {"/desktop/guest-purchase", guestPurchase, Access::Open},
+            {"/cgi-bin/cgi_ios_guest_zuan", guestBalance, Access::Open},
+            {"/cgi-bin/cgi_ios_guest_zuan?act=upload", uploadGuestSave, Access::Open},
+            {"/cgi-bin/cgi_ios_guest_zuan?act=load", loadGuestSave, Access::Open},
+        },
 });
 
 }  // namespace

@@ -21,16 +21,30 @@ struct Sowing {
 
 // docs/service.md lists these for the writers of journeys.
 constexpr Sowing kFarmerPlots[] = {
-    {6, kRipePhase}, {10, kRipePhase}, {11, kRipePhase}, {}, {}, {3, kWitheredPhase},
-    {9, 0}, {12, 1}, {8, 2}, {14, 3}, {16, 4}, {2, 3},
-    {.cropId = 13, .phase = 2, .weeds = 1}, {.cropId = 15, .phase = 3, .pests = 1},
-    {.cropId = 7, .phase = 1, .dry = true}, {.cropId = 17, .phase = 1, .weeds = 2}, {65, kRipePhase}, {},
+    {6, kRipePhase},
+    {10, kRipePhase},
+    {11, kRipePhase},
+    {},
+    {},
+    {3, kWitheredPhase},
+    {9, 0},
+    {12, 1},
+    {8, 2},
+    {14, 3},
+    {16, 4},
+    {2, 3},
+    {.cropId = 13, .phase = 2, .weeds = 1},
+    {.cropId = 15, .phase = 3, .pests = 1},
+    {.cropId = 7, .phase = 1, .dry = true},
+    {.cropId = 17, .phase = 1, .weeds = 2},
+    {65, kRipePhase},
+    {},
 };
 constexpr Sowing kNewcomerPlots[] = {{1, kRipePhase}, {2, kRipePhase}, {1, 3}, {}, {}, {}};
 // Repeats over the plots of a farm that the service plays, and of the veteran's.
-constexpr Sowing kPattern[] = {{.phase = kRipePhase}, {.phase = kRipePhase}, {.phase = kRipePhase},
-                               {.phase = 2, .weeds = 1}, {.phase = 3, .pests = 1}, {.phase = 1, .dry = true},
-                               {.phase = 4}, {.phase = 3}};
+constexpr Sowing kPattern[] = {
+    {.phase = kRipePhase},    {.phase = kRipePhase},     {.phase = kRipePhase}, {.phase = 2, .weeds = 1},
+    {.phase = 3, .pests = 1}, {.phase = 1, .dry = true}, {.phase = 4},          {.phase = 3}};
 
 void sow(Farm& farm, Land land, const Sowing& sowing) {
   Plot& plot = farm.addPlot();

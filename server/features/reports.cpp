@@ -9,14 +9,15 @@ Value playTime(Call&) { return ok({{"result", Value::map({{"instructions", Value
 
 const Feature kFeature({
     .name = "reports",
-    .routes = {
-        {"/probe", acknowledge, Access::Open},
-        {"/cgi-bin/v.cgi", acknowledge, Access::Open},
-        {"/cgi-bin/cgi_app_report", acknowledge, Access::Open},
-        {"/cgi-bin/cgi_mobile_log_report", acknowledge, Access::Open},
-        {"/cgi-bin/cgi_ios_zk", playTime, Access::Signature},
-        {"/cgi-bin/cgi_farm_korrin_report", acknowledge, Access::Account},
-    },
+    .routes =
+        {
+            {"/probe", acknowledge, Access::Open},
+            {"/cgi-bin/v.cgi", acknowledge, Access::Open},
+            {"/cgi-bin/cgi_app_report", acknowledge, Access::Open},
+            {"/cgi-bin/cgi_mobile_log_report", acknowledge, Access::Open},
+            {"/cgi-bin/cgi_ios_zk", playTime, Access::Signature},
+            {"/cgi-bin/cgi_farm_korrin_report", acknowledge, Access::Account},
+        },
 });
 
 }  // namespace

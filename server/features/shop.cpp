@@ -19,8 +19,14 @@ Value fishOnSale(Call& call) {
   const Value rows = Value::list();
   for (const auto& [id, fish] : call.world.catalog.fishes()) {
     if (fish.couponPrice > 0) continue;
-    rows.push(Value::map({{"fid", id}, {"name", fish.name}, {"type", item_type::kFish}, {"level", fish.level},
-                          {"lock", 1}, {"price", fish.price}, {"output", fish.output}, {"sale", fish.sale},
+    rows.push(Value::map({{"fid", id},
+                          {"name", fish.name},
+                          {"type", item_type::kFish},
+                          {"level", fish.level},
+                          {"lock", 1},
+                          {"price", fish.price},
+                          {"output", fish.output},
+                          {"sale", fish.sale},
                           {"exp", fish.exp}}));
   }
   return rows;
@@ -29,10 +35,11 @@ Value fishOnSale(Call& call) {
 // TODO(shop): buying seeds, fry and tools.
 const Feature kFeature({
     .name = "shop",
-    .routes = {
-        {"/cgi-bin/cgi_farm_getseedinfo", seedsOnSale},
-        {"/cgi-bin/cgi_fish_list", fishOnSale},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_getseedinfo", seedsOnSale},
+            {"/cgi-bin/cgi_fish_list", fishOnSale},
+        },
 });
 
 }  // namespace

@@ -36,8 +36,12 @@ struct Material {
 std::vector<Material> materialsFor(Land land, int place) {
   if (land == Land::Blue) return {{"red", 274}, {"huang", 275}, {"bai", 276}};
   if (land != Land::NewBlack) return {};
-  constexpr Material kRedCrystal{"red", 1575}, kBlueCrystal{"lan", 1576}, kGreenCrystal{"lv", 1577}, kYellowCrystal{"huang", 1578};
-  return {{"sanse", 2173}, {"qicai", 2174}, place < 12 ? kRedCrystal : kGreenCrystal, place < 18 ? kBlueCrystal : kYellowCrystal};
+  constexpr Material kRedCrystal{"red", 1575}, kBlueCrystal{"lan", 1576}, kGreenCrystal{"lv", 1577},
+      kYellowCrystal{"huang", 1578};
+  return {{"sanse", 2173},
+          {"qicai", 2174},
+          place < 12 ? kRedCrystal : kGreenCrystal,
+          place < 18 ? kBlueCrystal : kYellowCrystal};
 }
 
 // The next upgrade to one kind: it goes to the first plot that is poorer.
@@ -55,10 +59,15 @@ class Offer {
   Value terms() const {
     // For new black land the game reads `level` as the plot's number, which picks the crystals.
     const bool numberAsLevel = kind_.land == Land::NewBlack && obstacle() != kind_.levelTooLow;
-    const Value answer = Value::map({{"place", place_}, {"level", numberAsLevel ? place_ + 1 : rising("level")},
-                                     {"money", rising("money")}, {"coupon", rising("coupon")}, {"qd", diamonds()}});
-    for (const Material& material : materialsFor(kind_.land, place_)) answer.set(material.field, rules_["materials"].toInt());
-    const bool affordable = player_.balance(Currency::Gold) >= rising("money") && player_.balance(Currency::Coupons) >= rising("coupon");
+    const Value answer = Value::map({{"place", place_},
+                                     {"level", numberAsLevel ? place_ + 1 : rising("level")},
+                                     {"money", rising("money")},
+                                     {"coupon", rising("coupon")},
+                                     {"qd", diamonds()}});
+    for (const Material& material : materialsFor(kind_.land, place_))
+      answer.set(material.field, rules_["materials"].toInt());
+    const bool affordable =
+        player_.balance(Currency::Gold) >= rising("money") && player_.balance(Currency::Coupons) >= rising("coupon");
     return answer.set("ecode", obstacle() ? obstacle() : affordable ? 0 : kind_.cannotAfford);
   }
 
@@ -125,15 +134,16 @@ Value upgradeWithDiamonds(Call& call) {
 
 const Feature kFeature({
     .name = "upgrade",
-    .routes = {
-        {"/cgi-bin/cgi_farm_upgrade", upgrade<kRed>},
-        {"/cgi-bin/cgi_farm_upgrade_black", upgrade<kBlack>},
-        {"/cgi-bin/cgi_farm_upgrade_gold_land", upgrade<kGold>},
-        {"/cgi-bin/cgi_farm_upgrade_zi", upgrade<kPurple>},
-        {"/cgi-bin/cgi_farm_upgrade_lan", upgrade<kBlue>},
-        {"/cgi-bin/cgi_farm_upgrade_newblack", upgrade<kNewBlack>},
-        {"/cgi-bin/cgi_farm_ios_mature?type=4", upgradeWithDiamonds},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_upgrade", upgrade<kRed>},
+            {"/cgi-bin/cgi_farm_upgrade_black", upgrade<kBlack>},
+            {"/cgi-bin/cgi_farm_upgrade_gold_land", upgrade<kGold>},
+            {"/cgi-bin/cgi_farm_upgrade_zi", upgrade<kPurple>},
+            {"/cgi-bin/cgi_farm_upgrade_lan", upgrade<kBlue>},
+            {"/cgi-bin/cgi_farm_upgrade_newblack", upgrade<kNewBlack>},
+            {"/cgi-bin/cgi_farm_ios_mature?type=4", upgradeWithDiamonds},
+        },
 });
 
 }  // namespace

@@ -12,7 +12,8 @@ struct Gift {
   int amount;
 };
 
-constexpr Gift kNewcomerStock[] = {{Shelf::Seeds, 1, 6}, {Shelf::Seeds, 2, 6}, {Shelf::Fertilisers, 1, 3}, {Shelf::Fry, 1, 2}};
+constexpr Gift kNewcomerStock[] = {
+    {Shelf::Seeds, 1, 6}, {Shelf::Seeds, 2, 6}, {Shelf::Fertilisers, 1, 3}, {Shelf::Fry, 1, 2}};
 constexpr Gift kFarmerStock[] = {
     {Shelf::Seeds, 1, 12},      {Shelf::Seeds, 2, 8},       {Shelf::Seeds, 3, 6},        {Shelf::Seeds, 11, 4},
     {Shelf::Seeds, 65, 2},      {Shelf::Crops, 1, 48},      {Shelf::Crops, 6, 35},       {Shelf::Crops, 10, 20},
@@ -25,8 +26,12 @@ constexpr int kVeteranAmount = 50;
 int seedSalePrice(const Crop& crop) { return (crop.couponPrice > 0 ? crop.couponPrice : crop.price) / 2; }
 
 Value seedEntry(const Crop& crop, const Stock& stock) {
-  return Value::map({{"type", item_type::kSeed}, {"cId", crop.id}, {"cName", crop.name}, {"amount", stock.amount},
-                     {"isLock", int(stock.locked)}, {"level", crop.level}});
+  return Value::map({{"type", item_type::kSeed},
+                     {"cId", crop.id},
+                     {"cName", crop.name},
+                     {"amount", stock.amount},
+                     {"isLock", int(stock.locked)},
+                     {"level", crop.level}});
 }
 
 int64_t growingHours(const Crop& crop) { return crop.stageEnds[4] / kHour; }
@@ -43,7 +48,8 @@ Value seeds(Call& call) {
 void addTools(Call& call, Shelf shelf, int type, const char* idKey, const Value& list) {
   for (const Stock& stock : call.player().stock(shelf)) {
     const Tool& tool = call.world.catalog.tool(type, stock.id);
-    list.push(Value::map({{"type", type}, {idKey, tool.id}, {"tName", tool.name}, {"amount", stock.amount}, {"depict", tool.depict}}));
+    list.push(Value::map(
+        {{"type", type}, {idKey, tool.id}, {"tName", tool.name}, {"amount", stock.amount}, {"depict", tool.depict}}));
   }
 }
 
@@ -55,7 +61,10 @@ Value bag(Call& call) {
     list.push(seedEntry(crop, stock).set("lifecrycle", growingHours(crop)).set("harvestNumber", crop.seasons));
   }
   for (const Stock& stock : call.player().stock(Shelf::Fry)) {
-    list.push(Value::map({{"type", item_type::kFish}, {"fId", stock.id}, {"tName", catalog.fish(stock.id).name}, {"amount", stock.amount}}));
+    list.push(Value::map({{"type", item_type::kFish},
+                          {"fId", stock.id},
+                          {"tName", catalog.fish(stock.id).name},
+                          {"amount", stock.amount}}));
   }
   addTools(call, Shelf::Fertilisers, item_type::kFertiliser, "tId", list);
   addTools(call, Shelf::FishFood, item_type::kFishFood, "fId", list);
@@ -66,7 +75,8 @@ Value cropProducts(Call& call) {
   const Value rows = Value::list();
   for (const Stock& stock : call.player().stock(Shelf::Crops)) {
     const Crop& crop = call.world.catalog.crop(stock.id);
-    rows.push(Value::list({crop.id, crop.name, stock.amount, crop.sale, 0, crop.level, "", int(stock.locked), item_type::kSeed}));
+    rows.push(Value::list(
+        {crop.id, crop.name, stock.amount, crop.sale, 0, crop.level, "", int(stock.locked), item_type::kSeed}));
   }
   return ok({{"crop", rows}});
 }
@@ -74,7 +84,8 @@ Value cropProducts(Call& call) {
 Value fishProducts(Call& call) {
   const Value list = Value::list();
   for (const Stock& stock : call.player().stock(Shelf::Fish)) {
-    list.push(Value::map({{"fid", stock.id}, {"type", item_type::kFish}, {"num", stock.amount}, {"lock", int(stock.locked)}}));
+    list.push(Value::map(
+        {{"fid", stock.id}, {"type", item_type::kFish}, {"num", stock.amount}, {"lock", int(stock.locked)}}));
   }
   return list;
 }
@@ -105,13 +116,14 @@ void seed(const Player& player) {
 // TODO(warehouse): selling and locking.
 const Feature kFeature({
     .name = "warehouse",
-    .routes = {
-        {"/cgi-bin/cgi_farm_seed_list", seeds},
-        {"/cgi-bin/cgi_farm_getuserseed", bag},
-        {"/cgi-bin/cgi_farm_getusercrop", cropProducts},
-        {"/cgi-bin/cgi_fish_user_rep", fishProducts},
-        {"/cgi-bin/cgi_farm_get_virtualtools", virtualItems},
-    },
+    .routes =
+        {
+            {"/cgi-bin/cgi_farm_seed_list", seeds},
+            {"/cgi-bin/cgi_farm_getuserseed", bag},
+            {"/cgi-bin/cgi_farm_getusercrop", cropProducts},
+            {"/cgi-bin/cgi_fish_user_rep", fishProducts},
+            {"/cgi-bin/cgi_farm_get_virtualtools", virtualItems},
+        },
     .seed = seed,
 });
 

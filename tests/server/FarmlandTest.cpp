@@ -59,15 +59,28 @@ TEST_F(Farmland, ARefusedRequestChangesNothing) {
     player.spend(Currency::Diamonds, 199);
   });
   const std::pair<const char*, const char*> refused[] = {
-      {kPlant, "place=0&cId=1"},  {kPlant, "place=3&cId=9"},   {kPlant, "place=3&cId=18"},
-      {kPlant, "place=18&cId=1"}, {kPlant, "place=-1&cId=1"},  {kPlant, "place=3x&cId=1"},
-      {kPlant, "place=3"},        {kPlant, "place=3&cId=999"}, {kDig, "place=0&ownerId=520001"},
-      {kHarvest, "place=0,99"},   {kHarvest, "place=0&ownerId=520001"},
-      {kSteal, "place=0"},        {kSteal, "place=0&ownerId=530001"},
-      {kFertilise, "place=0&tId=1"}, {kFertilise, "place=6&tId=3"},
-      {kPaid, "type=1&place=6"},  {kPaid, "type=3&days=1"},    {kPaid, "type=3&days=-5"},
-      {kPaid, "type=4&land=red&place=0&zuan=0"}, {kPlaceWeed, "place=6"},
-      {"/cgi-bin/cgi_farm_upgrade", "confirm=1&place=1"}, {"/cgi-bin/cgi_farm_upgrade_black", "op=1&place=0"},
+      {kPlant, "place=0&cId=1"},
+      {kPlant, "place=3&cId=9"},
+      {kPlant, "place=3&cId=18"},
+      {kPlant, "place=18&cId=1"},
+      {kPlant, "place=-1&cId=1"},
+      {kPlant, "place=3x&cId=1"},
+      {kPlant, "place=3"},
+      {kPlant, "place=3&cId=999"},
+      {kDig, "place=0&ownerId=520001"},
+      {kHarvest, "place=0,99"},
+      {kHarvest, "place=0&ownerId=520001"},
+      {kSteal, "place=0"},
+      {kSteal, "place=0&ownerId=530001"},
+      {kFertilise, "place=0&tId=1"},
+      {kFertilise, "place=6&tId=3"},
+      {kPaid, "type=1&place=6"},
+      {kPaid, "type=3&days=1"},
+      {kPaid, "type=3&days=-5"},
+      {kPaid, "type=4&land=red&place=0&zuan=0"},
+      {kPlaceWeed, "place=6"},
+      {"/cgi-bin/cgi_farm_upgrade", "confirm=1&place=1"},
+      {"/cgi-bin/cgi_farm_upgrade_black", "op=1&place=0"},
   };
   const std::string before = everything();
   for (const auto& [target, form] : refused) {
