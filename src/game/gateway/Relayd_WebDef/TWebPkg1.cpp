@@ -1,0 +1,241 @@
+#include "game/gateway/Relayd_WebDef/TWebPkg1.h"
+
+#include "game/gateway/Relayd_WebDef/PaktUtil.h"
+
+namespace tillora::Relayd_WebDef {
+namespace {
+
+using namespace Macros;
+using enum ErrorMap::Code;
+
+constexpr size_t kBodyKeySize = 50;
+constexpr size_t kClientVersionSize = 20;
+
+// Ends the steps that resultOf() runs.
+struct Refusal {
+  int code;
+};
+
+void check(int result) {
+  if (result != NO_ERROR) throw Refusal{result};
+}
+
+void require(bool condition, int codeOtherwise) { check(condition ? NO_ERROR : codeOtherwise); }
+
+template <class Steps>
+int resultOf(Steps steps) {
+  try {
+    steps();
+    return NO_ERROR;
+  } catch (const Refusal& refusal) {
+    return refusal.code;
+  } catch (const FormatError&) {
+    return ERR_PARTIAL_MSG;
+  }
+}
+
+template <class Member>
+int encodeMember(const std::optional<Member>& member, ByteArray& buffer) {
+  return member ? member->encode(buffer) : ERR_REFERENCE_IS_NULL;
+}
+
+void writeText(ByteArray& buffer, std::string_view text, size_t maxSize = std::numeric_limits<uint32_t>::max()) {
+  const size_t size = PaktUtil::getStringLength(text) + 1;
+  require(size <= maxSize, ERR_STR_SURPASS_DEFINED_SIZE);
+  buffer.writeInt32(static_cast<int64_t>(size));
+  buffer.writeBytes(text);
+  buffer.writeInt8(0);
+}
+
+std::string readText(ByteArray& buffer) {
+  std::string text = buffer.readBytes(buffer.readUint32());
+  require(!text.empty(), ERR_PARTIAL_MSG);
+  text.pop_back();
+  return text;
+}
+
+void checkDataLength(uint32_t length) {
+  require(std::in_range<int32_t>(length), ERR_MINUS_REFER_VALUE);
+  require(length <= RELAYD_WAP_MAX_BODY_LENGTH, ERR_REFER_BIGGER_THAN_COUNT);
+}
+
+void writeData(ByteArray& buffer, uint32_t length, std::string_view data) {
+  buffer.writeInt32(length);
+  checkDataLength(length);
+  require(data.size() >= length, ERR_ARRAY_ELEMENT_UNDEFIND);
+  buffer.writeBytes(data.substr(0, length));
+}
+
+void readData(ByteArray& buffer, uint32_t& length, Bytes& data) {
+  length = buffer.readUint32();
+  checkDataLength(length);
+  data = buffer.readBytes(length);
+}
+
+void checkVersionAt(ByteArray& buffer, size_t offset) {
+  require(PaktUtil::directReadTinyuint(buffer, offset) == TWEB_VERSION, ERR_INVALIED_CUTOFF_VERSION);
+}
+
+}  // namespace
+
+int LumoUserSim::encode(ByteArray& buffer) const {
+  return resultOf([&] {
+    buffer.writeInt32(Uin);
+    writeText(buffer, SKey);
+  });
+}
+
+int LumoUserSim::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    Uin = buffer.readUint32();
+    SKey = readText(buffer);
+  });
+}
+
+int CommUsr::encode(ByteArray& buffer) const {
+  return resultOf([&] {
+    buffer.writeInt32(Id);
+    writeText(buffer, Account, TWEB_ACCOUNT_LENGTH);
+    writeText(buffer, Token, TWEB_TOKEN_LENGTH);
+  });
+}
+
+int CommUsr::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    Id = buffer.readUint32();
+    Account = readText(buffer);
+    Token = readText(buffer);
+  });
+}
+
+int WebUserInfo2::encode(int select, ByteArray& buffer) const {
+  switch (select) {
+    case TWEB_USERDATA_LUMOSIMPLE: return encodeMember(LumoUserSimple, buffer);
+    case TWEB_USERDATA_COMMON: return encodeMember(CommonUser, buffer);
+    default: return NO_ERROR;
+  }
+}
+
+int WebUserInfo2::decode(int select, ByteArray& buffer) {
+  switch (select) {
+    case TWEB_USERDATA_LUMOSIMPLE: return LumoUserSimple.emplace().decode(buffer);
+    case TWEB_USERDATA_COMMON: return CommonUser.emplace().decode(buffer);
+    default: return NO_ERROR;
+  }
+}
+
+int TWebBase::encode(ByteArray& buffer) const {
+  buffer.writeInt8(Magic);
+  buffer.writeInt32(PkgLen);
+  buffer.writeInt32(BodyLen);
+  buffer.writeInt8(Version);
+  buffer.writeInt8(Cmd);
+  buffer.writeInt8(UserType);
+  return User.encode(UserType, buffer);
+}
+
+int TWebBase::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    Magic = buffer.readUint8();
+    PkgLen = buffer.readUint32();
+    BodyLen = buffer.readUint32();
+    Version = buffer.readUint8();
+    Cmd = buffer.readUint8();
+    UserType = buffer.readInt8();
+    check(User.decode(UserType, buffer));
+  });
+}
+
+int TStopExt::encode(ByteArray& buffer) const {
+  buffer.writeInt32(Reason);
+  return NO_ERROR;
+}
+
+int TStopExt::decode(ByteArray& buffer) {
+  return resultOf([&] { Reason = buffer.readInt32(); });
+}
+
+int TWebExt::encode(int select, ByteArray& buffer) const {
+  return select == TWEB_CMD_STOP ? encodeMember(StopExt, buffer) : NO_ERROR;
+}
+
+int TWebExt::decode(int select, ByteArray& buffer) {
+  return select == TWEB_CMD_STOP ? StopExt.emplace().decode(buffer) : NO_ERROR;
+}
+
+int TWebHead::encode(ByteArray& buffer) const {
+  return resultOf([&] {
+    const size_t start = buffer.position();
+    check(Base.encode(buffer));
+    check(Ext.encode(Base.Cmd, buffer));
+    PaktUtil::directWriteTinyuint(buffer, start + TWebBase::kVersionOffset, TWEB_VERSION);
+  });
+}
+
+int TWebHead::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    checkVersionAt(buffer, buffer.position() + TWebBase::kVersionOffset);
+    check(Base.decode(buffer));
+    check(Ext.decode(Base.Cmd, buffer));
+  });
+}
+
+int TWebBody::encode(ByteArray& buffer) const {
+  return resultOf([&] {
+    buffer.writeInt8(TWEB_VERSION);
+    buffer.writeInt32(Cmd);
+    writeText(buffer, skey, kBodyKeySize);
+    buffer.writeInt32(uinlogin);
+    buffer.writeInt32(platform);
+    buffer.writeInt32(int1);
+    buffer.writeInt32(int2);
+    writeData(buffer, BodyLength, BodyData);
+    writeData(buffer, ExtLength, ExtData);
+    writeText(buffer, ClientVersion, kClientVersionSize);
+  });
+}
+
+int TWebBody::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    checkVersionAt(buffer, buffer.position());
+    PrivVersion = buffer.readInt8();
+    Cmd = buffer.readUint32();
+    skey = readText(buffer);
+    uinlogin = buffer.readUint32();
+    platform = buffer.readInt32();
+    int1 = buffer.readUint32();
+    int2 = buffer.readUint32();
+    readData(buffer, BodyLength, BodyData);
+    readData(buffer, ExtLength, ExtData);
+    ClientVersion = readText(buffer);
+  });
+}
+
+void TWebBody::setData(Bytes data) {
+  BodyLength = static_cast<uint32_t>(data.size());
+  BodyData = std::move(data);
+}
+
+int TWebPkg1::encode(ByteArray& buffer) const {
+  return resultOf([&] {
+    const auto writtenSince = [&](size_t offset) { return static_cast<int64_t>(buffer.position() - offset); };
+    const size_t start = buffer.position();
+    check(Head.encode(buffer));
+    const size_t bodyStart = buffer.position();
+    check(Body.encode(buffer));
+    PaktUtil::directWriteUint(buffer, start + TWebBase::kBodyLenOffset, writtenSince(bodyStart));
+    PaktUtil::directWriteUint(buffer, start + TWebBase::kPkgLenOffset, writtenSince(start));
+  });
+}
+
+int TWebPkg1::decode(ByteArray& buffer) {
+  return resultOf([&] {
+    const uint32_t length = PaktUtil::directReadUint(buffer, buffer.position() + TWebBase::kPkgLenOffset);
+    require(length <= buffer.bytesAvailable(), ERR_PARTIAL_MSG);
+    check(Head.decode(buffer));
+    require(Head.Base.BodyLen <= buffer.bytesAvailable(), ERR_PARTIAL_MSG);
+    check(Body.decode(buffer));
+  });
+}
+
+}  // namespace tillora::Relayd_WebDef
