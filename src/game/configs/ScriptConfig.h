@@ -1,0 +1,37 @@
+// The scripts and script assets that the add-on file lists and that are valid at the time of the login.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/configs/ScriptVO.h"
+#include "runtime/core/Callback.h"
+#include "runtime/core/Xml.h"
+
+namespace tillora {
+
+class ScriptConfig {
+ public:
+  // By name + "_" + type.
+  using Table = std::map<std::string, Ref<ScriptVO>>;
+
+  // `value` is the JSON text of the `scripts` section; a malformed one is logged and lists nothing. An entry that
+  // belongs to an activity is valid while `actInfo` says that the activity runs.
+  static void parse(std::string_view value, const Xml& actInfo, Callback<> parseComplete = {});
+
+  // Empty when there is none.
+  static Ref<ScriptVO> getScriptVO(std::string_view name, std::string_view type);
+  // TODO(scripts): add getScriptRes(name, type): ScriptUtil::getRes() of the entry's URL after replaceCurlowUrl(), or
+  // nothing without an entry.
+
+  // "2019-02-28 17:12:04" as "2019/02/28 17:12:04".
+  static std::string transDate(std::string_view str);
+
+  static Table assets;
+  static Table scpts;
+  static std::vector<Ref<ScriptVO>> preloads;
+};
+
+}  // namespace tillora

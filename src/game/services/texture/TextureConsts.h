@@ -1,0 +1,379 @@
+// The names of the regions in the packaged atlases, to ask FarmAssetsManager for. Those marked "frames" are lists: the
+// atlas holds "name_0", "name_1" and so on.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tillora {
+
+struct TextureConsts {
+  // The value of a constant whose name is put together at run time: "SEAGUN_3", "SEA_ADD_1".
+  static std::optional<std::string_view> byName(std::string_view constantName);
+
+  // Gems, by kind and grade.
+  static constexpr char GEM_1_1[] = "Gem_1_1";
+  static constexpr char GEM_1_2[] = "Gem_1_2";
+  static constexpr char GEM_1_3[] = "Gem_1_3";
+  static constexpr char GEM_1_4[] = "Gem_1_4";
+  static constexpr char GEM_1_5[] = "Gem_1_5";
+  static constexpr char GEM_2_1[] = "Gem_2_1";
+  static constexpr char GEM_2_2[] = "Gem_2_2";
+  static constexpr char GEM_2_3[] = "Gem_2_3";
+  static constexpr char GEM_2_4[] = "Gem_2_4";
+  static constexpr char GEM_2_5[] = "Gem_2_5";
+  static constexpr char GEM_3_1[] = "Gem_3_1";
+  static constexpr char GEM_3_2[] = "Gem_3_2";
+  static constexpr char GEM_3_3[] = "Gem_3_3";
+  static constexpr char GEM_3_4[] = "Gem_3_4";
+  static constexpr char GEM_3_5[] = "Gem_3_5";
+  static constexpr char GEM_4_1[] = "Gem_4_1";
+  static constexpr char GEM_4_2[] = "Gem_4_2";
+  static constexpr char GEM_4_3[] = "Gem_4_3";
+  static constexpr char GEM_4_4[] = "Gem_4_4";
+  static constexpr char GEM_4_5[] = "Gem_4_5";
+  static constexpr char GEM_5_1[] = "Gem_5_1";
+  static constexpr char GEM_5_2[] = "Gem_5_2";
+  static constexpr char GEM_5_3[] = "Gem_5_3";
+  static constexpr char GEM_5_4[] = "Gem_5_4";
+  static constexpr char GEM_5_5[] = "Gem_5_5";
+  static constexpr char GEM_6_1[] = "Gem_6_1";
+  static constexpr char GEM_6_2[] = "Gem_6_2";
+  static constexpr char GEM_6_3[] = "Gem_6_3";
+  static constexpr char GEM_6_4[] = "Gem_6_4";
+  static constexpr char GEM_6_5[] = "Gem_6_5";
+  static constexpr char GEM_7_1[] = "Gem_7_1";
+  static constexpr char GEM_7_2[] = "Gem_7_2";
+  static constexpr char GEM_7_3[] = "Gem_7_3";
+  static constexpr char GEM_7_4[] = "Gem_7_4";
+  static constexpr char GEM_7_5[] = "Gem_7_5";
+  static constexpr char GEM_8_1[] = "Gem_8_1";
+  static constexpr char GEM_8_2[] = "Gem_8_2";
+  static constexpr char GEM_8_3[] = "Gem_8_3";
+  static constexpr char GEM_8_4[] = "Gem_8_4";
+  static constexpr char GEM_8_5[] = "Gem_8_5";
+  static constexpr char GEM_9_1[] = "Gem_9_1";
+  static constexpr char GEM_9_2[] = "Gem_9_2";
+  static constexpr char GEM_9_3[] = "Gem_9_3";
+  static constexpr char GEM_9_4[] = "Gem_9_4";
+  static constexpr char GEM_9_5[] = "Gem_9_5";
+  static constexpr char GEM_10_1[] = "Gem_10_1";
+  static constexpr char GEM_10_2[] = "Gem_10_2";
+  static constexpr char GEM_10_3[] = "Gem_10_3";
+  static constexpr char GEM_10_4[] = "Gem_10_4";
+  static constexpr char GEM_10_5[] = "Gem_10_5";
+  static constexpr char GEM_11_1[] = "Gem_11_1";
+  static constexpr char GEM_11_2[] = "Gem_11_2";
+  static constexpr char GEM_11_3[] = "Gem_11_3";
+  static constexpr char GEM_11_4[] = "Gem_11_4";
+  static constexpr char GEM_11_5[] = "Gem_11_5";
+  static constexpr char GEM_12_1[] = "Gem_12_1";
+  static constexpr char GEM_12_2[] = "Gem_12_2";
+  static constexpr char GEM_12_3[] = "Gem_12_3";
+  static constexpr char GEM_12_4[] = "Gem_12_4";
+  static constexpr char GEM_12_5[] = "Gem_12_5";
+  static constexpr char GEM_13_1[] = "Gem_13_1";
+  static constexpr char GEM_13_2[] = "Gem_13_2";
+  static constexpr char GEM_13_3[] = "Gem_13_3";
+  static constexpr char GEM_13_4[] = "Gem_13_4";
+  static constexpr char GEM_13_5[] = "Gem_13_5";
+
+  // Plots.
+  static constexpr char COM_NIMBRA_UI_FARMLANDG[] = "com.nimbra.ui.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_FARMLANDG2[] = "com.nimbra.ui.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_FARMLANDS[] = "com.nimbra.ui.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_FARMLANDS2[] = "com.nimbra.ui.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_RED_FARMLANDG[] = "com.nimbra.ui.red.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_RED_FARMLANDG2[] = "com.nimbra.ui.red.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_RED_FARMLANDS[] = "com.nimbra.ui.red.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_RED_FARMLANDS2[] = "com.nimbra.ui.red.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_BLACK_FARMLANDG[] = "com.nimbra.ui.black.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_BLACK_FARMLANDG2[] = "com.nimbra.ui.black.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_BLACK_FARMLANDS[] = "com.nimbra.ui.black.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_BLACK_FARMLANDS2[] = "com.nimbra.ui.black.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_GOLD_FARMLANDG[] = "com.nimbra.ui.gold.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_GOLD_FARMLANDG2[] = "com.nimbra.ui.gold.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_GOLD_FARMLANDS[] = "com.nimbra.ui.gold.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_GOLD_FARMLANDS2[] = "com.nimbra.ui.gold.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_PURPLE_FARMLANDG[] = "com.nimbra.ui.purple.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_PURPLE_FARMLANDG2[] = "com.nimbra.ui.purple.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_PURPLE_FARMLANDS[] = "com.nimbra.ui.purple.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_PURPLE_FARMLANDS2[] = "com.nimbra.ui.purple.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_BLUE_FARMLANDG[] = "com.nimbra.ui.blue.FarmlandG";
+  static constexpr char COM_NIMBRA_UI_BLUE_FARMLANDG2[] = "com.nimbra.ui.blue.FarmlandG2";
+  static constexpr char COM_NIMBRA_UI_BLUE_FARMLANDS[] = "com.nimbra.ui.blue.FarmlandS";
+  static constexpr char COM_NIMBRA_UI_BLUE_FARMLANDS2[] = "com.nimbra.ui.blue.FarmlandS2";
+  static constexpr char COM_NIMBRA_UI_WASTELAND[] = "com.nimbra.ui.Wasteland";
+
+  // Sea guns.
+  static constexpr char SEAGUN_1[] = "SeaGun_1";
+  static constexpr char SEAGUN_2[] = "SeaGun_2";
+  static constexpr char SEAGUN_3[] = "SeaGun_3";
+  static constexpr char SEAGUN_4[] = "SeaGun_4";
+  static constexpr char SEAGUN_5[] = "SeaGun_5";
+  static constexpr char SEAGUN_6[] = "SeaGun_6";
+
+  // Gun properties, in the order of SeaConfig::PROPERTY_TYPE_KEYS.
+  static constexpr char SEA_ADD_1[] = "sea.add_1";
+  static constexpr char SEA_ADD_2[] = "sea_add_2";
+  static constexpr char SEA_ADD_3[] = "sea_add_3";
+  static constexpr char SEA_ADD_4[] = "sea_add_4";
+  static constexpr char SEA_ADD_5[] = "sea_add_5";
+  static constexpr char SEA_ADD_6[] = "sea_add_6";
+  static constexpr char SEA_ADD_7[] = "sea_add_7";
+  static constexpr char SEA_ADD_8[] = "sea_add_8";
+
+  // The sea.
+  static constexpr char SEA_DING[] = "sea.ding";
+  static constexpr char SEA_BIG_GEM_BG[] = "sea.Big.Gem.BG";
+  static constexpr char SEA_LEVEL_BAR[] = "sea.level.bar";
+  static constexpr char SEA_LEVEL_PROGRESSBG[] = "sea.level.progressBg";
+  static constexpr char SEA_ARROWS[] = "sea.Arrows";
+  static constexpr char SEA_HPICON[] = "sea.HPIcon";
+  static constexpr char SEA_SHELLICON[] = "sea.ShellIcon";
+  static constexpr char SEA_LOCK[] = "sea.Lock";
+  static constexpr char SEA_GETHP_TAB[] = "sea.getHP.tab";  // frames
+  static constexpr char SEA_ITEM_LIST_BG[] = "sea.Item_List_Bg";
+  static constexpr char SEA_SENDHP_TAB[] = "sea.sendHP.tab";        // frames
+  static constexpr char SEA_GEM_CONTAINER[] = "sea.Gem.Container";  // frames
+  static constexpr char SEA_EQUI_ICON[] = "sea.Equi.icon";
+  static constexpr char SEA_IGNORE_ICON[] = "sea.ignore.icon";
+  static constexpr char SEA_NEW_LABEL[] = "sea.New.Label";
+  static constexpr char SEA_LIST_SORT_1[] = "sea.List_sort_1";
+  static constexpr char SEA_LIST_SORT_2[] = "sea.List_sort_2";
+  static constexpr char SEA_LIST_SORT_3[] = "sea.List_sort_3";
+  static constexpr char SEA_LIST_SORT_4[] = "sea.List_sort_4";
+  static constexpr char SEA_SELECTROD[] = "sea.SelectRod";
+  static constexpr char SEA_SELECTSHARE[] = "sea.SelectShare";
+  static constexpr char SEA_SELECT_STAR[] = "sea.Select.Star";  // frames
+  static constexpr char SEA_PAGE_SECT[] = "sea.page.sect";
+  static constexpr char SEA_PAGE_BG[] = "sea.page.bg";
+  static constexpr char SEA_NEXTTARGET[] = "sea.nextTarget";
+  static constexpr char SEA_TIME_STAR_BG[] = "sea.time.star.bg";
+  static constexpr char SEA_SKILL_FREEZE_ICON[] = "sea.skill.freeze.icon";
+  static constexpr char SEA_SKILL_SLOW_ICON[] = "sea.skill.slow.icon";
+  static constexpr char SEA_SKILL_LIGHT_RAD[] = "sea.skill.Light.Rad";
+  static constexpr char SEA_SKILL_MATRIX[] = "sea.skill.matrix";
+  static constexpr char SEA_SKILL_MASK[] = "sea.skill.mask";
+  static constexpr char SEA_TIME_BG[] = "sea.time.bg";
+  static constexpr char SEA_SKILL_DOT_ICON[] = "sea.skill.dot.icon";
+  static constexpr char SEA_FULLEFF_SLOW[] = "sea.FullEff.Slow";
+  static constexpr char SEA_SCORE_HIGH_ICON[] = "sea.score.High.icon";
+  static constexpr char SEA_CLOCKICON[] = "sea.ClockIcon";
+  static constexpr char SEA_TIMEBARBG[] = "sea.TimeBarBg";
+  static constexpr char SEA_TIMEBAR[] = "sea.TimeBar";
+  static constexpr char SEA_PAOPAO[] = "sea.PaoPao";
+  static constexpr char SEA_TARGET_PATH[] = "sea.target.path";
+  static constexpr char SEA_POWERBAR[] = "sea.PowerBar";
+  static constexpr char SEA_POWERLIGHT[] = "sea.PowerLight";
+  static constexpr char SEA_POWERBG[] = "sea.PowerBG";
+  static constexpr char SEA_TURNCARD_TIPS[] = "sea.turnCard.tips";
+  static constexpr char SEA_FISH_TARGET[] = "sea.fish.target";
+  static constexpr char SEA_START_GO[] = "sea.start.go";
+  static constexpr char SEA_START_1[] = "sea.start.1";
+  static constexpr char SEA_START_2[] = "sea.start.2";
+  static constexpr char SEA_START_3[] = "sea.start.3";
+  static constexpr char SEA_CARD_BG[] = "sea.card.bg";
+  static constexpr char SEA_TURN_CARD_STAR[] = "sea.turn.card.star";  // frames
+  static constexpr char SEA_TURN_CARD[] = "sea.turn.card";            // frames
+  static constexpr char SEA_TOUCH_WAVE[] = "sea.touch.wave";
+  static constexpr char SEA_SCORE_LEVEL_1[] = "sea.score.level_1";
+  static constexpr char SEA_SCORE_LEVEL_2[] = "sea.score.level_2";
+  static constexpr char SEA_SCORE_LEVEL_3[] = "sea.score.level_3";
+  static constexpr char SEA_SCORE_LEVEL_4[] = "sea.score.level_4";
+  static constexpr char SEA_SCORE_LEVEL_5[] = "sea.score.level_5";
+  static constexpr char SEA_SCORE_LEVEL_6[] = "sea.score.level_6";
+  static constexpr char SEA_TOOLBARUI[] = "sea.ToolbarUI";
+  static constexpr char SEA_SCOREUI[] = "sea.ScoreUI";
+  static constexpr char SEA_FULLEFF_FREEZE[] = "sea.FullEff.Freeze";
+  static constexpr char SEA_FULL_BG_FREEZE[] = "sea.full.bg.freeze";
+  static constexpr char SEA_FULL_BG_SLOW[] = "sea.full.bg.slow";
+  static constexpr char SEA_SHARE_FRIEND[] = "sea.share.friend";
+  static constexpr char SEA_SHARE_FRIEND_CIRCLE[] = "sea.share.friend.circle";
+  static constexpr char SEA_FULL_BG_DOT[] = "sea.full.bg.dot";
+  static constexpr char SEA_FULLEFF_DOT[] = "sea.FullEff.Dot";
+  static constexpr char SEA_FULL_BG_KILL[] = "sea.full.bg.kill";
+
+  // The lottery wheel.
+  static constexpr char SW_BIG_ARC[] = "SW.Big.Arc";
+  static constexpr char SW_CHAIR[] = "SW.Chair";
+  static constexpr char SW_SMALL_ARC[] = "SW.Small.Arc";
+  static constexpr char SW_LOGIN_PANEL[] = "SW.Login.Panel";
+  static constexpr char SW_QIUQI_UI[] = "SW.Qiuqi.ui";
+  static constexpr char SW_ARC_ARROW[] = "SW.Arc.Arrow";
+  static constexpr char SW_RULE_ZHEN[] = "SW.Rule.zhen";
+  static constexpr char SW_ARC_ICON[] = "SW.Arc.Icon";
+  static constexpr char SW_HAND[] = "SW.Hand";
+  static constexpr char SW_GOLD_HAND[] = "SW.Gold.Hand";
+
+  // The hive.
+  static constexpr char HIVE_ITEMRENDER_HOT[] = "hive.itemRender.Hot";
+  static constexpr char HIVE_PROGRESS_LIGHT[] = "hive.progress.Light";
+  static constexpr char HIVE_DIALOGITEM_BG[] = "hive.dialogItem.bg";
+  static constexpr char HIVE_STAR[] = "hive.star";
+  static constexpr char HIVEBEEFLY[] = "HiveBeeFly";  // frames
+  static constexpr char HIVEBEELIGHT[] = "HiveBeeLight";
+  static constexpr char BEE[] = "Bee";                              // frames
+  static constexpr char HIVE_BOTTLE_WATER[] = "hive_bottle_Water";  // frames
+  static constexpr char HIVEICON[] = "HiveIcon";
+  static constexpr char HIVE_PAIL[] = "hive.Pail";      // frames
+  static constexpr char HIVE_BOTTLE[] = "hive.Bottle";  // frames
+  static constexpr char HIVE_PROGRESS_BG[] = "hive.progress.BG";
+  static constexpr char HIVE_WATER[] = "hive.water";            // frames
+  static constexpr char HIVE_GIRL_EYES[] = "hive.girl.Eyes";    // frames
+  static constexpr char HIVE_GIRL_MOUTH[] = "hive.girl.Mouth";  // frames
+  static constexpr char HIVE_GIRL_HEAD[] = "hive.girl.Head";
+  static constexpr char HIVE_GIRL_HAND[] = "hive.girl.hand";  // frames
+  static constexpr char HIVE_GIRL_BODY[] = "hive.girl.Body";  // frames
+  static constexpr char HIVE_GIRL_STAFFS[] = "hive.girl.Staffs";
+  static constexpr char HIVE_PROGRESS_BAR[] = "hive.progress.Bar";
+  static constexpr char HIVE_GIRL_SHADOW[] = "hive.girl.Shadow";
+
+  // The friend list.
+  static constexpr char FRIENDLIST_LVUI[] = "friendList.LvUI";
+  static constexpr char FRIENDLIST_NOSTATU[] = "friendList.NoStatu";
+  static constexpr char FRIENDLIST_RANKING1UI[] = "friendList.Ranking1UI";
+  static constexpr char FRIENDLIST_RANKING2UI[] = "friendList.Ranking2UI";
+  static constexpr char FRIENDLIST_RANKING3UI[] = "friendList.Ranking3UI";
+  static constexpr char FRIENDLIST_STATU1UI[] = "friendList.Statu1UI";
+  static constexpr char FRIENDLIST_STATU2UI[] = "friendList.Statu2UI";
+  static constexpr char FRIENDLIST_STATU3UI[] = "friendList.Statu3UI";
+  static constexpr char FRIENDLISTCALLOUTICON[] = "friendListCalloutIcon";  // frames
+  static constexpr char FRIENDLIST_EMPTYHEAD[] = "friendList_emptyHead";
+
+  // The tool bar.
+  static constexpr char UITOOLS_BUTTONS_VIEW_DEPOTICON[] = "uitools.buttons.view.DepotIcon";
+  static constexpr char UITOOLS_BUTTON_VIEW_NOTICEICONUI[] = "uitools.button.view.NoticeIconUI";
+  static constexpr char UITOOLS_BUTTONS_VIEW_UPGRADELANDICON[] = "uitools.buttons.view.UpgradeLandIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_SHOPICON[] = "uitools.buttons.view.ShopIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_COUPON_SHOPICON[] = "uitools.buttons.view.CouponShopIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_FAMILYICON[] = "uitools.buttons.view.FamilyIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_RETURNHOMEICON[] = "uitools.buttons.view.ReturnHomeIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_DELETEFRIENDICON[] = "uitools.buttons.view.DeleteFriendIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_DOBADICON[] = "uitools.buttons.view.DoBadIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_UITOOLSMENUICON[] = "uitools.buttons.view.UIToolsMenuIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_UIACTIVITYMENUICON[] = "uitools.buttons.view.UIActivityMenuIcon";
+  static constexpr char UITOOLS_REELCLIP_VIEW_NEWICON[] = "uitools.reelclip.view.NewIcon";
+  static constexpr char UITOOLS_REELCLIP_VIEW_NEWICON_CN[] = "uitools.reelclip.view.NewIconCN";
+  static constexpr char UITOOLS_BUTTONS_VIEW_SYSTEMCONFIGICON[] = "uitools.buttons.view.SystemConfigIcon";
+  static constexpr char UITOOLS_BUTTONS_VIEW_MAILICON[] = "uitools.buttons.view.MailIcon";
+  static constexpr char UITOOLS_BUTTON_VIEW_PLUMEGIFTICONUI[] = "uitools.button.view.PlumeGiftIconUI";
+
+  // Shop, warehouse, bag and mail.
+  static constexpr char WAREHOUSE_FISHTAB[] = "warehouse.FishTab";      // frames
+  static constexpr char WAREHOUSE_SEEDTAB[] = "warehouse.SeedTab";      // frames
+  static constexpr char WAREHOUSE_FRUITTAB[] = "warehouse.FruitTab";    // frames
+  static constexpr char WAREHOUSE_COUPONTAB[] = "warehouse.CouponTab";  // frames
+  static constexpr char SHOP_LEAF[] = "shop.Leaf";
+  static constexpr char SHOP_ENTER_BG[] = "shop.enter.BG";
+  static constexpr char SHOP_STAR[] = "shop.Star";
+  static constexpr char SHOP_CASHTAB[] = "shop.CashTab";      // frames
+  static constexpr char SHOP_YELLOWTAB[] = "shop.YellowTab";  // frames
+  static constexpr char SHOP_GREENTAB[] = "shop.greenTab";    // frames
+  static constexpr char SHOP_REDTAB[] = "shop.RedTab";        // frames
+  static constexpr char SHOP_RADISH[] = "shop.Radish";
+  static constexpr char SHOP_GLOADTAB[] = "shop.GloadTab";  // frames
+  static constexpr char SHOP_FISHTAB[] = "shop.FishTab";    // frames
+  static constexpr char SHOP_BLACKTAB[] = "shop.BlackTab";  // frames
+  static constexpr char BAG_MAINTAB[] = "bag.MainTab";
+  static constexpr char BAG_SUBTAB[] = "bag.SubTab";  // frames
+  static constexpr char BAG_ITEMTAB[] = "bag.ItemTab";
+  static constexpr char MAIL_NEWSTAB[] = "mail.NewsTab";  // frames
+  static constexpr char MAIL_COSTTAB[] = "mail.CostTab";
+  static constexpr char WAREHOUSE_LOGO[] = "warehouse.Logo";
+  static constexpr char SHOP_LOGO[] = "shop.logo";
+  static constexpr char COUPON_SHOP_LOGO[] = "couponshop.Logo";
+
+  // Shared controls, the farm and the pond.
+  static constexpr char BLUE_PROGRESS_BAR[] = "blue.Progress.Bar";
+  static constexpr char WHITE_BG[] = "white.BG";
+  static constexpr char WOODLISTBG[] = "WoodListBG";
+  static constexpr char DIALOG9BG[] = "Dialog9BG";
+  static constexpr char BENNERFRAMEUI[] = "BennerFrameUI";
+  static constexpr char DIALOGBG[] = "DialogBg";
+  static constexpr char ITEMRENDERERLABEL[] = "ItemRendererLabel";
+  static constexpr char ITEMRENDERERBG[] = "ItemRendererBG";
+  static constexpr char COMMON_PAUSE_BTN[] = "common.Pause.Btn";  // frames
+  static constexpr char BARBG[] = "BarBG";
+  static constexpr char TITLELABELBG[] = "TitleLabelBG";
+  static constexpr char BROWN_BAR_BG[] = "brown.bar.Bg";
+  static constexpr char ORANGEBTNBG[] = "OrangeBtnBG";
+  static constexpr char VSCROLLER_BAR[] = "vScroller.bar";
+  static constexpr char VSCROLLERBAR_BG[] = "vscrollerBar.bg";
+  static constexpr char WHITE_PROGRESS_BG[] = "White.Progress.Bg";
+  static constexpr char COMMON_BLANK[] = "common.blank";
+  static constexpr char GREENBTNBG[] = "GreenBtnBG";
+  static constexpr char COMMON_DIALOGPAGEBG[] = "common.DialogPageBg";
+  static constexpr char INPUTBG[] = "InputBG";
+  static constexpr char BARPROGRESS[] = "BarProgress";
+  static constexpr char TITLE_BG[] = "title.bg";
+  static constexpr char LOADINGBMD[] = "LoadingBMD";
+  static constexpr char LIGHTBG[] = "LightBG";
+  static constexpr char RMBICON[] = "RMBIcon";
+  static constexpr char CLOSEBTN[] = "CloseBtn";
+  static constexpr char REDUCEBTNICON[] = "ReduceBtnIcon";
+  static constexpr char ADDBTNICON[] = "AddBtnIcon";
+  static constexpr char GOTFISHICON[] = "GotFishIcon";
+  static constexpr char SCROLLERBAR[] = "ScrollerBar";
+  static constexpr char COUPONICON[] = "CouponIcon";
+  static constexpr char EFF_FIRE[] = "Eff.Fire";
+  static constexpr char EXPICON[] = "ExpIcon";
+  static constexpr char FLOWERICON[] = "FlowerIcon";
+  static constexpr char BACKBTN[] = "BackBtn";
+  static constexpr char MONEYICON[] = "MoneyIcon";
+  static constexpr char DIAMONDICON[] = "DiamondIcon";
+  static constexpr char PERSONINFO_HEADUI[] = "personinfo.HeadUI";
+  static constexpr char PLANTSEED[] = "PlantSeed";
+  static constexpr char PLANTWITHER[] = "PlantWither";
+  static constexpr char DOGHEADICONUI[] = "DogHeadIconUI";
+  static constexpr char RECLAIM[] = "Reclaim";
+  static constexpr char BUBBLEHAND[] = "BubbleHand";
+  static constexpr char BUBBLEPESTICIDE[] = "BubblePesticide";
+  static constexpr char BUBBLEHOOK[] = "BubbleHook";
+  static constexpr char BUBBLEWATER[] = "BubbleWater";
+  static constexpr char BUBBLEHOE[] = "BubbleHoe";
+  static constexpr char BUBBLEPLANT[] = "BubblePlant";
+  static constexpr char BUBBLEFISH[] = "BubbleFish";
+  static constexpr char BUBBLETIPS[] = "BubbleTips";
+  static constexpr char BUBBLESEAPOOL[] = "BubbleSeaPool";
+  static constexpr char ACTIVEDOGUI[] = "ActiveDogUI";
+  static constexpr char SLEEPDOGUI[] = "SleepDogUI";
+  static constexpr char BIRD_ONGROUND1[] = "bird.onGround1";  // frames
+  static constexpr char BIRD_ONGROUND2[] = "bird.onGround2";  // frames
+  static constexpr char BIRD_ONSKY[] = "bird.onSky";          // frames
+  static constexpr char SKYWHEELICON[] = "SkyWheelIcon";
+  static constexpr char FISHJUMP[] = "FishJump";  // frames
+  static constexpr char FISHMOVINGWAVE[] = "FishMovingWave";
+  static constexpr char FISHWAVE[] = "FishWave";  // frames
+  static constexpr char POOLSIZEBARUI[] = "PoolSizeBarUI";
+  static constexpr char WATERSHADOW[] = "WaterShadow";          // frames
+  static constexpr char FISHTANK[] = "FishTank";                // frames
+  static constexpr char DOG_PHIZ_STATUS[] = "Dog.Phiz.Status";  // frames
+  static constexpr char SKY_EFFECT_CLOUD3[] = "sky.effect.Cloud3";
+  static constexpr char FEEDFISH[] = "FeedFish";
+  static constexpr char CLEARFISH[] = "ClearFish";
+  static constexpr char GRILDOGBMP[] = "GrilDogBmp";
+  static constexpr char FEEDCROP[] = "FeedCrop";
+  static constexpr char SPEEDUPICON[] = "SpeedUpIcon";
+  static constexpr char BUYDOGFOODICON[] = "BuyDogFoodIcon";
+  static constexpr char CLEARCROP[] = "ClearCrop";
+  static constexpr char FISHHOUSE_1[] = "FishHouse_1";
+  static constexpr char FISHHOUSE_2[] = "FishHouse_2";
+  static constexpr char FISHHOUSE_3[] = "FishHouse_3";
+  static constexpr char FANGDAJING_ICON[] = "FangDaJingIcon";
+  static constexpr char WOODFRAMEUI[] = "WoodFrameUI";
+  static constexpr char SCROOLERBG[] = "ScroolerBG";
+  static constexpr char LIMITMASK[] = "LimitMask";
+  static constexpr char STAR_TAB[] = "star.tab";
+  static constexpr char CASHICON[] = "CashIcon";
+  static constexpr char REAPETMATUREICON[] = "ReapetMatureIcon";
+  static constexpr char LOCKICON[] = "LockIcon";
+  static constexpr char CYDEICON[] = "CydeIcon";
+  static constexpr char FISHSIZEICON[] = "FishSizeIcon";
+  static constexpr char MATUREICON[] = "MatureIcon";
+  static constexpr char AMOUNTICON[] = "AmountIcon";
+  static constexpr char SEEDICON[] = "SeedIcon";
+  static constexpr char UNLOCKICON[] = "UnLockIcon";
+};
+
+}  // namespace tillora
