@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace tillora {
 
@@ -34,6 +37,20 @@ std::string CommonUtil::getSizeStr(double bytes) {
   if (bytes < 1024) return toFixed(bytes, 0) + "byte";
   const double kilobytes = bytes / 1024;
   return kilobytes < 1024 ? toFixed(kilobytes, 0) + "KB" : toFixed(kilobytes / 1024, 2) + "MB";
+}
+
+void CommonUtil::scaleNativeDisplay(const Ref<DisplayObject>& display, int maxW, int maxH, bool autoCenter) {
+  if (!display || maxW == 0 || maxH == 0) return;
+  display->setScale(std::min(maxW / display->width(), maxH / display->height()));
+  if (autoCenter) display->setPosition((maxW - display->width()) / 2, (maxH - display->height()) / 2);
+}
+
+Ref<DisplayObject> CommonUtil::getInstance(std::string_view className) { return Utils::getMaterial(className); }
+
+std::function<Ref<DisplayObject>()> getClass(std::string_view className) {
+  auto found = Utils::getClass(className);
+  if (!found) throw std::out_of_range("ReferenceError: " + std::string(className) + " is not defined");
+  return found;
 }
 
 }  // namespace tillora

@@ -11,6 +11,8 @@
 
 namespace tillora {
 
+class DisplayObject;
+
 struct LevelInfo {
   int level = 0;
   double progress = 0;  // From 0 up to 1.
@@ -49,6 +51,9 @@ struct GameMathUtil {
   static double getAngelBetween(Point p1, Point p2);
   static double angleToRadian(double degrees);
   static double radianToAngle(double radians);
+  // Where the display stands on the stage; nothing without a parent.
+  static std::optional<Point> getGlobalPoint(const Ref<DisplayObject>& display);
+  static double getGlobelDistanceBetween(const Ref<DisplayObject>& a, const Ref<DisplayObject>& b);
   static double getDistanceBetweenPoint(std::optional<Point> a, std::optional<Point> b);
   static bool rectInStageRect(const Rect& rect);
   static bool pointInStageRect(Point point);

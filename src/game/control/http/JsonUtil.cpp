@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 
 namespace tillora {
@@ -30,6 +31,12 @@ std::optional<std::string> JsonUtil::getStrAttribute(const Value& obj, std::stri
   if (attr.empty() || field.isNone()) return "";
   if (!field.isText()) return std::nullopt;
   return field.toText();
+}
+
+std::function<Ref<DisplayObject>()> JsonUtil::getClass(std::string_view name) { return Utils::getClass(name); }
+
+Ref<BitmapData> JsonUtil::getCachedBitmapData(const std::string& name, int width, int height) {
+  return Utils::getCachedBitmapData(name, width, height);
 }
 
 }  // namespace tillora
