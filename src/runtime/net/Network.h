@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tillora {
@@ -17,6 +18,9 @@ struct HostRoute {
 struct NetworkOptions {
   std::vector<HostRoute> routes;  // The first that fits is taken. Routed connections use no proxy.
   std::string caFile;             // When set, trusted in place of the system's authorities.
+
+  // nullptr when no route fits.
+  const HostRoute* routeFor(std::string_view host, int port) const;
 };
 
 NetworkOptions& networkOptions();

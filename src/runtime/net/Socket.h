@@ -33,6 +33,7 @@ class Socket final : public EventDispatcher {
  private:
   struct Connection;
   std::shared_ptr<Connection> connection_;
+  Bytes inbox_;
 };
 
 }  // namespace tillora

@@ -7,6 +7,7 @@
 //   bob_->append(icon, 0.5).y(0);
 //
 // When a tween begins, it takes over from any other running tween of its target the properties that both change.
+// One that is left without any is killed.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,8 @@
 #include "runtime/core/Geometry.h"
 
 namespace tillora {
+
+class DisplayObject;
 
 enum class Ease { Linear, QuadIn, QuadOut, QuadInOut, ExpoIn, ExpoOut, BackIn, BackOut, ElasticOut, BounceOut };
 
@@ -34,18 +37,53 @@ class Animation : public Object {
   void kill();
   // Jumps to the end and calls back.
   void complete();
-  // Plays again from the beginning, also after it has ended.
+  // Plays again from the beginning, also after it has ended; but its callbacks went when it did.
   void restart();
   bool finished() const;
   void setTimeScale(double factor);
 
  protected:
+  // What play() answers while there is more to come.
+  static constexpr double kStillPlaying = -1;
+
   Animation();
+  void init() override;
+
+  // Lets time pass, and answers how much of it was left over at the end.
+  virtual double play(double seconds) = 0;
+  virtual void rewind() = 0;
+  virtual void jumpToEnd() = 0;
+  virtual bool isEndless() const = 0;
+  // Callbacks often hold the object that holds the animation.
+  virtual void dropCallbacks() { onComplete_ = nullptr; }
+
+  void addTarget(Ref<Object> target);
+  bool hasTarget(const Object* target) const;
+  // Changes whenever it is killed, completed or restarted, which any callback may do.
+  int generation() const { return generation_; }
+
+  Callback<> onComplete_;
+
+ private:
+  friend class Animator;
+  friend class TweenSequence;
+
+  void advance(double seconds);
+  void finish();
+
+  std::vector<Weak<Object>> targets_;
+  std::vector<Ref<Object>> heldTargets_;  // Only while it plays, so that a target can keep its own tween.
+  double timeScale_ = 1;
+  int generation_ = 0;
+  bool paused_ = false;
+  bool finished_ = false;
+  bool listed_ = false;
 };
 
 class Tween final : public Animation {
  public:
   Tween(Ref<Object> target, double seconds);
+  ~Tween() override;
 
   // The end values, for a target that is a display object.
   Tween& x(double value);
@@ -82,6 +120,36 @@ class Tween final : public Animation {
 
   // Keeps how far along it is.
   void setDuration(double seconds);
+
+ private:
+  friend class TweenSequence;
+  struct Track;
+
+  double play(double seconds) override;
+  void rewind() override;
+  void jumpToEnd() override;
+  bool isEndless() const override { return repeat_ < 0; }
+  void dropCallbacks() override;
+
+  DisplayObject& display() const;
+  Tween& displayProperty(const char* name, double (DisplayObject::*get)() const, void (DisplayObject::*set)(double),
+                         double value);
+  Tween& path(const std::vector<Point>& points, bool through);
+  void begin();
+  void yieldTo(const Tween& newer);
+  void show(double passes);
+
+  Weak<Object> target_;
+  std::vector<Track> tracks_;
+  double duration_;
+  double delay_ = 0;
+  double elapsed_ = 0;  // The delay included.
+  int repeat_ = 0;
+  bool yoyo_ = false;
+  bool started_ = false;
+  Ease ease_ = Ease::QuadOut;
+  Callback<> onStart_;
+  Callback<> onUpdate_;
 };
 
 // Tweens one after another. It begins at the next frame.
@@ -93,6 +161,19 @@ class TweenSequence final : public Animation {
 
   Tween& append(Ref<Object> target, double seconds);
   void onComplete(Callback<> callback);
+
+ private:
+  double play(double seconds) override;
+  void rewind() override;
+  void jumpToEnd() override;
+  bool isEndless() const override { return repeat_ < 0; }
+  void dropCallbacks() override;
+  void rewindSteps();
+
+  std::vector<Ref<Tween>> steps_;
+  size_t current_ = 0;
+  int repeat_;
+  int repeated_ = 0;
 };
 
 // The reference is good until the end of the turn; to keep the tween, write Ref(&tween(...)).
