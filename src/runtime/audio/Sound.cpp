@@ -121,7 +121,8 @@ class Channel final : public SoundChannel {
 
 class Mp3Sound final : public Sound {
  public:
-  Mp3Sound(Bytes mp3, std::string name, double length) : mp3_(std::move(mp3)), name_(std::move(name)), length_(length) {}
+  Mp3Sound(Bytes mp3, std::string name, double length)
+      : mp3_(std::move(mp3)), name_(std::move(name)), length_(length) {}
 
   double length() const override { return length_; }
 

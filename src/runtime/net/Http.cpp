@@ -44,7 +44,8 @@ std::string escapeUrl(std::string_view url) {
 }
 
 const std::string* findHeader(const HttpHeaders& headers, std::string_view name) {
-  const auto found = std::ranges::find(headers, toLower(name), [](const auto& header) { return toLower(header.first); });
+  const auto found =
+      std::ranges::find(headers, toLower(name), [](const auto& header) { return toLower(header.first); });
   return found == headers.end() ? nullptr : &found->second;
 }
 
@@ -131,7 +132,8 @@ class Transfer final : public HttpTransfer {
   }
 
   void setMessage() {
-    for (const auto& [name, value] : request_.headers) append(headers_, value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request_.headers)
+      append(headers_, value.empty() ? name + ";" : name + ": " + value);
     if (request_.method == "HEAD") {
       set(CURLOPT_NOBODY, 1L);
     } else if (request_.method != "GET") {
@@ -276,7 +278,9 @@ class HttpClient final : public LoopSource {
   int outstanding() const override { return static_cast<int>(transfers_.size()) - count(&Transfer::over); }
 
  private:
-  int count(bool (Transfer::*state)() const) const { return static_cast<int>(std::ranges::count_if(transfers_, state)); }
+  int count(bool (Transfer::*state)() const) const {
+    return static_cast<int>(std::ranges::count_if(transfers_, state));
+  }
 
   void driveCurl() {
     int ignored = 0;

@@ -194,8 +194,8 @@ DisplayObject& Tween::display() const {
   return *object;
 }
 
-Tween& Tween::displayProperty(const char* name, double (DisplayObject::*get)() const, void (DisplayObject::*set)(double),
-                              double value) {
+Tween& Tween::displayProperty(const char* name, double (DisplayObject::*get)() const,
+                              void (DisplayObject::*set)(double), double value) {
   return property(name, std::bind_front(get, &display()), std::bind_front(set, &display()), value);
 }
 
@@ -215,7 +215,8 @@ Tween& Tween::path(const std::vector<Point>& points, bool through) {
 void Tween::begin() {
   started_ = true;
   for (const auto& animation : perRun<Animator>().animationsOf(target_.get())) {
-    if (const auto older = animation.as<Tween>(); older && older.get() != this && older->started_) older->yieldTo(*this);
+    if (const auto older = animation.as<Tween>(); older && older.get() != this && older->started_)
+      older->yieldTo(*this);
   }
   for (Track& track : tracks_) {
     if (track.readStart) track.points.front() = std::exchange(track.readStart, nullptr)();

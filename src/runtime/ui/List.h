@@ -26,8 +26,8 @@ class List : public Scroller {
   const Ref<ListCollection>& dataProvider() const { return collection_; }
   // May be empty. Clears the selection and goes back to the start.
   void setDataProvider(Ref<ListCollection> collection);
-  // The list keeps the factory, so it must not hold the list's owner strongly. The first renderer, once it has its item,
-  // gives all tiles their size.
+  // The list keeps the factory, so it must not hold the list's owner strongly. The first renderer, once it has its
+  // item, gives all tiles their size.
   void setItemRendererFactory(RendererFactory factory);
   double gap() const { return gap_; }
   void setGap(double gap);

@@ -11,7 +11,8 @@ class ScrollBar final : public gpu::Sprite {
   explicit ScrollBar(Ref<DisplayObject> thumb);
 
   const Ref<DisplayObject>& thumb() const { return thumb_; }
-  // Keeps the bar from its scroller's edges. It lies along the bottom or the right edge, so the opposite inset is unused.
+  // Keeps the bar from its scroller's edges. It lies along the bottom or the right edge, so the opposite inset is
+  // unused.
   Insets padding;
 
   // For the scroller: `start` and `share` are fractions of the content's length.
