@@ -44,6 +44,11 @@ class KeyboardEvent final : public Event {
   static constexpr EventType KEY_UP = "keyUp";
   static constexpr int BACKSPACE = 8;
   static constexpr int ENTER = 13;
+  static constexpr int END = 35;
+  static constexpr int HOME = 36;
+  static constexpr int LEFT = 37;
+  static constexpr int RIGHT = 39;
+  static constexpr int DELETE = 46;
   static constexpr int BACK = 16777238;
 
   KeyboardEvent(EventType type, int keyCode) : Event(type, {}, true), keyCode(keyCode) {}

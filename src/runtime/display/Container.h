@@ -34,7 +34,7 @@ class Container : public DisplayObject {
 
   int numChildren() const { return static_cast<int>(children_.size()); }
   // A copy, safe to walk while children come and go.
-  std::vector<Ref<DisplayObject>> children() const { return children_; }
+  std::vector<Ref<DisplayObject>> children() const final { return children_; }
   // These answer an empty Ref, or -1, when there is none.
   Ref<DisplayObject> getChildAt(int index) const;
   Ref<DisplayObject> getChildByName(std::string_view name) const;
@@ -76,7 +76,6 @@ class Container : public DisplayObject {
 
  private:
   void insertChild(Ref<DisplayObject> child, int index);
-  void setOnStage(bool onStage) override;
   [[noreturn]] void throwMissing(std::string_view path) const;
 
   std::vector<Ref<DisplayObject>> children_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Event.h"
 #include "runtime/core/Geometry.h"
@@ -157,7 +158,10 @@ class DisplayObject : public EventDispatcher {
   void paintFiltered(Painter& painter, PaintState state);
   std::optional<Rect> visibleArea() const;
   void relayFrame(Event& frame);
-  virtual void setOnStage(bool onStage);
+  void announceOnStage();
+  void announceLeaving();
+  void setOffStage();
+  virtual std::vector<Ref<DisplayObject>> children() const { return {}; }
 
   std::string name_;
   std::string caption_;
@@ -178,7 +182,8 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   bool useHandCursor_ = false;
   bool onStage_ = false;
-  bool leaving_ = false;
+  bool leavingParent_ = false;
+  bool leavingStage_ = false;
   bool disposed_ = false;
 };
 

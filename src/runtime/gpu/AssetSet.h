@@ -38,7 +38,7 @@ class AssetSet final : public Object {
 
   std::vector<File> queue_;
   std::vector<Ref<Texture>> pictures_;
-  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+  TextureMap textures_;
   std::map<std::string, Ref<Sound>, std::less<>> sounds_;
   bool disposed_ = false;
 };

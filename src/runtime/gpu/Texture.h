@@ -61,6 +61,10 @@ class Texture final : public Object {
   double scale_;
 };
 
+using TextureMap = std::map<std::string, Ref<Texture>, std::less<>>;
+std::vector<std::string> namesByPrefix(const TextureMap& textures, std::string_view prefix);
+std::vector<Ref<Texture>> texturesByPrefix(const TextureMap& textures, std::string_view prefix);
+
 // Named regions of one texture.
 class TextureAtlas final : public Object {
  public:
@@ -78,7 +82,7 @@ class TextureAtlas final : public Object {
 
  private:
   Ref<Texture> texture_;
-  std::map<std::string, Ref<Texture>, std::less<>> regions_;
+  TextureMap regions_;
 };
 
 }  // namespace gpu

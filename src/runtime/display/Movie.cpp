@@ -1,0 +1,106 @@
+#include "runtime/display/Movie.h"
+
+#include "runtime/core/Diagnostics.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/TextField.h"
+#include "runtime/graphics/Surface.h"
+#include "runtime/movie/MovieFile.h"
+
+namespace tillora {
+namespace {
+
+// A picture symbol on a timeline. It has its bounds without being decoded.
+class MoviePicture final : public Picture {
+ public:
+  MoviePicture(Ref<Movie> movie, MovieSymbolId symbol, const MovieRect& bounds)
+      : movie_(std::move(movie)), symbol_(symbol), bounds_(bounds.x, bounds.y, bounds.width, bounds.height) {}
+
+ private:
+  Surface* surface() const override { return movie_->pixels(symbol_).get(); }
+  Rect contentBounds() const override { return bounds_; }
+
+  Ref<Movie> movie_;
+  MovieSymbolId symbol_;
+  Rect bounds_;
+};
+
+Ref<TextField> makeTextField(const MovieText& text) {
+  const TextAlign align = text.align == MovieTextAlign::Center  ? TextAlign::Center
+                          : text.align == MovieTextAlign::Right ? TextAlign::Right
+                                                                : TextAlign::Left;
+  auto field = make<TextField>(
+      TextFormat{.size = text.fontSize, .color = text.color, .bold = text.bold, .align = align, .leading = text.leading},
+      text.text);
+  field->setSize(text.width, text.height);
+  field->setMultiline(text.multiline);
+  field->setWordWrap(text.multiline);
+  field->setInput(text.input);
+  field->setDisplayAsPassword(text.password);
+  field->setMaxChars(static_cast<int>(text.maxChars));
+  field->setOutline(text.glowWidth, text.glowColor);
+  return field;
+}
+
+}  // namespace
+
+struct Movie::Decoded {
+  bool tried = false;
+  std::shared_ptr<Surface> surface;
+};
+
+Ref<Movie> Movie::fromBytes(std::string_view bytes) {
+  try {
+    return make<Movie>(readMovie({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+  } catch (const MovieError& error) {
+    trace(std::string("unreadable movie: ") + error.what());
+    return nullptr;
+  }
+}
+
+Movie::Movie(MovieFile file) : file_(std::make_unique<MovieFile>(std::move(file))), decoded_(file_->symbols.size()) {}
+
+Movie::~Movie() = default;
+
+std::vector<std::string> Movie::exportNames() const {
+  std::vector<std::string> names;
+  for (const MovieExport& exported : file_->exports) names.push_back(exported.name);
+  return names;
+}
+
+Ref<MovieClip> Movie::createRoot() { return make<MovieClip>(this, file_->root); }
+
+Ref<DisplayObject> Movie::create(std::string_view exportName) {
+  const auto symbol = file_->findExport(exportName);
+  if (!symbol) return nullptr;
+  Ref<DisplayObject> object;
+  if (std::holds_alternative<MovieBitmap>(file_->symbols[*symbol]) && pixels(*symbol)) {
+    object = make<Bitmap>(make<BitmapData>(pixels(*symbol)));
+  } else {
+    object = instantiate(*symbol);
+  }
+  object->setName(exportName);
+  return object;
+}
+
+Ref<DisplayObject> Movie::instantiate(uint32_t id) {
+  const MovieSymbol& symbol = file_->symbols.at(id);
+  if (const auto* bitmap = std::get_if<MovieBitmap>(&symbol)) return make<MoviePicture>(this, id, bitmap->bounds);
+  if (const auto* text = std::get_if<MovieText>(&symbol)) return makeTextField(*text);
+  if (const auto* button = std::get_if<MovieButton>(&symbol)) {
+    return make<SimpleButton>(instantiate(button->up), instantiate(button->down), instantiate(button->disabled));
+  }
+  return make<MovieClip>(this, std::get<MovieSprite>(symbol));
+}
+
+const std::shared_ptr<Surface>& Movie::pixels(uint32_t symbol) {
+  Decoded& decoded = decoded_.at(symbol);
+  const auto* bitmap = std::get_if<MovieBitmap>(&file_->symbols[symbol]);
+  if (!std::exchange(decoded.tried, true) && bitmap) {
+    decoded.surface = Surface::decode({reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()});
+  }
+  return decoded.surface;
+}
+
+}  // namespace tillora

@@ -1,0 +1,100 @@
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "runtime/graphics/Canvas.h"
+#include "runtime/graphics/Surface.h"
+
+namespace tillora {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Header {
+  const char* format = nullptr;
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+Header jpegHeader(ByteArray& in) {
+  in.setPosition(2);
+  while (in.readUint8() == 0xff) {
+    uint8_t marker = in.readUint8();
+    while (marker == 0xff) marker = in.readUint8();
+    const size_t next = in.position() + std::max<size_t>(in.readUint16(), 2);
+    const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (startsFrame) {
+      in.readUint8();
+      const uint32_t height = in.readUint16();
+      return {"JPG", in.readUint16(), height};
+    }
+    in.setPosition(next);
+  }
+  return {};
+}
+
+Header readHeader(std::string_view bytes) {
+  constexpr size_t kLongestHeader = 256 << 10;
+  ByteArray in{Bytes(bytes.substr(0, kLongestHeader))};
+  const auto littleEndian = [&in] {
+    const uint32_t low = in.readUint8();
+    return low | in.readUint8() << 8;
+  };
+  try {
+    if (bytes.starts_with("\xff\xd8")) return jpegHeader(in);
+    if (bytes.starts_with("\x89PNG")) {
+      in.setPosition(16);
+      return {"PNG", in.readUint32(), in.readUint32()};
+    }
+    if (bytes.starts_with("GIF8")) {
+      in.setPosition(6);
+      return {"GIF", littleEndian(), littleEndian()};
+    }
+  } catch (const FormatError&) {
+  }
+  return {};
+}
+
+// No format packs more than this many pixels into a byte, so a header that claims more is lying.
+bool isPlausible(const Header& header, size_t fileSize) {
+  constexpr uint64_t kMostPixelsPerByte = 9000;
+  return header.format && header.width <= Surface::kMaxSide && header.height <= Surface::kMaxSide &&
+         uint64_t{header.width} * header.height <= fileSize * kMostPixelsPerByte;
+}
+
+}  // namespace
+
+std::shared_ptr<Surface> Surface::decode(std::string_view bytes) {
+  const Header header = readHeader(bytes);
+  if (!isPlausible(header, bytes.size()) || bytes.size() > INT32_MAX) return nullptr;
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlSurface picture(IMG_LoadTyped_RW(source, true, header.format), SDL_FreeSurface);
+  if (picture) picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!picture || std::min(picture->w, picture->h) < 1 || std::max(picture->w, picture->h) > kMaxSide) return nullptr;
+
+  auto surface = std::make_shared<Surface>(picture->w, picture->h);
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row = static_cast<const uint32_t*>(picture->pixels) + y * (picture->pitch / 4);
+    std::transform(row, row + picture->w, &surface->pixels_[y * picture->w], [](uint32_t pixel) {
+      return pixel >= 0xff000000 ? pixel : pixel < 0x01000000 ? 0 : premultiply(pixel);
+    });
+  }
+  return surface;
+}
+
+Bytes Surface::encodePng() const {
+  Bytes png;
+  const auto append = [](void* out, const unsigned char* data, unsigned length) {
+    static_cast<Bytes*>(out)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_write_to_png_stream(cairoView(*this).get(), append, &png);
+  return png;
+}
+
+}  // namespace tillora

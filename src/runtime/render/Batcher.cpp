@@ -1,0 +1,230 @@
+#include "runtime/render/Batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include "runtime/graphics/Halo.h"
+
+namespace tillora {
+namespace {
+
+constexpr size_t kMostQuads = 16384;  // As many as 16-bit indices reach.
+constexpr int kHaloCopies = 12;
+
+constexpr char kVertexShader[] = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 color;
+uniform vec2 pixelSize;
+out vec2 at;
+flat out vec4 tint;
+void main() {
+  gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+  at = texel;
+  tint = color;
+})";
+
+constexpr char kPlainShader[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 at;
+flat in vec4 tint;
+out vec4 pixel;
+void main() { pixel = texture(picture, at).bgra * tint; })";
+
+// The matrix works on straight colours, after the tint and before the fading.
+constexpr char kColorShader[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform mat4 factors;
+uniform vec4 offsets;
+in vec2 at;
+flat in vec4 tint;
+out vec4 pixel;
+void main() {
+  vec4 color = texture(picture, at).bgra;
+  color.rgb *= tint.rgb / max(color.a, 0.001);
+  color = clamp(factors * color + offsets, 0.0, 1.0);
+  pixel = vec4(color.rgb * color.a, color.a) * tint.a;
+})";
+
+GLuint linkProgram(const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
+                                     std::pair<GLenum, const char*>(GL_FRAGMENT_SHADER, fragmentSource)}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3 shaders; update it or install Mesa");
+  return program;
+}
+
+void createIndexBuffer() {
+  std::vector<uint16_t> indices;
+  for (size_t first = 0; first < 4 * kMostQuads; first += 4) {
+    for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(first + corner));
+  }
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+}
+
+void setColorMatrix(GLuint program, const ColorMatrixFilter& filter) {
+  float factors[16], offsets[4];
+  for (int row = 0; row < 4; ++row) {
+    std::copy_n(&filter.matrix[row * 5], 4, &factors[row * 4]);
+    offsets[row] = filter.matrix[row * 5 + 4] / 255;
+  }
+  glUniformMatrix4fv(glGetUniformLocation(program, "factors"), 1, GL_TRUE, factors);
+  glUniform4fv(glGetUniformLocation(program, "offsets"), 1, offsets);
+}
+
+// Premultiplied, unless a colour matrix comes first. With no alpha, a premultiplied colour adds to what lies behind.
+std::array<uint8_t, 4> vertexColor(const PaintState& state, uint32_t tint) {
+  const float alpha = std::clamp(state.alpha, 0.0f, 1.0f), factor = state.colors ? 1 : alpha;
+  const auto scaled = [&](int shift) { return static_cast<uint8_t>((tint >> shift & 0xff) * factor + 0.5f); };
+  const bool adds = state.blend == BlendMode::Add && !state.colors;
+  return {scaled(16), scaled(8), scaled(0), static_cast<uint8_t>(adds ? 0 : alpha * 255 + 0.5f)};
+}
+
+// The part of `source` that `part` of `whole` shows.
+Rect matchingPart(const Rect& source, const Rect& whole, const Rect& part) {
+  const double sx = source.width / whole.width, sy = source.height / whole.height;
+  return {source.x + (part.x - whole.x) * sx, source.y + (part.y - whole.y) * sy, part.width * sx, part.height * sy};
+}
+
+}  // namespace
+
+Batcher::Batcher()
+    : plainProgram_(linkProgram(kPlainShader)), colorProgram_(linkProgram(kColorShader)), vertices_(4 * kMostQuads) {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  createIndexBuffer();
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+void Batcher::begin(int width, int height) {
+  target_ = Rect(0, 0, width, height);
+  stats_ = {};
+  vertexCount_ = 0;
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  for (GLuint program : {plainProgram_, colorProgram_}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "pixelSize"), 2.0f / width, -2.0f / height);
+  }
+}
+
+RenderStats Batcher::end() {
+  flush();
+  return stats_;
+}
+
+void Batcher::useMode(unsigned texture, bool blend, const ColorMatrixFilter* colors, const Rect* scissor) {
+  const auto same = [](const auto& held, const auto* wanted) { return wanted ? held == *wanted : !held; };
+  if (mode_.texture == texture && mode_.blend == blend && same(mode_.colors, colors) && same(mode_.scissor, scissor)) {
+    return;
+  }
+  flush();
+  mode_ = {texture, blend};
+  if (colors) mode_.colors = *colors;
+  if (scissor) mode_.scissor = *scissor;
+}
+
+void Batcher::flush() {
+  if (vertexCount_ == 0) return;
+  glUseProgram(mode_.colors ? colorProgram_ : plainProgram_);
+  if (mode_.colors) setColorMatrix(colorProgram_, *mode_.colors);
+  (mode_.blend ? glEnable : glDisable)(GL_BLEND);
+  (mode_.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  if (const auto& box = mode_.scissor) {
+    glScissor(toInt(box->x + 0.5), toInt(target_.height - box->bottom() + 0.5), toInt(box->width + 0.5),
+              toInt(box->height + 0.5));
+  }
+  glBindTexture(GL_TEXTURE_2D, mode_.texture);
+  glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount_ / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++stats_.drawCalls;
+  stats_.quads += static_cast<int>(vertexCount_ / 4);
+  vertexCount_ = 0;
+}
+
+void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect& source, const Rect& destination,
+                          uint32_t tint, bool) {
+  const Matrix& m = state.matrix;
+  const Rect onScreen = m.apply(destination);
+  if (!onScreen.intersects(state.clip ? *state.clip : target_) || destination.isEmpty()) return;
+
+  // An upright quad is cut to its clip here, which keeps it in the batch; only a turned one needs the scissor.
+  Rect quad = destination, pixels = source;
+  const Rect* scissor = nullptr;
+  if (state.clip && !state.clip->contains(onScreen)) {
+    if (m.b == 0 && m.c == 0) {
+      quad = m.inverted().apply(onScreen.intersection(*state.clip));
+      pixels = matchingPart(source, destination, quad);
+    } else {
+      scissor = &*state.clip;
+    }
+  }
+
+  const auto* slot = static_cast<const TextureSlot*>(surface.upload());
+  if (!slot) {
+    flush();  // The new pixels may take a place that a gathered quad still reads.
+    slot = &textures_.upload(surface);
+  }
+  const bool covers = slot->opaque && state.alpha >= 1 && state.blend != BlendMode::Add && !state.colors;
+  useMode(slot->texture, !covers, state.colors, scissor);
+  if (vertexCount_ == vertices_.size()) flush();
+
+  const auto color = vertexColor(state, tint);
+  for (int corner = 0; corner < 4; ++corner) {
+    const int right = corner & 1, down = corner >> 1;
+    const Point at = m.apply(Point(quad.x + right * quad.width, quad.y + down * quad.height));
+    vertices_[vertexCount_++] = {static_cast<float>(at.x), static_cast<float>(at.y),
+                                 static_cast<float>(slot->x + pixels.x + right * pixels.width) * slot->texelWidth,
+                                 static_cast<float>(slot->y + pixels.y + down * pixels.height) * slot->texelHeight, color};
+  }
+}
+
+void Batcher::fillRect(const PaintState& state, const Rect& rect, uint32_t color) {
+  drawSurface(state, white_, Rect(0.5, 0.5, 1, 1), rect, color);
+}
+
+// The screen has no blur: faint silhouettes on two rings around the object add up to one.
+void Batcher::drawWithHalo(const PaintState& state, const Rect&, const Filters& filters,
+                           const std::function<void(Painter&, const PaintState&)>& content) {
+  for (auto filter = filters.rbegin(); filter != filters.rend(); ++filter) {
+    const auto halo = Halo::of(*filter);
+    if (!halo) continue;
+    const GlowFilter& glow = halo->glow;
+    const auto silhouette = ColorMatrixFilter::silhouette(glow.color, glow.alpha * std::min(glow.strength / 8, 1.0));
+    const ColorMatrixFilter colors = state.colors ? silhouette.then(*state.colors) : silhouette;
+    PaintState copy = state;
+    copy.colors = &colors;
+    for (int i = 0; i < kHaloCopies; ++i) {
+      const double angle = 2 * kPi * i / kHaloCopies, reach = (i % 2 ? 0.3 : 0.5) * std::sqrt(std::max(glow.quality, 1));
+      copy.matrix = state.matrix.then(Matrix::translation(halo->offset.x + std::cos(angle) * glow.blurX * reach,
+                                                          halo->offset.y + std::sin(angle) * glow.blurY * reach));
+      content(*this, copy);
+    }
+  }
+  content(*this, state);
+}
+
+}  // namespace tillora

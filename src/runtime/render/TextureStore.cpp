@@ -1,0 +1,133 @@
+#include "runtime/render/TextureStore.h"
+
+#include <GLES3/gl3.h>
+
+namespace tillora {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kWidestShared = 1024;
+constexpr int kTallestShared = 384;
+constexpr int kShelfStep = 16;
+
+GLuint createTexture(int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+// The bytes go up as they lie in memory, blue first; the shaders put the channels in order.
+void sendPixels(GLuint texture, int x, int y, int width, int height, const std::vector<uint32_t>& pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+// The surface with its edge pixels repeated all round, so that smoothing never picks up a neighbour.
+std::vector<uint32_t> withBorder(const Surface& surface) {
+  std::vector<uint32_t> pixels;
+  pixels.reserve(static_cast<size_t>(surface.width() + 2) * (surface.height() + 2));
+  for (int y = -1; y <= surface.height(); ++y) {
+    const uint32_t* row = &surface.pixels()[std::clamp(y, 0, surface.height() - 1) * surface.width()];
+    pixels.push_back(row[0]);
+    pixels.insert(pixels.end(), row, row + surface.width());
+    pixels.push_back(row[surface.width() - 1]);
+  }
+  return pixels;
+}
+
+struct OwnSlot final : TextureSlot {
+  explicit OwnSlot(const Surface& surface) {
+    const auto& pixels = surface.pixels();
+    texture = createTexture(surface.width(), surface.height());
+    texelWidth = 1.0f / surface.width();
+    texelHeight = 1.0f / surface.height();
+    opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >= 0xff000000; });
+    sendPixels(texture, 0, 0, surface.width(), surface.height(), pixels);
+  }
+  ~OwnSlot() override { glDeleteTextures(1, &texture); }
+};
+
+}  // namespace
+
+// A texture divided into shelves, on each of which pictures of about one height stand side by side.
+class TextureStore::Page {
+ public:
+  struct Place {
+    int x, y;
+  };
+
+  ~Page() { glDeleteTextures(1, &texture); }
+
+  std::optional<Place> take(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (auto& [y, shelf] : shelves_) {
+      if (shelf.height < height || shelf.height > height * 3 / 2) continue;
+      if (const auto x = shelf.take(width)) return Place{*x, y};
+    }
+    int y = 0;
+    for (auto it = shelves_.begin(); it != shelves_.end() && it->first - y < height; ++it) y = it->first + it->second.height;
+    if (y + height > kPageSide) return std::nullopt;
+    shelves_[y] = {height, {{0, width}}};
+    return Place{0, y};
+  }
+
+  void giveBack(Place place) {
+    auto& taken = shelves_.at(place.y).taken;
+    taken.erase(place.x);
+    if (taken.empty()) shelves_.erase(place.y);
+  }
+
+  const GLuint texture = createTexture(kPageSide, kPageSide);
+
+ private:
+  struct Shelf {
+    std::optional<int> take(int width) {
+      int x = 0;
+      for (auto it = taken.begin(); it != taken.end() && it->first - x < width; ++it) x = it->first + it->second;
+      if (x + width > kPageSide) return std::nullopt;
+      taken[x] = width;
+      return x;
+    }
+
+    int height;
+    std::map<int, int> taken;  // Widths by x.
+  };
+
+  std::map<int, Shelf> shelves_;  // By y.
+};
+
+struct TextureStore::SharedSlot final : TextureSlot {
+  SharedSlot(std::shared_ptr<Page> onPage, Page::Place place, const Surface& surface) : page(std::move(onPage)) {
+    texture = page->texture;
+    x = place.x + 1;
+    y = place.y + 1;
+    texelWidth = texelHeight = 1.0f / kPageSide;
+    sendPixels(texture, place.x, place.y, surface.width() + 2, surface.height() + 2, withBorder(surface));
+  }
+  ~SharedSlot() override { page->giveBack({x - 1, y - 1}); }
+
+  std::shared_ptr<Page> page;
+};
+
+const TextureSlot& TextureStore::upload(Surface& surface) {
+  const bool shared = surface.width() <= kWidestShared && surface.height() <= kTallestShared;
+  surface.setUpload(shared ? uploadShared(surface) : std::make_unique<OwnSlot>(surface));
+  return static_cast<const TextureSlot&>(*surface.upload());
+}
+
+std::unique_ptr<TextureSlot> TextureStore::uploadShared(const Surface& surface) {
+  std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+  for (size_t i = 0;; ++i) {
+    const auto page = i < pages_.size() ? pages_[i].lock() : std::make_shared<Page>();
+    if (i == pages_.size()) pages_.push_back(page);
+    if (const auto place = page->take(surface.width() + 2, surface.height() + 2)) {
+      return std::make_unique<SharedSlot>(page, *place, surface);
+    }
+  }
+}
+
+}  // namespace tillora
