@@ -4,6 +4,8 @@ find_package(Threads REQUIRED)
 
 function(tillora_dependency name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  # Their only options are -pthread and its macro, which do nothing today but spoil the precompiled header.
+  set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 endfunction()
 
 tillora_dependency(sdl sdl2)

@@ -16,8 +16,9 @@ namespace {
 constexpr double kZoomPerNotch = 1.08;
 
 constexpr std::pair<SDL_Keycode, int> kEditingKeys[] = {
-    {SDLK_BACKSPACE, KeyboardEvent::BACKSPACE}, {SDLK_DELETE, KeyboardEvent::DELETE}, {SDLK_RETURN, KeyboardEvent::ENTER},
-    {SDLK_KP_ENTER, KeyboardEvent::ENTER},      {SDLK_LEFT, KeyboardEvent::LEFT},     {SDLK_RIGHT, KeyboardEvent::RIGHT},
+    {SDLK_BACKSPACE, KeyboardEvent::BACKSPACE}, {SDLK_DELETE, KeyboardEvent::DELETE},
+    {SDLK_RETURN, KeyboardEvent::ENTER},        {SDLK_KP_ENTER, KeyboardEvent::ENTER},
+    {SDLK_LEFT, KeyboardEvent::LEFT},           {SDLK_RIGHT, KeyboardEvent::RIGHT},
     {SDLK_HOME, KeyboardEvent::HOME},           {SDLK_END, KeyboardEvent::END}};
 
 [[noreturn]] void fail(std::string_view cause, std::string_view cure) {

@@ -59,7 +59,8 @@ Ref<BitmapData> bitmapData(std::string_view symbol) {
   auto object = create(symbol);
   if (auto bitmap = object.as<Bitmap>()) return bitmap->bitmapData();
   const Rect bounds = object->localBounds();
-  auto picture = make<BitmapData>(std::max(toInt(std::ceil(bounds.width)), 1), std::max(toInt(std::ceil(bounds.height)), 1));
+  auto picture =
+      make<BitmapData>(std::max(toInt(std::ceil(bounds.width)), 1), std::max(toInt(std::ceil(bounds.height)), 1));
   object->drawInto(*picture, Matrix::translation(-bounds.x, -bounds.y));
   return picture;
 }

@@ -65,13 +65,9 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::globalMatrix() const { return parent_ ? matrix().then(parent_->globalMatrix()) : matrix(); }
 
-void DisplayObject::setWidth(double width) {
-  setScaleX(std::copysign(1, scale_.x) * width / localBounds().width);
-}
+void DisplayObject::setWidth(double width) { setScaleX(std::copysign(1, scale_.x) * width / localBounds().width); }
 
-void DisplayObject::setHeight(double height) {
-  setScaleY(std::copysign(1, scale_.y) * height / localBounds().height);
-}
+void DisplayObject::setHeight(double height) { setScaleY(std::copysign(1, scale_.y) * height / localBounds().height); }
 
 void DisplayObject::setSize(double width, double height) {
   setWidth(width);

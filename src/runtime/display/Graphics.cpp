@@ -63,7 +63,8 @@ void setSource(cairo_t* cairo, std::monostate) { setSourceColor(cairo, 0, 0); }
 void setSource(cairo_t* cairo, const Solid& solid) { setSourceColor(cairo, solid.color, solid.alpha); }
 
 void setSource(cairo_t* cairo, const Gradient& gradient) {
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y);
+  cairo_pattern_t* pattern =
+      cairo_pattern_create_linear(gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y);
   for (const auto& [position, color, alpha] : gradient.stops) {
     cairo_pattern_add_color_stop_rgba(pattern, position, (color >> 16 & 0xff) / 255.0, (color >> 8 & 0xff) / 255.0,
                                       (color & 0xff) / 255.0, alpha);

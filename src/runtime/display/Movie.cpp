@@ -31,7 +31,8 @@ Ref<TextField> makeTextField(const MovieText& text) {
                           : text.align == MovieTextAlign::Right ? TextAlign::Right
                                                                 : TextAlign::Left;
   auto field = make<TextField>(
-      TextFormat{.size = text.fontSize, .color = text.color, .bold = text.bold, .align = align, .leading = text.leading},
+      TextFormat{
+          .size = text.fontSize, .color = text.color, .bold = text.bold, .align = align, .leading = text.leading},
       text.text);
   field->setSize(text.width, text.height);
   field->setMultiline(text.multiline);

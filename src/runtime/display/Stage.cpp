@@ -95,7 +95,8 @@ void Stage::pointerUp(Point point) {
 
   const Ref<DisplayObject> target = &nativeTargetAt(point);
   target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, point));
-  if (pressed_.lock() == target && !isDisabledButton(target)) target->dispatchEvent(MouseEvent(MouseEvent::CLICK, point));
+  if (pressed_.lock() == target && !isDisabledButton(target))
+    target->dispatchEvent(MouseEvent(MouseEvent::CLICK, point));
   hover(nullptr);
   sendTouch(TouchPhase::Ended, previous);
   touched_.clear();
@@ -109,7 +110,8 @@ void Stage::tap(Point point) {
 void Stage::beginTouch() {
   if (!gpuRunning_ || !gpuStage_->touchable()) return;
   DisplayObject* hit = gpuStage_->hitTest(pointer_);
-  for (DisplayObject* object = hit ? hit : gpuStage_.get(); object; object = object->parent()) touched_.push_back(object);
+  for (DisplayObject* object = hit ? hit : gpuStage_.get(); object; object = object->parent())
+    touched_.push_back(object);
   sendTouch(TouchPhase::Began, pointer_);
 }
 

@@ -18,7 +18,8 @@ FrameData frameDataOf(const Xml& region) {
   FrameData frame{numberOf(region, "mX", 0), numberOf(region, "mY", 0), numberOf(region, "mScaleX", 1),
                   numberOf(region, "mScaleY", 1)};
   if (const auto grid = split(region.attribute("scale9Grid"), ","); grid.size() == 4) {
-    frame.frameScale9Grid = Rect(parseNumber(grid[0]), parseNumber(grid[1]), parseNumber(grid[2]), parseNumber(grid[3]));
+    frame.frameScale9Grid =
+        Rect(parseNumber(grid[0]), parseNumber(grid[1]), parseNumber(grid[2]), parseNumber(grid[3]));
   }
   return frame;
 }
@@ -41,7 +42,9 @@ Texture::Texture(std::shared_ptr<Surface> surface, double scale)
     : surface_(std::move(surface)), pixels_(0, 0, surface_->width(), surface_->height()), scale_(scale) {}
 
 Texture::Texture(const Ref<Texture>& whole, const Rect& region)
-    : whole_(whole->whole_ ? whole->whole_ : whole), pixels_(region.scaled(whole->scale_, whole->scale_)), scale_(whole->scale_) {
+    : whole_(whole->whole_ ? whole->whole_ : whole),
+      pixels_(region.scaled(whole->scale_, whole->scale_)),
+      scale_(whole->scale_) {
   pixels_.x += whole->pixels_.x;
   pixels_.y += whole->pixels_.y;
 }
@@ -66,7 +69,9 @@ std::vector<Ref<Texture>> TextureAtlas::getTextures(std::string_view prefix) con
   return texturesByPrefix(regions_, prefix);
 }
 
-std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const { return namesByPrefix(regions_, prefix); }
+std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
+  return namesByPrefix(regions_, prefix);
+}
 
 std::vector<std::string> namesByPrefix(const TextureMap& textures, std::string_view prefix) {
   std::vector<std::string> names;

@@ -47,8 +47,9 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
 
 void BitmapData::decodeAsync(Bytes bytes, Callback<Ref<BitmapData>> done) {
   auto result = std::make_shared<std::shared_ptr<Surface>>();
-  loop().runInBackground([result, bytes = std::move(bytes)] { *result = Surface::decode(bytes); },
-                         [result, done = std::move(done)] { done(*result ? make<BitmapData>(std::move(*result)) : nullptr); });
+  loop().runInBackground(
+      [result, bytes = std::move(bytes)] { *result = Surface::decode(bytes); },
+      [result, done = std::move(done)] { done(*result ? make<BitmapData>(std::move(*result)) : nullptr); });
 }
 
 Bytes BitmapData::encodePng() const { return readSurface().encodePng(); }

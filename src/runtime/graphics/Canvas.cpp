@@ -24,7 +24,8 @@ std::shared_ptr<cairo_surface_t> cairoView(const Surface& surface) {
 }
 
 void setSourceColor(cairo_t* cairo, uint32_t color, double alpha) {
-  cairo_set_source_rgba(cairo, (color >> 16 & 0xff) / 255.0, (color >> 8 & 0xff) / 255.0, (color & 0xff) / 255.0, alpha);
+  cairo_set_source_rgba(cairo, (color >> 16 & 0xff) / 255.0, (color >> 8 & 0xff) / 255.0, (color & 0xff) / 255.0,
+                        alpha);
 }
 
 Canvas::Canvas(Surface& target, bool smooth) : target_(target), smooth_(smooth) {

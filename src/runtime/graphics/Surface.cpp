@@ -28,7 +28,8 @@ void applyColorMatrix(std::vector<uint32_t>& pixels, const ColorMatrixFilter& fi
     uint32_t result = 0;
     for (int row = 0; row < 4; ++row) {
       float sum = filter.matrix[row * 5 + 4];
-      for (int column = 0; column < 4; ++column) sum += filter.matrix[row * 5 + column] * channel(straight, kShifts[column]);
+      for (int column = 0; column < 4; ++column)
+        sum += filter.matrix[row * 5 + column] * channel(straight, kShifts[column]);
       result |= toByte(sum) << kShifts[row];
     }
     pixel = premultiply(result);
@@ -43,7 +44,9 @@ void boxBlur(float* values, int count, int step, double size, std::vector<float>
   const float part = reach - whole;
   sums.assign(count + 1, 0);
   for (int i = 0; i < count; ++i) sums[i + 1] = sums[i] + values[i * step];
-  const auto window = [&](int i, int radius) { return sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)]; };
+  const auto window = [&](int i, int radius) {
+    return sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)];
+  };
   for (int i = 0; i < count; ++i) {
     values[i * step] = (window(i, whole) * (1 - part) + window(i, whole + 1) * part) / (2 * reach + 1);
   }
@@ -88,7 +91,8 @@ uint32_t unpremultiply(uint32_t argb) {
   const uint32_t alpha = channel(argb, 24);
   if (alpha == 0 || alpha == 255) return alpha ? argb : 0;
   uint32_t result = alpha << 24;
-  for (int shift = 0; shift < 24; shift += 8) result |= std::min((channel(argb, shift) * 255 + alpha / 2) / alpha, 255u) << shift;
+  for (int shift = 0; shift < 24; shift += 8)
+    result |= std::min((channel(argb, shift) * 255 + alpha / 2) / alpha, 255u) << shift;
   return result;
 }
 

@@ -60,7 +60,8 @@ GLuint linkProgram(const char* fragmentSource) {
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3 shaders; update it or install Mesa");
+  if (!linked)
+    throw std::runtime_error("the graphics driver cannot run OpenGL ES 3 shaders; update it or install Mesa");
   return program;
 }
 
@@ -110,7 +111,8 @@ Batcher::Batcher()
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
   for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
 }
 
@@ -198,7 +200,8 @@ void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect&
     const Point at = m.apply(Point(quad.x + right * quad.width, quad.y + down * quad.height));
     vertices_[vertexCount_++] = {static_cast<float>(at.x), static_cast<float>(at.y),
                                  static_cast<float>(slot->x + pixels.x + right * pixels.width) * slot->texelWidth,
-                                 static_cast<float>(slot->y + pixels.y + down * pixels.height) * slot->texelHeight, color};
+                                 static_cast<float>(slot->y + pixels.y + down * pixels.height) * slot->texelHeight,
+                                 color};
   }
 }
 
@@ -218,7 +221,8 @@ void Batcher::drawWithHalo(const PaintState& state, const Rect&, const Filters& 
     PaintState copy = state;
     copy.colors = &colors;
     for (int i = 0; i < kHaloCopies; ++i) {
-      const double angle = 2 * kPi * i / kHaloCopies, reach = (i % 2 ? 0.3 : 0.5) * std::sqrt(std::max(glow.quality, 1));
+      const double angle = 2 * kPi * i / kHaloCopies,
+                   reach = (i % 2 ? 0.3 : 0.5) * std::sqrt(std::max(glow.quality, 1));
       copy.matrix = state.matrix.then(Matrix::translation(halo->offset.x + std::cos(angle) * glow.blurX * reach,
                                                           halo->offset.y + std::sin(angle) * glow.blurY * reach));
       content(*this, copy);

@@ -15,7 +15,8 @@ GLuint createTexture(int width, int height) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
   return texture;
 }
@@ -69,7 +70,8 @@ class TextureStore::Page {
       if (const auto x = shelf.take(width)) return Place{*x, y};
     }
     int y = 0;
-    for (auto it = shelves_.begin(); it != shelves_.end() && it->first - y < height; ++it) y = it->first + it->second.height;
+    for (auto it = shelves_.begin(); it != shelves_.end() && it->first - y < height; ++it)
+      y = it->first + it->second.height;
     if (y + height > kPageSide) return std::nullopt;
     shelves_[y] = {height, {{0, width}}};
     return Place{0, y};

@@ -11,14 +11,15 @@ constexpr size_t kDeepestNesting = 64;
 constexpr size_t kLongestEntity = 10;
 
 std::optional<std::string> entityText(std::string_view name) {
-  static const std::map<std::string_view, std::string_view> kNamed = {
-      {"amp", "&"}, {"apos", "'"}, {"gt", ">"}, {"lt", "<"}, {"nbsp", "\u00a0"}, {"quot", "\""}};
+  static const std::map<std::string_view, std::string_view> kNamed = {{"amp", "&"}, {"apos", "'"},      {"gt", ">"},
+                                                                      {"lt", "<"},  {"nbsp", "\u00a0"}, {"quot", "\""}};
   if (const auto found = kNamed.find(name); found != kNamed.end()) return std::string(found->second);
   if (!name.starts_with('#')) return std::nullopt;
   const uint32_t code = toUint(name.starts_with("#x") ? parseInt(name.substr(2), 16) : parseInt(name.substr(1), 10));
   if (code == 0 || code > 0x10ffff) return std::nullopt;
   if (code < 0x10000) return toUtf8(std::u16string(1, static_cast<char16_t>(code)));
-  return toUtf8(std::u16string{static_cast<char16_t>(0xd7c0 + (code >> 10)), static_cast<char16_t>(0xdc00 + (code & 0x3ff))});
+  return toUtf8(
+      std::u16string{static_cast<char16_t>(0xd7c0 + (code >> 10)), static_cast<char16_t>(0xdc00 + (code & 0x3ff))});
 }
 
 std::string decodeEntities(std::string_view text) {
@@ -54,9 +55,15 @@ std::string_view takeAttributeValue(std::string_view& text) {
 }
 
 void applyAttribute(TextFormat& format, const std::string& name, std::string_view value, const StyleSheet& styles) {
-  const auto number = [value](double low, double high) { return std::clamp<double>(toInt(parseFloat(value)), low, high); };
+  const auto number = [value](double low, double high) {
+    return std::clamp<double>(toInt(parseFloat(value)), low, high);
+  };
   if (name == "color") {
-    format.color = toUint(parseInt(value.substr(value.starts_with('#') ? 1 : value.starts_with("0x") ? 2 : 0), 16)) & 0xffffff;
+    format.color = toUint(parseInt(value.substr(value.starts_with('#')    ? 1
+                                                : value.starts_with("0x") ? 2
+                                                                          : 0),
+                                   16)) &
+                   0xffffff;
   } else if (name == "size" && !std::isnan(parseFloat(value))) {
     const bool relative = value.starts_with('+') || value.starts_with('-');
     format.size = std::clamp(number(-127, 127) + (relative ? format.size : 0), 1.0, 127.0);

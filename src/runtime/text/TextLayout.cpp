@@ -115,7 +115,8 @@ void TextLayout::addParagraph(const std::vector<TextRun>& runs, std::optional<do
   pango_attr_list_unref(attributes);
   pango_layout_set_auto_dir(paragraph.layout, false);
   pango_layout_set_wrap(paragraph.layout, PANGO_WRAP_WORD_CHAR);
-  if (wrapWidth) pango_layout_set_width(paragraph.layout, toPango(std::max(*wrapWidth - paragraph.format.leftMargin, 1.0)));
+  if (wrapWidth)
+    pango_layout_set_width(paragraph.layout, toPango(std::max(*wrapWidth - paragraph.format.leftMargin, 1.0)));
 
   for (GSList* entry = pango_layout_get_lines_readonly(paragraph.layout); entry; entry = entry->next) {
     auto* glyphs = static_cast<PangoLayoutLine*>(entry->data);
