@@ -63,8 +63,9 @@ class List : public Scroller {
   Point tilePosition(int index) const;
   std::vector<int> indicesInView() const;
   Ref<ItemRenderer> bindSpareRenderer(int index);
+  Ref<ItemRenderer> addRenderer();
   void bind(ItemRenderer& renderer, int index);
-  void unbindAll();
+  void unbindFrom(int index);
   void showSelection();
 
   void onRendererTriggered(Event& event);

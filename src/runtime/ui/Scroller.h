@@ -60,20 +60,24 @@ class Scroller : public Control {
   virtual void onContentMoved() {}
   Container& content() const { return *content_; }
   double pageLength() const { return pageLength_; }
+  double along(Point point) const { return direction_ == Direction::Horizontal ? point.x : point.y; }
+  // For new content: goes back to the start, and lays it out in due course.
+  void rewind();
 
  private:
   struct Hold {
-    double finger;  // Where the finger and the content were when dragging began.
-    double position;
-    int page;
+    double finger = 0;    // Where it came down.
+    double position = 0;  // Where the content was when dragging began, and on which page.
+    int page = 0;
     double velocity = 0;  // Of the content, in units a second.
-    double movedAt = 0;
+    double movedAt = 0;   // When that was measured, and how far the content has moved since.
+    double distance = 0;
   };
 
-  double along(Point point) const { return direction_ == Direction::Horizontal ? point.x : point.y; }
   void onTouch(TouchEvent& touch);
   void grab(double finger);
   void drag(double finger);
+  void onFingerLifted();
   void release();
   void stopGliding();
   void moveTo(double position);
