@@ -16,6 +16,7 @@ struct Request {
   Fields headers;
   Fields query;
   Fields form;
+  std::string body;
 
   // Found whatever the case of its name; empty when absent.
   std::string header(std::string_view name) const;

@@ -23,6 +23,7 @@ Request readRequest(const httplib::Request& from, const std::string& scheme, con
     request.query = parseFields(from.target.substr(mark + 1));
   }
   if (request.header("Content-Type").starts_with("application/x-www-form-urlencoded")) request.form = parseFields(body);
+  request.body = body;
   return request;
 }
 

@@ -1,5 +1,7 @@
 // The side of Utils that finds art and textures.
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "game/app/Consts.h"
@@ -9,13 +11,26 @@
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TextureLoader.h"
 #include "game/services/resource/ResourceManager.h"
-#include "game/services/texture/TextureConsts.h"
+#include "game/services/texture/FarmTextureConfig.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Run.h"
 #include "runtime/display/Bitmap.h"
 
 namespace tillora {
 namespace {
+
+struct Font {
+  std::string_view constant;
+  const char* prefix;
+  const char* charSet;
+};
+
+constexpr Font kFonts[] = {
+    {"TF_NORMAL", FarmTextureConfig::TF_NORMAL, FarmTextureConfig::TF_NORMAL_CHARSET},
+    {"TF_BLUE", FarmTextureConfig::TF_BLUE, FarmTextureConfig::TF_BLUE_CHARSET},
+    {"TF_RED", FarmTextureConfig::TF_RED, FarmTextureConfig::TF_RED_CHARSET},
+    {"TF_LEVEL", FarmTextureConfig::TF_LEVEL, FarmTextureConfig::TF_LEVEL_CHARSET},
+};
 
 struct Materials {
   Ref<TextureLoader> textureLoader() const { return app ? app->textureLoader() : nullptr; }
@@ -44,7 +59,7 @@ class TextureRequest final : public Object {
  private:
   void onLoaded(TextureLoadEvent& event) {
     const auto texture = event.texture.as<SingleTexture>();
-    if (!texture || texture->name() != name_ || std::exchange(answered_, true)) return;
+    if (!texture || texture->name() != name_) return;
     event.currentTarget()->removeEventListeners(this);
     texture->setUseCount(texture->useCount() + 1);
     notify(onComplete_, texture);
@@ -52,7 +67,6 @@ class TextureRequest final : public Object {
 
   std::string name_;
   Callback<const Ref<SingleTexture>&> onComplete_;
-  bool answered_ = false;
 };
 
 }  // namespace
@@ -60,9 +74,9 @@ class TextureRequest final : public Object {
 void Utils::setApp(IFarmApplication* app) { perRun<Materials>().app = app; }
 
 Ref<GPUTextureField> Utils::createGPUTF(const std::string& name, double x, double y, double scale, TextAlign align) {
-  const auto constant = [](const std::string& key) { return std::string(TextureConsts::byName(key).value_or("")); };
-  auto field = make<GPUTextureField>(perRun<Materials>().textureLoader()->mainTexture(), constant(name),
-                                     constant(name + "_CHARSET"));
+  const Font* font = std::ranges::find(kFonts, name, &Font::constant);
+  if (font == std::end(kFonts)) throw std::invalid_argument("no bitmap font " + name);
+  auto field = make<GPUTextureField>(perRun<Materials>().textureLoader()->mainTexture(), font->prefix, font->charSet);
   field->alignScale = scale;
   field->setAlign(align);
   field->setScale(scale);
