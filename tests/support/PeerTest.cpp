@@ -46,10 +46,11 @@ struct PeerTest::Peer {
 
   server::Secrets secrets;
   server::Listener plain{{}, std::bind_front(&Peer::serve, this)};
-  server::Listener secure{{.certificateFile = secrets.certificateFile(), .keyFile = secrets.certificateKeyFile()}, std::bind_front(&Peer::serve, this)};
+  server::Listener secure{{.certificateFile = secrets.certificateFile(), .keyFile = secrets.certificateKeyFile()},
+                          std::bind_front(&Peer::serve, this)};
 };
 
-PeerTest::PeerTest() : peer_(std::make_unique<Peer>(storageFolder_ + "/peer")) { connectRun(); }
+PeerTest::PeerTest() : peer_(std::make_unique<Peer>(storageFolder_)) { connectRun(); }
 
 PeerTest::~PeerTest() {
   release();
@@ -89,13 +90,16 @@ void PeerTest::restart() {
 }
 
 void PeerTest::connectRun() {
-  for (const std::string role : {"main", "second", "gift", "feed", "launch", "asset", "crop_art", "avatar1", "avatar2", "avatar3", "avatar4", "report", "test_cgi", "test_launch", "test_asset"}) {
+  for (const std::string role : {"main", "second", "gift", "feed", "launch", "asset", "crop_art", "avatar1", "avatar2",
+                                 "avatar3", "avatar4", "report", "test_cgi", "test_launch", "test_asset"}) {
     setSetting("hosts." + role, replaceAll(role, "_", "-") + "." + kDomain);
   }
   setSetting("request.signing_text", kSigningText);
   setSetting("request.referer", "https://www." + kDomain + "/app/353");
   setSetting("request.probe_page", "https://www." + kDomain + "/probe");
-  networkOptions() = {.routes = {{".test", 80, "127.0.0.1", peer_->plain.port()}, {".test", 443, "127.0.0.1", peer_->secure.port()}}, .caFile = peer_->secrets.certificateFile()};
+  networkOptions() = {
+      .routes = {{".test", 80, "127.0.0.1", peer_->plain.port()}, {".test", 443, "127.0.0.1", peer_->secure.port()}},
+      .caFile = peer_->secrets.certificateFile()};
   loop().setStalledCount([this] {
     const std::lock_guard lock(peer_->mutex);
     return peer_->stalledCount;

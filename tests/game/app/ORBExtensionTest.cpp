@@ -44,14 +44,18 @@ TEST_F(ORBExtensionTest, CallsByNativeNameAndLetsErrorsThroughExceptForTheLog) {
   extension->failing = true;
   EXPECT_THROW(bridge.hideLoading(), std::runtime_error);
   Debugger::log("a", "b", LogType::SYSTEM);
-  EXPECT_THAT(extension->calls, testing::ElementsAre(R"(pay["1","2","3","4","5","6","7","60","common","z",false])", "removeLoading[]", R"(traceLog["a, b, system"])"));
+  EXPECT_THAT(extension->calls, testing::ElementsAre(R"(pay["1","2","3","4","5","6","7","60","common","z",false])",
+                                                     "removeLoading[]", R"(traceLog["a, b, system"])"));
 }
 
 TEST_F(ORBExtensionTest, SplitsAStatusIntoTagAndData) {
   const auto extension = install();
   std::vector<std::string> heard;
-  ORBExtension::getInstance().addEventListener(ORBExtensionEvent::IOS_PAY, owner(), [&](ORBExtensionEvent& event) { heard.push_back(event.tag + " " + toJson(event.data)); });
-  for (const char* level : {"onPayError->a->b", "onPayCancel"}) extension->dispatchEvent(StatusEvent("iosPayEvent", level));
+  ORBExtension::getInstance().addEventListener(ORBExtensionEvent::IOS_PAY, owner(), [&](ORBExtensionEvent& event) {
+    heard.push_back(event.tag + " " + toJson(event.data));
+  });
+  for (const char* level : {"onPayError->a->b", "onPayCancel"})
+    extension->dispatchEvent(StatusEvent("iosPayEvent", level));
   EXPECT_THAT(heard, testing::ElementsAre("onPayError \"a\"", "onPayCancel null"));
 }
 

@@ -68,8 +68,8 @@ TEST_F(DebuggerTest, SavesOneLineThatLoadsAgain) {
   Debugger::getLogBatch()->clearLogsByType(LogType::ERROR);
   ASSERT_TRUE(Debugger::save("7", "1.0", 353));
   EXPECT_EQ(logFile("5.log").read(), R"(<LogBatch uin="7" ts="1781524800000" version="1.0" appid="353">)"
-            R"(  <log type="error" msg="ab&#xA;&lt;c&gt;" time="1781524800000"/>)"
-            R"(  <log type="misc" msg="d" time="1781524800001"/></LogBatch>)");
+                                     R"(  <log type="error" msg="ab&#xA;&lt;c&gt;" time="1781524800000"/>)"
+                                     R"(  <log type="misc" msg="d" time="1781524800001"/></LogBatch>)");
 
   restart();
   Debugger::init(6);
@@ -77,7 +77,8 @@ TEST_F(DebuggerTest, SavesOneLineThatLoadsAgain) {
   EXPECT_EQ(logFile("6.log").read(), R"(<LogBatch uin="7" ts="1781524800000" version="1.0" appid="353"/>)");
   EXPECT_FALSE(Debugger::load(logFile("missing.log")));
   ASSERT_TRUE(Debugger::load(logFile("5.log")));
-  EXPECT_EQ(Debugger::getLogBatch()->getLogsByType("error")->at(0).toString(), "<p class='t'>12:0:0:0:</p><p class='m'>ab\n&lt;c&gt;</p>");
+  EXPECT_EQ(Debugger::getLogBatch()->getLogsByType("error")->at(0).toString(),
+            "<p class='t'>12:0:0:0:</p><p class='m'>ab\n&lt;c&gt;</p>");
 }
 
 TEST_F(DebuggerTest, SaveAnswersFalseWhenTheFileCannotBeWritten) {

@@ -30,7 +30,8 @@ TEST_F(PlayerRecordsTest, GroupsOfFieldsAreReadOnlyWithTheirLeadingKey) {
 
 TEST_F(PlayerRecordsTest, HomeDataFillsTheRecord) {
   const auto data = home(R"({"ecode":0,"frame":3,"user":{"uin":12,"frame":1,"healthMode":{"serverTime":99}},"exp":"7.9",
-      "farmlandStatus":[{},{}],"dog":{"dogId":"2","isHungry":1},"hive_stamp":4000000000,"unknown":1})").as<StartupData>();
+      "farmlandStatus":[{},{}],"dog":{"dogId":"2","isHungry":1},"hive_stamp":4000000000,"unknown":1})")
+                        .as<StartupData>();
   EXPECT_EQ(data->user->uin, "12");
   EXPECT_EQ(data->user->headFrame, 3);
   EXPECT_EQ(data->serverTime, 99);
@@ -44,7 +45,8 @@ TEST_F(PlayerRecordsTest, HomeDataFillsTheRecord) {
 
 TEST_F(PlayerRecordsTest, ARefusalStaysJsonAndGarbageIsUnreadable) {
   EXPECT_EQ(home(R"({"ecode":-20001})")["ecode"], -20001);
-  for (const char* garbage : {"<html>", "5", "[]", R"({"farmlandStatus":{}})"}) EXPECT_TRUE(home(garbage).isNone()) << garbage;
+  for (const char* garbage : {"<html>", "5", "[]", R"({"farmlandStatus":{}})"})
+    EXPECT_TRUE(home(garbage).isNone()) << garbage;
 }
 
 }  // namespace

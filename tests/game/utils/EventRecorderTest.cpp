@@ -15,7 +15,8 @@ class EventRecorderTest : public PeerTest {
  protected:
   std::vector<std::string> reports(const std::string& part = "") {
     std::vector<std::string> queries;
-    for (const auto& request : received(part)) queries.push_back(replaceFirst(request.url, EventRecorder::recordUrl() + "?", ""));
+    for (const auto& request : received(part))
+      queries.push_back(replaceFirst(request.url, EventRecorder::recordUrl() + "?", ""));
     return queries;
   }
 };
@@ -33,7 +34,11 @@ TEST_F(EventRecorderTest, BuildsEachKindOfReport) {
   EventRecorder::recordMultiValueInCode(8, 23);
   device().capabilities.platform = Platform::Ios;
   EventRecorder::recordTextureLevelEvent(2);
-  EXPECT_THAT(reports(), UnorderedElementsAre("flag1=7&flag2=1&1=1&2=NaN", "flag1=161241&flag2=2&flag3=14&1=1&2=0", "flag1=7&flag2=1&1=1&2=250&flag5=a%20b", "flag1=161241&flag2=1&flag3=10000&1=1&2=250", "flag1=160672&flag2=2&flag3=3&1=1&2=40", "flag1=161233&flag2=2&flag3=114&1=1&2=0", "flag1=8&flag2=1&flag3=23&1=1", "flag1=161237&flag2=2&flag3=1302&1=1&2=0"));
+  EXPECT_THAT(reports(), UnorderedElementsAre(
+                             "flag1=7&flag2=1&1=1&2=NaN", "flag1=161241&flag2=2&flag3=14&1=1&2=0",
+                             "flag1=7&flag2=1&1=1&2=250&flag5=a%20b", "flag1=161241&flag2=1&flag3=10000&1=1&2=250",
+                             "flag1=160672&flag2=2&flag3=3&1=1&2=40", "flag1=161233&flag2=2&flag3=114&1=1&2=0",
+                             "flag1=8&flag2=1&flag3=23&1=1", "flag1=161237&flag2=2&flag3=1302&1=1&2=0"));
 }
 
 TEST_F(EventRecorderTest, SamplesSuccessesAndCanBeSilenced) {

@@ -40,10 +40,13 @@ class TestService final : public BaseServerServices {
 
 class RequestEngineTest : public PeerTest {
  protected:
-  void send(const RequestParams& query = {}, const RequestParams& form = {}, const RequestOptions& options = {}, int id = 1) {
+  void send(const RequestParams& query = {}, const RequestParams& form = {}, const RequestOptions& options = {},
+            int id = 1) {
     results_.clear();
     errors_.clear();
-    service_->request(id, query, form, [this](const auto& result) { record(results_, result); }, [this](const auto& error) { record(errors_, error); }, options);
+    service_->request(
+        id, query, form, [this](const auto& result) { record(results_, result); },
+        [this](const auto& error) { record(errors_, error); }, options);
   }
   void record(auto& outcomes, const auto& outcome) {
     outcomes.push_back(outcome);
@@ -91,7 +94,16 @@ TEST_F(RequestEngineTest, AnUnknownIdFailsInsideTheCall) {
 
 TEST_F(RequestEngineTest, TypesStatusesAndUnreadableAnswers) {
   const std::tuple<int, std::string, std::string> cases[] = {
-      {401, "{}", "7 401"}, {499, "{}", "7 499"}, {500, "{}", "8 500"}, {510, "{}", "8 510"}, {400, "{}", ""}, {511, "{}", ""}, {200, "0", ""}, {200, "", "14 数据解析失败!"}, {200, "null", "14 数据解析失败!"}, {200, "<html \"", "14 数据解析失败!"},
+      {401, "{}", "7 401"},
+      {499, "{}", "7 499"},
+      {500, "{}", "8 500"},
+      {510, "{}", "8 510"},
+      {400, "{}", ""},
+      {511, "{}", ""},
+      {200, "0", ""},
+      {200, "", "14 数据解析失败!"},
+      {200, "null", "14 数据解析失败!"},
+      {200, "<html \"", "14 数据解析失败!"},
   };
   for (const auto& [status, body, expected] : cases) {
     SCOPED_TRACE(toText(status) + body);

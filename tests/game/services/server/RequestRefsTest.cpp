@@ -23,7 +23,9 @@ TEST_F(RequestRefsTest, TestServerModeSwapsOnlyTheHostsThatHaveACounterpart) {
   const std::string foreign = "https://other.test/go?to=https://main.tillora.test/";
   Consts::DEBUG_SERVER = true;
   const std::pair<int, std::string> cases[] = {
-      {1, "https://test-launch.tillora.test/cgi-bin/"}, {160655, "https://test-cgi.tillora.test/cgi-bin/"}, {61, "https://test-cgi.tillora.test/cgi-bin/"}, {700001, "http://feed.tillora.test/cgi-bin/"}, {RequestRefs::dynamicRequestId(foreign), foreign},
+      {1, "https://test-launch.tillora.test/cgi-bin/"},  {160655, "https://test-cgi.tillora.test/cgi-bin/"},
+      {61, "https://test-cgi.tillora.test/cgi-bin/"},    {700001, "http://feed.tillora.test/cgi-bin/"},
+      {RequestRefs::dynamicRequestId(foreign), foreign},
   };
   for (const auto& [id, start] : cases) EXPECT_THAT(*RequestRefs::getRequest(id), testing::StartsWith(start));
 }
