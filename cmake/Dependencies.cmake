@@ -11,8 +11,6 @@ endfunction()
 tillora_dependency(sdl sdl2)
 tillora_dependency(sdl_image SDL2_image)
 tillora_dependency(sdl_mixer SDL2_mixer)
-# SDL asks for macros such as _REENTRANT, which it does not need here and which rule out the precompiled header.
-set_target_properties(PkgConfig::sdl PkgConfig::sdl_image PkgConfig::sdl_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 tillora_dependency(gles glesv2 egl)
 tillora_dependency(cairo cairo)
 tillora_dependency(pango pangocairo)

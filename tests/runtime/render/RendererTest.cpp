@@ -1,0 +1,80 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/gpu/Image.h"
+#include "runtime/gpu/Sprite.h"
+#include "runtime/gpu/TextBox.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace tillora {
+namespace {
+
+MATCHER_P(IsColor, rgb, "") {
+  const auto near = [&](int shift) { return std::abs(int(arg >> shift & 0xff) - int(rgb >> shift & 0xff)) <= 2; };
+  return near(0) && near(8) && near(16);
+}
+
+class RendererTest : public RuntimeTest {
+ protected:
+  RendererTest() { stage().setScreenSize(64, 64); }
+
+  static Ref<gpu::Image> addImage(uint32_t argb, double x) {
+    auto texture = gpu::Texture::fromBitmapData(*make<BitmapData>(8, 8, argb));
+    auto image = stage().gpuStage().addChild(make<gpu::Image>(texture));
+    image->setX(x);
+    return image;
+  }
+};
+
+TEST_F(RendererTest, BlendsFiltersAndClips) {
+  stage().gpuStage().addChild(make<gpu::Quad>(64, 64, 0x000080));
+  addImage(0xffff0000, 0)->setAlpha(0.5);
+  addImage(0xffff0000, 8)->setBlendMode(BlendMode::Add);
+  addImage(0xffff0000, 16)->setFilters({ColorMatrixFilter::grey()});
+  addImage(0xffff0000, 24)->setClipRect(Rect(0, 0, 8, 2));
+  addImage(0xffff0000, 32)->texture()->dispose();
+  addImage(0xffff0000, 40);
+  stage().addChild(make<Bitmap>(make<BitmapData>(8, 8, 0xff00ff00)))->setX(40);
+
+  const auto screen = captureStage();
+  const uint32_t expected[] = {0x800040, 0xff0080, 0x4c4c4c, 0x000080, 0x000080, 0x00ff00};
+  for (int i = 0; i < 6; ++i) EXPECT_THAT(screen->getPixel32(8 * i + 4, 4), IsColor(expected[i])) << i;
+  EXPECT_THAT(screen->getPixel32(28, 1), IsColor(0xff0000));
+}
+
+TEST_F(RendererTest, DrawsSmallTexturesLabelsAndQuadsInOneCall) {
+  for (int i = 0; i < 5; ++i) {
+    addImage(0xff000000 + i, 8 * i);
+    stage().gpuStage().addChild(make<gpu::TextBox>(40, 20, std::to_string(i)));
+    stage().gpuStage().addChild(make<gpu::Quad>(4, 4));
+  }
+  captureStage();
+  captureStage();
+  EXPECT_EQ(lastRenderStats().drawCalls, 1);
+  EXPECT_EQ(lastRenderStats().quads, 15);
+}
+
+TEST_F(RendererTest, NineSlicesKeepTheirBordersOnScreenAndInBitmaps) {
+  auto framed = make<BitmapData>(12, 12, 0xffff0000);
+  framed->fillRect({3, 3, 6, 6}, 0xff00ff00);
+  const Rect grid(4, 4, 4, 4);
+  stage().gpuStage().addChild(make<gpu::Scale9Image>(gpu::Texture::fromBitmapData(*framed), grid))->setSize(60, 60);
+
+  auto holder = make<Sprite>();
+  auto panel = holder->addChild(make<Sprite>());
+  panel->addChild(make<Bitmap>(framed));
+  panel->setScale9Grid(grid);
+  panel->setSize(60, 60);
+  auto drawn = make<BitmapData>(64, 64);
+  holder->drawInto(*drawn);
+
+  for (const auto& picture : {captureStage(), drawn}) {
+    EXPECT_THAT(picture->getPixel32(58, 30), IsColor(0xff0000));
+    EXPECT_THAT(picture->getPixel32(55, 30), IsColor(0x00ff00));
+    EXPECT_THAT(picture->getPixel32(30, 4), IsColor(0x00ff00));
+  }
+}
+
+}  // namespace
+}  // namespace tillora
