@@ -13,10 +13,12 @@ namespace {
 using TextFieldTest = RuntimeTest;
 
 TEST_F(TextFieldTest, ShowsTheWordsOfMarkupOrElseTheMarkupItself) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"<font color='#ff0000'>红</font>a<br/>b", "红a\nb"}, {"<p>one</p><p align=center>two</p>", "one\ntwo"},
-      {"<a>x &lt;&#20320;&bogus; &</a>", "x <你&bogus; &"}, {"<b>open</i>", "open"},
-      {"1 < 2", "1 < 2"},                                   {"<font color=", "<font color="}};
+  const std::pair<const char*, const char*> cases[] = {{"<font color='#ff0000'>红</font>a<br/>b", "红a\nb"},
+                                                       {"<p>one</p><p align=center>two</p>", "one\ntwo"},
+                                                       {"<a>x &lt;&#20320;&bogus; &</a>", "x <你&bogus; &"},
+                                                       {"<b>open</i>", "open"},
+                                                       {"1 < 2", "1 < 2"},
+                                                       {"<font color=", "<font color="}};
   auto field = make<TextField>();
   for (const auto& [markup, shown] : cases) {
     field->setHtmlText(markup);

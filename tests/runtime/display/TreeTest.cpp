@@ -62,7 +62,8 @@ TEST_F(TreeTest, TellsEachObjectOnceThatItLeavesThoughHandlersRemoveAndDispose) 
   auto label = window->addChild(box("label", {}));
   record(window, {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE});
   record(label, {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE});
-  window->addEventListener(Event::REMOVED_FROM_STAGE, window.get(), [raw = window.get()] { raw->removeFromParent(true); });
+  window->addEventListener(Event::REMOVED_FROM_STAGE, window.get(),
+                           [raw = window.get()] { raw->removeFromParent(true); });
 
   stage().addChild(window);
   stage().removeChild(window);

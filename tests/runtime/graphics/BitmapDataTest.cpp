@@ -26,7 +26,8 @@ TEST_F(BitmapDataTest, DecodesItsOwnPngAndRefusesDamagedOnes) {
 
   Bytes huge = png;
   huge.replace(16, 8, *hexDecode("0000200000002000"));
-  for (const Bytes& damaged : {Bytes(), png.substr(0, 20), png.substr(0, png.size() / 2), huge, Bytes("\xff\xd8\xff")}) {
+  for (const Bytes& damaged :
+       {Bytes(), png.substr(0, 20), png.substr(0, png.size() / 2), huge, Bytes("\xff\xd8\xff")}) {
     EXPECT_FALSE(BitmapData::decode(damaged));
   }
 }
