@@ -1,5 +1,7 @@
 #include "server/Accounts.h"
 
+#include <algorithm>
+
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Text.h"
 #include "server/Secrets.h"
@@ -66,6 +68,10 @@ void createAccounts(World& world) {
                                            int(account.role), account.role != Role::Newcomer});
     if (isNew) fund(*Player::byUin(world, account.uin), account);
   }
+}
+
+bool hasAccount(const std::string& account) {
+  return std::ranges::any_of(kAccounts, [&](const Account& known) { return account == known.account; });
 }
 
 Login signIn(const Player& player) {

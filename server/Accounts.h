@@ -11,6 +11,7 @@ namespace tillora::server {
 
 // Creates what is missing of the tables and the accounts.
 void createAccounts(World& world);
+bool hasAccount(const std::string& account);
 
 struct Login {
   std::string openId;

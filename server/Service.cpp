@@ -94,8 +94,9 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
                          .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()()))});
   transact(prepare);
 
-  Listener::Handler handler = options_.intercept;
-  if (!handler) handler = [this](const Request& request) { return respond(request); };
+  const auto handler = [this](const Request& request) {
+    return options_.intercept ? options_.intercept(*this, request) : respond(request);
+  };
   http_ = std::make_unique<Listener>(Listener::Options{options_.httpPort}, handler);
   https_ = std::make_unique<Listener>(
       Listener::Options{options_.httpsPort, secrets.certificateFile(), secrets.certificateKeyFile()}, handler);

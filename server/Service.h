@@ -14,6 +14,7 @@
 namespace tillora::server {
 
 class Listener;
+class Service;
 struct Route;
 struct World;
 
@@ -31,7 +32,7 @@ struct ServiceOptions {
   std::optional<uint32_t> diceSeed;
   std::function<int64_t()> clock;
   // Stands between the ports and respond().
-  std::function<Response(const Request&)> intercept;
+  std::function<Response(Service&, const Request&)> intercept;
 };
 
 class Service {

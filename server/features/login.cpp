@@ -34,8 +34,8 @@ Value storeConsent(Call& call) {
 
 Value launchVariables(Call& call) {
   if (!call.player().hasFarm()) throw Refusal("您尚未开通农场。", kLaunchWithoutFarm);
-  const Value variables = Value::map({{"current_version", "0.1.0"},
-                                      {"min_version", "0.1.0"},
+  const Value variables = Value::map({{"current_version", "1.0.0"},
+                                      {"min_version", "1.0.0"},
                                       {"expired_version", "0.0.1"},
                                       {"force_update", 0},
                                       // A hundreds digit of 0 would forbid harvesting.

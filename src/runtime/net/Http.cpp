@@ -66,6 +66,7 @@ class Transfer final : public HttpTransfer {
   Transfer(CURLM* multi, HttpRequest request, HttpHandlers handlers)
       : multi_(multi), request_(std::move(request)), handlers_(std::move(handlers)) {}
 
+  const std::string& url() const override { return request_.url; }
   bool running() const { return curl_ != nullptr; }
   bool over() const { return over_; }
 
@@ -267,6 +268,12 @@ class HttpClient final : public LoopSource {
     return transfers_.emplace_back(make<Transfer>(multi_, std::move(request), std::move(handlers)));
   }
 
+  std::vector<Ref<HttpTransfer>> running() const {
+    std::vector<Ref<HttpTransfer>> found;
+    std::ranges::copy_if(transfers_, std::back_inserter(found), &Transfer::running);
+    return found;
+  }
+
   void poll() override {
     if (transfers_.empty()) return;
     driveCurl();
@@ -306,5 +313,7 @@ std::string HttpResponse::header(std::string_view name) const {
 Ref<HttpTransfer> fetch(HttpRequest request, HttpHandlers handlers) {
   return perRun<HttpClient>().add(std::move(request), std::move(handlers));
 }
+
+std::vector<Ref<HttpTransfer>> runningTransfers() { return perRun<HttpClient>().running(); }
 
 }  // namespace tillora

@@ -51,11 +51,14 @@ struct HttpHandlers {
 
 class HttpTransfer : public Object {
  public:
+  virtual const std::string& url() const = 0;
   virtual void cancel() = 0;
 };
 
 // The transfer runs, and keeps its handlers, until it ends, whether or not the result is kept.
 Ref<HttpTransfer> fetch(HttpRequest request, HttpHandlers handlers = {});
+// Those that are still waiting for the other side, the oldest first.
+std::vector<Ref<HttpTransfer>> runningTransfers();
 
 // A map as "a=1&b=x%20y", and back. A list value repeats its key.
 std::string encodeForm(const Value& fields);

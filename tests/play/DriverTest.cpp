@@ -1,0 +1,98 @@
+#include "runtime/core/Diagnostics.h"
+#include "runtime/net/Http.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public GameTest {
+ protected:
+  std::string failureOf(std::string_view lines) {
+    try {
+      play(lines);
+      return "passed";
+    } catch (const play::Failure& failure) {
+      return failure.what();
+    }
+  }
+
+  Ref<HttpTransfer> ask(const std::string& path = "/probe") {
+    answer_.reset();
+    return fetch({.url = "https://www.tillora.test" + path}, {.onDone = [this](const HttpResponse& response) {
+                   answer_ = response;
+                   answeredAt_ = loop().now();
+                 }});
+  }
+
+  std::optional<HttpResponse> answer_;
+  double answeredAt_ = -1;
+};
+
+TEST_F(DriverTest, SaysWhereAndWhyAJourneyFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# note\n\nwait 1\ndance", "line:4: unknown command dance"},
+      {"tap", "line:1: expected: tap TARGET"},
+      {"until \"open", "line:1: a quote is not closed"},
+      {"include nowhere.journey", "line:1: cannot read"},
+      {"wait soon", "soon is not a number"},
+      {"until \"no such words\" 100", "\"no such words\" does not show"},
+      {"shot ../up", "not a plain file name"},
+      {"account nobody", "no such account"},
+  };
+  for (const auto& [lines, message] : cases) EXPECT_THAT(failureOf(lines), HasSubstr(message));
+}
+
+TEST_F(DriverTest, ProblemsAndUnknownRequestsFailTheStep) {
+  reportProblem(Problem::MissingArt, "scarecrow");
+  EXPECT_THAT(failureOf("wait 1"), HasSubstr("missing art: scarecrow"));
+  ask("/cgi-bin/cgi_unheard_of");
+  EXPECT_THAT(failureOf("wait 1"), HasSubstr("does not know https://www.tillora.test/cgi-bin/cgi_unheard_of"));
+}
+
+TEST_F(DriverTest, SentAndUnsentLookBackToTheLastInput) {
+  ask("/probe?crop=2");
+  play("sent /probe crop=2");
+  EXPECT_THAT(failureOf("unsent /probe"), HasSubstr("such a request came"));
+  EXPECT_THAT(failureOf("sent /probe crop=3"), HasSubstr("no such request"));
+  play("key enter\nunsent /probe?crop");
+}
+
+TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
+  play("answer /probe json {\"a\": \"b c\"}\nanswer /probe status 503\nanswer /probe drop");
+  const auto next = [this] {
+    ask();
+    loop().settle();
+    return answer_.value();
+  };
+  EXPECT_EQ(next().body, "{\"a\": \"b c\"}");
+  EXPECT_EQ(next().status, 503);
+  EXPECT_EQ(next().failure, HttpResponse::Failure::Io);
+  EXPECT_TRUE(next().ok());
+}
+
+TEST_F(DriverTest, TimeWaitsForEveryRequestButAStalledOne) {
+  play("answer /probe stall");
+  const Ref<HttpTransfer> stalled = ask();
+  loop().advance(1000);
+  EXPECT_FALSE(answer_);
+  ask();
+  loop().advance(1000);
+  EXPECT_EQ(answeredAt_, 1000);
+
+  stalled->cancel();
+  ask();
+  loop().advance(1000);
+  EXPECT_EQ(answeredAt_, 2000);
+}
+
+TEST_F(DriverTest, TheServiceSharesTheClockAcrossRestarts) {
+  play("clock +3600\nwait 2000\nrestart\nkill");
+  const double expected = play::Rig::kStartTime + 3'602'000;
+  EXPECT_EQ(loop().wallTime(), expected);
+  withPlayer([&](const server::Player& player) { EXPECT_EQ(player.world().now, expected / 1000); });
+}
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,68 @@
+#include "tools/play/Screen.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace tillora::play {
+namespace {
+
+using testing::HasSubstr;
+
+class ScreenTest : public RuntimeTest {
+ protected:
+  static Ref<Sprite> box(Container& parent, const char* name, const Rect& area) {
+    const auto sprite = parent.addChild(make<Sprite>());
+    sprite->setName(name);
+    sprite->graphics().beginFill(0).drawRect(area.x, area.y, area.width, area.height);
+    return sprite;
+  }
+  static DisplayObject* find(const char* name) { return Screen().find(Target({name})); }
+  static Screen::Aim aim(const char* text, bool quoted = false) { return Screen().aimAt(Target({text, quoted})); }
+};
+
+TEST_F(ScreenTest, APathPicksAmongEqualNamesAndTheTopmostWinsOtherwise) {
+  const Rect area(0, 0, 50, 50);
+  const auto inShop = box(*box(*box(stage(), "shop", area), "page", area), "okBtn", area);
+  const auto inBag = box(*box(stage(), "bag", area), "okBtn", area);
+  EXPECT_EQ(find("okBtn"), inBag.get());
+  EXPECT_EQ(find("shop/okBtn"), inShop.get());
+  EXPECT_EQ(find("page/shop/okBtn"), nullptr);
+}
+
+TEST_F(ScreenTest, WhatCannotBeSeenDoesNotShow) {
+  const std::pair<const char*, void (*)(Sprite&)> ways[] = {
+      {"hidden", [](Sprite& holder) { holder.setVisible(false); }},
+      {"faded", [](Sprite& holder) { holder.setAlpha(0); }},
+      {"off screen", [](Sprite& holder) { holder.setX(-200); }},
+      {"clipped", [](Sprite& holder) { holder.setClipRect(Rect(0, 0, 10, 10)); }},
+  };
+  for (const auto& [way, hide] : ways) {
+    const auto holder = stage().addChild(make<Sprite>());
+    box(*holder, way, Rect(20, 20, 50, 50));
+    EXPECT_NE(find(way), nullptr) << way;
+    hide(*holder);
+    EXPECT_EQ(find(way), nullptr) << way;
+  }
+}
+
+TEST_F(ScreenTest, AimsPastAPartCoverAndNamesAWholeOne) {
+  box(stage(), "button", Rect(0, 0, 100, 100));
+  box(stage(), "badge", Rect(0, 0, 80, 100));
+  EXPECT_EQ(aim("button").point, Point(90, 50));
+  box(stage(), "sheet", Rect(0, 0, 500, 500));
+  EXPECT_FALSE(aim("button").point);
+  EXPECT_THAT(aim("button").obstacle, HasSubstr("go to sheet"));
+}
+
+TEST_F(ScreenTest, ATextIsTappedThroughToWhatItLabels) {
+  box(stage(), "button", Rect(0, 0, 100, 100));
+  stage().addChild(make<TextField>(TextFormat(), "确定"))->setTouchable(false);
+  stage().addChild(make<TextField>(TextFormat(), "您确定吗"))->setX(300);
+  EXPECT_EQ(aim("确定", true).point, Point(50, 50));
+  box(stage(), "sheet", Rect(0, 0, 500, 500));
+  EXPECT_FALSE(aim("确定", true).point);
+}
+
+}  // namespace
+}  // namespace tillora::play

@@ -1,0 +1,337 @@
+#include "tools/play/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/Stage.h"
+#include "runtime/graphics/BitmapData.h"
+#include "runtime/render/Renderer.h"
+#include "server/Accounts.h"
+#include "tools/play/Screen.h"
+
+namespace tillora::play {
+namespace {
+
+// All in milliseconds of the virtual clock.
+constexpr double kGlance = 50;        // Between two looks at the screen.
+constexpr double kPatience = 20'000;  // For something to show.
+constexpr double kSendPatience = 5000;
+constexpr double kGrace = 1000;      // For something to finish closing, or for a request that should not come.
+constexpr double kSettleTime = 800;  // For a target to come to rest before it is tapped anyway.
+constexpr double kPressTime = 35;
+constexpr double kMoveTime = 16;
+constexpr double kDragTime = 300;
+constexpr double kLongestTime = 1e12;
+
+constexpr int kPinchSteps = 5;
+constexpr size_t kAnyNumber = SIZE_MAX;
+
+double readNumber(const Word& word, double lowest = 0, double highest = kLongestTime) {
+  const double number = parseNumber(word.text);
+  if (word.text.empty() || !(number >= lowest && number <= highest)) {
+    throw Failure(fmt::format("{} is not a number from {} to {}", word.text, lowest, highest));
+  }
+  return number;
+}
+
+Point readPoint(const Word& word) {
+  if (const std::optional<Point> point = parsePoint(word.text)) return *point;
+  throw Failure(word.text + " is not a point X,Y");
+}
+
+const std::string& readFileName(const Word& word) {
+  if (word.text.empty() || contains(word.text, "/")) throw Failure(word.text + " is not a plain file name");
+  return word.text;
+}
+
+bool hasField(const server::Request& request, const Word& condition) {
+  const size_t equals = condition.text.find('=');
+  if (equals == std::string::npos) throw Failure(condition.text + " is not field=value");
+  const std::string* value = request.field(condition.text.substr(0, equals));
+  return value && *value == condition.text.substr(equals + 1);
+}
+
+}  // namespace
+
+struct Driver::Command {
+  std::string_view name;
+  std::string_view usage;
+  size_t fewestWords;
+  size_t mostWords;
+  void (Driver::*run)(const Words&);
+  // The others can set the scene before the game is launched.
+  bool needsGame = true;
+};
+
+const Driver::Command& Driver::commandOf(const Step& step) {
+  static constexpr Command kCommands[] = {
+      {"account", "NAME", 1, 1, &Driver::account, false},
+      {"tap", "TARGET", 1, 1, &Driver::tap},
+      {"drag", "X,Y X,Y [MS]", 2, 3, &Driver::drag},
+      {"zoom", "FACTOR", 1, 1, &Driver::zoom},
+      {"type", "\"text\"", 1, 1, &Driver::type},
+      {"key", "back|enter|shake|background|foreground", 1, 1, &Driver::key},
+      {"wait", "MS", 1, 1, &Driver::wait},
+      {"until", "TARGET [MS]", 1, 2, &Driver::until},
+      {"absent", "TARGET", 1, 1, &Driver::absent},
+      {"sent", "PATH [field=value ...]", 1, kAnyNumber, &Driver::sent},
+      {"unsent", "PATH", 1, 1, &Driver::unsent},
+      {"answer", "PATH json TEXT|status N|stall|drop", 2, 3, &Driver::answer, false},
+      {"clock", "+SECONDS", 1, 1, &Driver::clock, false},
+      {"restart", "", 0, 0, &Driver::restart},
+      {"kill", "", 0, 0, &Driver::kill},
+      {"shot", "NAME", 1, 1, &Driver::shot},
+      {"tree", "NAME", 1, 1, &Driver::tree},
+      {"monkey", "TAPS SEED", 2, 2, &Driver::monkey},
+  };
+  const Command* command = std::ranges::find(kCommands, step.command, &Command::name);
+  if (command == std::end(kCommands)) throw Failure(fmt::format("{}: unknown command {}", step.place, step.command));
+  if (step.arguments.size() < command->fewestWords || step.arguments.size() > command->mostWords) {
+    throw Failure(fmt::format("{}: expected: {} {}", step.place, command->name, command->usage));
+  }
+  return *command;
+}
+
+void Driver::check(const std::vector<Step>& steps) {
+  for (const Step& step : steps) commandOf(step);
+}
+
+void Driver::play(const std::vector<Step>& steps) {
+  check(steps);
+  for (const Step& step : steps) {
+    try {
+      const Command& command = commandOf(step);
+      if (command.needsGame) rig_.game();
+      (this->*command.run)(step.arguments);
+      requireNoProblems();
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("{}: {}\n  {}\n  on screen: {}", step.place, step.line, error.what(),
+                                replaceAll(join(Screen().texts(), " | "), "\n", " ")));
+    }
+  }
+}
+
+void Driver::requireNoProblems() {
+  const std::vector<std::string> problems = rig_.takeProblems();
+  if (!problems.empty()) throw Failure(join(problems, "\n  "));
+}
+
+void Driver::pass(double milliseconds) {
+  if (!loop().hasQuit()) loop().advance(milliseconds);
+  requireNoProblems();
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, double limit) {
+  pass(0);
+  for (double waited = 0; !done(); waited += kGlance) {
+    if (waited >= limit) return false;
+    pass(std::min(kGlance, limit - waited));
+  }
+  return true;
+}
+
+void Driver::beginInput() {
+  pass(0);
+  if (loop().hasQuit()) throw Failure("the game has quit");
+  exchangesBeforeInput_ = rig_.wiretap().exchangeCount();
+}
+
+void Driver::account(const Words& words) {
+  if (!server::hasAccount(words[0].text)) throw Failure("there is no such account");
+  rig_.setAccount(words[0].text);
+}
+
+Point Driver::waitForAim(const Target& target) {
+  if (target.point()) return *target.point();
+  Screen::Aim aim;
+  std::optional<Point> before;
+  double reachableFor = 0;
+  const auto isReady = [&] {
+    before = std::exchange(aim, Screen().aimAt(target)).point;
+    reachableFor = aim.point ? reachableFor + kGlance : 0;
+    return aim.point && (aim.point == before || reachableFor > kSettleTime);
+  };
+  waitUntil(isReady, kPatience);
+  if (!aim.point) throw Failure(aim.obstacle);
+  return *aim.point;
+}
+
+void Driver::tapAt(Point point) {
+  stage().pointerDown(point);
+  pass(kPressTime);
+  stage().pointerUp(point);
+  pass(kGlance);
+}
+
+void Driver::tap(const Words& words) {
+  const Point point = waitForAim(Target(words[0]));
+  beginInput();
+  tapAt(point);
+}
+
+void Driver::dragBetween(Point from, Point to, double milliseconds) {
+  const int moves = std::max(1, toInt(milliseconds / kMoveTime));
+  stage().pointerDown(from);
+  for (int move = 1; move <= moves; ++move) {
+    pass(milliseconds / moves);
+    stage().pointerMove(from + (to - from) * (double(move) / moves));
+  }
+  stage().pointerUp(to);
+  pass(kGlance);
+}
+
+void Driver::drag(const Words& words) {
+  beginInput();
+  dragBetween(readPoint(words[0]), readPoint(words[1]), words.size() > 2 ? readNumber(words[2]) : kDragTime);
+}
+
+void Driver::zoom(const Words& words) {
+  const double stepScale = std::pow(readNumber(words[0], 0.01, 100), 1.0 / kPinchSteps);
+  const Point center = stage().screenRect().center();
+  beginInput();
+  stage().zoom(TouchPhase::Began, center);
+  for (int step = 0; step < kPinchSteps; ++step) {
+    pass(kMoveTime);
+    stage().zoom(TouchPhase::Moved, center, stepScale);
+  }
+  stage().zoom(TouchPhase::Ended, center);
+  pass(kGlance);
+}
+
+void Driver::type(const Words& words) {
+  beginInput();
+  if (!stage().focus()) throw Failure("no input field has the focus");
+  stage().typeText(words[0].text);
+  pass(kGlance);
+}
+
+void Driver::key(const Words& words) {
+  constexpr std::pair<std::string_view, void (*)()> kKeys[] = {
+      {"back", [] { device().pressBack(); }},
+      {"enter", [] { stage().pressKey(KeyboardEvent::ENTER); }},
+      {"shake", [] { device().shake(); }},
+      {"background", [] { device().setActive(false); }},
+      {"foreground", [] { device().setActive(true); }},
+  };
+  const auto* found = std::ranges::find_if(kKeys, [&](const auto& key) { return key.first == words[0].text; });
+  if (found == std::end(kKeys)) throw Failure("there is no such key");
+  beginInput();
+  found->second();
+  pass(kGlance);
+}
+
+void Driver::wait(const Words& words) { pass(readNumber(words[0])); }
+
+void Driver::until(const Words& words) {
+  const Target target(words[0]);
+  const double limit = words.size() > 1 ? readNumber(words[1]) : kPatience;
+  if (!waitUntil([&] { return Screen().find(target); }, limit)) {
+    throw Failure(fmt::format("{} does not show within {} ms", target.description(), limit));
+  }
+}
+
+void Driver::absent(const Words& words) {
+  const Target target(words[0]);
+  if (!waitUntil([&] { return !Screen().find(target); }, kGrace)) throw Failure(target.description() + " shows");
+}
+
+bool Driver::cameSinceInput(const Words& words) {
+  return std::ranges::any_of(rig_.wiretap().exchanges(exchangesBeforeInput_), [&](const Exchange& exchange) {
+    return contains(exchange.request.url, words[0].text) &&
+           std::all_of(words.begin() + 1, words.end(),
+                       [&](const Word& word) { return hasField(exchange.request, word); });
+  });
+}
+
+void Driver::sent(const Words& words) {
+  if (waitUntil([&] { return cameSinceInput(words); }, kSendPatience)) return;
+  std::vector<std::string> others;
+  for (const Exchange& exchange : rig_.wiretap().exchanges(exchangesBeforeInput_))
+    others.push_back(exchange.request.path);
+  throw Failure("no such request came since the last input; these did: " + join(others, " "));
+}
+
+void Driver::unsent(const Words& words) {
+  if (waitUntil([&] { return cameSinceInput(words); }, kGrace))
+    throw Failure("such a request came since the last input");
+}
+
+void Driver::answer(const Words& words) {
+  const std::string& kind = words[1].text;
+  Fault fault{.path = words[0].text, .stalls = kind == "stall"};
+  if (kind == "json" && words.size() == 3) {
+    fault.response.body = words[2].text;
+  } else if (kind == "status" && words.size() == 3) {
+    fault.response.status = toInt(readNumber(words[2], 200, 599));
+  } else if ((kind == "stall" || kind == "drop") && words.size() == 2) {
+    fault.response.dropped = true;
+  } else {
+    throw Failure("expected json TEXT, status N, stall or drop");
+  }
+  rig_.wiretap().addFault(std::move(fault));
+}
+
+void Driver::clock(const Words& words) {
+  pass(0);
+  rig_.shiftClock(readNumber(words[0], 0, kLongestTime / 1000) * 1000);
+}
+
+void Driver::restart(const Words&) {
+  rig_.restart(true);
+  beginInput();
+}
+
+void Driver::kill(const Words&) {
+  rig_.restart(false);
+  beginInput();
+}
+
+void Driver::shot(const Words& words) {
+  pass(0);
+  writeShot(readFileName(words[0]));
+}
+
+void Driver::tree(const Words& words) {
+  pass(0);
+  writeTree(readFileName(words[0]));
+}
+
+void Driver::writeShot(const std::string& name) {
+  writeFile(rig_.folder() + "/" + name + ".png", captureStage()->encodePng());
+}
+void Driver::writeTree(const std::string& name) { writeFile(rig_.folder() + "/" + name + ".txt", Screen().outline()); }
+
+void Driver::monkey(const Words& words) {
+  constexpr unsigned kOneDragIn = 6, kLongestPause = 500;
+  const int taps = toInt(readNumber(words[0], 0, 1e6));
+  std::mt19937 dice(toUint(readNumber(words[1])));
+  const auto anywhere = [&] {
+    const double x = dice() % toUint(stage().stageWidth());
+    return Point(x, dice() % toUint(stage().stageHeight()));
+  };
+  beginInput();
+  for (int count = 0; count < taps; ++count) {
+    if (loop().hasQuit()) rig_.restart(true);
+    rig_.game();
+    const std::vector<Point> points = Screen().touchablePoints();
+    const Point point = points.empty() ? anywhere() : points[dice() % points.size()];
+    if (dice() % kOneDragIn == 0) {
+      dragBetween(point, anywhere(), kDragTime);
+    } else {
+      tapAt(point);
+    }
+    pass(dice() % kLongestPause);
+  }
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary);
+  if (!file.write(content.data(), std::ssize(content)).flush()) throw Failure("cannot write " + path);
+}
+
+}  // namespace tillora::play

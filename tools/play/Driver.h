@@ -1,0 +1,71 @@
+// Carries out the commands of journeys on a rig; docs/journeys.md says what each does.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Geometry.h"
+#include "tools/play/Journey.h"
+#include "tools/play/Rig.h"
+
+namespace tillora::play {
+
+class Target;
+
+class Driver {
+ public:
+  explicit Driver(Rig& rig) : rig_(rig) {}
+
+  // Throws Failure, naming the file and line, for an unknown command or the wrong number of arguments.
+  static void check(const std::vector<Step>& steps);
+  // Throws Failure at the first step that fails, with its line and the texts on screen.
+  void play(const std::vector<Step>& steps);
+
+  // Lets time pass until `done` holds, for at most `limit` milliseconds, and answers whether it does.
+  bool waitUntil(const std::function<bool()>& done, double limit);
+  // Throws Failure when the game or the service has reported a problem.
+  void requireNoProblems();
+  // Writes NAME.png and NAME.txt into the rig's folder.
+  void writeShot(const std::string& name);
+  void writeTree(const std::string& name);
+
+ private:
+  using Words = std::vector<Word>;
+  struct Command;
+  static const Command& commandOf(const Step& step);
+
+  void account(const Words& words);
+  void tap(const Words& words);
+  void drag(const Words& words);
+  void zoom(const Words& words);
+  void type(const Words& words);
+  void key(const Words& words);
+  void wait(const Words& words);
+  void until(const Words& words);
+  void absent(const Words& words);
+  void sent(const Words& words);
+  void unsent(const Words& words);
+  void answer(const Words& words);
+  void clock(const Words& words);
+  void restart(const Words& words);
+  void kill(const Words& words);
+  void shot(const Words& words);
+  void tree(const Words& words);
+  void monkey(const Words& words);
+
+  void pass(double milliseconds);
+  void beginInput();
+  Point waitForAim(const Target& target);
+  void tapAt(Point point);
+  void dragBetween(Point from, Point to, double milliseconds);
+  bool cameSinceInput(const Words& words);
+
+  Rig& rig_;
+  size_t exchangesBeforeInput_ = 0;
+};
+
+// Replaces the file; throws Failure when it cannot.
+void writeFile(const std::string& path, const std::string& content);
+
+}  // namespace tillora::play

@@ -1,0 +1,132 @@
+#include "tools/play/Rig.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/DesktopExtension.h"
+#include "desktop/Phone.h"
+#include "desktop/Profile.h"
+#include "game/app/Tillora_mobile.h"
+#include "runtime/core/Diagnostics.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/net/Http.h"
+#include "server/Service.h"
+
+namespace tillora::play {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kSeed = 1;
+
+// Only a profile that the rig has made itself is ever deleted.
+std::unique_ptr<desktop::Profile> freshProfile(const fs::path& folder) {
+  const fs::path mark = folder / "made-by-a-journey";
+  if (fs::exists(folder) && !fs::exists(mark)) {
+    throw std::runtime_error(folder.string() + " is not a journey's profile; choose another --out");
+  }
+  fs::remove_all(folder);
+  auto profile = std::make_unique<desktop::Profile>(folder);
+  std::ofstream{mark};
+  return profile;
+}
+
+}  // namespace
+
+Rig::Rig(const desktop::PhoneOptions& phone, std::string folder)
+    : phone_(phone), folder_(std::move(folder)), profile_(freshProfile(folder_ + "/profile")) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  service_ = std::make_unique<server::Service>(server::ServiceOptions{
+      .stateFolder = profile_->serviceFolder(),
+      .applicationFolder = desktop::applicationFolder(),
+      .throwAway = true,
+      .diceSeed = kSeed,
+      .clock = [this] { return toInt64(wallTime_ / 1000); },
+      .intercept = [this](server::Service& service,
+                          const server::Request& request) { return wiretap_.pass(service, request); }});
+  fs::copy_file(service_->settingsFile(), folder_ + "/profile/settings.toml");
+  switchOn();
+}
+
+Rig::~Rig() {
+  switchOff();
+  wiretap_.close();
+}
+
+void Rig::switchOn() {
+  run_.emplace(RunOptions{.virtualTime = wallTime_.load(), .randomSeed = kSeed});
+  setProblemSink([this](Problem problem, std::string_view detail) {
+    problems_.push_back((problem == Problem::MissingArt ? "missing art: " : "handler error: ") + std::string(detail));
+  });
+  loop().addSource(*this);
+  loop().setStalledCount([this] { return countStalled(); });
+  extension_ = desktop::setUpPhone(phone_, *profile_, folder_ + "/profile/settings.toml");
+  extension_->setAccount(account_);
+}
+
+void Rig::switchOff() {
+  if (!run_) return;
+  poll();
+  loop().removeSource(*this);
+  stalled_.clear();
+  game_ = nullptr;
+  extension_ = nullptr;
+  run_.reset();
+  wiretap_.endStalls();
+}
+
+void Rig::setAccount(const std::string& account) {
+  account_ = account;
+  extension_->setAccount(account);
+}
+
+Tillora_mobile& Rig::game() {
+  if (!game_) {
+    desktop::requireArt();
+    game_ = desktop::launchGame();
+  }
+  return *game_;
+}
+
+void Rig::restart(bool cleanly) {
+  if (cleanly && !loop().hasQuit()) {
+    device().exit();
+    loop().settle();
+  }
+  switchOff();
+  switchOn();
+}
+
+void Rig::shiftClock(double milliseconds) {
+  loop().shiftWallTime(milliseconds);
+  poll();
+}
+
+// The rig is the loop's first source, so the service has the time before any request moves.
+void Rig::poll() { wallTime_ = loop().wallTime(); }
+
+// The transfers that the wiretap is holding and the game has not given up on.
+int Rig::countStalled() {
+  const std::vector<Ref<HttpTransfer>> running = runningTransfers();
+  const auto among = [](const auto& list, const auto& transfer) { return std::ranges::count(list, transfer) > 0; };
+  std::erase_if(stalled_, [&](const auto& transfer) { return !among(running, transfer); });
+  for (const std::string& url : wiretap_.takeStalled()) {
+    const Url held = Url::parse(url);
+    const auto found = std::ranges::find_if(running, [&](const Ref<HttpTransfer>& transfer) {
+      const Url asked = Url::parse(transfer->url());
+      return asked.path == held.path && asked.query == held.query && !among(stalled_, transfer);
+    });
+    if (found != running.end()) stalled_.push_back(*found);
+  }
+  return static_cast<int>(stalled_.size());
+}
+
+std::vector<std::string> Rig::takeProblems() {
+  for (std::string& trouble : wiretap_.takeTrouble()) problems_.push_back(std::move(trouble));
+  return std::exchange(problems_, {});
+}
+
+}  // namespace tillora::play

@@ -1,0 +1,74 @@
+// The real game and the real local service in one process, without a window, on one virtual clock. Time passes only
+// when it is told to, and never while a request is under way.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/Options.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Run.h"
+#include "tools/play/Wiretap.h"
+
+namespace tillora {
+class HttpTransfer;
+class Tillora_mobile;
+}  // namespace tillora
+
+namespace tillora::desktop {
+class DesktopExtension;
+class Profile;
+}  // namespace tillora::desktop
+
+namespace tillora::play {
+
+class Rig final : private LoopSource {
+ public:
+  // Noon UTC on Monday, 15 June 2026. The rig puts the process into UTC.
+  static constexpr double kStartTime = 1781524800000;
+
+  // Makes a fresh profile and a freshly seeded service in `folder`, and switches the phone on.
+  Rig(const desktop::PhoneOptions& phone, std::string folder);
+  ~Rig() override;
+
+  const std::string& folder() const { return folder_; }
+  server::Service& service() { return *service_; }
+  Wiretap& wiretap() { return wiretap_; }
+  void setAccount(const std::string& account);
+
+  // Launches the game if it is not running yet.
+  Tillora_mobile& game();
+  // Ends the run, with or without letting the game know, and begins another on the same profile.
+  void restart(bool cleanly);
+  // Ends the run for good, so that problems on the way out can be seen.
+  void switchOff();
+
+  // Moves the calendar of the phone and of the service.
+  void shiftClock(double milliseconds);
+
+  // The handler errors, missing art and troubles of the service since the last call.
+  std::vector<std::string> takeProblems();
+
+ private:
+  void switchOn();
+  void poll() override;
+  int countStalled();
+
+  desktop::PhoneOptions phone_;
+  std::string folder_;
+  std::string account_ = "farmer";
+  std::atomic<double> wallTime_ = kStartTime;
+  std::vector<std::string> problems_;
+  Wiretap wiretap_;
+  std::unique_ptr<desktop::Profile> profile_;
+  std::unique_ptr<server::Service> service_;
+  std::optional<Run> run_;
+  Ref<desktop::DesktopExtension> extension_;
+  Ref<Tillora_mobile> game_;
+  std::vector<Ref<HttpTransfer>> stalled_;
+};
+
+}  // namespace tillora::play

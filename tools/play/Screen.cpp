@@ -1,0 +1,161 @@
+#include "tools/play/Screen.h"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/Stage.h"
+
+namespace tillora::play {
+namespace {
+
+constexpr double kFaintest = 0.01;
+// The fractions of an object's width and height at which a finger is tried, from the middle outward.
+constexpr double kSpots[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+
+// Its name, or failing that its class in angle brackets.
+std::string labelOf(const DisplayObject& object) {
+  if (!object.name().empty()) return object.name();
+  const std::unique_ptr<char, void (*)(void*)> type(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+  return fmt::format("<{}>",
+                     replaceAll(replaceAll(type ? type.get() : "", "tillora::", ""), "(anonymous namespace)::", ""));
+}
+
+bool isRoot(const DisplayObject* object) { return object == &stage() || object == &stage().gpuStage(); }
+
+std::string pathOf(const DisplayObject* object) {
+  std::string path;
+  for (; object && !isRoot(object); object = object->parent())
+    path = labelOf(*object) + (path.empty() ? "" : "/") + path;
+  return path.empty() ? "nothing" : path;
+}
+
+}  // namespace
+
+std::optional<Point> parsePoint(const std::string& text) {
+  const std::vector<std::string> numbers = split(text, ",");
+  if (numbers.size() != 2 || numbers[0].empty() || numbers[1].empty()) return std::nullopt;
+  const Point point(parseNumber(numbers[0]), parseNumber(numbers[1]));
+  return std::isfinite(point.x + point.y) ? std::optional(point) : std::nullopt;
+}
+
+Target::Target(const Word& word)
+    : word_(word), names_(split(word.text, "/")), point_(word.quoted ? std::nullopt : parsePoint(word.text)) {
+  if (word.text.empty()) throw Failure("a target cannot be empty");
+}
+
+std::string Target::description() const { return isText() ? '"' + word_.text + '"' : word_.text; }
+
+bool Target::matches(const DisplayObject& object) const {
+  if (isText()) return contains(object.caption(), word_.text);
+  if (point_) return &object == stage().objectAt(*point_);
+  if (object.name() != names_.back()) return false;
+  auto wanted = names_.rbegin() + 1;
+  for (const DisplayObject* outer = object.parent(); outer && wanted != names_.rend(); outer = outer->parent()) {
+    if (outer->name() == *wanted) ++wanted;
+  }
+  return wanted == names_.rend();
+}
+
+Screen::Screen() {
+  const Entry top{nullptr, 0, 1, stage().screenRect()};
+  for (Container* root : {&stage().gpuStage(), static_cast<Container*>(&stage())}) {
+    for (const auto& child : root->children()) collect(*child, top);
+  }
+}
+
+void Screen::collect(DisplayObject& object, Entry outer) {
+  if (!object.visible()) return;
+  Entry entry{&object, outer.depth + 1, outer.alpha * object.alpha(), outer.clip};
+  if (object.clipRect()) entry.clip = entry.clip.intersection(object.globalMatrix().apply(*object.clipRect()));
+  if (object.mask()) entry.clip = entry.clip.intersection(object.mask()->getBounds(nullptr));
+  entries_.push_back(entry);
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children()) collect(*child, entry);
+  }
+}
+
+Rect Screen::areaOf(const Entry& entry) { return entry.object->getBounds(nullptr).intersection(entry.clip); }
+
+std::vector<const Screen::Entry*> Screen::matching(const Target& target) const {
+  std::vector<const Entry*> found;
+  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+    if (target.matches(*entry->object) && !areaOf(*entry).isEmpty()) found.push_back(&*entry);
+  }
+  if (target.isText()) {
+    std::ranges::stable_partition(found,
+                                  [&](const Entry* entry) { return target.isExactly(entry->object->caption()); });
+  }
+  return found;
+}
+
+DisplayObject* Screen::find(const Target& target) const {
+  for (const Entry* entry : matching(target)) {
+    if (entry->alpha > kFaintest) return entry->object;
+  }
+  return nullptr;
+}
+
+// A text is a label for whatever lies behind it. Any other target must be what is touched, or a part or holder of that.
+bool Screen::reaches(const DisplayObject* hit, const Entry& entry, bool isText) const {
+  if (!hit || isRoot(hit)) return false;
+  if (hit->isWithin(entry.object) || entry.object->isWithin(hit)) return true;
+  return isText && std::any_of(entries_.data(), &entry, [&](const Entry& behind) { return behind.object == hit; });
+}
+
+Screen::Aim Screen::aimAt(const Target& target) const {
+  if (target.point()) return {target.point()};
+  std::string obstacle;
+  for (const Entry* entry : matching(target)) {
+    if (target.isText() && entry->alpha <= kFaintest) continue;
+    const Rect area = areaOf(*entry);
+    for (const double down : kSpots) {
+      for (const double across : kSpots) {
+        const Point point(area.x + area.width * across, area.y + area.height * down);
+        if (reaches(stage().objectAt(point), *entry, target.isText())) return {point};
+      }
+    }
+    if (obstacle.empty()) obstacle = "shows, but the tap would go to " + pathOf(stage().objectAt(area.center()));
+  }
+  return {.obstacle = target.description() + " " + (obstacle.empty() ? "does not show" : obstacle)};
+}
+
+std::vector<Point> Screen::touchablePoints() const {
+  std::vector<Point> points;
+  for (const Entry& entry : entries_) {
+    const Rect area = areaOf(entry);
+    if (!area.isEmpty() && stage().objectAt(area.center()) == entry.object) points.push_back(area.center());
+  }
+  return points;
+}
+
+std::vector<std::string> Screen::texts() const {
+  std::vector<std::string> texts;
+  for (const Entry& entry : entries_) {
+    const std::string caption = entry.object->caption();
+    if (!caption.empty() && entry.alpha > kFaintest && !areaOf(entry).isEmpty()) texts.push_back(caption);
+  }
+  return texts;
+}
+
+std::string Screen::outline() const {
+  std::string lines;
+  for (const Entry& entry : entries_) {
+    if (areaOf(entry).isEmpty()) continue;
+    const DisplayObject& object = *entry.object;
+    const Rect bounds = object.getBounds(nullptr);
+    lines += fmt::format("{:{}}{} {:.0f},{:.0f} {:.0f}x{:.0f}", "", 2 * (entry.depth - 1), labelOf(object), bounds.x,
+                         bounds.y, bounds.width, bounds.height);
+    if (entry.alpha <= kFaintest) lines += " (transparent)";
+    if (!object.touchable()) lines += " (untouchable)";
+    if (!object.caption().empty()) lines += " \"" + replaceAll(object.caption(), "\n", "\\n") + '"';
+    lines += '\n';
+  }
+  return lines;
+}
+
+}  // namespace tillora::play

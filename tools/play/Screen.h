@@ -1,0 +1,71 @@
+// What is on the screen, as a journey sees it: which objects show, and where a finger would reach them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+#include "tools/play/Journey.h"
+
+namespace tillora::play {
+
+// A name or a path of names (each anywhere inside the one before), a "text" that some caption contains, or X,Y.
+class Target {
+ public:
+  explicit Target(const Word& word);
+
+  // As the journey wrote it.
+  std::string description() const;
+  const std::optional<Point>& point() const { return point_; }
+  bool isText() const { return word_.quoted; }
+  bool matches(const DisplayObject& object) const;
+  bool isExactly(const std::string& caption) const { return caption == word_.text; }
+
+ private:
+  Word word_;
+  std::vector<std::string> names_;
+  std::optional<Point> point_;
+};
+
+std::optional<Point> parsePoint(const std::string& text);
+
+// One look at both display trees. It must not be kept while time passes.
+class Screen {
+ public:
+  Screen();
+
+  // The topmost object that the target names, is at least partly on screen, and has not faded to nothing.
+  DisplayObject* find(const Target& target) const;
+
+  struct Aim {
+    std::optional<Point> point;
+    std::string obstacle;  // Why there is no point.
+  };
+  // Where a finger would reach the target.
+  Aim aimAt(const Target& target) const;
+
+  // A point on each object that would take a touch there.
+  std::vector<Point> touchablePoints() const;
+  std::vector<std::string> texts() const;
+  // A line for each object that shows: its name, bounds and text, indented by depth.
+  std::string outline() const;
+
+ private:
+  struct Entry {
+    DisplayObject* object;
+    int depth;
+    double alpha;  // With that of its ancestors.
+    Rect clip;
+  };
+
+  void collect(DisplayObject& object, Entry outer);
+  static Rect areaOf(const Entry& entry);
+  // Topmost first, but a caption that is the very text before one that only contains it.
+  std::vector<const Entry*> matching(const Target& target) const;
+  bool reaches(const DisplayObject* hit, const Entry& entry, bool isText) const;
+
+  std::vector<Entry> entries_;  // From the back to the front.
+};
+
+}  // namespace tillora::play

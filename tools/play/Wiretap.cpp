@@ -1,0 +1,101 @@
+#include "tools/play/Wiretap.h"
+
+#include <algorithm>
+
+#include "runtime/core/Json.h"
+#include "runtime/core/Text.h"
+
+namespace tillora::play {
+namespace {
+
+Value toValue(const server::Fields& fields) {
+  const Value map = Value::map();
+  for (const auto& [name, text] : fields) map.set(name, text);
+  return map;
+}
+
+}  // namespace
+
+server::Response Wiretap::pass(server::Service& service, const server::Request& request) {
+  std::unique_lock lock(mutex_);
+  const auto found =
+      std::ranges::find_if(faults_, [&](const Fault& fault) { return contains(request.url, fault.path); });
+  if (found == faults_.end()) {
+    server::Response response = service.respond(request);
+    record(request, response);
+    return response;
+  }
+
+  const Fault fault = *found;
+  faults_.erase(found);
+  record(request, fault.response);
+  if (fault.stalls) {
+    stalled_.push_back(request.url);
+    stallsEnded_.wait(lock, [this, round = stallRound_] { return stallRound_ != round; });
+  }
+  return fault.response;
+}
+
+void Wiretap::record(const server::Request& request, const server::Response& response) {
+  const bool isFile =
+      !response.contentType.starts_with("application/json") && !response.contentType.starts_with("text/");
+  exchanges_.push_back({request, response.dropped ? 0 : response.status, isFile ? "" : response.body});
+  if (!response.trouble.empty()) trouble_.push_back(response.trouble);
+}
+
+void Wiretap::addFault(Fault fault) {
+  const std::lock_guard lock(mutex_);
+  faults_.push_back(std::move(fault));
+}
+
+std::vector<std::string> Wiretap::takeStalled() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(stalled_, {});
+}
+
+void Wiretap::endStalls() {
+  const std::lock_guard lock(mutex_);
+  ++stallRound_;
+  stalled_.clear();
+  stallsEnded_.notify_all();
+}
+
+void Wiretap::close() {
+  {
+    const std::lock_guard lock(mutex_);
+    faults_.clear();
+  }
+  endStalls();
+}
+
+size_t Wiretap::exchangeCount() const {
+  const std::lock_guard lock(mutex_);
+  return exchanges_.size();
+}
+
+std::vector<Exchange> Wiretap::exchanges(size_t first) const {
+  const std::lock_guard lock(mutex_);
+  return {exchanges_.begin() + static_cast<ptrdiff_t>(std::min(first, exchanges_.size())), exchanges_.end()};
+}
+
+std::vector<std::string> Wiretap::takeTrouble() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(trouble_, {});
+}
+
+std::string Wiretap::toJsonLines() const {
+  std::string lines;
+  for (const auto& [request, status, answer] : exchanges()) {
+    lines += toJson(Value::map({{"method", request.method},
+                                {"url", request.url},
+                                {"headers", toValue(request.headers)},
+                                {"query", toValue(request.query)},
+                                {"form", toValue(request.form)},
+                                {"status", status},
+                                {"answer", parseJson(answer).value_or(answer)}}));
+    lines += '\n';
+  }
+  return lines;
+}
+
+}  // namespace tillora::play

@@ -1,0 +1,59 @@
+// Stands between the game and the service: it logs every request and can spoil chosen answers. The service's threads
+// call pass(); the rest is for the driver's.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/Service.h"
+
+namespace tillora::play {
+
+struct Exchange {
+  server::Request request;
+  int status = 0;  // 0: stalled or dropped.
+  // Empty for a file.
+  std::string answer;
+};
+
+// Takes the place of the next answer to a request whose URL contains `path`. The service never sees that request.
+struct Fault {
+  std::string path;
+  server::Response response;
+  bool stalls = false;
+};
+
+class Wiretap {
+ public:
+  server::Response pass(server::Service& service, const server::Request& request);
+
+  void addFault(Fault fault);
+  // The URLs of the requests that began to stall since the last call.
+  std::vector<std::string> takeStalled();
+  // Cuts the connections that are stalling.
+  void endStalls();
+  // The same, and nothing stalls from now on, so that the service can stop.
+  void close();
+
+  size_t exchangeCount() const;
+  std::vector<Exchange> exchanges(size_t first = 0) const;
+  // What the service did not know or failed on, since the last call.
+  std::vector<std::string> takeTrouble();
+  // A line of JSON for each request.
+  std::string toJsonLines() const;
+
+ private:
+  void record(const server::Request& request, const server::Response& response);
+
+  mutable std::mutex mutex_;
+  std::condition_variable stallsEnded_;
+  int stallRound_ = 0;
+  std::vector<Fault> faults_;
+  std::vector<std::string> stalled_;
+  std::vector<Exchange> exchanges_;
+  std::vector<std::string> trouble_;
+};
+
+}  // namespace tillora::play
