@@ -12,7 +12,6 @@ class IFarmApplication;
 class KeyboardEvent;
 class MovieClip;
 class SoundHelper;
-class Timer;
 class VideoMovie;
 
 class Tillora_mobile final : public Sprite {
@@ -29,6 +28,7 @@ class Tillora_mobile final : public Sprite {
   void onSplashTick();
   void showLogo();
   void onLogoFinished();
+  void showClause();
   void removeLogoIfDone();
   void startup();
   void onLoginReady();
@@ -36,11 +36,10 @@ class Tillora_mobile final : public Sprite {
 
   Ref<IFarmApplication> app_;
   Ref<MovieClip> splash_;
-  Ref<Timer> splashTimer_;
   Ref<SoundHelper> splashMusic_;
   int splashFrame_ = 0;
   Ref<VideoMovie> logo_;
-  bool started_ = false;
+  bool clauseOwed_ = false;
   bool loginReady_ = false;
 };
 

@@ -66,7 +66,7 @@ class Application : public virtual IApplication {
   std::string name_;
   std::map<std::string, Registration, std::less<>> registrations_;
   std::vector<Ref<IModule>> running_;
-  int lastPassTime_ = 0;
+  double lastPassTime_ = 0;
   Ref<LoginData> loginInfo_;
   Ref<DeviceInfo> deviceInfo_;
   Ref<RemoteNotifier> remoteNotifier_;

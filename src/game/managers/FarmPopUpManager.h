@@ -36,7 +36,7 @@ class NativeFarmPopUp : public EventDispatcher {
 
  private:
   void init() final { onInit(); }
-  void onRemovedFromStage();
+  void onRemovedFromStage(Event& event);
 
   Ref<Sprite> view_;
 };

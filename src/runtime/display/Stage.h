@@ -13,6 +13,10 @@ class TextField;
 
 class Stage final : public Sprite {
  public:
+  // Raised before the screen turns, with the orientation to come as data ("default" and "upsideDown" are upright).
+  // Preventing the default keeps it as it is. A desktop window never turns.
+  static constexpr EventType ORIENTATION_CHANGING = "orientationChanging";
+
   Stage();
   ~Stage() override;
 

@@ -1,0 +1,52 @@
+#include "game/utils/HeadPicLoader.h"
+
+#include "game/app/IFarmApplication.h"
+#include "game/configs/Addon.h"
+#include "game/services/resource/NatImage.h"
+#include "game/services/resource/Resource.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
+#include "runtime/device/Settings.h"
+#include "runtime/display/Art.h"
+#include "runtime/display/Bitmap.h"
+
+namespace tillora {
+namespace {
+
+constexpr int kAvatarHosts = 4;
+
+std::string portraitUrl(const std::string& uin) {
+  const std::string host = setting(fmt::format("hosts.avatar{}", toUint(parseNumber(uin)) % kAvatarHosts + 1));
+  return fmt::format("http://{0}/nimbra/{1}/{1}/100", host, percentEncode(uin));
+}
+
+void decodePortrait(const Bytes& bytes, const PortraitCallback& callback) {
+  BitmapData::decodeAsync(bytes, [callback](const Ref<BitmapData>& picture) {
+    if (picture) notify(callback, make<Bitmap>(picture));
+  });
+}
+
+}  // namespace
+
+void HeadPicLoader::getUserPortraitUrl(IFarmApplication& app, const std::string& uin, PortraitCallback callback,
+                                       std::string_view imageType) {
+  // TODO(login): in guest mode, return notify(callback, make<Bitmap>(art::bitmapData("GuestHeadClass")));
+
+  const bool hasDefault = imageType == NatImage::HeadImageType;
+  app.loadResource(portraitUrl(uin), [&app, callback, hasDefault](const Ref<Resource>& portrait) {
+    if (const Bytes* bytes = portrait->bytes()) return decodePortrait(*bytes, callback);
+    if (!hasDefault) return notify(callback, nullptr);
+    make<HeadPicLoaderObject>(app)->setLink(Addon::xml().child("DefaultHeadImageUrl").attribute("url"), callback);
+  });
+}
+
+void HeadPicLoaderObject::setLink(const std::string& imgURL, PortraitCallback callback) {
+  if (imgURL.empty()) return;
+  auto onLoaded = [callback](const Ref<Resource>& picture) {
+    if (const Bytes* bytes = picture->bytes()) return decodePortrait(*bytes, callback);
+    if (auto bitmap = picture->bitmap()) notify(callback, bitmap);
+  };
+  app_.loadResource(imgURL, onLoaded, false);
+}
+
+}  // namespace tillora
