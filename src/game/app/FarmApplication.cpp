@@ -31,10 +31,11 @@
 #include "game/services/server/NetworkMonitor.h"
 #include "game/services/server/ServerService.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/services/texture/FarmTextureLoader.h"
 #include "game/utils/CommonUtil.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/EventRecorder.h"
+#include "game/utils/Utils.h"
+#include "game/widgets/MobileScroller.h"
 #include "game/workers/StartupGlint.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Json.h"
@@ -52,10 +53,16 @@ constexpr double kBackgroundFrameRate = 0.1;
 constexpr double kLongestPause = 10 * 60 * 1000;  // After that, Android players must start again.
 
 // The coupon shop and the native windows outlive a logout.
-constexpr const char* kPlayerModules[] = {
-    Consts::MODULE_CONFIGURABLE_ACTIVITY, Consts::MODULE_INITIALZE,  Consts::MODULE_PERSONINFO, Consts::MODULE_FRIENDSLIST,
-    Consts::MODULE_MAIN_SCENE,            Consts::MODULE_WAREHOURSE, Consts::MODULE_SHOP,       Consts::MODULE_UITOOLS,
-    Consts::MODULE_SKYWHEEL,              Consts::MODULE_ACTIVITY};
+constexpr const char* kPlayerModules[] = {Consts::MODULE_CONFIGURABLE_ACTIVITY,
+                                          Consts::MODULE_INITIALZE,
+                                          Consts::MODULE_PERSONINFO,
+                                          Consts::MODULE_FRIENDSLIST,
+                                          Consts::MODULE_MAIN_SCENE,
+                                          Consts::MODULE_WAREHOURSE,
+                                          Consts::MODULE_SHOP,
+                                          Consts::MODULE_UITOOLS,
+                                          Consts::MODULE_SKYWHEEL,
+                                          Consts::MODULE_ACTIVITY};
 
 Ref<Sprite> addLayer(Sprite& parent, std::string_view name) {
   auto layer = parent.addChild(make<Sprite>());
@@ -117,7 +124,6 @@ void FarmApplication::startup(const Ref<Sprite>& root) {
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_GLINT_STARTUP);
   make<StartupGlint>(*this, weak(this, &FarmApplication::onGlintReady))->start();
   make<StartupNative>(this)->start();
-  //TOOLTIPS
   // TODO(mine): mineAPI_ = make<MineAPI>(*this);
 }
 
@@ -171,13 +177,14 @@ int FarmApplication::getFrameRateByDevice() {
 // These read the screen's scale and the texture level as they are made.
 void FarmApplication::createServices() {
   loadingIndicators_ = make<LoadingHelper>(this, EmbedFont::fontName, "LoadingUI", "LoginLoadingUI", "LoadingBarUI");
-  messageBoxes_ = make<MessageBoxHelper>(this, EmbedFont::fontName, StageInstance::width, StageInstance::height, "TipUI",
-                                         "DialogUI", Consts::NATIVE_SCREEN_SCALE, Consts::GLINT_SCREEN_SCALE_V);
+  messageBoxes_ =
+      make<MessageBoxHelper>(this, EmbedFont::fontName, StageInstance::width, StageInstance::height, "TipUI",
+                             "DialogUI", Consts::NATIVE_SCREEN_SCALE, Consts::GLINT_SCREEN_SCALE_V);
   serverService_ = make<ServerService>(*this);
   rsLoader_ = make<FarmResourceLoader>(Consts::VFS_VERSION, make<FarmResourceParser>());
   soundPlayer_ = make<SoundHelper>();
-  textureLoader_ = make<FarmTextureLoader>(this);
-  //ITEMRENDER
+  Utils::setApp(this);
+  MobileScroller::app = this;
 }
 
 void FarmApplication::listenToDevice() {
@@ -215,7 +222,6 @@ void FarmApplication::onLoginTexturesLoaded() {
   // TODO(login): make startupWorker_ and gameController_.
   CropConfig::app = FishConfig::app = this;
   dialogManager_ = make<DialogViewManager>(*this);
-  //DIALOGBASE
   registerModules();
   startupApp();
 }

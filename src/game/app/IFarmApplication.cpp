@@ -13,7 +13,6 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/SoundHelper.h"
 #include "game/model/PlayerData.h"
-#include "game/services/texture/FarmTextureLoader.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
@@ -148,8 +147,6 @@ void IFarmApplication::removePopUpWin(const Ref<DisplayObject>& viewObject, Call
 
 void IFarmApplication::clearPopUpModalCnt() { dialogManager()->clearModalCnt(); }
 
-//TOOLTIPS
-
 // ---- Music.
 
 void IFarmApplication::setMusic(bool onOff, const std::string& fileName) { soundPlayer()->setMusic(onOff, fileName); }
@@ -169,8 +166,6 @@ std::string IFarmApplication::replaceCurlowUrl(const std::string& url) const {
   }
   return url;
 }
-
-Ref<FarmTextureLoader> IFarmApplication::mainTextureLoader() const { return textureLoader().as<FarmTextureLoader>(); }
 
 void IFarmApplication::saveToLocalCache(std::string_view key, const std::string& value, double validTime) {
   Cookies::setObject(key, value, validTime * 1000);

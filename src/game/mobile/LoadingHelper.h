@@ -10,11 +10,11 @@
 
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
+#include "runtime/graphics/Filters.h"
 
 namespace tillora {
 
-class DisplayObjectContainer;
-class Filter;
+class Container;
 class IApplication;
 class MovieClip;
 class Spinner;
@@ -29,29 +29,27 @@ class LoadingHelper final : public Object {
   // At the centre of the screen, unless x or y is above 0. With `lock` the GPU scene takes no touches.
   void showLoading(double x = 0, double y = 0, bool lock = false);
   // `p` is a percentage; -1 for x or y means the centre.
-  void showLoadingBar(double p, double x = -1, double y = -1, Ref<DisplayObjectContainer> container = nullptr);
+  void showLoadingBar(double p, double x = -1, double y = -1, Ref<Container> container = nullptr);
   // With `mask` the GPU scene takes no touches.
-  void showLoadingText(const std::string& msg, double size = 32, uint32_t color = 0xFFEC0B,
-                       const std::vector<Filter>& filter = noFilters(), double px = -1, double py = -1,
-                       bool mask = true);
+  void showLoadingText(const std::string& msg, double size = 32, uint32_t color = 0xFFEC0B, const Filters& filter = {},
+                       double px = -1, double py = -1, bool mask = true);
   // "all" empties the layer at once, "loadingText" and "loadingBar" hide just that, and anything else hides both and
   // fades the spinner out. The GPU scene takes touches again in every case.
   void hideLoading(std::string_view type = {});
 
   // At most one for each container. `maskRect` is darkened under it.
-  void showContainerLoading(const Ref<DisplayObjectContainer>& container, double x = 0, double y = 0,
+  void showContainerLoading(const Ref<Container>& container, double x = 0, double y = 0,
                             std::optional<Rect> maskRect = {});
-  void hideContainerLoading(const Ref<DisplayObjectContainer>& container);
+  void hideContainerLoading(const Ref<Container>& container);
 
  private:
   struct ContainerSpinner {
-    Weak<DisplayObjectContainer> container;
+    Weak<Container> container;
     Ref<Spinner> spinner;
   };
 
-  static const std::vector<Filter>& noFilters();
-  Ref<DisplayObjectContainer> loadingLayer() const;
-  std::vector<ContainerSpinner>::iterator findSpinner(const Ref<DisplayObjectContainer>& container);
+  Ref<Container> loadingLayer() const;
+  std::vector<ContainerSpinner>::iterator findSpinner(const Ref<Container>& container);
 
   IApplication* app_;
   std::string embedFont_;

@@ -98,7 +98,8 @@ void EffHelper::DisplayZoomIn(Display display, Callback<> onEffComplete, double 
     const Rect size = display->localBounds();
     display->setPivot(std::floor(size.width / 2), std::floor(size.height / 2));
   }
-  startZoom(display, fullScaleOf(display), native ? kZoomSeconds : kGpuZoomInSeconds, 0, 1, zoomAnchor(*display), center)
+  startZoom(display, fullScaleOf(display), native ? kZoomSeconds : kGpuZoomInSeconds, 0, 1, zoomAnchor(*display),
+            center)
       .ease(Ease::BackOut)
       .onComplete(std::move(onEffComplete));
 }

@@ -12,6 +12,7 @@ struct StyleUtil {
   // Grey, and deaf to touches.
   static void disable(const Ref<DisplayObject>& display);
   static void enabled(const Ref<DisplayObject>& display);
+  static void setEnabled(const Ref<DisplayObject>& display, bool on) { on ? enabled(display) : disable(display); }
 
   // The greys of the native and of the GPU tree.
   static const Filters& getDisableFilter();

@@ -1,0 +1,24 @@
+// Tells the player how many star diamonds are missing. It has no close button: a tap beside it closes it.
+// IFarmApplication::showCashBuyPanel() shows it.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/display/Sprite.h"
+
+namespace tillora {
+
+class NoCashDialog final : public Sprite {
+ public:
+  // Raised by its one button.
+  static constexpr EventType GOTO_SHOP = "gotoShop";
+
+  void setNum(std::string_view amount);
+
+ private:
+  void init() override;
+
+  Ref<Sprite> skin_;
+};
+
+}  // namespace tillora
