@@ -22,7 +22,7 @@ struct FishStatusInfo {
   std::string name;
   std::string desc;      // "( 鱼苗期 )  "
   std::string timeText;  // "( 鱼苗期 )  01:30"
-  // Of this stage, from 0 to 1. Not-a-number past the last stage of a fish that has fewer than two.
+  // Of this stage, from 0 to 1. Can be not-a-number at the end for a kind with fewer than three stages.
   double percent = 0;
   double leftAllTime = 0;
 };
