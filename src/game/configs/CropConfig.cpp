@@ -47,7 +47,9 @@ std::string countdownText(double seconds) {
   return growth::clockText(std::floor(seconds / 3600), minutes >= 2 ? minutes - 1 : minutes);
 }
 
-std::string defaultPicture(std::string_view path) { return fmt::format("https://{}{}", setting("hosts.crop_art"), path); }
+std::string defaultPicture(std::string_view path) {
+  return fmt::format("https://{}{}", setting("hosts.crop_art"), path);
+}
 
 }  // namespace
 

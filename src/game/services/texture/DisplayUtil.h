@@ -13,12 +13,12 @@ namespace tillora {
 
 class Bitmap;
 class BitmapData;
-class BitmapFrame;
 class Container;
 class DisplayObject;
 class MovieClip;
 class SimpleButton;
 class TextField;
+struct BitmapFrame;
 
 struct DisplayUtil {
   // The runtime has one level of anti-aliasing, so this changes nothing in what is drawn.
@@ -32,8 +32,8 @@ struct DisplayUtil {
 
   // The object at its own scale times the given one, in a picture that just holds it and a `gap` all around. The frame
   // says where the object's origin lies in the picture, and has the object's own scale.
-  static Ref<BitmapFrame> cacheAsBitmap(DisplayObject& source, double scaleX, double scaleY, bool transparent = true,
-                                        double gap = 0);
+  static BitmapFrame cacheAsBitmap(DisplayObject& source, double scaleX, double scaleY, bool transparent = true,
+                                   double gap = 0);
   // The object as a bitmap in its own space. With `replace`, that becomes a container's only child.
   static Ref<Bitmap> cacheSprite(DisplayObject& target, double scale = 1, bool replace = true, bool transparent = true);
   // Makes every look of the button a picture of its resting one; the pressed one lies a little lower.
