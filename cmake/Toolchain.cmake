@@ -16,6 +16,11 @@ if(TILLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer_defaults INTERFACE)
+  add_library(sanitizer_defaults_object OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  target_link_libraries(sanitizer_defaults INTERFACE $<TARGET_OBJECTS:sanitizer_defaults_object>)
+  add_link_options(LINKER:--export-dynamic-symbol=__*san_default_*)
+  link_libraries(sanitizer_defaults)
 endif()
 
 find_program(MOLD mold)
