@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/app/Consts.h"
 #include "game/configs/ConfigSection.h"
 #include "game/configs/HiveConfig.h"
 #include "game/configs/SeaConfig.h"
@@ -13,24 +14,6 @@
 
 namespace tillora {
 namespace {
-
-// The item types that have pictures.
-enum ItemType {
-  kSeed = CropConfig::type,
-  kDogFood = 4,
-  kGift = 10,
-  kCard = 11,
-  kFish = FishConfig::type,
-  kVirtualItem = 37,
-  kRemoteMineItem = 43,
-  kSeaGem = 44,
-  kSeaFish = 45,
-  kSeaItem = 90,
-  kMineItem = 99,
-};
-constexpr int kToolTypes[] = {3, 6, 24, 30, 39, 42, 88};
-constexpr int kStaminaId = 1000;
-constexpr int kShellsId = 2000;
 
 struct MainData {
   Xml document;
@@ -176,18 +159,27 @@ Value DataZH::getPopConfig() { return tables().popUps; }
 
 std::string DataZH::getItemURL(int id, int type) {
   switch (type) {
-    case kSeed: return seedUrl(getCropConfigById(id));
-    case kFish: return seedUrl(getFishConfigById(id));
-    case kGift: return "Tool_10_1";
-    case kDogFood: return "Tool_909090_1";
-    case kCard: return movieUrl("hosts.crop_art", "/glenmire/module/ui/allcards/Card_", id);
-    case kRemoteMineItem: return getOtherAsset(id).attribute("asset_url_res");
-    case kSeaGem: return movieUrl("hosts.asset", "/glenmire/module/sea/gems/gem_", id);
-    case kSeaFish: return movieUrl("hosts.asset", "/glenmire/module/sea/fishes/seaFish_", id);
-    case kVirtualItem: return getAssetUrlById(getVirtualCfgById(id)["asset_id"].toText());
-    case kSeaItem: return id == kStaminaId || id == kShellsId ? toolSymbol(type, id) : fmt::format("Gem_{}_1", id);
-    case kMineItem: return fmt::format("Mine_{}_{}", type, id);
-    default: return std::ranges::count(kToolTypes, type) ? toolSymbol(type, id) : "";
+    case Consts::ITEM_TYPE_SEED: return seedUrl(getCropConfigById(id));
+    case Consts::ITEM_TYPE_FISH: return seedUrl(getFishConfigById(id));
+    case Consts::ITEM_TYPE_TOOL:
+    case Consts::ITEM_TYPE_MONEY:
+    case Consts::ITEM_TYPE_FISHFEED:
+    case Consts::ITEM_TYPE_EXP_ALTER:
+    case Consts::ITEM_TYPE_COUPON:
+    case Consts::ITEM_TYPE_CASH:
+    case Consts::ITEM_TYPE_ZHENZHU: return toolSymbol(type, id);
+    case Consts::ITEM_TYPE_WEAPON: return "Tool_10_1";
+    case Consts::ITEM_TYPE_DOGFOOD: return "Tool_909090_1";
+    case Consts::ITEM_TYPE_CARD: return movieUrl("hosts.crop_art", "/glenmire/module/ui/allcards/Card_", id);
+    case Consts::ITEM_TYPE_ROMOTE: return getOtherAsset(id).attribute("asset_url_res");
+    case Consts::ITEM_TYPE_GEM: return movieUrl("hosts.asset", "/glenmire/module/sea/gems/gem_", id);
+    case Consts::ITEM_TYPE_SEAFISH: return movieUrl("hosts.asset", "/glenmire/module/sea/fishes/seaFish_", id);
+    case Consts::ITEM_TYPE_VIRTUAL: return getAssetUrlById(getVirtualCfgById(id)["asset_id"].toText());
+    case Consts::ITEM_TYPE_SEA_ITEM:
+      if (id == Consts::ITEM_TYPE_SEA_HP_ID || id == Consts::ITEM_TYPE_SEA_SHELL_ID) return toolSymbol(type, id);
+      return fmt::format("Gem_{}_1", id);
+    case Consts::ITEM_TYPE_MINE_ITEM: return fmt::format("Mine_{}_{}", type, id);
+    default: return {};
   }
 }
 

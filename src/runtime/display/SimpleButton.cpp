@@ -23,6 +23,12 @@ void SimpleButton::setEnabled(bool enabled) {
   setUseHandCursor(enabled);
 }
 
+void SimpleButton::setStates(Ref<DisplayObject> up, Ref<DisplayObject> down) {
+  removeChild(up_);
+  up_ = addChildAt(std::move(up), 0);
+  down_ = std::move(down);
+}
+
 void SimpleButton::paintContent(Painter& painter, const PaintState& state) {
   const auto& special = !enabled_ ? disabled_ : pressed_ ? down_ : up_;
   for (const auto& child : childList()) (child == up_ && special ? special : child)->paint(painter, state);

@@ -13,6 +13,9 @@ class SimpleButton : public Sprite {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
+  const Ref<DisplayObject>& upState() const { return up_; }
+  void setStates(Ref<DisplayObject> up, Ref<DisplayObject> down);
+
  protected:
   void init() override;
   void paintContent(Painter& painter, const PaintState& state) override;

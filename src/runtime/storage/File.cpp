@@ -103,6 +103,12 @@ bool File::isDirectory() const {
   return fs::is_directory(nativePath(), error);
 }
 
+double File::modificationTime() const {
+  struct stat status {};
+  if (::stat(nativePath().c_str(), &status) != 0) return 0;
+  return static_cast<double>(status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000);
+}
+
 uint64_t File::size() const {
   std::error_code error;
   const uint64_t size = fs::file_size(nativePath(), error);

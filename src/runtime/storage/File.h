@@ -39,6 +39,8 @@ class File {
   bool exists() const;
   bool isDirectory() const;
   uint64_t size() const;
+  // In milliseconds since 1970; 0 when there is no such file.
+  double modificationTime() const;
   // What the folder holds, in name order.
   std::vector<File> list() const;
 

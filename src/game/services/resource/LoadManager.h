@@ -62,9 +62,8 @@ class LoadManager final : public EventDispatcher {
   void onLoaded(LoadItem& item);
   void onFailed(LoadItem& item, std::string_view message);
   void endItem(LoadItem& item, bool loaded);
-  LoaderEvent eventFor(EventType type, const LoadItem* item, double percentItem);
+  LoaderEvent eventFor(EventType type, const LoadItem& item, double percentItem);
   void raiseBare(EventType type);
-  void detachAll();
   void reset();
 
   std::vector<Ref<LoadItem>> queue_;    // Those in flight come first.

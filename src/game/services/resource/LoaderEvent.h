@@ -28,6 +28,8 @@ class LoaderEvent final : public Event {
 
   using Event::Event;
 
+  // Whether it is the last word on its item: COMPLETE, or the ERROR without a message.
+  bool endsItem() const { return type == COMPLETE || (type == ERROR && msg.empty()); }
   // Keeps only the name.
   LoaderEvent clone() const { return LoaderEvent(type); }
   std::string toString() const;

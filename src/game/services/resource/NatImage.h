@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/ByteArray.h"
 #include "runtime/display/Sprite.h"
 
 namespace tillora {
@@ -30,7 +31,7 @@ class NatImage : public Sprite {
   void setBox(int width, int height, bool centered);
   void load(const std::string& url);
   void onLoaded(const std::string& url, const Resource& resource);
-  void decode(const std::string& url, const Resource& resource);
+  void decode(const Bytes& bytes);
   void showDefaultHead(const std::string& failedUrl);
   void show(const Ref<DisplayObject>& picture);
   void onRemovedFromStage();

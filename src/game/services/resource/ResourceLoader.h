@@ -6,8 +6,8 @@
 // As a work unit it opens its stores. Until they are open everything comes from the network and nothing is cached.
 #pragma once
 
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,22 +61,27 @@ class ResourceLoader : public IWork {
   bool orignalHasFile(std::string_view name) const;
 
  protected:
+  virtual Ref<EmberFastCache> createUpdateStore();
   // The read-only store that is asked before the update store, if there is one.
   virtual Ref<EmberFastCache> createPackagedStore() { return nullptr; }
   virtual void answerFromMemory(const std::string& url, Bytes bytes, ResourceCallback onComplete);
   virtual void parse(Bytes bytes, const std::string& url, ResourceCallback onComplete);
 
  private:
+  std::string updateStoreName() const;
   std::vector<Ref<EmberFastCache>> stores() const;
-  void openStore(size_t index);
+  void openNextStore();
+  void onStoreFailed() { dispatch(Event::ERROR); }
+  void onStoreClosed();
   void deleteOldVersion(std::string_view name);
 
   void deliverAndCache(const std::string& url, std::optional<Bytes> bytes, bool store, ResourceCallback onComplete);
+  void deliver(const std::string& url, std::optional<Bytes> bytes, ResourceCallback onComplete);
   void onVersionDownloaded(const std::string& url, std::optional<Bytes> bytes, ResourceCallback onComplete);
   Ref<BitmapData> renderAndStore(DisplayObject& art, std::string_view key);
 
   void download(const std::string& url, BytesCallback onDone);
-  void onDownloadEnded(LoaderEvent& event);
+  void onDownloadEvent(LoaderEvent& event);
   void answerWaiting(const std::string& url, const std::optional<Bytes>& bytes);
 
   int version_;
@@ -86,6 +91,9 @@ class ResourceLoader : public IWork {
   Ref<LoadManager> downloads_;
   std::map<std::string, std::vector<BytesCallback>> waiting_;  // By URL.
   std::map<std::string, std::string> versions_;                // By the name part of a file name.
+  // Files that have arrived and are being decoded. They are cached only when that succeeds.
+  std::map<std::string, std::weak_ptr<const Bytes>> decoding_;
+  size_t storesClosing_ = 0;
   bool complete_ = false;
 };
 
