@@ -28,10 +28,10 @@ class CustomWebView final : public Object {
   void close();
 
   std::string url_;
-  Ref<Stage> stage_;
+  Weak<Stage> stage_;
   Ref<DisplayObject> closeButton_;
   Callback<> onClose_;
-  Ref<Sprite> backdrop_;
+  Weak<Sprite> backdrop_;
   Ref<WebView> page_;
 };
 

@@ -6,12 +6,12 @@
 
 namespace tillora {
 
-class DisplayObjectContainer;
+class Container;
 
 class FeatureIntroduce {
  public:
   // It ends, calling `completeFn`, when `btnArea` of the picture is pressed or the picture cannot be loaded.
-  static void show(const Ref<DisplayObjectContainer>& container, Callback<> completeFn, int page, const Rect& btnArea);
+  static void show(const Ref<Container>& container, Callback<> completeFn, int page, const Rect& btnArea);
 };
 
 }  // namespace tillora

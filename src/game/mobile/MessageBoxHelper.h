@@ -11,18 +11,16 @@
 
 namespace tillora {
 
+class Container;
 class DisplayObject;
 class IApplication;
 class NativeSystemDialog;
 class Sprite;
-namespace gpu {
-class DisplayObject;
-}
 
 // One piece of a floating line: a text, an icon, or both in that order.
 struct FloatTipItem {
   std::string text;
-  Ref<gpu::DisplayObject> icon;
+  Ref<DisplayObject> icon;
 };
 
 class MessageBoxHelper final : public EventDispatcher {
@@ -55,18 +53,18 @@ class MessageBoxHelper final : public EventDispatcher {
                        const std::vector<FloatTipItem>& append);
 
  private:
-  enum class ConfirmState { Hidden, Shown, Closing };
   struct CustomDialog {
     Ref<Sprite> mask;
     bool closing = false;
   };
 
   void init() override;
-  Ref<Sprite> layer(std::string_view name) const;
+  Container& layer(std::string_view name) const;
   Ref<Sprite> makeToast(const std::string& msg) const;
   Callback<> answerWith(Callback<> call);
   void onConfirmClosed();
-  Ref<Sprite> makeMask(double alpha, ClickHandler clickHandler);
+  Ref<Sprite> makeMask(double alpha, ClickHandler clickHandler) const;
+  void listenForClosing(const Ref<DisplayObject>& dialog, ClickHandler clickHandler);
   void onCustomDialogClosed(const Ref<DisplayObject>& dialog);
 
   IApplication* app_;
@@ -78,7 +76,7 @@ class MessageBoxHelper final : public EventDispatcher {
   double scaleV_;
   Ref<NativeSystemDialog> confirm_;
   Ref<DisplayObject> backdrop_;
-  ConfirmState confirmState_ = ConfirmState::Hidden;
+  bool confirmClosing_ = false;
   std::map<Ref<DisplayObject>, CustomDialog> customDialogs_;
 };
 

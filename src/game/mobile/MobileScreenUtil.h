@@ -11,7 +11,7 @@ class Stage;
 
 class MobileScreenUtil {
  public:
-  // The stage's full-screen source rectangle if it has one, else its full-screen size with the longer side as width.
+  // The stage's size with the longer side as width.
   static Rect getScreenRectInLandScape(const Stage& stage);
 
   static uint32_t inchesToPixels(double inches, double dpi = 0);

@@ -20,6 +20,8 @@ class WorkFlowEvent final : public Event {
 
   explicit WorkFlowEvent(EventType type, bool bubbles = false) : Event(type, {}, bubbles) {}
 
+  // The flow, or the object that it was told to speak for.
+  Ref<EventDispatcher> source;
   // The position of the unit concerned, from 1; 0 at the start of the flow and the total at its end.
   int currentCount = 0;
   int totalCount = 0;

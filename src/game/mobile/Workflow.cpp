@@ -62,6 +62,7 @@ void Workflow::onReport(Event& report) {
 
 void Workflow::raise(EventType type, const Step* step) {
   WorkFlowEvent event(type);
+  event.source = target_ ? target_.get() : this;
   event.currentCount = index_ + 1;
   event.totalCount = totalCount_;
   event.failedCount = failedCount_;

@@ -12,7 +12,7 @@ namespace tillora {
 
 class Workflow : public EventDispatcher {
  public:
-  // Listeners of the flow see `target`, when given, as the source of its events.
+  // Its events name `target`, when given, as their source.
   explicit Workflow(EventDispatcher* target = nullptr) : target_(target) {}
 
   // With `errorSkip` a failure of this unit is passed over; without, it stops the flow for good.
