@@ -14,7 +14,6 @@ void TextInput::init() {
   for (const EventType type : {Event::CHANGE, TextField::FOCUS_IN, TextField::FOCUS_OUT}) {
     field_->addEventListener(type, this, &TextInput::relay);
   }
-  addEventListener(TouchEvent::TOUCH, this, &TextInput::onTouch);
 }
 
 void TextInput::setText(std::string_view text) {
@@ -37,12 +36,6 @@ void TextInput::dispose() {
 }
 
 void TextInput::layOut() { field_->setSize(area().width, area().height); }
-
-void TextInput::onTouch(TouchEvent& touch) {
-  if (!touch.began()) return;
-  setFocus();
-  field_->placeCaretAt(touch.positionIn(*field_));
-}
 
 void TextInput::relay(Event& event) {
   event.stopPropagation();

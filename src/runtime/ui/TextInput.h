@@ -28,7 +28,6 @@ class TextInput final : public Control {
  private:
   void init() override;
   void layOut() override;
-  void onTouch(TouchEvent& touch);
   void relay(Event& event);
 
   Ref<TextField> field_;
