@@ -55,9 +55,6 @@ class Button : public gpu::Sprite {
 
   void dispose() override;
 
- protected:
-  void init() override;
-
  private:
   void onTouch(TouchEvent& touch);
   void press();

@@ -16,7 +16,7 @@ class GlintFactory {
  public:
   // Empty for a texture that is missing or has no GPU texture.
   static Ref<GlintImage> newImage(const Ref<SingleTexture>& texture);
-  // The texture must be uploaded and have a grid. The borders are drawn at its scale ÷ quality.
+  // Likewise. The borders are drawn at the texture's scale ÷ quality; without a grid all of it stretches.
   static Ref<gpu::Scale9Image> newScale9Image(const Ref<SingleTexture>& texture, double quality = 1);
   // A nine-slice image if the texture has a grid, else a plain one.
   static Ref<gpu::Image> newDisplayObj(const Ref<SingleTexture>& texture);

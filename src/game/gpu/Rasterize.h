@@ -6,13 +6,14 @@
 
 namespace tillora {
 
+class Bitmap;
 class DisplayObject;
 
-// A clear picture of this size, fractions dropped, and at least one pixel each way.
-Ref<BitmapData> blankPicture(double width, double height, uint32_t fill = 0);
 // The source's own bounds at a scale; its own transform plays no part.
 Ref<BitmapData> rasterize(DisplayObject& source, double scaleX, double scaleY, bool smooth = true);
 // Gives `view` the source's name and puts it where the source's bounds begin, times the scale.
 void standInFor(DisplayObject& view, const DisplayObject& source, double scale);
+// Frees the pixels that the bitmap shows and gives it others, or none.
+void replacePicture(Bitmap& bitmap, Ref<BitmapData> picture);
 
 }  // namespace tillora

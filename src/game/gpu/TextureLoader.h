@@ -58,11 +58,13 @@ class TextureLoader : public CacheableTexture {
   Queue waitingQueue_;  // For the serial queue, last in, first out.
 
  private:
+  bool isStored(const std::string& key) const;
   Queue allWorks() const;
   template <class Predicate>
   void disposeTexturesIf(Predicate unwanted);
 
   std::vector<Ref<TextureBase>> textures_;
+  std::vector<Ref<TextureBase>> delivering_;  // Several when a listener makes a request.
   bool loading_ = false;
 };
 
