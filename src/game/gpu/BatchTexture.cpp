@@ -50,7 +50,8 @@ Rect findCell(MaxRectsBinPack& packer, const Rect& picture) {
 
 Rect insideOf(const Rect& cell) { return cell.inflated(-kGap, -kGap); }
 
-void insertAtQuality(BatchTexture& atlas, const std::string& name, BitmapFrame frame, double qualityX, double qualityY) {
+void insertAtQuality(BatchTexture& atlas, const std::string& name, BitmapFrame frame, double qualityX,
+                     double qualityY) {
   frame.scaleX = 1 / qualityX;
   frame.scaleY = 1 / qualityY;
   atlas.insert(name, frame);
@@ -131,8 +132,8 @@ Ref<BatchTexture> BatchTexture::fromBitmapclipDatas(const std::vector<Ref<Bitmap
 
 Xml BatchTexture::addRegion(const std::string& name, const BitmapFrame& frame, const Rect& cell) {
   canvas_->copyPixels(*frame.bmd, frame.bmd->rect(), insideOf(cell).topLeft());
-  textureSettings_.set(name,
-                       Value::map({{"x", frame.x}, {"y", frame.y}, {"scaleX", frame.scaleX}, {"scaleY", frame.scaleY}}));
+  textureSettings_.set(
+      name, Value::map({{"x", frame.x}, {"y", frame.y}, {"scaleX", frame.scaleX}, {"scaleY", frame.scaleY}}));
   return SpriteSheet::addRegion(xml_, name, insideOf(cell));
 }
 

@@ -48,7 +48,8 @@ void BitmapTextField::setMultiline(bool multiline) {
 
 void BitmapTextField::setGlow(uint32_t color, double blur, int strength, int quality) {
   glowBlur_ = blur;
-  field_->setFilters({GlowFilter{color, 1, blur * renderScale_, blur * renderScale_, strength * renderScale_, quality}});
+  field_->setFilters(
+      {GlowFilter{color, 1, blur * renderScale_, blur * renderScale_, strength * renderScale_, quality}});
 }
 
 void BitmapTextField::render() {

@@ -82,7 +82,8 @@ void CacheableTexture::insert(const std::string& classRef, const std::string& na
 
   if (const auto bitmap = instance.as<Bitmap>()) {
     if (!bitmap->bitmapData()) throw TextureError(classRef + "不是合法的资源格式");
-    const auto scaled = BitmapDataUtil::scaleBitmapData2(bitmap->bitmapData(), scale * quality_, scale * quality_, true);
+    const auto scaled =
+        BitmapDataUtil::scaleBitmapData2(bitmap->bitmapData(), scale * quality_, scale * quality_, true);
     addFrame(name, BitmapFrame(scaled, 0, 0, 1 / quality_, 1 / quality_));
   } else if (const auto clip = instance.as<MovieClip>(); clip && clip->totalFrames() > 1) {
     DrawSetting drawSetting = DrawSetting::from(setting);
@@ -191,7 +192,8 @@ void CacheableTexture::exportMainTexture() {
 
 size_t CacheableTexture::saveToCache() {
   const Bytes blob = batchTexture_->toByteArray();
-  if (!File(kVersionFolder).resolve(mainTextureName_).write(blob)) throw TextureError("cannot write " + mainTextureName_);
+  if (!File(kVersionFolder).resolve(mainTextureName_).write(blob))
+    throw TextureError("cannot write " + mainTextureName_);
   return blob.size();
 }
 

@@ -15,7 +15,7 @@ class GlintImageTextField::NativeTextField final : public TextField {
     setFormat(nextFormat);
     setText(text);
     setScale(renderScale);
-    const Ref<BitmapData> picture = Utils::getBitmapDataFromDisplay(*this);
+    const Ref<BitmapData> picture = Utils::getBitmapDataFromDisplay(this);
     auto texture = gpu::Texture::fromBitmapData(*picture);
     picture->dispose();
     return texture;

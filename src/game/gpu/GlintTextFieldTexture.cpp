@@ -13,11 +13,12 @@ SpriteSheet GlintTextFieldTexture::create(const std::string& name, double, doubl
   field->setAutoSize(AutoSize::Left);
   field->setFilters(filters);
 
-  const SpriteSheet sheet{Utils::getBitmapDataFromDisplay(*field), SpriteSheet::emptyDescription()};
+  const SpriteSheet sheet{Utils::getBitmapDataFromDisplay(field), SpriteSheet::emptyDescription()};
   // Drawing has moved the field by the margin around it, so its matrix leads to the pixels.
   int position = 0;
   for (const std::string& character : split(charset, "")) {
-    SpriteSheet::addRegion(sheet.xml, name + "_" + character, field->matrix().apply(field->getCharBoundaries(position)));
+    SpriteSheet::addRegion(sheet.xml, name + "_" + character,
+                           field->matrix().apply(field->getCharBoundaries(position)));
     position += utf16Length(character);
   }
   return sheet;
