@@ -1,0 +1,79 @@
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/app/LoadingCartoon.h"
+#include "game/app/Tillora_mobile.h"
+#include "game/app/VideoMovie.h"
+#include "game/utils/EventRecorder.h"
+#include "runtime/device/Device.h"
+#include "runtime/display/Stage.h"
+#include "runtime/storage/File.h"
+#include "tests/support/ApplicationTest.h"
+
+namespace tillora {
+namespace {
+
+class LaunchTest : public ApplicationTest {
+ protected:
+  static Ref<Tillora_mobile> launch() {
+    auto game = stage().addChild(make<Tillora_mobile>());
+    loop().settle();
+    return game;
+  }
+};
+
+TEST_F(LaunchTest, TheApplicationStartsAfterTheSplashAndTheLogoStaysUntilItHasFaded) {
+  device().launchArguments = {"a", "b"};
+  auto game = launch();
+  loop().advance(4990);
+  EXPECT_TRUE(named("splash"));
+  EXPECT_EQ(EventRecorder::reportFlag(), EventRecorder::LOGIN_FLOW_STARTUP);
+  EXPECT_EQ(Consts::invok_str, "ab");
+  EXPECT_FALSE(stage().dispatchEvent(Event(Stage::ORIENTATION_CHANGING, "upsideDown")));
+  EXPECT_TRUE(stage().dispatchEvent(Event(Stage::ORIENTATION_CHANGING, "rotatedLeft")));
+
+  int clauses = 0;
+  game->application()->addEventListener("NewAppShowClause", owner(), [&] { ++clauses; });
+  loop().advance(20);
+  EXPECT_FALSE(named("splash"));
+  EXPECT_GE(EventRecorder::reportFlag(), EventRecorder::LOGIN_FLOW_STARTUP_LOGIN);
+  game->application()->dispatch(Consts::LOGIN_INIT_COMPLETE);
+  loop().advance(3400);
+  EXPECT_TRUE(named("studioLogo"));
+  EXPECT_EQ(clauses, 0);
+  loop().advance(200);
+  EXPECT_FALSE(named("studioLogo"));
+  EXPECT_EQ(clauses, 1);
+}
+
+TEST_F(LaunchTest, ReportsOnlyARunThatDiedOnItsWayIn) {
+  for (int milestone : {10000, 10001, 14}) {
+    EventRecorder::setReportFlag(milestone);
+    EventRecorder::setTextureLevel("MQ");
+    restart();
+    launch();
+    const bool died = milestone == 14;
+    EXPECT_EQ(received("flag1=161241").size(), died);
+    EXPECT_EQ(received("flag1=161237").size(), died);
+    EXPECT_EQ(Consts::CHANGE_TEXUTRE_LEVEL, died);
+  }
+}
+
+TEST_F(LaunchTest, ALogoWithoutItsPictureEndsAtOnce) {
+  mountFolders(storageFolder_, storageFolder_);
+  auto logo = stage().addChild(make<VideoMovie>());
+  loop().settle();
+  EXPECT_TRUE(logo->bComplete());
+}
+
+TEST_F(LaunchTest, TheCartoonCoversTheSceneUntilLoadingEnds) {
+  make<LoadingCartoon>(app())->showCartoon();
+  loop().advance(500);
+  const Rect cartoon = named("loadingCartoon").as<Container>()->getChildAt(1)->getBounds(nullptr);
+  EXPECT_TRUE(Rect(640, 360, 640, 360).contains(cartoon));
+  app().dispatch(Consts::REMOVE_GRIL_LOADING);
+  app().dispatch(Consts::LOADING_COMPLETE);
+  EXPECT_FALSE(named("loadingCartoon"));
+}
+
+}  // namespace
+}  // namespace tillora

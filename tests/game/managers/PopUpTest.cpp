@@ -1,0 +1,94 @@
+#include "game/managers/FarmPopUpManager.h"
+#include "game/utils/Utils.h"
+#include "runtime/display/Stage.h"
+#include "runtime/gpu/Image.h"
+#include "tests/support/ApplicationTest.h"
+
+namespace tillora {
+namespace {
+
+class PopUpTest : public ApplicationTest {
+ protected:
+  static Ref<Sprite> box(double side = 100) {
+    auto sprite = make<Sprite>();
+    sprite->graphics().beginFill(0).drawRect(0, 0, side, side);
+    return sprite;
+  }
+  Ref<Sprite> popUp() {
+    auto view = box();
+    app().popUpWin(view, Utils::createNatModal);
+    loop().advance(1000);
+    return view;
+  }
+  void close(const Ref<DisplayObject>& view) {
+    app().removePopUpWin(view);
+    loop().advance(1000);
+  }
+  static bool sceneTakesTouches() { return stage().gpuStage().touchable(); }
+};
+
+TEST_F(PopUpTest, TheSceneIsDeafUntilTheLastNativeSheetHasGone) {
+  auto first = popUp(), second = popUp();
+  app().popUpWin(first, Utils::createNatModal);
+  EXPECT_EQ(first->parent()->numChildren(), 4);
+  close(first);
+  EXPECT_FALSE(sceneTakesTouches());
+  close(second);
+  EXPECT_TRUE(sceneTakesTouches());
+
+  auto forgotten = popUp();
+  app().clearPopUpModalCnt();
+  EXPECT_TRUE(sceneTakesTouches());
+  close(forgotten);
+  close(popUp());
+  EXPECT_TRUE(sceneTakesTouches());
+}
+
+TEST_F(PopUpTest, AGpuWindowHearsItsSheetAndIsDisposedOnRemoval) {
+  auto view = make<gpu::Quad>(100, 100);
+  int presses = 0, removals = 0;
+  app().popUpWin(view, Utils::createGltModal, {}, [&] { ++presses; }, true, 10, 20);
+  loop().advance(1000);
+  EXPECT_EQ(view->getBounds(nullptr).center(), Point(650, 380));
+  EXPECT_TRUE(sceneTakesTouches());
+  tap(view);
+  stage().tap({5, 5});
+  EXPECT_EQ(presses, 1);
+
+  Container& layer = *view->parent();
+  app().removePopUpWin(view, [&] { ++removals; });
+  loop().advance(1000);
+  EXPECT_TRUE(view->disposed());
+  EXPECT_EQ(layer.numChildren(), 0);
+  EXPECT_EQ(removals, 1);
+}
+
+TEST_F(PopUpTest, AWindowShownAgainWhileItClosesStaysAtItsFullSize) {
+  auto view = popUp();
+  app().removePopUpWin(view);
+  loop().advance(200);
+  app().popUpWin(view, Utils::createNatModal);
+  loop().advance(1000);
+  ASSERT_TRUE(view->isOnStage());
+  EXPECT_EQ(view->getBounds(nullptr), Rect(590, 310, 100, 100));
+  EXPECT_FALSE(sceneTakesTouches());
+}
+
+TEST_F(PopUpTest, KeyedPopUpsCloseByTheirButtonsEvenAfterLosingTheirKey) {
+  app();
+  for (int i = 0; i < 2; ++i) {
+    auto skin = box();
+    skin->addChild(box(20))->setName("btnClose");
+    FarmPopUpManager::showNativePopup(make<NativeFarmPopUp>(skin), "Alert");
+  }
+  loop().advance(1000);
+  tap(named("btnClose"));
+  EXPECT_FALSE(FarmPopUpManager::getPopUp("Alert")->view());
+  FarmPopUpManager::closePopUpByKey("Alert");
+  EXPECT_FALSE(sceneTakesTouches());
+  tap(named("btnClose"));
+  EXPECT_TRUE(sceneTakesTouches());
+}
+
+}  // namespace
+}  // namespace tillora
