@@ -30,7 +30,9 @@
 #include "game/services/resource/FarmResourceParser.h"
 #include "game/services/server/NetworkMonitor.h"
 #include "game/services/server/ServerService.h"
+#include "game/services/texture/AbstractItemRender.h"
 #include "game/services/texture/FarmAssetsManager.h"
+#include "game/services/texture/FarmTextureLoader.h"
 #include "game/utils/CommonUtil.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/EventRecorder.h"
@@ -183,6 +185,11 @@ void FarmApplication::createServices() {
   serverService_ = make<ServerService>(*this);
   rsLoader_ = make<FarmResourceLoader>(Consts::VFS_VERSION, make<FarmResourceParser>());
   soundPlayer_ = make<SoundHelper>();
+  auto textures = make<FarmTextureLoader>(this);
+  textureLoader_ = textures;
+
+  AbstractItemRender::tl = textures;
+  AbstractItemRender::scale = Consts::GLINT_SCREEN_SCALE;
   Utils::setApp(this);
   MobileScroller::app = this;
 }

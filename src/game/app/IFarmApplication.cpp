@@ -13,6 +13,7 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/SoundHelper.h"
 #include "game/model/PlayerData.h"
+#include "game/services/texture/FarmTextureLoader.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
@@ -166,6 +167,8 @@ std::string IFarmApplication::replaceCurlowUrl(const std::string& url) const {
   }
   return url;
 }
+
+Ref<FarmTextureLoader> IFarmApplication::mainTextureLoader() const { return textureLoader().as<FarmTextureLoader>(); }
 
 void IFarmApplication::saveToLocalCache(std::string_view key, const std::string& value, double validTime) {
   Cookies::setObject(key, value, validTime * 1000);
