@@ -40,10 +40,9 @@ void NumberChooser::setMin(int min) {
 }
 
 void NumberChooser::choose(double wanted) {
-  const double capped = std::min<double>(wanted, max_);
-  StyleUtil::setEnabled(add_, wanted < max_);
-  StyleUtil::setEnabled(less_, capped > min_);
-  setValue(toInt(std::max<double>(capped, min_)));
+  setValue(toInt(std::max<double>(std::min<double>(wanted, max_), min_)));
+  StyleUtil::setEnabled(add_, value_ < max_);
+  StyleUtil::setEnabled(less_, value_ > min_);
   notify(onChange_);
 }
 

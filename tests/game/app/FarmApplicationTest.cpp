@@ -28,9 +28,9 @@ using FarmApplicationTest = ApplicationTest;
 
 TEST(DeviceProfileTest, GoesByTheModelOrElseByTheScreen) {
   const std::pair<const char*, DeviceProfile> models[] = {
-      {"iPhone2,1", {30, "LQ"}}, {"iPhone3,1", {45, "MQ"}}, {"iPhone3,2", {60, "HQ"}}, {"iPhone10,3", {60, "HQ"}},
-      {"iPad1,1", {30, "MQ"}},   {"iPad2,1", {60, "HQ"}},   {"iPod4,1", {30, "LQ"}},   {"iPod5,1", {60, "MQ"}},
-      {"Watch1,1", {60, "LQ"}}};
+      {"iPhone2,1", {30, "LQ"}},  {"iPhone3,1", {45, "MQ"}}, {"iPhone3,2", {60, "HQ"}},
+      {"iPhone10,3", {60, "HQ"}}, {"iPad1,1", {30, "MQ"}},   {"iPad2,1", {60, "HQ"}},
+      {"iPod4,1", {30, "LQ"}},    {"iPod5,1", {60, "MQ"}},   {"Watch1,1", {60, "LQ"}}};
   for (const auto& [model, profile] : models) EXPECT_EQ(DeviceProfile::forIosModel(model, 0.5), profile) << model;
 
   EXPECT_EQ(DeviceProfile::forScreen(DeviceProfile::screenScale(800, 480)).textureLevel, "MQ");

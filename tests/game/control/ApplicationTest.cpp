@@ -42,7 +42,9 @@ TEST_F(ModuleTest, EachLoadMakesANewModuleAndARunningOneIsLeftAlone) {
   EXPECT_FALSE(app().getModule("a"));
 
   std::string outcomes;
-  for (auto name : {"a", "a", "unknown"}) app().loadModule(name, [&] { outcomes += "+"; }, [&] { outcomes += "-"; });
+  for (auto name : {"a", "a", "unknown"})
+    app().loadModule(
+        name, [&] { outcomes += "+"; }, [&] { outcomes += "-"; });
   EXPECT_EQ(outcomes, "+--");
   auto first = app().getModule("a").as<Probe>();
   EXPECT_TRUE(first->container() == layer);
@@ -90,7 +92,8 @@ TEST_F(ModuleTest, APassSkipsModulesThatCameOrWentDuringIt) {
 TEST_F(ModuleTest, ListenersHearInTheOrderTheyCameWhateverTheirPriority) {
   std::string order;
   app().addEventListener("e", owner(), [&] { order += "1"; });
-  app().addEventListener("e", owner(), [&] { order += "2"; }, 10);
+  app().addEventListener(
+      "e", owner(), [&] { order += "2"; }, 10);
   app().dispatch("e");
   EXPECT_EQ(order, "12");
 }

@@ -13,7 +13,8 @@ class ConsoleTest : public ApplicationTest {
   void gesture(Point last = {1270, 710}) {
     app();
     const Point topLeft(9, 9), bottomLeft(9, 710), topRight(1270, 9);
-    for (Point p : {topLeft, topLeft, bottomLeft, bottomLeft, topLeft, topRight, topLeft, topRight, last}) stage().tap(p);
+    for (Point p : {topLeft, topLeft, bottomLeft, bottomLeft, topLeft, topRight, topLeft, topRight, last})
+      stage().tap(p);
   }
 };
 
@@ -52,8 +53,8 @@ TEST_F(ConsoleTest, TabsFilterTheLogAndWorkTheSwitches) {
 }
 
 TEST(MeterTest, ShowsMemoryToThreeFigures) {
-  const std::pair<uint64_t, const char*> cases[] = {{1023, "1023b"},     {1024, "1.00kb"},    {10240, "10.0kb"},
-                                                    {102400, "100kb"},   {102912, "101kb"},   {1048576, "1.00mb"},
+  const std::pair<uint64_t, const char*> cases[] = {{1023, "1023b"},     {1024, "1.00kb"},  {10240, "10.0kb"},
+                                                    {102400, "100kb"},   {102912, "101kb"}, {1048576, "1.00mb"},
                                                     {104857600, "100mb"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(FPS::memoryText(bytes), text);
 }

@@ -47,7 +47,8 @@ TEST_F(PopUpTest, TheSceneIsDeafUntilTheLastNativeSheetHasGone) {
 TEST_F(PopUpTest, AGpuWindowHearsItsSheetAndIsDisposedOnRemoval) {
   auto view = make<gpu::Quad>(100, 100);
   int presses = 0, removals = 0;
-  app().popUpWin(view, Utils::createGltModal, {}, [&] { ++presses; }, true, 10, 20);
+  app().popUpWin(
+      view, Utils::createGltModal, {}, [&] { ++presses; }, true, 10, 20);
   loop().advance(1000);
   EXPECT_EQ(view->getBounds(nullptr).center(), Point(650, 380));
   EXPECT_TRUE(sceneTakesTouches());

@@ -22,7 +22,8 @@ TEST_F(EffectsTest, AnEffectRepeatedHalfwayStillEndsAtTheFirstScale) {
   view->setScale(0.8);
   int ends = 0;
   for (int i = 0; i < 2; ++i) {
-    EffHelper::DisplayZoomIn(view, [&] { ++ends; }, 100, 200, false, 20);
+    EffHelper::DisplayZoomIn(
+        view, [&] { ++ends; }, 100, 200, false, 20);
     loop().advance(50);
   }
   loop().advance(1000);
@@ -109,7 +110,8 @@ TEST_F(EffectsTest, APictureIsSavedOnlyInsideApplicationStorage) {
   auto picture = make<BitmapData>(3, 2);
   ASSERT_TRUE(BmpSaveToFileUtils::saveToFile(*picture, "app-storage:/Caches/shareimgs/temp.png"));
   EXPECT_EQ(BitmapData::decode(*File::storage("Caches/shareimgs/temp.png").read())->width(), 3);
-  for (const std::string& path : {std::string("app:/a.png"), std::string("app-storage:/../a.png"), storageFolder_ + "/a.png"}) {
+  for (const std::string& path :
+       {std::string("app:/a.png"), std::string("app-storage:/../a.png"), storageFolder_ + "/a.png"}) {
     EXPECT_FALSE(BmpSaveToFileUtils::saveToFile(*picture, path)) << path;
   }
 }

@@ -33,7 +33,8 @@ TEST_F(WidgetsTest, APageMovesByItemsAndPagesAndGreysOutWhatCannotBeDone) {
   page->initUI(nullptr, next, back, forth);
   std::vector<int> shown;
   auto fill = [&](const Ref<Object>&, const Value& entry) { shown.push_back(entry.toInt()); };
-  page->initData(numbers(8), [] { return make<Sprite>(); }, 2, 2, 100, 50, fill);
+  page->initData(
+      numbers(8), [] { return make<Sprite>(); }, 2, 2, 100, 50, fill);
   EXPECT_EQ(page->getItems().at(3).as<Sprite>()->position(), Point(105, 55));
   EXPECT_EQ(page->totalPage(), 2);
 
