@@ -23,7 +23,8 @@ TEST_F(GameMathUtilTest, SpeedUpPricesFollowTheTableAndKeepItsRounding) {
   Addon::setXml(Xml::parse(R"(<addon><cashConfigNew><cropCost and_times="60,3600,36000" and_values="1,10,50"/>
       <fishCost and_times="60,120" and_values="1,30"/></cashConfigNew></addon>)"));
   CashConfig::initCashIsOpen();
-  for (const auto& [seconds, price] : {std::pair(0, 0), {30, 1}, {60, 1}, {600, 2}, {3600, 10}, {36000, 50}, {72000, 94}}) {
+  for (const auto& [seconds, price] :
+       {std::pair(0, 0), {30, 1}, {60, 1}, {600, 2}, {3600, 10}, {36000, 50}, {72000, 94}}) {
     EXPECT_EQ(GameMathUtil::calcTimeToGems(seconds, "crop"), price) << seconds;
   }
   EXPECT_EQ(GameMathUtil::calcTimeToGems(120, "fish"), 29);
@@ -45,7 +46,8 @@ TEST_F(GameMathUtilTest, NamesOfItemsAndSeaAttributes) {
 }
 
 TEST_F(GameMathUtilTest, GunsAndTheSeaRanking) {
-  const Value gun = *parseJson(R"({"maxLevel":6,"levelup":[{"beginLevel":1,"endLevel":3},{"beginLevel":4,"endLevel":6}]})");
+  const Value gun =
+      *parseJson(R"({"maxLevel":6,"levelup":[{"beginLevel":1,"endLevel":3},{"beginLevel":4,"endLevel":6}]})");
   EXPECT_EQ(GameMathUtil::getGunLevelupData(gun, 2), gun["levelup"][0]);
   EXPECT_EQ(GameMathUtil::getGunLevelupData(gun, 6), gun["levelup"][1]);
   EXPECT_EQ(GameMathUtil::getPreGunIndex(gun), 0);

@@ -17,7 +17,8 @@ using UtilsTest = RuntimeTest;
 TEST_F(UtilsTest, SavesOnlyInsideApplicationStorage) {
   EXPECT_TRUE(Utils::saveToLocal("app-storage:/a/b.bin", "x"));
   EXPECT_EQ(File::storage("a/b.bin").read(), "x");
-  for (const std::string& path : {storageFolder_ + "/c", {"app-storage:/../c"}, {"app:/c"}, {"c"}, "file://" + storageFolder_ + "/c"}) {
+  for (const std::string& path :
+       {storageFolder_ + "/c", {"app-storage:/../c"}, {"app:/c"}, {"c"}, "file://" + storageFolder_ + "/c"}) {
     EXPECT_FALSE(Utils::saveToLocal(path, "x")) << path;
   }
 }
