@@ -66,8 +66,10 @@ void FarmApplication::setServerTime(double seconds) {
 }
 
 void FarmApplication::loadResource(const std::string& url, ResourceCallback onComplete, bool cacheFile) {
-  if (!namesPackagedIcon(url))
-    return Application::loadResource(replaceCurlowUrl(url), std::move(onComplete), cacheFile);
+  if (!namesPackagedIcon(url)) {
+    const bool isStoredBlob = url.ends_with(".texture") && hasFile(url);
+    return Application::loadResource(isStoredBlob ? url : replaceCurlowUrl(url), std::move(onComplete), cacheFile);
+  }
   const Value icon = art::has(url) ? art::create(url) : nullptr;
   notify(onComplete, make<Resource>(url, ResourceType::QVF, icon));
 }

@@ -96,8 +96,9 @@ void Application::onFrame() {
   }
 }
 
+// A key that a store holds is read as it stands: rewritten, it would miss.
 void Application::loadResource(const std::string& url, ResourceCallback onComplete, bool cacheFile) {
-  rsLoader_->loadResource(secure(url), std::move(onComplete), cacheFile);
+  rsLoader_->loadResource(hasFile(url) ? url : secure(url), std::move(onComplete), cacheFile);
 }
 
 void Application::loadResourceWithVersion(const std::string& url, ResourceCallback onComplete) {
