@@ -26,6 +26,8 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/GameData.h"
 #include "game/model/LoginData.h"
+#include "game/modules/common/DialogViewBase.h"
+#include "game/modules/common/ToolTips.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
 #include "game/services/server/NetworkMonitor.h"
@@ -126,6 +128,7 @@ void FarmApplication::startup(const Ref<Sprite>& root) {
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_GLINT_STARTUP);
   make<StartupGlint>(*this, weak(this, &FarmApplication::onGlintReady))->start();
   make<StartupNative>(this)->start();
+  ToolTips::instance().initContainer(stage());
   // TODO(mine): mineAPI_ = make<MineAPI>(*this);
 }
 
@@ -229,6 +232,7 @@ void FarmApplication::onLoginTexturesLoaded() {
   // TODO(login): make startupWorker_ and gameController_.
   CropConfig::app = FishConfig::app = this;
   dialogManager_ = make<DialogViewManager>(*this);
+  DialogViewBase::dialogManager = dialogManager_;
   registerModules();
   startupApp();
 }

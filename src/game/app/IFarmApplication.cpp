@@ -13,6 +13,7 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/SoundHelper.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/common/ToolTips.h"
 #include "game/services/texture/FarmTextureLoader.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Numbers.h"
@@ -147,6 +148,14 @@ void IFarmApplication::removePopUpWin(const Ref<DisplayObject>& viewObject, Call
 }
 
 void IFarmApplication::clearPopUpModalCnt() { dialogManager()->clearModalCnt(); }
+
+void IFarmApplication::registerToolTips(const Ref<DisplayObject>& target, const std::string& tips, const std::string& group) {
+  ToolTips::instance().registerTarget(target, tips, group);
+}
+
+void IFarmApplication::unregisterToolTips(const Ref<DisplayObject>& target) { ToolTips::instance().unregister(target); }
+
+void IFarmApplication::clearGroupToolTips(const std::string& group) { ToolTips::instance().clearGroup(group); }
 
 // ---- Music.
 

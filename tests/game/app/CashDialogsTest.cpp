@@ -32,11 +32,11 @@ TEST_F(CashDialogsTest, NoReminderHoldsForOnePlayerUntilTheEndOfItsLastDay) {
   EXPECT_EQ(spent_, 1);
 
   ASSERT_TRUE(spend());
-  tap(named("CHECKBOX"));
+  tap(named("checkMc"));
   tap(named("btnCancel"));
   EXPECT_EQ(spent_, 1);
   ASSERT_TRUE(spend());
-  tap(named("CHECKBOX"));
+  tap(named("checkMc"));
   tap(named("btnOK"));
   EXPECT_EQ(spent_, 2);
 

@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "game/modules/common/IDialogView.h"
 #include "runtime/display/Sprite.h"
 
 namespace tillora {
 
-class NoCashDialog final : public Sprite {
+class NoCashDialog final : public Sprite, public IDialogView {
  public:
   // Raised by its one button.
   static constexpr EventType GOTO_SHOP = "gotoShop";
