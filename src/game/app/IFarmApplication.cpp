@@ -149,7 +149,8 @@ void IFarmApplication::removePopUpWin(const Ref<DisplayObject>& viewObject, Call
 
 void IFarmApplication::clearPopUpModalCnt() { dialogManager()->clearModalCnt(); }
 
-void IFarmApplication::registerToolTips(const Ref<DisplayObject>& target, const std::string& tips, const std::string& group) {
+void IFarmApplication::registerToolTips(const Ref<DisplayObject>& target, const std::string& tips,
+                                        const std::string& group) {
   ToolTips::instance().registerTarget(target, tips, group);
 }
 

@@ -117,7 +117,7 @@ void Tillora_mobile::showLogo() {
 
 void Tillora_mobile::onLogoFinished() {
   // Only the login module listens, so a logo that ends before it runs must not take the consent screen with it.
-  clauseOwed_ = !app_->getModule(Consts::MODULE_LOGIN);
+  clauseOwed_ = !loginReady_ && !app_->getModule(Consts::MODULE_LOGIN);
   if (!clauseOwed_) showClause();
   removeLogoIfDone();
 }

@@ -53,7 +53,8 @@ Point fullScaleOf(Display display) {
 Tween& startZoom(Display display, Point fullScale, double seconds, double from, double to, Point anchor, Point place) {
   auto apply = [display = display.get(), fullScale, anchor, place](double fraction) {
     display->setScale(fullScale.x * fraction, fullScale.y * fraction);
-    display->setPosition(display->position() + place - display->matrix().apply(anchor));
+    display->setPosition(0, 0);
+    display->setPosition(place - display->matrix().apply(anchor));
   };
   apply(from);
   Tween& zoom = tween(display, seconds).value(from, to, apply);

@@ -2,12 +2,9 @@
 #include "game/app/DeviceProfile.h"
 #include "game/app/FarmVars.h"
 #include "game/app/ORBExtension.h"
-#include "game/app/api/INewShopAPI.h"
 #include "game/app/api/IWarehouseBagAPI.h"
-#include "game/configs/Addon.h"
 #include "game/control/Module.h"
 #include "game/mobile/Cookies.h"
-#include "game/mobile/StageInstance.h"
 #include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
@@ -15,9 +12,8 @@
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
+#include "runtime/device/Settings.h"
 #include "runtime/display/Stage.h"
-#include "runtime/gpu/Sprite.h"
-#include "runtime/storage/File.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -158,6 +154,8 @@ TEST_F(FarmApplicationTest, AVersionedFileCannotBeSavedOutsideItsFolder) {
 }
 
 TEST_F(FarmApplicationTest, TestServerModeMovesAllAssetsButTextureBlobs) {
+  setSetting("hosts.asset", "assets.tillora.test");
+  setSetting("hosts.test_asset", "test-assets.tillora.test");
   EXPECT_EQ(app().replaceCurlowUrl("http://assets.tillora.test/a.png"), "http://assets.tillora.test/a.png");
   Consts::DEBUG_SERVER = true;
   const std::pair<const char*, const char*> cases[] = {
