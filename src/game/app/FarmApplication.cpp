@@ -13,6 +13,7 @@
 #include "game/debug/DebugGesture.h"
 #include "game/debug/Debugger.h"
 #include "game/debug/FPS.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/managers/DialogViewManager.h"
 #include "game/managers/FarmPopUpManager.h"
 #include "game/mobile/Cookies.h"
@@ -40,6 +41,7 @@
 #include "game/utils/EventRecorder.h"
 #include "game/utils/Utils.h"
 #include "game/widgets/MobileScroller.h"
+#include "game/workers/LoadFriendsDataWorker.h"
 #include "game/workers/StartupGlint.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Json.h"
@@ -114,7 +116,7 @@ FarmApplication::FarmApplication(std::string name) : Application(std::move(name)
 
 void FarmApplication::init() {
   Application::init();
-  // TODO(login): friendsLoader_ = make<LoadFriendsDataWorker>(*this);
+  friendsLoader_ = make<LoadFriendsDataWorker>(*this);
 }
 
 void FarmApplication::startup(const Ref<Sprite>& root) {
@@ -336,7 +338,7 @@ void FarmApplication::createStatusLog() {
 
 void FarmApplication::onClearCache(Event& event) {
   event.currentTarget()->removeEventListeners(DarkFog::CLEAR_CACHE, this);
-  // TODO(login): GuestModeManager's clear().
+  GuestModeManager::gi().clear();
 
   const File folder = File::storage(ResourceLoader::VERSION_FOLDER);
   Debugger::log("clearCache file is ", folder.exists(), LogType::SYSTEM);

@@ -3,6 +3,7 @@
 #include "game/app/FarmApplication.h"
 #include "game/app/ORBExtension.h"
 #include "game/debug/Debugger.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
 #include "game/model/PlayerData.h"
 #include "game/services/resource/Resource.h"
@@ -32,6 +33,14 @@ std::string readDeviceDescription() {
   }
 }
 
+void saveGuestBalances(const PlayerData& host) {
+  PlayerData& saved = *GuestModeManager::gi().guestData()->user;
+  saved.exp = host.exp;
+  saved.money = host.money;
+  saved.lumocash = host.lumocash;
+  GuestModeManager::gi().updateGuestData();
+}
+
 }  // namespace
 
 void FarmApplication::unloadModule(std::string_view name) {
@@ -44,7 +53,7 @@ void FarmApplication::setHostPlayer(Ref<PlayerData> player) {
   hostPlayer_ = std::move(player);
   if (hostPlayer_) {
     hostPlayer_->me = true;
-    // TODO(login): for a guest, copy exp, money and lumocash into the guest save's user and call updateGuestData().
+    if (GuestModeManager::gi().guestMode()) saveGuestBalances(*hostPlayer_);
   }
   dispatch(Consts::EVENT_CHANGE_HOSTPLAYER, hostPlayer_);
 }

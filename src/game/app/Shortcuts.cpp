@@ -12,6 +12,7 @@
 #include "game/app/api/ISkywheelAPI.h"
 #include "game/app/api/IWarehouseBagAPI.h"
 #include "game/control/VRToolProxy.h"
+#include "game/workers/LoadFriendsDataWorker.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace tillora {
@@ -171,15 +172,24 @@ void IFarmApplication::showFriendList(bool show, const std::string& mode) {
   if (auto* api = moduleAs<IModuleFriendListAPI>(Consts::MODULE_FRIENDSLIST)) api->showFriendList(show, mode);
 }
 
-// TODO(login): forward these six to friendsLoader(): getFriendsData, loadFriendsStatus, updateFriendData, nextFriend,
-// lastFriend and loadFriendsNameData.
-void IFarmApplication::getFriendsData(FriendsCallback callback) { notify(callback, nullptr); }
-void IFarmApplication::getFriendsStatus(FriendsCallback callback) { notify(callback, nullptr); }
-void IFarmApplication::updateFriendData(const Ref<PlayerData>&) {}
-Ref<PlayerData> IFarmApplication::nextPlayer() { return nullptr; }
-Ref<PlayerData> IFarmApplication::lastPlayer() { return nullptr; }
-void IFarmApplication::getFriendNick(Callback<const Value&> callback, const std::vector<std::string>&) {
-  notify(callback, nullptr);
+void IFarmApplication::getFriendsData(FriendsCallback callback) {
+  friendsLoader()->getFriendsData(std::move(callback));
+}
+
+void IFarmApplication::getFriendsStatus(FriendsCallback callback) {
+  friendsLoader()->loadFriendsStatus(std::move(callback));
+}
+
+void IFarmApplication::updateFriendData(const Ref<PlayerData>& playerData) {
+  friendsLoader()->updateFriendData(playerData);
+}
+
+Ref<PlayerData> IFarmApplication::nextPlayer() { return friendsLoader()->nextFriend(); }
+
+Ref<PlayerData> IFarmApplication::lastPlayer() { return friendsLoader()->lastFriend(); }
+
+void IFarmApplication::getFriendNick(Callback<const Value&> callback, const std::vector<std::string>& ids) {
+  friendsLoader()->loadFriendsNameData(std::move(callback), ids);
 }
 
 // ---- The login screen, the wheel and the configurable activities.

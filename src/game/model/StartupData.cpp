@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/guest/GuestModeManager.h"
+
 namespace tillora {
 namespace {
 
@@ -66,7 +68,7 @@ void StartupData::importPlainFields(const Value& answer) {
 void StartupData::importOwner(const Value& answer) {
   user = make<PlayerData>(answer["user"]);
   if (answer.has("frame")) user->headFrame = frame;
-  // TODO(login): in guest mode the health mode's clock must be ignored.
+  if (GuestModeManager::gi().guestMode()) return;
   const Value healthMode = answer["user"]["healthMode"];
   if (healthMode.has("serverTime")) serverTime = healthMode["serverTime"].toNumber();
 }

@@ -2,6 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/resource/Resource.h"
 #include "runtime/core/Numbers.h"
@@ -30,7 +31,7 @@ void decodePortrait(const Bytes& bytes, const PortraitCallback& callback) {
 
 void HeadPicLoader::getUserPortraitUrl(IFarmApplication& app, const std::string& uin, PortraitCallback callback,
                                        std::string_view imageType) {
-  // TODO(login): in guest mode, return notify(callback, make<Bitmap>(art::bitmapData("GuestHeadClass")));
+  if (GuestModeManager::gi().guestMode()) return notify(callback, make<Bitmap>(art::bitmapData("GuestHeadClass")));
 
   const bool hasDefault = imageType == NatImage::HeadImageType;
   app.loadResource(portraitUrl(uin), [&app, callback, hasDefault](const Ref<Resource>& portrait) {
