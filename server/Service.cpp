@@ -11,6 +11,7 @@
 #include "runtime/core/Text.h"
 #include "server/Accounts.h"
 #include "server/Feature.h"
+#include "server/Gateway.h"
 #include "server/Listener.h"
 #include "server/Secrets.h"
 
@@ -37,8 +38,8 @@ void prepare(World& world) {
   for (const Player& player : Player::withFarms(world)) seedFarm(player);
 }
 
-std::string fillInSettings(std::string text, const Secrets& secrets, const std::string& signingText, int httpPort,
-                           int httpsPort) {
+std::string fillInSettings(std::string text, const Secrets& secrets, const std::string& signingText,
+                           const Service& service) {
   const std::string quotedFile = toJson(secrets.certificateFile());
   const std::pair<const char*, std::string> blanks[] = {
       {"{signing_text}", signingText},
@@ -47,8 +48,9 @@ std::string fillInSettings(std::string text, const Secrets& secrets, const std::
       {"{analytics_android}", secrets.key("analytics_android", 16)},
       {"{push_ios}", secrets.key("push_ios", 12)},
       {"{push_android}", secrets.key("push_android", 12)},
-      {"{http_port}", std::to_string(httpPort)},
-      {"{https_port}", std::to_string(httpsPort)},
+      {"{http_port}", std::to_string(service.httpPort())},
+      {"{https_port}", std::to_string(service.httpsPort())},
+      {"{gateway_port}", std::to_string(service.gatewayPort())},
       {"\"{ca_file}\"", quotedFile},
   };
   for (const auto& [blank, value] : blanks) text = replaceAll(text, blank, value);
@@ -100,15 +102,18 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
   http_ = std::make_unique<Listener>(Listener::Options{options_.httpPort}, handler);
   https_ = std::make_unique<Listener>(
       Listener::Options{options_.httpsPort, secrets.certificateFile(), secrets.certificateKeyFile()}, handler);
+  gateway_ = std::make_unique<GatewayListener>(options_.gatewayPort,
+                                               [this](ByteArray& package) { return answerGateway(*this, package); });
 
   const std::string example = readWholeFile(options_.applicationFolder + "/settings.example.toml");
-  writePrivateFile(settingsFile(), fillInSettings(example, secrets, signingText_, httpPort(), httpsPort()));
+  writePrivateFile(settingsFile(), fillInSettings(example, secrets, signingText_, *this));
 }
 
 Service::~Service() = default;
 
 int Service::httpPort() const { return http_->port(); }
 int Service::httpsPort() const { return https_->port(); }
+int Service::gatewayPort() const { return gateway_->port(); }
 
 void Service::transact(const std::function<void(World&)>& action) {
   const std::lock_guard lock(mutex_);

@@ -1,4 +1,4 @@
-// The local stand-in for the game's servers. From construction to destruction it answers on two loopback ports, one
+// The local stand-in for the game's servers. From construction to destruction it answers on three loopback ports, one
 // request at a time and each in one transaction. It needs no loop, and can share a process with the game.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 namespace tillora::server {
 
+class GatewayListener;
 class Listener;
 class Service;
 struct Route;
@@ -26,6 +27,7 @@ struct ServiceOptions {
   // 0: any free port.
   int httpPort = 0;
   int httpsPort = 0;
+  int gatewayPort = 0;
 
   // The rest is for tests; no program offers it. The two functions are called on the service's threads.
   bool throwAway = false;
@@ -45,6 +47,7 @@ class Service {
   std::string settingsFile() const { return options_.stateFolder + "/settings.toml"; }
   int httpPort() const;
   int httpsPort() const;
+  int gatewayPort() const;
 
   Response respond(const Request& request);
   // Runs `action` as a request would run: alone, at the current time, and undone when it throws.
@@ -60,6 +63,7 @@ class Service {
   std::unique_ptr<World> world_;
   std::unique_ptr<Listener> http_;
   std::unique_ptr<Listener> https_;
+  std::unique_ptr<GatewayListener> gateway_;
 };
 
 }  // namespace tillora::server

@@ -26,9 +26,10 @@ int serve(const tillora::server::ServiceOptions& options) {
 
   const tillora::server::Service service(options);
   fmt::print(
-      "Serving on 127.0.0.1, ports {} (HTTP) and {} (HTTPS). Play with:\n  ./run --settings {} --profile DIR --account "
+      "Serving on 127.0.0.1, ports {} (HTTP), {} (HTTPS) and {} (gateway). Play with:\n  ./run --settings {} --profile "
+      "DIR --account "
       "NAME\n",
-      service.httpPort(), service.httpsPort(), service.settingsFile());
+      service.httpPort(), service.httpsPort(), service.gatewayPort(), service.settingsFile());
   std::fflush(stdout);
   int signal = 0;
   sigwait(&stops, &signal);
@@ -48,6 +49,7 @@ int main(int count, char** arguments) {
         ->type_name("DIR");
     app.add_option("--http-port", options.httpPort, "Default: any free port")->check(CLI::Range(0, 65535));
     app.add_option("--https-port", options.httpsPort, "Default: any free port")->check(CLI::Range(0, 65535));
+    app.add_option("--gateway-port", options.gatewayPort, "Default: any free port")->check(CLI::Range(0, 65535));
     try {
       app.parse(count, arguments);
     } catch (const CLI::Success& done) {

@@ -1,0 +1,33 @@
+// The loopback port of the sea's gateway. It cuts packages out of each connection and writes the handler's answers
+// back, on a thread of its own, from construction to destruction.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/core/ByteArray.h"
+
+namespace tillora::server {
+
+struct GatewayAnswer {
+  Bytes package;
+  // The connection is closed after it.
+  bool last = false;
+};
+
+class GatewayListener {
+ public:
+  using Handler = std::function<GatewayAnswer(ByteArray& package)>;
+
+  // Port 0 is any free one. Throws std::runtime_error when the port cannot be had.
+  GatewayListener(int port, Handler handler);
+  ~GatewayListener();
+
+  int port() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tillora::server
