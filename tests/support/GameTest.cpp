@@ -33,7 +33,8 @@ void GameTest::waitUntil(const std::function<bool()>& done, double milliseconds)
 
 IFarmApplication& GameTest::app() {
   const Tillora_mobile& game = rig_.game();
-  if (!game.application()) waitUntil([&] { return bool(game.application()); });
+  const auto started = [&] { return game.application() && game.application()->serverService(); };
+  if (!started()) waitUntil(started);
   return *game.application();
 }
 

@@ -33,7 +33,7 @@ class GameTest : public testing::Test {
   // Lets time pass until `done` holds; ends the test when it does not within the limit.
   void waitUntil(const std::function<bool()>& done, double milliseconds = 20'000);
 
-  // Launches the game if need be, and waits for the application object to exist.
+  // Launches the game if need be, and waits until the application has been started.
   IFarmApplication& app();
   // What a journey's target names now, or an empty Ref: find("shop/okBtn"), find("\"确定\"").
   Ref<DisplayObject> find(const std::string& target);
