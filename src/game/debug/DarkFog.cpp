@@ -46,7 +46,7 @@ void DarkFog::init() {
 void DarkFog::addTextArea() {
   const TextFormat plain{.font = "Lucida Sans Unicode", .size = 13, .color = 0x00FF00};
   TextFormat time = plain, message = plain;
-  time.leading = -20;
+  time.leading = -make<TextField>(plain, "0")->textHeight();
   message.leftMargin = 90;
 
   text_ = addChild(make<TextField>(plain));
