@@ -7,6 +7,8 @@
 #include "game/configs/MD5.h"
 #include "game/configs/ScriptConfig.h"
 #include "game/configs/SeaConfig.h"
+#include "game/debug/Debugger.h"
+#include "game/debug/LogBatch.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Text.h"
 #include "runtime/device/Device.h"
@@ -22,7 +24,18 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
 
-using TablesTest = RuntimeTest;
+class TablesTest : public RuntimeTest {
+ protected:
+  TablesTest() { Debugger::init(kStartTime); }
+
+  // What has been logged since the last call.
+  static std::vector<std::string> takeLog() {
+    std::vector<std::string> lines;
+    for (const LogEntity& entry : Debugger::getLogBatch()->getAllLogs()) lines.push_back(entry.msg);
+    Debugger::clear();
+    return lines;
+  }
+};
 
 constexpr char kMainData[] = R"(<data>
   <assets><asset id="1" src="seed"/><asset id="2" src="fry"/><asset id="3" src="key"/></assets>
@@ -45,7 +58,7 @@ TEST_F(TablesTest, TheMainDataFileFillsEveryTableAfreshAtEachLogin) {
   EXPECT_FALSE(DataZH::getCropConfigById(1)->params);
   ASSERT_TRUE(DataZH::setXml(Xml::parse(kMainData), /*guestMode=*/true));
   DataZH::releaseXml();
-  EXPECT_THAT(traced_, IsEmpty());
+  EXPECT_THAT(takeLog(), IsEmpty());
 
   const auto crop = DataZH::getCropConfigById(1);
   EXPECT_EQ(crop->goldPrice(), 125);
@@ -71,9 +84,8 @@ TEST_F(TablesTest, ABrokenSectionIsLoggedAndLeavesItsTableAlone) {
   for (const std::string section : {"waterPool", "pop", "hive", "seaPool", "crops"}) {
     Xml document = Xml::parse(replaceAll(kMainData, "125", section == "crops" ? "1" : "200"));
     document.child(section).setText("{broken");
-    traced_.clear();
     EXPECT_EQ(DataZH::setXml(document), section != "crops");
-    EXPECT_THAT(traced_, ElementsAre(HasSubstr('"' + section + '"')));
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr('"' + section + '"')));
 
     EXPECT_EQ(DataZH::getCropConfigById(1)->goldPrice(), 200);
     EXPECT_TRUE(DataZH::getFishConfigById(5));
@@ -87,21 +99,28 @@ TEST_F(TablesTest, EveryItemTypeHasItsPictureRule) {
   setSetting("hosts.asset", "a");
   setSetting("hosts.crop_art", "c");
   DataZH::setXml(Xml::parse(kMainData));
-  const std::tuple<int, int, const char*> cases[] = {
-      {1, 1, "seed"},         {9, 1, ""},
-      {5, 23, "fry"},         {2, 24, "Tool_24_2"},
-      {3, 10, "Tool_10_1"},   {2, 4, "Tool_909090_1"},
-      {8, 43, "ore"},         {7, 11, "https://c/glenmire/module/ui/allcards/Card_7.qvf"},
-      {6, 37, "key"},         {7, 44, "https://a/glenmire/module/sea/gems/gem_7.qvf"},
-      {9, 37, ""},            {7, 45, "https://a/glenmire/module/sea/fishes/seaFish_7.qvf"},
-      {5, 90, "Gem_5_1"},     {1000, 90, "Tool_90_1000"},
-      {12, 99, "Mine_99_12"}, {7, 2, ""}};
+  const std::tuple<int, int, const char*> cases[] = {{1, 1, "seed"},
+                                                     {9, 1, ""},
+                                                     {5, 23, "fry"},
+                                                     {2, 24, "Tool_24_2"},
+                                                     {3, 10, "Tool_10_1"},
+                                                     {2, 4, "Tool_909090_1"},
+                                                     {8, 43, "ore"},
+                                                     {7, 11, "https://c/glenmire/module/ui/allcards/Card_7.qvf"},
+                                                     {6, 37, "key"},
+                                                     {7, 44, "https://a/glenmire/module/sea/gems/gem_7.qvf"},
+                                                     {9, 37, ""},
+                                                     {7, 45, "https://a/glenmire/module/sea/fishes/seaFish_7.qvf"},
+                                                     {5, 90, "Gem_5_1"},
+                                                     {1000, 90, "Tool_90_1000"},
+                                                     {12, 99, "Mine_99_12"},
+                                                     {7, 2, ""}};
   for (const auto& [id, type, url] : cases) EXPECT_EQ(DataZH::getItemURL(id, type), url) << "type " << type;
 }
 
 TEST_F(TablesTest, CashSettingsFollowThePlatform) {
   CashConfig::initCashIsOpen();
-  EXPECT_THAT(traced_, Contains(HasSubstr("cashConfigNew")));
+  EXPECT_THAT(takeLog(), Contains(HasSubstr("cashConfigNew")));
   EXPECT_EQ(CashConfig::cash_ios_style, 1);
   EXPECT_THAT(CashConfig::getCashTimes("crop"), Optional(IsEmpty()));
 
@@ -157,7 +176,7 @@ TEST_F(TablesTest, ScriptsAreListedWhileTheyOrTheirActivityAreValid) {
   EXPECT_FALSE(ScriptConfig::getScriptVO("Orphan", "apt"));
   EXPECT_THAT(ScriptConfig::preloads,
               ElementsAre(ScriptConfig::getScriptVO("skin", "qvf"), ScriptConfig::getScriptVO("ScptMain", "apt")));
-  EXPECT_THAT(traced_, Contains(HasSubstr("Script [ Later ] 无效")));
+  EXPECT_THAT(takeLog(), Contains(HasSubstr("Script [ Later ] 无效")));
 
   ScriptConfig::parse("{broken", activities, [&] { ++done; });
   EXPECT_THAT(ScriptConfig::scpts, IsEmpty());

@@ -12,7 +12,7 @@ class Resource;
 
 class MaterialProxy : public Sprite {
  public:
-  // Hears the picture that was added, or nothing.
+  // Hears the picture that was added, or nothing. The proxy keeps it, so bind it with weak().
   using ShownCallback = Callback<const Ref<DisplayObject>&>;
 
   explicit MaterialProxy(IApplication* app) : app_(app) {}

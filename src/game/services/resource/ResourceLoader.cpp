@@ -139,7 +139,7 @@ bool ResourceLoader::orignalHasFile(std::string_view name) const {
 
 void ResourceLoader::loadResource(const std::string& url, ResourceCallback onComplete, bool cacheFile) {
   const auto onBytes = [&](bool store) {
-    return strong(this, [this, url, store, onComplete](std::optional<Bytes> bytes) {
+    return weak(this, [this, url, store, onComplete](std::optional<Bytes> bytes) {
       deliverAndCache(url, std::move(bytes), store, onComplete);
     });
   };
@@ -155,7 +155,7 @@ void ResourceLoader::loadResource(const std::string& url, ResourceCallback onCom
 }
 
 void ResourceLoader::loadResouceWithOutCache(const std::string& url, ResourceCallback onComplete) {
-  download(url, strong(this, [this, url, onComplete](std::optional<Bytes> bytes) {
+  download(url, weak(this, [this, url, onComplete](std::optional<Bytes> bytes) {
              deliver(url, std::move(bytes), onComplete);
            }));
 }
@@ -197,11 +197,11 @@ void ResourceLoader::loadVersionResource(const std::string& url, ResourceCallbac
   const VersionedName wanted(url);
   const auto known = versionedFiles().find(wanted.namePart);
   if (known == versionedFiles().end() || known->second.version != wanted.version) {
-    return download(url, strong(this, [this, url, onComplete](std::optional<Bytes> bytes) {
+    return download(url, weak(this, [this, url, onComplete](std::optional<Bytes> bytes) {
                       onVersionDownloaded(url, std::move(bytes), onComplete);
                     }));
   }
-  versionFile(wanted.fileName).readAsync(strong(this, [this, url, wanted, onComplete](std::optional<Bytes> bytes) {
+  versionFile(wanted.fileName).readAsync(weak(this, [this, url, wanted, onComplete](std::optional<Bytes> bytes) {
     deliver(url, std::move(bytes), [wanted, onComplete](const Ref<Resource>& resource) {
       if (!resource->hasData()) deleteVersionFile(wanted.fileName);
       notify(onComplete, resource);
@@ -265,12 +265,12 @@ void ResourceLoader::requestBitmap(const std::string& url, Callback<Ref<Bitmap>>
     resource->destroy();
     notify(onComplete, pixels ? make<Bitmap>(pixels) : nullptr);
   };
-  loadResource(hasFile(key) ? key : url, strong(this, std::move(onLoaded)));
+  loadResource(hasFile(key) ? key : url, weak(this, std::move(onLoaded)));
 }
 
 void ResourceLoader::loadLocalBitmap(const std::string& key, const std::string& bitmapClass,
                                      Callback<Ref<BitmapData>> onLoadComplete) {
-  auto answer = strong(this, [this, key, bitmapClass, onLoadComplete](std::optional<Bytes> stored) {
+  auto answer = weak(this, [this, key, bitmapClass, onLoadComplete](std::optional<Bytes> stored) {
     const auto pixels = decodeFrame(stored ? &*stored : nullptr);
     notify(onLoadComplete, pixels ? pixels : renderAndStore(*art::create(bitmapClass), key));
   });
@@ -300,7 +300,7 @@ void ResourceLoader::onDownloadEvent(LoaderEvent& event) {
   const Bytes* bytes = event.item->bytes();
   if (!bytes || bytes->empty()) return answerWaiting(url, std::nullopt);
   parser_->netToLocal(*bytes, url,
-                      strong(this, [this, url](const std::optional<Bytes>& kept) { answerWaiting(url, kept); }));
+                      weak(this, [this, url](const std::optional<Bytes>& kept) { answerWaiting(url, kept); }));
 }
 
 void ResourceLoader::answerWaiting(const std::string& url, const std::optional<Bytes>& bytes) {

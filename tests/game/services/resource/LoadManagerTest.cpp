@@ -83,9 +83,9 @@ class LoadManagerTest : public AssetTest {
 
 TEST(ResourceType, GoesByTheFirstWordFoundAnywhereInTheUrl) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a/x.PNG?v=2", "tBitmap"}, {"Crop_1_0.qvf", "tQVF"}, {"a/qvf/b.png", "tQVF"}, {"a/gift.xml", "tBitmap"},
-      {"gift.xml", "tXML"},       {"a.lua", "tText"},       {"a.css", "tCSS"},       {"a.mp3", "tMP3"},
-      {"host/head/100", "tUnknown"}};
+      {"a/x.PNG?v=2", "tBitmap"}, {"Crop_1_0.qvf", "tQVF"}, {"a/qvf/b.png", "tQVF"},
+      {"a/gift.xml", "tBitmap"},  {"gift.xml", "tXML"},     {"a.lua", "tText"},
+      {"a.css", "tCSS"},          {"a.mp3", "tMP3"},        {"host/head/100", "tUnknown"}};
   for (const auto& [url, type] : cases) EXPECT_EQ(ResourceType::getType(url), type) << url;
 }
 

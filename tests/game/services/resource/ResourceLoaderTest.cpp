@@ -1,8 +1,8 @@
 #include "game/app/IFarmApplication.h"
-#include "runtime/storage/File.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/storage/File.h"
 #include "tests/support/AssetTest.h"
 
 namespace tillora {
@@ -107,12 +107,25 @@ TEST_F(ResourceLoaderTest, ACallerThatThrowsDoesNotStarveTheOthers) {
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("resourceParser.bytesToResource is Error")));
 }
 
+TEST_F(ResourceLoaderTest, RequestsThatAreUnderWayDoNotOutliveTheRun) {
+  const Weak<ResourceLoader> first = &loader();
+  loader().appendBytesToVFS("key", "stored");
+  loader().loadResource("key", {});
+  loader().loadResource(assetUrl("a"), {});
+  loader().loadResouceWithOutCache(assetUrl("b"), {});
+  loader().loadVersionResource(assetUrl("c_v_1.xml"), {});
+  loader().requestBitmap(assetUrl("d.qvf"), {});
+  restart();
+  EXPECT_FALSE(first);
+}
+
 TEST_F(ResourceLoaderTest, NamesFromOutsideStayInTheirFolders) {
   addToPackage("res/a", "packaged");
   File::storage("secret").write("secret");
   EXPECT_EQ(*load("res/a")->bytes(), "packaged");
-  for (const std::string& url : std::vector<std::string>{"../secret", "res/../res/a", "/res/a", "app-storage:/secret",
-                                                         "app:/../secret", "file://" + storageFolder_ + "/secret", ""}) {
+  for (const std::string& url :
+       std::vector<std::string>{"../secret", "res/../res/a", "/res/a", "app-storage:/secret", "app:/../secret",
+                                "file://" + storageFolder_ + "/secret", ""}) {
     EXPECT_FALSE(load(url)->hasData()) << url;
   }
   for (const char* name : {"../../secret", "act/../a", "/secret", "app-storage:/secret"}) {
@@ -183,6 +196,7 @@ TEST_F(ResourceLoaderTest, WithoutThePackagedStoreStartingFailsAndNothingIsCache
   int errors = 0;
   broken->addEventListener(Event::ERROR, owner(), [&] { ++errors; });
   broken->start();
+  loop().advance(1000);
   for (int i = 0; i < 2; ++i) {
     broken->loadResource(assetUrl("file"), collect());
     EXPECT_TRUE(onlyAnswer()->hasData());
