@@ -67,6 +67,7 @@ struct Consts {
   static constexpr char MUSIC_MV[] = "res/music/mv.mp3";
 
   // Effects of the common sound set.
+  static constexpr char SOUND_PLANT[] = "SE001";
   static constexpr char SOUND_DIG[] = "SE002";
   static constexpr char SOUND_CLEAR_WEED[] = "SE003";
   static constexpr char SOUND_WATER[] = "SE004";
@@ -77,6 +78,7 @@ struct Consts {
   static constexpr char SOUND_PUT_FISH[] = "SE008";
   static constexpr char SOUND_FEED_FISH[] = "SE009";
   static constexpr char SOUND_FERT[] = "SE010";
+  static constexpr char SOUND_HARVEST[] = "SE011";
   static constexpr char SOUND_GOT_MONEY[] = "SE012";
   static constexpr char SOUND_GOT_EXP[] = "SE013";
   static constexpr char SOUND_LOCK[] = "SE014";
