@@ -45,6 +45,9 @@ void StoreOpen(benchmark::State& state) {
   const FilledStore filled(state.range(0));
   for (auto _ : state) {
     if (openStore()->totalFileCount() != state.range(0)) state.SkipWithError("records are missing");
+    state.PauseTiming();
+    Object::collect();
+    state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
 }

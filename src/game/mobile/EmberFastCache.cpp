@@ -15,7 +15,7 @@ constexpr uint32_t kHeadSize = 6;
 constexpr size_t kMaxKeyLength = std::numeric_limits<int16_t>::max();
 constexpr uint64_t kMaxStoreSize = std::numeric_limits<int32_t>::max();
 // Enough to get a head and almost any key with one read.
-constexpr uint64_t kHeadReadAhead = 256;
+constexpr uint64_t kHeadReadAhead = 160;
 constexpr double kMissingFileDelay = 10;
 
 // Indexes the whole records and answers where the last of them ends; nothing when the file cannot be read.
@@ -31,10 +31,14 @@ std::optional<uint32_t> scanRecords(const FileStream& stream, VFSIndexInfo& inde
     const uint32_t dataOffset = start + kHeadSize + keyLength;
     if (keyLength > kMaxKeyLength || next < dataOffset || next > size) break;
 
-    const std::optional<Bytes> key =
-        keyLength <= head.bytesAvailable() ? head.readBytes(keyLength) : stream.read(start + kHeadSize, keyLength);
-    if (!key) return std::nullopt;
-    index.add(*key, {dataOffset, next - dataOffset});
+    const FileInfo place{dataOffset, next - dataOffset};
+    if (keyLength <= head.bytesAvailable()) {
+      index.add(std::string_view(head.bytes()).substr(kHeadSize, keyLength), place);
+    } else if (const std::optional<Bytes> longKey = stream.read(start + kHeadSize, keyLength)) {
+      index.add(*longKey, place);
+    } else {
+      return std::nullopt;
+    }
     start = next;
   }
   return start;

@@ -176,8 +176,12 @@ uint64_t FileStream::size() const {
 }
 
 std::optional<Bytes> FileStream::read(uint64_t position, size_t count) const {
-  const uint64_t total = size();
-  if (position > total || count > total - position) return std::nullopt;
+  // Asking for the size costs as much as a small read, so it is done only where it can save a large allocation.
+  constexpr size_t kSmallRead = 4096;
+  if (count == 0 || count > kSmallRead) {
+    const uint64_t total = size();
+    if (position > total || count > total - position) return std::nullopt;
+  }
   Bytes bytes(count, '\0');
   if (!readAt(descriptor_, position, bytes)) return std::nullopt;
   return bytes;

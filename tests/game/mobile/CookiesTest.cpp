@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/debug/Debugger.h"
+#include "game/debug/LogBatch.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora {
@@ -48,13 +50,14 @@ TEST_F(CookiesTest, RecordsExpireAndPlainTextsDoNot) {
 TEST_F(CookiesTest, AFailedWriteLeavesTheKeyAsItWas) {
   Cookies::initialize("game");
   ASSERT_TRUE(Cookies::setObject("save", "old", 0, true));
+  Debugger::init(1);
   std::filesystem::remove_all(storageFolder_);
   std::ofstream(storageFolder_) << "a file where the folder was";
   EXPECT_FALSE(Cookies::setObject("save", "new", 0, true));
   EXPECT_FALSE(Cookies::setObject("fresh", "new", 0, true));
   EXPECT_EQ(Cookies::getObject("save"), Value("old"));
   EXPECT_FALSE(Cookies::hasObject("fresh"));
-  EXPECT_THAT(traced_, testing::Contains(testing::HasSubstr("Cookies exception: ")));
+  EXPECT_THAT(Debugger::getLogBatch()->getAllToString(), testing::HasSubstr("Cookies exception: "));
   std::filesystem::remove(storageFolder_);
 }
 

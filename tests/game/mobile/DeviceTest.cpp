@@ -1,5 +1,7 @@
 #include "runtime/device/Device.h"
 
+#include "game/debug/Debugger.h"
+#include "game/debug/LogBatch.h"
 #include "game/mobile/AcceleratorHelper.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/CrashWatcher.h"
@@ -15,7 +17,6 @@
 namespace tillora {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -85,16 +86,18 @@ TEST_F(DeviceTest, AShakeNeedsForceConsentAndTwoSecondsOfRest) {
 
 using ReportTest = PeerTest;
 
+std::string logged() { return Debugger::getLogBatch()->getAllToString(); }
+
 TEST_F(ReportTest, EachLaunchTellsHowTheLastRunEnded) {
   const std::pair<EventType, int> runs[] = {
       {Device::ACTIVATE, 1}, {Device::DEACTIVATE, 2}, {Device::EXITING, 3}, {"none", 4}, {"none", 5}};
   for (const auto& [lastNotice, codeAtLaunch] : runs) {
     restart();
-    traced_.clear();
+    Debugger::init(1);
     Cookies::initialize("game");
     CrashWatcher::initlize(161136, 161135);
     std::vector<server::Request> reports = received();
-    EXPECT_THAT(traced_, Contains(HasSubstr(fmt::format("[AND]CrashWatcher:上一次的应用关闭状态为:{}", codeAtLaunch))));
+    EXPECT_THAT(logged(), HasSubstr(fmt::format("[AND]CrashWatcher:上一次的应用关闭状态为:{}", codeAtLaunch)));
     if (codeAtLaunch == 2 || codeAtLaunch == 5) {
       ASSERT_FALSE(reports.empty());
       EXPECT_THAT(reports.back().url, testing::EndsWith(fmt::format("/cgi-bin/v.cgi?flag1=161136&flag2=1&flag3={}&flag4=&1=1&2=0", codeAtLaunch)));
@@ -124,9 +127,10 @@ TEST_F(ReportTest, TheDeviceReportSaysWhetherTheVersionIsNew) {
     EXPECT_THAT(line, StartsWith("4000000000|Tillora,Desktop|12|"));
     EXPECT_THAT(request.url, testing::EndsWith(fmt::format("/cgi-bin/cgi_app_report?size1={}&size2={}&version={}&actid={}", line.size(), request.body.size(), version, action)));
   }
+  Debugger::init(1);
   answer("cgi_app_report", "", 500);
   report("2.0");
-  EXPECT_THAT(traced_, Contains(HasSubstr("[DeviceInfoReport].report fail.")));
+  EXPECT_THAT(logged(), HasSubstr("[DeviceInfoReport].report fail."));
   const Value flags = SharedObject::getLocal(DeviceInfoReport::SO_KEY)->data();
   EXPECT_THAT(flags.keys(), ElementsAre("currentVer", "1.0", "1.1"));
   EXPECT_EQ(flags["currentVer"], Value("2.0"));

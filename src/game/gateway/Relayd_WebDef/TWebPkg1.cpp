@@ -73,7 +73,8 @@ void readData(ByteArray& buffer, uint32_t& length, Bytes& data) {
 }
 
 void checkVersionAt(ByteArray& buffer, size_t offset) {
-  require(PaktUtil::directReadTinyuint(buffer, offset) == TWEB_VERSION, ERR_INVALIED_CUTOFF_VERSION);
+  const uint8_t version = PaktUtil::directReadTinyuint(buffer, offset);
+  require(version >= BASEVERSION && version <= CURRVERSION, ERR_INVALIED_CUTOFF_VERSION);
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ int TWebHead::encode(ByteArray& buffer) const {
     const size_t start = buffer.position();
     check(Base.encode(buffer));
     check(Ext.encode(Base.Cmd, buffer));
-    PaktUtil::directWriteTinyuint(buffer, start + TWebBase::kVersionOffset, TWEB_VERSION);
+    PaktUtil::directWriteTinyuint(buffer, start + TWebBase::kVersionOffset, CURRVERSION);
   });
 }
 
@@ -182,7 +183,7 @@ int TWebHead::decode(ByteArray& buffer) {
 
 int TWebBody::encode(ByteArray& buffer) const {
   return resultOf([&] {
-    buffer.writeInt8(TWEB_VERSION);
+    buffer.writeInt8(CURRVERSION);
     buffer.writeInt32(Cmd);
     writeText(buffer, skey, kBodyKeySize);
     buffer.writeInt32(uinlogin);

@@ -2,8 +2,7 @@
 // game command and its data. Members go on the wire in the order and width in which they are declared, big-endian; a
 // text as a 32-bit length that counts its terminator, the bytes, and a zero.
 //
-// encode() and decode() work at the buffer's position and answer an ErrorMap code. There is one version of the format.
-// Safe on any thread.
+// encode() and decode() work at the buffer's position and answer an ErrorMap code. Safe on any thread.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,10 @@
 #include "runtime/core/ByteArray.h"
 
 namespace tillora::Relayd_WebDef {
+
+// The oldest version that can be read, and the one that is written.
+inline constexpr uint8_t BASEVERSION = 1;
+inline constexpr uint8_t CURRVERSION = Macros::TWEB_VERSION;
 
 struct LumoUserSim {
   int encode(ByteArray& buffer) const;

@@ -34,13 +34,13 @@ void RelaydConnectionSocketHttp::send(Bytes req_buf, OnResponse on_resp, OnError
   Bytes request = fmt::format("{}{:<8}{}", head_, req_buf.size(), kBlankLine) + req_buf;
   if (socket_->connected()) return write(request);
   waiting_.push_back(std::move(request));
-  if (!attempt_) beginAttempt(timeoutOr(timeout));
+  if (!connecting_) beginAttempt(timeoutOr(timeout));
 }
 
 void RelaydConnectionSocketHttp::beginAttempt(uint32_t timeout) {
   if (host_.empty()) return loseLink(RelaydError::notConnecting(RelaydError::kNoHost));
-  attempt_ = tillora::setTimeout(this, timeout, [this] {
-    clearTimer(attempt_);
+  connecting_ = tillora::setTimeout(this, timeout, [this] {
+    clearTimer(connecting_);
     callbacks_.fail(RelaydError::connectTimedOut());
   });
   received_.clear();
@@ -50,8 +50,8 @@ void RelaydConnectionSocketHttp::beginAttempt(uint32_t timeout) {
 
 // After a time-out the waiting requests are left for the next attempt.
 void RelaydConnectionSocketHttp::onConnected() {
-  if (!attempt_) return;
-  clearTimer(attempt_);
+  if (!connecting_) return;
+  clearTimer(connecting_);
   const std::vector<Bytes> requests = std::exchange(waiting_, {});
   std::for_each(requests.rbegin(), requests.rend(), [this](const Bytes& request) { write(request); });
 }

@@ -32,7 +32,7 @@ class RelaydConnectionSocketHttp final : public RelaydConnection {
   Ref<Socket> socket_;
   std::string head_;  // Up to the value of its last line.
   RelaydCallbacks callbacks_;
-  Ref<Timer> attempt_;  // Set while connecting.
+  Ref<Timer> connecting_;  // Times the attempt under way.
   std::vector<Bytes> waiting_;
   Bytes received_;
   size_t taken_ = 0;

@@ -57,32 +57,32 @@ void RlySocket::connect() {
 
 bool RlySocket::sendRequest(uint32_t cmd, Bytes bytes) {
   const bool connected = client_->isConnected();
-  waiting_.push_back({cmd, std::move(bytes)});
+  reqList_.push_back({cmd, std::move(bytes)});
   if (connected) {
     sendNext();
-  } else if (!std::exchange(connectingForRequest_, true)) {
+  } else if (!std::exchange(bReConn_, true)) {
     connect();
   }
   return connected;
 }
 
 void RlySocket::sendHeartbeatPkg() {
-  if (!client_ || inFlight_ || !waiting_.empty()) return;
-  waiting_.push_back({HEARTBEAT_CMD});
+  if (!client_ || currentReqObj_ || !reqList_.empty()) return;
+  reqList_.push_back({HEARTBEAT_CMD});
   sendNext();
 }
 
 void RlySocket::closeConnect() {
   enter(Phase::Idle);
-  connectingForRequest_ = false;
-  inFlight_.reset();
+  bReConn_ = false;
+  currentReqObj_.reset();
   clearTimer(ticker_);
   if (client_) client_->closeConnect();
 }
 
 void RlySocket::dispose() {
   closeConnect();
-  waiting_.clear();
+  reqList_.clear();
   dropClient();
 }
 
@@ -118,8 +118,8 @@ std::optional<Bytes> RlySocket::pack(const Request& request) const {
 }
 
 void RlySocket::enter(Phase phase) {
-  phase_ = phase;
-  counted_ = 0;
+  actionID_ = phase;
+  timerCnt_ = 0;
 }
 
 void RlySocket::raise(EventType type, RlyOutcome outcome) { dispatchEvent(RlySocketEvent(type, std::move(outcome))); }
@@ -128,17 +128,17 @@ void RlySocket::raise(EventType type, RlyOutcome outcome) { dispatchEvent(RlySoc
 void RlySocket::onConnectReply(ByteArray& reply) {
   TWebPkg1 package;
   if (const int code = package.decode(reply)) return onConnectError(code, "用户信息验证失败。");
-  phase_ = Phase::Idle;
+  actionID_ = Phase::Idle;
   raise(RlySocketEvent::EVENT_CONNECT_SUCCESS, {.bytes = package.Body.BodyData});
   sendNext();
-  connectingForRequest_ = false;
+  bReConn_ = false;
 }
 
 void RlySocket::onConnectError(int code, const std::string& text) {
-  phase_ = Phase::Idle;
+  actionID_ = Phase::Idle;
   raise(RlySocketEvent::EVENT_CONNECT_ERROR, {code, text});
-  if (connectingForRequest_) raise(RlySocketEvent::EVENT_SEND_MSG_ERROR, {code, text});
-  connectingForRequest_ = false;
+  if (bReConn_) raise(RlySocketEvent::EVENT_SEND_MSG_ERROR, {code, text});
+  bReConn_ = false;
 }
 
 void RlySocket::onClientClosed() {
@@ -147,10 +147,10 @@ void RlySocket::onClientClosed() {
 }
 
 void RlySocket::sendNext() {
-  if (inFlight_ || waiting_.empty()) return;
-  inFlight_ = std::move(waiting_.back());
-  waiting_.pop_back();
-  std::optional<Bytes> package = pack(*inFlight_);
+  if (currentReqObj_ || reqList_.empty()) return;
+  currentReqObj_ = std::move(reqList_.back());
+  reqList_.pop_back();
+  std::optional<Bytes> package = pack(*currentReqObj_);
   if (!package) return onRequestError(kLocalFailure, kPackingFailed);
   enter(Phase::AwaitingReply);
   client_->send(std::move(*package), weak(this, &RlySocket::onReply), weak(this, &RlySocket::onRequestError),
@@ -159,7 +159,7 @@ void RlySocket::sendNext() {
 
 void RlySocket::onReply(ByteArray& reply) {
   enter(Phase::Idle);
-  if (inFlight_) finishRequest(RlySocketEvent::EVENT_SEND_MSG_SUCCESS, outcomeOf(reply, inFlight_->cmd));
+  if (currentReqObj_) finishRequest(RlySocketEvent::EVENT_SEND_MSG_SUCCESS, outcomeOf(reply, currentReqObj_->cmd));
 }
 
 void RlySocket::onRequestError(int code, const std::string& text) {
@@ -169,28 +169,28 @@ void RlySocket::onRequestError(int code, const std::string& text) {
 
 // Listeners hear of the request while it still counts as in flight, so that what they send waits its turn.
 void RlySocket::finishRequest(EventType type, RlyOutcome outcome) {
-  if (inFlight_ && inFlight_->cmd != HEARTBEAT_CMD) {
-    outcome.cmd = inFlight_->cmd;
+  if (currentReqObj_ && currentReqObj_->cmd != HEARTBEAT_CMD) {
+    outcome.cmd = currentReqObj_->cmd;
     raise(type, std::move(outcome));
-    if (!inFlight_) return;  // A listener has closed the link; what waits is for the next connect.
+    if (!currentReqObj_) return;  // A listener has closed the link; what waits is for the next connect.
   }
-  inFlight_.reset();
+  currentReqObj_.reset();
   sendNext();
 }
 
 void RlySocket::onTick() {
-  counted_ += kTick;
-  const bool overdue = counted_ > settings_.timeout;
-  if (overdue && phase_ == Phase::Connecting) {
+  timerCnt_ += kTick;
+  const bool overdue = timerCnt_ > settings_.timeout;
+  if (overdue && actionID_ == Phase::Connecting) {
     enter(Phase::Idle);
     clearTimer(ticker_);
     client_->closeConnect();
     raise(RlySocketEvent::EVENT_CONNECT_ERROR, {kLocalFailure, RelaydError::connectTimedOut().text});
-  } else if (overdue && phase_ == Phase::AwaitingReply && inFlight_) {
+  } else if (overdue && actionID_ == Phase::AwaitingReply && currentReqObj_) {
     onRequestError(kLocalFailure, "服务器无响应，发送超时!");
-  } else if (counted_ >= heartbeatTimeGap_) {
+  } else if (timerCnt_ >= heartbeatTimeGap_) {
     keepAlive();
-    counted_ = 0;
+    timerCnt_ = 0;
   }
 }
 
