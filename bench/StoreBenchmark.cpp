@@ -51,7 +51,11 @@ void StoreOpen(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(StoreOpen)->DenseRange(kMostRecords / 4, kMostRecords, kMostRecords / 4)->UseRealTime()->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(StoreOpen)
+    ->DenseRange(kMostRecords / 4, kMostRecords, kMostRecords / 4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The yardstick: the same file from start to end, a megabyte at a time.
 void StoreReadWholeFile(benchmark::State& state) {
@@ -60,7 +64,8 @@ void StoreReadWholeFile(benchmark::State& state) {
   for (auto _ : state) {
     const auto stream = FileStream::open(File(kStoreUrl), FileStream::Mode::Read);
     const uint64_t size = stream->size();
-    for (uint64_t at = 0; at < size; at += kChunk) benchmark::DoNotOptimize(stream->read(at, std::min(kChunk, size - at)));
+    for (uint64_t at = 0; at < size; at += kChunk)
+      benchmark::DoNotOptimize(stream->read(at, std::min(kChunk, size - at)));
   }
 }
 BENCHMARK(StoreReadWholeFile)->Arg(kMostRecords)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -163,6 +163,7 @@ void MessageBoxHelper::showCustomDialog(const Ref<DisplayObject>& dialog, ClickH
                                         Callback<> effComplete, double modalAlpha, bool /*clickModalClose*/) {
   if (!dialog || dialog->tree() != Tree::Native || customDialogs_.contains(dialog)) return;
   CustomDialog& shown = customDialogs_[dialog];
+  shown.clickHandler = clickHandler;
   if (modal) {
     shown.mask = layer(kDialogLayer).addChild(makeMask(modalAlpha, clickHandler));
     setGpuSceneLocked(true);
@@ -170,7 +171,7 @@ void MessageBoxHelper::showCustomDialog(const Ref<DisplayObject>& dialog, ClickH
   dialog->setScale(scaleV_);
   layer(kDialogLayer).addChild(dialog);
   EffHelper::DisplayZoomIn(dialog, std::move(effComplete));
-  listenForClosing(dialog, std::move(clickHandler));
+  listenForClosing(dialog.get());
 }
 
 Ref<Sprite> MessageBoxHelper::makeMask(double alpha, ClickHandler clickHandler) const {
@@ -184,14 +185,13 @@ Ref<Sprite> MessageBoxHelper::makeMask(double alpha, ClickHandler clickHandler) 
   return mask;
 }
 
-void MessageBoxHelper::listenForClosing(const Ref<DisplayObject>& dialog, ClickHandler clickHandler) {
-  DisplayObject* view = dialog.get();  // A Ref in its own listeners would keep it for ever.
-  view->addEventListener(Event::CLOSE, this, [this, view] { removeDialog(view); });
-  view->addEventListener(MouseEvent::CLICK, this, [this, view, handler = std::move(clickHandler)](MouseEvent& click) {
+void MessageBoxHelper::listenForClosing(DisplayObject* dialog) {
+  dialog->addEventListener(Event::CLOSE, this, [this, dialog] { removeDialog(dialog); });
+  dialog->addEventListener(MouseEvent::CLICK, this, [this, dialog](MouseEvent& click) {
     const std::string button = click.targetName();
     if (!closesDialog(button)) return;
-    removeDialog(view);
-    notify(handler, button);
+    removeDialog(dialog);
+    notify(customDialogs_.at(dialog).clickHandler, button);
   });
 }
 

@@ -55,6 +55,8 @@ class MessageBoxHelper final : public EventDispatcher {
  private:
   struct CustomDialog {
     Ref<Sprite> mask;
+    ClickHandler
+        clickHandler;  // Not in the dialog's listeners, where one that holds the dialog would keep it for ever.
     bool closing = false;
   };
 
@@ -64,7 +66,7 @@ class MessageBoxHelper final : public EventDispatcher {
   Callback<> answerWith(Callback<> call);
   void onConfirmClosed();
   Ref<Sprite> makeMask(double alpha, ClickHandler clickHandler) const;
-  void listenForClosing(const Ref<DisplayObject>& dialog, ClickHandler clickHandler);
+  void listenForClosing(DisplayObject* dialog);
   void onCustomDialogClosed(const Ref<DisplayObject>& dialog);
 
   IApplication* app_;

@@ -60,7 +60,8 @@ TEST_F(DeviceTest, FallsBackToTheStoreUnlessTheOtherApplicationComesUp) {
   loop().advance(499);
   device().setActive(false);
   loop().advance(1000);
-  EXPECT_THAT(steps, ElementsAre("https://missing", "2", "https://store", "2", "https://store", "https://present", "1"));
+  EXPECT_THAT(steps,
+              ElementsAre("https://missing", "2", "https://store", "2", "https://store", "https://present", "1"));
 }
 
 TEST_F(DeviceTest, AShakeNeedsForceConsentAndTwoSecondsOfRest) {
@@ -71,8 +72,13 @@ TEST_F(DeviceTest, AShakeNeedsForceConsentAndTwoSecondsOfRest) {
     double after, force;
     int consent, expected;
   };
-  for (const Step& step : {Step{2000, 3, 1, 0}, {1, 1.59, 1, 0}, {0, -1.6, 1, 1}, {1500, 3, 1, 1}, {1000, 3, 0, 1},
-                           {1000, 3, 1, 1}, {1001, 3, 1, 2}}) {
+  for (const Step& step : {Step{2000, 3, 1, 0},
+                           {1, 1.59, 1, 0},
+                           {0, -1.6, 1, 1},
+                           {1500, 3, 1, 1},
+                           {1000, 3, 0, 1},
+                           {1000, 3, 1, 1},
+                           {1001, 3, 1, 2}}) {
     Cookies::setObject("acceleratorLimit", step.consent);
     loop().advance(step.after);
     device().dispatchEvent(AccelerometerEvent(0, step.force, 1));
@@ -100,7 +106,9 @@ TEST_F(ReportTest, EachLaunchTellsHowTheLastRunEnded) {
     EXPECT_THAT(logged(), HasSubstr(fmt::format("[AND]CrashWatcher:上一次的应用关闭状态为:{}", codeAtLaunch)));
     if (codeAtLaunch == 2 || codeAtLaunch == 5) {
       ASSERT_FALSE(reports.empty());
-      EXPECT_THAT(reports.back().url, testing::EndsWith(fmt::format("/cgi-bin/v.cgi?flag1=161136&flag2=1&flag3={}&flag4=&1=1&2=0", codeAtLaunch)));
+      EXPECT_THAT(
+          reports.back().url,
+          testing::EndsWith(fmt::format("/cgi-bin/v.cgi?flag1=161136&flag2=1&flag3={}&flag4=&1=1&2=0", codeAtLaunch)));
     }
     device().dispatch(lastNotice);
   }
@@ -125,7 +133,9 @@ TEST_F(ReportTest, TheDeviceReportSaysWhetherTheVersionIsNew) {
     server::Request request = report(version);
     const Bytes line = uncompress(request.body).value();
     EXPECT_THAT(line, StartsWith("4000000000|Tillora,Desktop|12|"));
-    EXPECT_THAT(request.url, testing::EndsWith(fmt::format("/cgi-bin/cgi_app_report?size1={}&size2={}&version={}&actid={}", line.size(), request.body.size(), version, action)));
+    EXPECT_THAT(request.url,
+                testing::EndsWith(fmt::format("/cgi-bin/cgi_app_report?size1={}&size2={}&version={}&actid={}",
+                                              line.size(), request.body.size(), version, action)));
   }
   Debugger::init(1);
   answer("cgi_app_report", "", 500);

@@ -10,7 +10,10 @@ namespace {
 using testing::ElementsAre;
 
 // "a" holds "xyz" and ends at 10; "图/b" holds "Q" and ends at 22.
-const Bytes kTwoRecords = hexDecode("0000000a00016178797a" "000000160005e59bbe2f6251").value();
+const Bytes kTwoRecords = hexDecode(
+                              "0000000a00016178797a"
+                              "000000160005e59bbe2f6251")
+                              .value();
 
 class EmberFastCacheTest : public RuntimeTest {
  protected:
@@ -80,7 +83,8 @@ TEST_F(EmberFastCacheTest, AStoreCutAtAnyByteKeepsItsWholeRecordsAndTakesAppends
 }
 
 TEST_F(EmberFastCacheTest, EndsAtARecordThatMakesNoSenseAndLetsTheFirstOfTwoKeysCount) {
-  for (const char* tail : {"000000000001626262", "000000160000", "0000001c00016262", "0000001e80016262", "0000001e00016162"}) {
+  for (const char* tail :
+       {"000000000001626262", "000000160000", "0000001c00016262", "0000001e80016262", "0000001e00016162"}) {
     file_.write(kTwoRecords + hexDecode(tail).value());
     auto store = open();
     EXPECT_EQ(store->totalFileCount(), 2) << tail;

@@ -32,8 +32,13 @@ TEST_F(IntroductionTest, PagesFollowFlicksAndSnapAfterDrags) {
   struct Swipe {
     double travel, time, farthest, rest;
   };
-  for (const Swipe& swipe : {Swipe{80, 200, 200, 0}, {-80, 400, -80, 0}, {-50, 200, -50, 0}, {-80, 200, -600, -600},
-                             {-301, 400, -1200, -1200}, {-80, 200, -1400, -1200}, {-400, 400, -1400, -1200},
+  for (const Swipe& swipe : {Swipe{80, 200, 200, 0},
+                             {-80, 400, -80, 0},
+                             {-50, 200, -50, 0},
+                             {-80, 200, -600, -600},
+                             {-301, 400, -1200, -1200},
+                             {-80, 200, -1400, -1200},
+                             {-400, 400, -1400, -1200},
                              {80, 200, -600, -600}}) {
     hold(450, swipe.travel, swipe.time);
     release();

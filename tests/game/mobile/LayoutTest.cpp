@@ -39,7 +39,8 @@ TEST_F(ScreenTest, ViewsAreAnchoredLikeTheKeysOfAKeypad) {
   for (int key = 1; key <= 9; ++key) {
     auto view = make<Sprite>();
     view->setPosition(1000, 700);
-    const Matrix before = ScreenAdaptiveUtil::adapts(view, key, SizeAdaptiveMode(key % 5), ScreenAdaptiveUtil::IPAD2_RECT, actual);
+    const Matrix before =
+        ScreenAdaptiveUtil::adapts(view, key, SizeAdaptiveMode(key % 5), ScreenAdaptiveUtil::IPAD2_RECT, actual);
     EXPECT_EQ(before, Matrix::translation(1000, 700));
     EXPECT_EQ(view->position(), Point(xs[(key - 1) % 3], ys[(key - 1) / 3])) << key;
     EXPECT_EQ(view->scaleY(), scales[key % 5]);

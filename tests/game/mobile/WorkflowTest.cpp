@@ -57,9 +57,9 @@ TEST_F(WorkflowTest, RunsUnitsInTurnAndPassesOverOptionalFailures) {
   EXPECT_FALSE(failing->isStart());
   slow->workComplete();
   slow->workComplete();
-  EXPECT_THAT(events_, ElementsAre("Queue_Start 0/3 0 ", "Start 1/3 0 slow", "Complete 1/3 0 slow", "Start 2/3 0 work1",
-                                   "Failed 2/3 1 work1", "Start 3/3 1 work2", "Complete 3/3 1 work2",
-                                   "Queue_COMPLETE 3/3 1 "));
+  EXPECT_THAT(events_,
+              ElementsAre("Queue_Start 0/3 0 ", "Start 1/3 0 slow", "Complete 1/3 0 slow", "Start 2/3 0 work1",
+                          "Failed 2/3 1 work1", "Start 3/3 1 work2", "Complete 3/3 1 work2", "Queue_COMPLETE 3/3 1 "));
   EXPECT_TRUE(failing->complete());
   EXPECT_TRUE(flow_->isComplete() && !flow_->working());
 }
@@ -69,7 +69,8 @@ TEST_F(WorkflowTest, ARequiredFailureStopsTheFlowForGood) {
   auto never = add(Work::Succeeds);
   flow_->start();
   never->workComplete();
-  EXPECT_THAT(events_, ElementsAre("Queue_Start 0/2 0 ", "Start 1/2 0 work0", "Failed 1/2 1 work0", "Queue_Failed 1/2 1 work0"));
+  EXPECT_THAT(events_,
+              ElementsAre("Queue_Start 0/2 0 ", "Start 1/2 0 work0", "Failed 1/2 1 work0", "Queue_Failed 1/2 1 work0"));
   EXPECT_FALSE(flow_->registeWork(never));
 }
 

@@ -81,12 +81,12 @@ class RlySocket final : public EventDispatcher {
   int privVersion_ = 1;
   uint32_t heartbeatTimeGap_ = 30000;
   Ref<RelaydClient> client_;
-  std::vector<Request> reqList_;  // Those that wait.
+  std::vector<Request> reqList_;          // Those that wait.
   std::optional<Request> currentReqObj_;  // The one in flight.
   Phase actionID_ = Phase::Idle;
   Ref<Timer> ticker_;
   uint32_t timerCnt_ = 0;  // Milliseconds, in whole ticks, since the last send or reply.
-  bool bReConn_ = false;  // A waiting request has started a connect.
+  bool bReConn_ = false;   // A waiting request has started a connect.
 };
 
 }  // namespace tillora
