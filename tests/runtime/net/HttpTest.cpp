@@ -1,7 +1,7 @@
 #include "runtime/net/Http.h"
 
 #include "runtime/core/Json.h"
-#include "tests/runtime/net/PeerTest.h"
+#include "tests/runtime/net/LoopbackTest.h"
 
 namespace tillora {
 namespace {
@@ -13,7 +13,7 @@ using testing::Not;
 using testing::StartsWith;
 using Failure = HttpResponse::Failure;
 
-class HttpTest : public PeerTest {
+class HttpTest : public LoopbackTest {
  protected:
   Ref<HttpTransfer> start(HttpRequest request) {
     const auto note = [this](std::string what) { heard_.push_back(std::move(what)); };
@@ -99,6 +99,24 @@ TEST_F(HttpTest, TimesOutOnTheLoopsClockUnlessSomethingComes) {
   EXPECT_TRUE(answers_.empty());
   loop().advance(1);
   EXPECT_EQ(answers_.at(0).failure, Failure::Timeout);
+}
+
+TEST_F(HttpTest, SettlingDeliversAnswersInTheOrderTheyWereAskedFor) {
+  start({.url = "http://farm.test/slow"});
+  nextRequest();
+  const int slow = std::exchange(connection_, -1);
+  start({.url = "http://farm.test/quick"});
+  nextRequest();
+  answer("HTTP/1.1 202 Quick\r\n\r\n");
+
+  connection_ = slow;
+  int waits = 0;
+  loop().setStalledCount([&] {
+    if (++waits == 50) answer("HTTP/1.1 201 Slow\r\n\r\n");
+    return 0;
+  });
+  loop().settle();
+  EXPECT_THAT(heard_, ElementsAre("open", "201", "open", "202"));
 }
 
 TEST_F(HttpTest, NothingIsHeardAfterCancelling) {

@@ -1,13 +1,13 @@
 #include "runtime/net/Socket.h"
 
-#include "tests/runtime/net/PeerTest.h"
+#include "tests/runtime/net/LoopbackTest.h"
 
 namespace tillora {
 namespace {
 
 using testing::ElementsAre;
 
-class SocketTest : public PeerTest {
+class SocketTest : public LoopbackTest {
  protected:
   SocketTest() {
     for (const EventType type : {Socket::CONNECT, Socket::DATA, Event::CLOSE, Event::ERROR}) {

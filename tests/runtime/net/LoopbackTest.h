@@ -10,10 +10,10 @@
 
 namespace tillora {
 
-class PeerTest : public RuntimeTest {
+class LoopbackTest : public RuntimeTest {
  protected:
   // Every host under ".test" leads here.
-  PeerTest() {
+  LoopbackTest() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* raw = reinterpret_cast<sockaddr*>(&address);
@@ -21,7 +21,7 @@ class PeerTest : public RuntimeTest {
                 getsockname(listener_, raw, &size) == 0);
     networkOptions().routes = {{.host = ".test", .toHost = "127.0.0.1", .toPort = ntohs(address.sin_port)}};
   }
-  ~PeerTest() override {
+  ~LoopbackTest() override {
     hangUp();
     stopListening();
   }
