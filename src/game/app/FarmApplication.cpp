@@ -29,6 +29,8 @@
 #include "game/model/LoginData.h"
 #include "game/modules/common/DialogViewBase.h"
 #include "game/modules/common/ToolTips.h"
+#include "game/modules/scripts/ScriptUtil.h"
+#include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
 #include "game/services/server/NetworkMonitor.h"
@@ -197,6 +199,8 @@ void FarmApplication::createServices() {
   AbstractItemRender::scale = Consts::GLINT_SCREEN_SCALE;
   Utils::setApp(this);
   MobileScroller::app = this;
+  ScriptUtil::app = this;
+  Script::addAPI("app", Ref(this));
 }
 
 void FarmApplication::listenToDevice() {
@@ -266,7 +270,7 @@ void FarmApplication::login(bool isGuestMode) {
     // TODO(login): switch GuestModeManager to guest mode, then begin startupWorker_'s guest start.
     return;
   }
-  // TODO(scripts): set ScriptUtil::app and call ScriptUtil::initialize().
+  ScriptUtil::initialize();
 
   // TODO(login): start startupWorker_, then gameController_.
 }
@@ -277,7 +281,7 @@ void FarmApplication::loginOut() {
 
   Addon::setXml({});
   DataZH::releaseXml();
-  // TODO(scripts): ScriptUtil::destory();
+  ScriptUtil::destory();
   FarmAssetsManager::disposeMainTexture();
   FarmAssetsManager::disposeSubTexture();
 

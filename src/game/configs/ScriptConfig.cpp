@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "game/app/IFarmApplication.h"
 #include "game/configs/ConfigSection.h"
 #include "game/debug/Debugger.h"
+#include "game/modules/scripts/ScriptUtil.h"
 #include "game/utils/TimeUtils.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Run.h"
@@ -51,6 +53,7 @@ ScriptConfig::Table readList(const Value& elements, const Xml& actInfo) {
       auto script = make<ScriptVO>();
       script->setUrl(element["url"].textOr());
       script->preload = element["preload"].textOr(script->preload);
+      script->sha256 = element["sha256"].textOr();
       script->validTime = std::move(window);
       if (!checkValid(*script)) continue;
       table[keyOf(script->name(), script->type())] = script;
@@ -82,6 +85,11 @@ Ref<ScriptVO> ScriptConfig::getScriptVO(std::string_view name, std::string_view 
   const Table& table = tableFor(type);
   const auto found = table.find(keyOf(name, type));
   return found == table.end() ? nullptr : found->second;
+}
+
+Value ScriptConfig::getScriptRes(std::string_view name, std::string_view type) {
+  const auto script = getScriptVO(name, type);
+  return script && ScriptUtil::app ? ScriptUtil::getRes(ScriptUtil::app->replaceCurlowUrl(script->url())) : nullptr;
 }
 
 std::string ScriptConfig::transDate(std::string_view str) {

@@ -23,8 +23,8 @@ class ScriptConfig {
 
   // Empty when there is none.
   static Ref<ScriptVO> getScriptVO(std::string_view name, std::string_view type);
-  // TODO(scripts): add getScriptRes(name, type): ScriptUtil::getRes() of the entry's URL after replaceCurlowUrl(), or
-  // nothing without an entry.
+  // The resource that ScriptUtil has fetched for the entry; null without the entry or the resource.
+  static Value getScriptRes(std::string_view name, std::string_view type);
 
   // "2019-02-28 17:12:04" as "2019/02/28 17:12:04".
   static std::string transDate(std::string_view str);

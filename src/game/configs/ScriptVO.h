@@ -17,6 +17,7 @@ class ScriptVO final : public Object {
 
   std::string preload = "false";  // "true": downloaded before the script module starts.
   std::string validTime;          // A window for TimeUtils::checkVaild(); empty for always.
+  std::string sha256;             // The digest of the file, in hexadecimal; empty when the list gives none.
 
  private:
   std::string url_;

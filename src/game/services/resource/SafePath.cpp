@@ -12,4 +12,8 @@ File fileWithin(const File& folder, std::string_view path) {
   return relative && std::ranges::count(elements, "..") == 0 ? folder.resolve(path) : File();
 }
 
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && !contains(name, "..");
+}
+
 }  // namespace tillora

@@ -10,5 +10,7 @@ namespace tillora {
 // The file at a relative path in the folder. An empty or absolute path, one with a scheme and one with ".." in it give
 // an invalid File.
 File fileWithin(const File& folder, std::string_view path);
+// Whether the name is not empty and has neither a separator nor ".." in it.
+bool isPlainFileName(std::string_view name);
 
 }  // namespace tillora
