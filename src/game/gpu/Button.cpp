@@ -50,7 +50,13 @@ void Button::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   contents_->setAlpha(enabled ? 1 : alphaWhenDisabled_);
+  setUseHandCursor(wantsHandCursor_);
   resetContents();
+}
+
+void Button::setUseHandCursor(bool use) {
+  wantsHandCursor_ = use;
+  gpu::Sprite::setUseHandCursor(use && enabled_);
 }
 
 void Button::setUpState(Ref<SingleTexture> texture) {

@@ -34,6 +34,9 @@ class Button : public gpu::Sprite {
   void setScaleWhenDown(double scale) { scaleWhenDown_ = scale; }
   double alphaWhenDisabled() const { return alphaWhenDisabled_; }
   void setAlphaWhenDisabled(double alpha) { alphaWhenDisabled_ = alpha; }
+  // A disabled button shows no hand, whatever this says.
+  bool useHandCursor() const { return wantsHandCursor_; }
+  void setUseHandCursor(bool use);
 
   // The label, which is centred and shrinks to fit its bounds.
   std::string text() const;
@@ -73,6 +76,7 @@ class Button : public gpu::Sprite {
   double alphaWhenDisabled_ = 0.5;
   bool enabled_ = true;
   bool isDown_ = false;
+  bool wantsHandCursor_ = true;
 };
 
 }  // namespace tillora
