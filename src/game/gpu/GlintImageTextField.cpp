@@ -58,6 +58,8 @@ void GlintImageTextField::setSize(double size) { field_->nextFormat.size = std::
 
 void GlintImageTextField::setColor(uint32_t color) { field_->nextFormat.color = color; }
 
+void GlintImageTextField::setBold(bool bold) { field_->nextFormat.bold = bold; }
+
 void GlintImageTextField::setFilter(Filters filters) { field_->setFilters(std::move(filters)); }
 
 void GlintImageTextField::setMultiline(bool multiline) {
@@ -66,6 +68,16 @@ void GlintImageTextField::setMultiline(bool multiline) {
 }
 
 void GlintImageTextField::setWidth(double width) { field_->setWidth(width); }
+
+// Text that is shown at its own size would blur between two pixels.
+void GlintImageTextField::paintContent(Painter& painter, const PaintState& state) {
+  PaintState snapped = state;
+  if (Matrix& matrix = snapped.matrix; matrix.a == 1 && matrix.d == 1) {
+    matrix.tx = std::round(matrix.tx);
+    matrix.ty = std::round(matrix.ty);
+  }
+  gpu::Sprite::paintContent(painter, snapped);
+}
 
 void GlintImageTextField::destory() {
   destroyed_ = true;

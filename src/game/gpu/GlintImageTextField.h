@@ -27,6 +27,7 @@ class GlintImageTextField : public gpu::Sprite {
   using gpu::Sprite::setSize;
   void setSize(double size);
   void setColor(uint32_t color);
+  void setBold(bool bold);
   void setFilter(Filters filters);
   void setMultiline(bool multiline);
   // The width at which a multiline text wraps, before the render scale.
@@ -49,6 +50,8 @@ class GlintImageTextField : public gpu::Sprite {
 
  private:
   class NativeTextField;
+
+  void paintContent(Painter& painter, const PaintState& state) override;
 
   Ref<NativeTextField> field_;
   Ref<gpu::Image> image_;

@@ -13,6 +13,7 @@ namespace {
 constexpr double kTopStrip = 3;
 constexpr Point kInputSize(160, 30);
 constexpr Point kInputOffset(5, 2);  // From the magnifier's width, and from the top.
+constexpr Point kTextInset(4, 3);
 
 std::string withoutWhiteSpace(std::string text) {
   for (const char* space : {" ", "\t", "\n", "\r", "\f", "\v", "\u00a0", "\u3000"}) text = replaceAll(text, space, "");
@@ -45,13 +46,15 @@ void SearchBar::createSearch(double width, double height, double fontSize, uint3
 void SearchBar::createInput(double x, double fontSize, uint32_t fontColor) {
   const Point position(x, kInputOffset.y * scale_), size = kInputSize * scale_;
   // The text is as dark as the box, so it lies on a sheet of paper.
-  addChild(widgets::nineSlice("SearchInputBG", size.x, size.y + 6 * scale_))->setPosition(position);
+  addChild(widgets::nineSlice("SearchInputBG", size.x, size.y + 2 * kTextInset.y * scale_))->setPosition(position);
 
   input_ = addChild(
       make<ui::TextInput>(TextFormat{.font = EmbedFont::fontName, .size = fontSize * scale_, .color = fontColor}));
   input_->setName("searchInput");
   input_->setPosition(position);
   input_->setSize(size.x, size.y);
+  input_->field().setPosition(kTextInset * scale_);
+  input_->validate();
   input_->setText(searchTips_);
   input_->addEventListener(Event::CHANGE, this, &SearchBar::onTextChanged);
   input_->addEventListener(TextField::FOCUS_IN, this, &SearchBar::onFocusIn);

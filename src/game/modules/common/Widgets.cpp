@@ -11,6 +11,7 @@ namespace tillora::widgets {
 namespace {
 
 Ref<GlintImageTextField> centred(Ref<GlintImageTextField> label, std::string_view text) {
+  label->setBold(true);
   label->setAlign(TextAlign::Center);
   label->setText(text);
   return label;

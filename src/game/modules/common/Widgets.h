@@ -13,7 +13,7 @@ class Button;
 
 namespace widgets {
 
-// White text with a slight shadow, which centres itself in `bounds` at every new text.
+// Bold white text with a slight shadow, which centres itself in `bounds` at every new text.
 Ref<GlintImageTextField> whiteLabel(std::string_view text, double size, const Rect& bounds);
 // Likewise, but drawn at the screen's scale and with a solid outline; `bounds` is not scaled.
 Ref<GlintImageTextField> outlinedLabel(std::string_view text, double size, const Rect& bounds, uint32_t color,
