@@ -38,7 +38,8 @@ class DisplayKitTest : public RuntimeTest {
     return widths;
   }
   static Ref<TabButton> tab(bool autoSwitch) {
-    return make<TabButton>(uploaded(solidFrame(40, 20))->texture(), uploaded(solidFrame(40, 20))->texture(), autoSwitch);
+    return make<TabButton>(uploaded(solidFrame(40, 20))->texture(), uploaded(solidFrame(40, 20))->texture(),
+                           autoSwitch);
   }
 
   std::vector<std::string> heard_;
@@ -94,7 +95,8 @@ TEST_F(DisplayKitTest, WithoutALoopAClipEndsWhereItsDirectionBegins) {
 
 TEST_F(DisplayKitTest, FrameScriptsRunOnlyOnStageAndMayDisposeTheClip) {
   const auto clip = make<TextureClip>(frames(3));
-  clip->addFrameScript(2, [](const Value&) { FAIL(); }, "kept");
+  clip->addFrameScript(
+      2, [](const Value&) { FAIL(); }, "kept");
   clip->addFrameScript(2, [this](const Value& params) { heard_.push_back(params.toText()); });
   clip->addFrameScript(3, weak(clip.get(), [view = clip.get()] { view->removeFromParent(true); }));
   EXPECT_THAT(widthsOver(*clip, 3, 1), ElementsAre(1, 1, 1));

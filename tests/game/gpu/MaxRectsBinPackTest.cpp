@@ -35,7 +35,8 @@ TEST_F(MaxRectsBinPackTest, TurnsARectangleOnlyWhenAllowed) {
 
 TEST_F(MaxRectsBinPackTest, PlacedRectanglesNeverOverlapOrLeaveTheBin) {
   MaxRectsBinPack packer(128, 128, false);
-  for (int i = 0; i < 200; ++i) packer.insert(randomInt(1, 24), randomInt(1, 24), i % 2 ? BestShortSideFit : BestLongSideFit);
+  for (int i = 0; i < 200; ++i)
+    packer.insert(randomInt(1, 24), randomInt(1, 24), i % 2 ? BestShortSideFit : BestLongSideFit);
   ASSERT_GT(packer.usedRectangles.size(), 80u);
   for (const Rect& used : packer.usedRectangles) {
     const auto overlaps = [&](const Rect& other) { return other.intersects(used); };
@@ -62,14 +63,20 @@ TEST_F(MaxRectsBinPackTest, ByteFormIsExactAndCannotBeCut) {
   EXPECT_EQ(packer.toByteArray(), form);
   EXPECT_EQ(MaxRectsBinPack::fromByteArray(form + "rest").toByteArray(), form);
   for (size_t length = 0; length < form.size(); ++length) {
-    EXPECT_EQ(errorOf([&] { MaxRectsBinPack::fromByteArray(form.substr(0, length)); }), "decode from byteArray error!!");
+    EXPECT_EQ(errorOf([&] { MaxRectsBinPack::fromByteArray(form.substr(0, length)); }),
+              "decode from byteArray error!!");
   }
 }
 
 TEST_F(MaxRectsBinPackTest, SmallestLegalSize) {
-  const std::pair<double, std::optional<Point>> cases[] = {
-      {0, Point(2, 2)},   {4, Point(2, 2)},          {5, Point(4, 2)},           {9, Point(4, 4)},
-      {6000, Point(128, 64)}, {2097152, Point(2048, 1024)}, {4194303, Point(2048, 2048)}, {4194304, std::nullopt}};
+  const std::pair<double, std::optional<Point>> cases[] = {{0, Point(2, 2)},
+                                                           {4, Point(2, 2)},
+                                                           {5, Point(4, 2)},
+                                                           {9, Point(4, 4)},
+                                                           {6000, Point(128, 64)},
+                                                           {2097152, Point(2048, 1024)},
+                                                           {4194303, Point(2048, 2048)},
+                                                           {4194304, std::nullopt}};
   for (const auto& [area, size] : cases) EXPECT_EQ(minimumLegalSizeOf(area), size) << area;
 }
 

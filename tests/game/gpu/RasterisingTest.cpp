@@ -126,8 +126,8 @@ TEST_F(RasterisingTest, APreRenderedClipsByteFormIsExact) {
 }
 
 TEST_F(RasterisingTest, AToggleFlipsOnlyBetweenItsTwoStates) {
-  const auto toggle =
-      stage().addChild(make<BmpToggleBtn>(numberedClip(3, {0, 0, 10, 10}, {{1, "idle"}, {2, "onState"}, {3, "offState"}})));
+  const auto toggle = stage().addChild(
+      make<BmpToggleBtn>(numberedClip(3, {0, 0, 10, 10}, {{1, "idle"}, {2, "onState"}, {3, "offState"}})));
   const auto afterClick = [&] {
     stage().tap({5, 5});
     return toggle->getCrtFrame();
@@ -168,8 +168,10 @@ TEST_F(RasterisingTest, ALazyClipDrawsAtTheFirstSeekAndShowsTheLatestRequest) {
 TEST_F(RasterisingTest, RepackingPutsTheChosenExportsOnTheStage) {
   MovieFile library = numberedMovie(3, {0, 0, 4, 4});
   library.exports = {{"Animal_7_4", 0}, {"FS_1", 1}, {"Animal_7_3", 2}};
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"*", {"Animal_7_4", "FS_1", "Animal_7_3"}}, {"FS", {"FS_1"}}, {"Animal_", {"Animal_7_3", "Animal_7_4"}}, {"none", {}}};
+  const std::pair<const char*, std::vector<std::string>> cases[] = {{"*", {"Animal_7_4", "FS_1", "Animal_7_3"}},
+                                                                    {"FS", {"FS_1"}},
+                                                                    {"Animal_", {"Animal_7_3", "Animal_7_4"}},
+                                                                    {"none", {}}};
   for (const auto& [linkage, expected] : cases) {
     Ref<MovieClip> root;
     QVFUtil::repackByLinkage(bytesOf(library), linkage, [&](Ref<MovieClip> loaded) { root = loaded; });

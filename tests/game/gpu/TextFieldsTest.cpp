@@ -41,8 +41,8 @@ TEST_F(TextFieldsTest, GlyphsAreLaidOutFromTheAlignment) {
 }
 
 TEST_F(TextFieldsTest, AGlyphSheetsRegionsLieOnTheirGlyphs) {
-  const SpriteSheet sheet =
-      GlintTextFieldTexture::create("f", 0, 0, "国 ", {.font = "", .size = 20}, 2, {DropShadowFilter{.distance = 20, .alpha = 0}});
+  const SpriteSheet sheet = GlintTextFieldTexture::create("f", 0, 0, "国 ", {.font = "", .size = 20}, 2,
+                                                          {DropShadowFilter{.distance = 20, .alpha = 0}});
   const std::vector<Xml> regions = SpriteSheet::regionsOf(sheet.xml);
   ASSERT_EQ(regions.size(), 2u);
   EXPECT_EQ(regions[0].attribute("name"), "f_国");

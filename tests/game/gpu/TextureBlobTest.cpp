@@ -85,8 +85,9 @@ TEST_F(TextureBlobTest, DamageIsAnError) {
       EXPECT_EQ(decodingError(whole.substr(0, length)), kDamaged) << length;
     }
   }
-  for (const char* sizeAndLength : {"00000002 00000002 00000008", "00000001 00000001 00000008", "fffffffe ffffffff 00000008",
-                                    "00000000 00000000 00000000", "40000001 00000002 00000008"}) {
+  for (const char* sizeAndLength :
+       {"00000002 00000002 00000008", "00000001 00000001 00000008", "fffffffe ffffffff 00000008",
+        "00000000 00000000 00000000", "40000001 00000002 00000008"}) {
     EXPECT_EQ(decodingError(fromHex("2712" + kPlacement + sizeAndLength + kPixels)), kDamaged) << sizeAndLength;
   }
   EXPECT_EQ(decodingError(replaceFirst(batch, "<SubTexture", "<<ubTexture")), kDamaged);
@@ -94,7 +95,24 @@ TEST_F(TextureBlobTest, DamageIsAnError) {
   EXPECT_EQ(errorOf([] { TextureBase::fromByteArray("not compressed", "name"); }), kDamaged);
   EXPECT_EQ(decodingError(fromHex("2713 00")), "unkonw texture format!");
   EXPECT_EQ(errorOf([&] { SingleTexture::fromByteArray(batch, "甲", true); }), "甲的材质格式不是SingleTexture!");
-  EXPECT_EQ(errorOf([] { BatchTexture::fromByteArray(fromHex(kSingle), "甲", true); }), "甲的材质格式不是BatchTexture!");
+  EXPECT_EQ(errorOf([] { BatchTexture::fromByteArray(fromHex(kSingle), "甲", true); }),
+            "甲的材质格式不是BatchTexture!");
+}
+
+TEST_F(TextureBlobTest, AnyChangedByteGivesAnErrorOrATextureThatCanBeUsed) {
+  const Bytes whole = *uncompress(BatchTexture::fromBitmapclipDatas({clipOf({sampleFrame()})}, "a")->toByteArray());
+  for (size_t position = 0; position < whole.size(); ++position) {
+    for (char byte : {'\0', '-', '9', '\xff'}) {
+      Bytes changed = whole;
+      changed[position] = byte;
+      try {
+        const auto atlas = BatchTexture::fromByteArray(changed, "a", true);
+        atlas->upload();
+        EXPECT_LE(atlas->getTextures("a").size(), 1u);
+      } catch (const FormatError&) {
+      }
+    }
+  }
 }
 
 TEST_F(TextureBlobTest, FrameFormIsExactAndCannotBeCut) {
@@ -186,7 +204,8 @@ TEST_F(AtlasTest, GrowsAroundWhatItHoldsOnlyWhenItMay) {
   EXPECT_EQ(atlas->getTexture("red")->scale9Grid(), panel.scale9Grid);
   EXPECT_FALSE(atlas->getTexture("huge"));
 
-  EXPECT_EQ(errorOf([] { make<BatchTexture>(8, 8, false)->insert("a", solidFrame(7, 7)); }), "Batch Texture is OverSize!!");
+  EXPECT_EQ(errorOf([] { make<BatchTexture>(8, 8, false)->insert("a", solidFrame(7, 7)); }),
+            "Batch Texture is OverSize!!");
 }
 
 TEST_F(AtlasTest, TakesPicturesDisplaysClipsAndSheets) {

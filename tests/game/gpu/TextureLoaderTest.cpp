@@ -121,7 +121,8 @@ TEST_F(TextureLoaderTest, ARequestFromAListenerDoesNotFreeTheTextureUnderTheNext
 
 TEST_F(TextureLoaderTest, AVetoEndsTheDelivery) {
   const auto rose = load(url("rose.png"));
-  loader().addEventListener(TextureLoadEvent::PRE_COMPLETE, owner(), [](TextureLoadEvent& event) { event.preventDefault(); });
+  loader().addEventListener(TextureLoadEvent::PRE_COMPLETE, owner(),
+                            [](TextureLoadEvent& event) { event.preventDefault(); });
   EXPECT_FALSE(load(url("rose.png")));
   EXPECT_FALSE(rose->uploaded());
   EXPECT_FALSE(load(url("leaf.png")));

@@ -72,6 +72,7 @@ void DialogViewBase::registerButtonCallback(const Ref<DisplayObject>& button, Ca
 
 void DialogViewBase::touchHandler(TouchEvent& event) {
   event.stopPropagation();
+  if (closing_) return;
   if (event.endedOn(closeBtn_)) closeView();
   for (const auto& [button, callback] : std::vector(buttons_)) {
     if (!callback || !event.endedOn(button)) continue;
@@ -81,7 +82,7 @@ void DialogViewBase::touchHandler(TouchEvent& event) {
 }
 
 void DialogViewBase::closeView() {
-  if (dialogManager) dialogManager->removePopUpWin(this);
+  if (dialogManager && !std::exchange(closing_, true)) dialogManager->removePopUpWin(this);
 }
 
 }  // namespace tillora

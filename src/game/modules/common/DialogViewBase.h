@@ -55,6 +55,7 @@ class DialogViewBase : public gpu::Sprite, public IDialogView {
   std::string titleStr_;
   Point size_;
   std::vector<RegisteredButton> buttons_;
+  bool closing_ = false;  // While it zooms out, a second tap must not run a callback again.
 };
 
 }  // namespace tillora

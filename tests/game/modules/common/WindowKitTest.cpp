@@ -73,7 +73,8 @@ TEST_F(WindowKitTest, ADialogClosesAfterAButtonsFirstCallbackAndKeepsItsTouches)
 
   tap(idle);
   EXPECT_TRUE(dialog->isOnStage());
-  tap(ok);
+  stage().tap(ok->getBounds(nullptr).center());
+  tap(ok);  // While it zooms out.
   EXPECT_THAT(heard_, ElementsAre("first"));
   EXPECT_FALSE(dialog->isOnStage());
   EXPECT_TRUE(ok->disposed());
@@ -180,7 +181,9 @@ TEST_F(WindowKitTest, ASearchSendsItsWordsJoinedAndItsHintWhenLeftEmpty) {
 }
 
 TEST_F(WindowKitTest, ARadioGroupShowsOneNodeSelected) {
-  const auto box = [](double x) { return show(art::clip("Confirm")->getChildByName("checkMc").as<MovieClip>(), {x, 0}); };
+  const auto box = [](double x) {
+    return show(art::clip("Confirm")->getChildByName("checkMc").as<MovieClip>(), {x, 0});
+  };
   const auto first = box(0), second = box(100);
   const auto group = make<UIGroup>();
   for (const auto& node : {first, second, first}) group->addNode(node);
@@ -202,9 +205,8 @@ TEST_F(WindowKitTest, ARadioGroupShowsOneNodeSelected) {
 
 TEST_F(WindowKitTest, EachFontHasItsOwnGlyphCodes) {
   const std::tuple<const char*, const char*, std::vector<int>> cases[] = {
-      {"blueFont", "12 x+-", {66, 67, 88, 61, 95}}, {"redFont", "x5", {120, 53}},
-      {"brownFont", "0:-", {107, 58, 45}},          {"goldFont", "暴走+1", {26292, 85, 76}},
-      {"greyFont", "-9", {118, 106}},               {"noFont", "12", {}}};
+      {"blueFont", "12 x+-", {66, 67, 88, 61, 95}}, {"redFont", "x5", {120, 53}},   {"brownFont", "0:-", {107, 58, 45}},
+      {"goldFont", "暴走+1", {26292, 85, 76}},      {"greyFont", "-9", {118, 106}}, {"noFont", "12", {}}};
   for (const auto& [font, text, codes] : cases) {
     const auto field = make<GPUBtachTextField>(0, 0, 24, font, "777");
     field->setText(text);
@@ -293,7 +295,8 @@ TEST_F(WindowKitTest, AClipOfPicturesPlaysOnItsTimer) {
     clip->play();
     loop().advance(50);
     for (int i = 0; i < 5; ++i, loop().advance(100)) {
-      for (int frame = 0; frame < 3; ++frame) shown += clip->getChildAt(frame)->visible() ? std::to_string(frame + 1) : "";
+      for (int frame = 0; frame < 3; ++frame)
+        shown += clip->getChildAt(frame)->visible() ? std::to_string(frame + 1) : "";
     }
     clip->stop();
     return shown;
@@ -318,8 +321,10 @@ TEST_F(WindowKitTest, ThePrizeBoxReportsTheEndOfEachTurn) {
 TEST_F(WindowKitTest, TheExperienceBarFollowsTheLevelCurve) {
   const auto bar = show(make<ExpBar>());
   EXPECT_TRUE(showing("0/0"));
-  const std::tuple<double, int, const char*, double> cases[] = {
-      {0, 0, "0/200", 0}, {1500, 3, "300/800", 180 * 0.375 - 6}, {600, 2, "0/600", 0}, {199, 0, "199/200", 180 * 0.995 - 6}};
+  const std::tuple<double, int, const char*, double> cases[] = {{0, 0, "0/200", 0},
+                                                                {1500, 3, "300/800", 180 * 0.375 - 6},
+                                                                {600, 2, "0/600", 0},
+                                                                {199, 0, "199/200", 180 * 0.995 - 6}};
   for (const auto& [exp, level, text, fill] : cases) {
     bar->setExp(exp);
     EXPECT_EQ(bar->level(), level);
