@@ -1,0 +1,40 @@
+// The base of the native pop-ups that are built around one skin clip: it scales the skin, shows it over a modal sheet
+// and closes it on "closeBtn". It is no display object itself, so whoever opens one keeps it for as long as it shows.
+#pragma once
+
+#include "runtime/display/InputEvents.h"
+
+namespace tillora {
+
+class IFarmApplication;
+class MovieClip;
+
+class DreamyArenaViewBase : public EventDispatcher {
+ public:
+  explicit DreamyArenaViewBase(IFarmApplication& app) : app_(app) {}
+
+  virtual void show();
+  virtual void closeView();
+
+  // Empty before initPanel(), and again once the skin has left the stage.
+  const Ref<MovieClip>& view() const { return view_; }
+
+ protected:
+  void initPanel(Ref<MovieClip> panel);
+  // An override handles its own names and passes the rest here.
+  virtual void onClick(MouseEvent& click);
+  virtual void onInitToStage() {}
+  // Shows the "direction" of an answer's data, or else that the system is busy.
+  void onNetFail(const Value& data = {});
+
+  IFarmApplication& app_;
+  Ref<MovieClip> view_;
+  double scale_ = 1;
+  bool isRequest_ = false;  // For subclasses to set while they wait for an answer.
+
+ private:
+  void onAddedToStage();
+  void onRemovedFromStage(Event& leaving);
+};
+
+}  // namespace tillora
