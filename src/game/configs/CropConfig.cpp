@@ -34,10 +34,10 @@ double secondsSince(double plantTime) {
 // Land helps only the crops that could do with less.
 bool speedsUp(int landType, int neededLand) {
   switch (landType) {
-    case LandKind::NORMAL:
-    case LandKind::RED: return false;
-    case LandKind::BLACK:
-    case LandKind::GOLD: return neededLand < landType;
+    case LandTypeEnum::NORMAL:
+    case LandTypeEnum::RED: return false;
+    case LandTypeEnum::BLACK:
+    case LandTypeEnum::GOLDEN: return neededLand < landType;
     default: return true;
   }
 }
@@ -83,7 +83,8 @@ std::vector<double> CropConfig::stageEnds(int landType) const {
   for (const std::string& end : getCropGrowTimes()) ends.push_back(parseNumber(end));
   if (!speedsUp(landType, getLandType())) return ends;
 
-  const double factor = 1 - toInt(LandAddedValueConfig::getConfigByType(LandKind::name(landType)).time) / 100.0;
+  const double factor =
+      1 - toInt(LandAddedValueConfig::getConfigByType(LandTypeEnum::getLandTypeStr(landType)).time) / 100.0;
   for (size_t i = 0; i < ends.size(); ++i) {
     ends[i] = std::floor(ends[i] * factor);
     if (i + 2 >= ends.size() && ends[i] >= kMaturityRounding) ends[i] -= std::fmod(ends[i], kMaturityRounding);
@@ -99,7 +100,7 @@ CropConfig::StepTime CropConfig::remainTimeThisStep(double plantTime, int landTy
 
   const auto names = getStepNameArr();
   const size_t stage = next - ends.begin();
-  const double maturity = ends.size() < 2 ? 0 : stageEnds(LandKind::NORMAL)[ends.size() - 2];
+  const double maturity = ends.size() < 2 ? 0 : stageEnds(LandTypeEnum::NORMAL)[ends.size() - 2];
   return {.remain = stage + 1 == ends.size() ? 0 : *next - elapsed,
           .text = stage < names.size() ? names[stage] : "",
           .progress = maturity > 0 ? std::min(elapsed / maturity, 1.0) : 1};
@@ -137,10 +138,10 @@ int CropConfig::getCropGrowAllTime() const {
 std::vector<std::string> CropConfig::getStepNameArr() const { return growth::commaList(record_["nextText"]); }
 
 int CropConfig::getCropType() const {
-  for (int kind : {LandKind::RED, LandKind::BLACK, LandKind::GOLD}) {
+  for (int kind : {LandTypeEnum::RED, LandTypeEnum::BLACK, LandTypeEnum::GOLDEN}) {
     if (record_["isRed"].looseEquals(kind)) return kind;
   }
-  return LandKind::NORMAL;
+  return LandTypeEnum::NORMAL;
 }
 
 }  // namespace tillora

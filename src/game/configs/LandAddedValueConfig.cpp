@@ -8,28 +8,15 @@
 
 namespace tillora {
 
-std::string_view LandKind::name(int kind) {
-  switch (kind) {
-    case NORMAL: return "normal";
-    case RED: return "red";
-    case BLACK: return "black";
-    case GOLD: return "gloden";
-    case PURPLE: return "purple";
-    case BLUE: return "blue";
-    case NEW_BLACK: return "newblack";
-    default: return "waste";
-  }
-}
-
 LandAddedValueConfig::Bonus LandAddedValueConfig::getConfigByType(std::string_view type) {
   const Xml land = Addon::xml().child("landAddedValueConfig").child(type);
   return {parseInt(land.attribute("out")), parseInt(land.attribute("time")), parseInt(land.attribute("exp"))};
 }
 
 int LandAddedValueConfig::getPurpleZuanPrice(int place, int landType) {
-  constexpr int kSoldKinds[] = {LandKind::RED, LandKind::BLACK, LandKind::GOLD, LandKind::PURPLE};
+  constexpr int kSoldKinds[] = {LandTypeEnum::RED, LandTypeEnum::BLACK, LandTypeEnum::GOLDEN, LandTypeEnum::PURPLE};
   if (place < 0 || std::ranges::count(kSoldKinds, landType) == 0) return 0;
-  const Xml land = Addon::xml().child("landLevelUpPayCfg").child(LandKind::name(landType));
+  const Xml land = Addon::xml().child("landLevelUpPayCfg").child(LandTypeEnum::getLandTypeStr(landType));
   const auto prices = split(land.attribute("zuan"), ",");
   return toInt(parseNumber(prices[std::min<size_t>(place, prices.size() - 1)]));
 }

@@ -3,21 +3,9 @@
 
 #include <string_view>
 
+#include "game/configs/LandTypeEnum.h"
+
 namespace tillora {
-
-// The kinds of land, as a plot's `bitmap` gives them.
-struct LandKind {
-  static constexpr int NORMAL = 0;
-  static constexpr int RED = 1;
-  static constexpr int BLACK = 2;
-  static constexpr int GOLD = 3;
-  static constexpr int PURPLE = 8;
-  static constexpr int BLUE = 16;
-  static constexpr int NEW_BLACK = 32;
-
-  // As the add-on file calls it: "normal", "gloden"; "waste" for any other value.
-  static std::string_view name(int kind);
-};
 
 class LandAddedValueConfig {
  public:
@@ -28,7 +16,7 @@ class LandAddedValueConfig {
     double exp;   // More experience.
   };
 
-  // By LandKind::name().
+  // By LandTypeEnum::getLandTypeStr().
   static Bonus getConfigByType(std::string_view type);
   // The star diamonds that the upgrade at `place` to this kind costs; the last price holds for all later places.
   static int getPurpleZuanPrice(int place, int landType);

@@ -54,14 +54,14 @@ TEST_F(GrowthTest, GoodLandBringsTheStageEndsForward) {
   };
   const std::array<double, 6> configured = {7200, 14400, 25200, 36000, 50400, 2e9};
   const std::array<double, 6> fifthOff = {5760, 11520, 20160, 28800, 40200, 1599999600};
-  const Case cases[] = {{LandKind::NORMAL, 1, configured},
-                        {LandKind::RED, 1, configured},
-                        {LandKind::BLACK, 2, configured},
-                        {LandKind::BLACK, 1, fifthOff},
-                        {LandKind::GOLD, 2, fifthOff},
-                        {LandKind::PURPLE, 1, {6480, 12960, 22680, 32400, 45000, 1.8e9}},
-                        {LandKind::BLUE, 2, {5400, 10800, 18900, 27000, 37800, 1.5e9}},
-                        {LandKind::NEW_BLACK, 1, {7200, 14400, 25200, 36000, 50400, 1999999800}}};
+  const Case cases[] = {{LandTypeEnum::NORMAL, 1, configured},
+                        {LandTypeEnum::RED, 1, configured},
+                        {LandTypeEnum::BLACK, 2, configured},
+                        {LandTypeEnum::BLACK, 1, fifthOff},
+                        {LandTypeEnum::GOLDEN, 2, fifthOff},
+                        {LandTypeEnum::PURPLE, 1, {6480, 12960, 22680, 32400, 45000, 1.8e9}},
+                        {LandTypeEnum::BLUE, 2, {5400, 10800, 18900, 27000, 37800, 1.5e9}},
+                        {LandTypeEnum::NEWBLACK, 1, {7200, 14400, 25200, 36000, 50400, 1999999800}}};
   for (const auto& [land, crop, ends] : cases) {
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(stepAfter(ends[i] - 1, land, crop), i) << "land " << land;
@@ -88,7 +88,7 @@ TEST_F(GrowthTest, APlotCountsDownThirtySecondsEarlyAndAMinuteShort) {
   EXPECT_EQ(plotAfter(7170 - 60).timeText, "( 种子期 )  00:01");
   EXPECT_EQ(plotAfter(7170).timeText, "( 发芽期 )  02:00");
 
-  const FarmStatusInfo ripeEarly = plotAfter(45000, LandKind::PURPLE);
+  const FarmStatusInfo ripeEarly = plotAfter(45000, LandTypeEnum::PURPLE);
   EXPECT_EQ(ripeEarly.timeText, "( 成熟期 )  00:00");
   EXPECT_EQ(ripeEarly.percent, 1);
   EXPECT_EQ(plotAfter(3e9).timeText, "( 已成熟期 )  00:00");
@@ -125,10 +125,10 @@ TEST_F(GrowthTest, AFishCountsDownItsStage) {
 TEST_F(GrowthTest, LandBonusesAndUpgradePrices) {
   EXPECT_EQ(LandAddedValueConfig::getConfigByType("purple").out, 5);
   EXPECT_TRUE(std::isnan(LandAddedValueConfig::getConfigByType("purple").exp));
-  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(1, LandKind::PURPLE), 60);
-  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(5, LandKind::PURPLE), 90);
-  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(0, LandKind::BLUE), 0);
-  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(0, LandKind::RED), 0);
+  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(1, LandTypeEnum::PURPLE), 60);
+  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(5, LandTypeEnum::PURPLE), 90);
+  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(0, LandTypeEnum::BLUE), 0);
+  EXPECT_EQ(LandAddedValueConfig::getPurpleZuanPrice(0, LandTypeEnum::RED), 0);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(ShippedDataTest, TheTablesAreFilled) {
   EXPECT_TRUE(GameVIPConfig::getVipCfgVO(1));
   EXPECT_FALSE(Addon::getPoolLevel(1).name.empty());
   EXPECT_GT(LandAddedValueConfig::getConfigByType("purple").time, 0);
-  EXPECT_GT(LandAddedValueConfig::getPurpleZuanPrice(0, LandKind::PURPLE), 0);
+  EXPECT_GT(LandAddedValueConfig::getPurpleZuanPrice(0, LandTypeEnum::PURPLE), 0);
   EXPECT_TRUE(load("activity_info_m_v_0.xml")->xml());
   EXPECT_TRUE(load("cooperativeInfo_v_0.xml")->xml());
 
