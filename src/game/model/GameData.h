@@ -20,8 +20,8 @@ struct GameData {
   static std::vector<Ref<PlayerData>> friends;
   static bool friendstatusLoaded;
 
-  // The shop's seeds by the land they need; `green` holds the organic ones.
-  static std::vector<Ref<ShopCrop>> normal, red, black, gloden, green;
+  // The shop's seeds by the land they need; `green` holds the organic ones and `plume` those for VIPs.
+  static std::vector<Ref<ShopCrop>> normal, red, black, gloden, green, plume;
   static std::vector<Ref<ShopFish>> fish;
   static std::vector<Ref<WareHouseItem>> crop_product, crop_seed, fish_product, fish_seed, tools;
 };

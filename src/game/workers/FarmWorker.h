@@ -6,6 +6,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/mobile/SimpleWork.h"
+#include "game/app/api/ILoginAPI.h"
 
 namespace tillora {
 
@@ -18,6 +19,12 @@ class FarmWorker : public SimpleWork {
  protected:
   // Writes under the login screen's progress bar.
   void announce(std::string_view text) { app().dispatch(Consts::LOGIN_MESSAGE, text); }
+  void askForRelogin() {
+    if (auto* login = app().moduleAs<ILoginAPI>(Consts::MODULE_LOGIN)) login->reLoginApp();
+  }
+
+  // The `ecode` of a login that has run out.
+  static constexpr int kLoginInvalid = -20004;
 
  private:
   IFarmApplication& farmApp_;
