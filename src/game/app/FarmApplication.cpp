@@ -27,8 +27,10 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/GameData.h"
 #include "game/model/LoginData.h"
+#include "game/model/LoginStore.h"
 #include "game/modules/common/DialogViewBase.h"
 #include "game/modules/common/ToolTips.h"
+#include "game/modules/login/ModuleLogin.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
@@ -43,7 +45,9 @@
 #include "game/utils/EventRecorder.h"
 #include "game/utils/Utils.h"
 #include "game/widgets/MobileScroller.h"
+#include "game/workers/GameControllerWorker.h"
 #include "game/workers/LoadFriendsDataWorker.h"
+#include "game/workers/StartupGameWorker.h"
 #include "game/workers/StartupGlint.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Json.h"
@@ -235,7 +239,8 @@ void FarmApplication::onGlintReady() {
 
 void FarmApplication::onLoginTexturesLoaded() {
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_LOGIN_ASSETS_COMPLETE);
-  // TODO(login): make startupWorker_ and gameController_.
+  startupWorker_ = make<StartupGameWorker>(*this);
+  gameController_ = make<GameControllerWorker>(*this);
   CropConfig::app = FishConfig::app = this;
   dialogManager_ = make<DialogViewManager>(*this);
   DialogViewBase::dialogManager = dialogManager_;
@@ -248,8 +253,7 @@ void FarmApplication::registerModules() {
   auto activityViews = newModuleContainer();
   // TODO(activities): registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, activityViews);
 
-  auto loginViews = newModuleContainer();
-  // TODO(login): registerModule<ModuleLogin>(Consts::MODULE_LOGIN, loginViews);
+  registerModule<ModuleLogin>(Consts::MODULE_LOGIN, newModuleContainer());
 
   auto wheelViews = newModuleContainer();
   // TODO(wheel): registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, wheelViews);
@@ -267,12 +271,13 @@ void FarmApplication::startupApp() {
 
 void FarmApplication::login(bool isGuestMode) {
   if (isGuestMode) {
-    // TODO(login): switch GuestModeManager to guest mode, then begin startupWorker_'s guest start.
-    return;
+    GuestModeManager::gi().setGuestMode(true);
+    return startupWorker_->guestStart();
   }
   ScriptUtil::initialize();
 
-  // TODO(login): start startupWorker_, then gameController_.
+  startupWorker_->start();
+  gameController_->start();
 }
 
 void FarmApplication::loginOut() {
@@ -285,14 +290,16 @@ void FarmApplication::loginOut() {
   FarmAssetsManager::disposeMainTexture();
   FarmAssetsManager::disposeSubTexture();
 
-  FarmAssetsManager::loadLoginTexture(strong(this, &FarmApplication::startupApp));
   appData_->isReLogin = true;
-  Cookies::setObject("cacheLoginInfo", nullptr);
+  LoginStore::clear();
+  FarmAssetsManager::loadLoginTexture(strong(this, &FarmApplication::startupApp));
 }
 
 // The home data stays until the next login replaces it.
 void FarmApplication::forgetPlayer() {
-  // TODO(login): dispose startupWorker_, gameController_ and friendsLoader_.
+  startupWorker_->dispose();
+  gameController_->dispose();
+  friendsLoader_->dispose();
   GameData::dispose();
   hostPlayer_ = currentPlayer_ = nullptr;
   setLoginInfo(nullptr);

@@ -5,6 +5,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/guest/GuestDevice.h"
 #include "game/mobile/MobileSystemUtil.h"
+#include "game/modules/common/GuestDialogView.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Date.h"
@@ -46,8 +47,9 @@ void GuestPlayTime::onAnswer(const RequestResultEvent& answer) {
 }
 
 void GuestPlayTime::showForcedRest(const std::string& query) {
-  // TODO(login): pop up GuestFcmDialogView.
-  (void)query;
+  auto notice = make<GuestFcmDialogView>(restEndText(query));
+  notice->setScale(Consts::GLINT_SCREEN_SCALE);
+  app_.popUpWin(notice, Utils::createNatModal);
 }
 
 std::string GuestPlayTime::restEndText(std::string_view query) {

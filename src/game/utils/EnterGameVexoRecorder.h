@@ -14,7 +14,6 @@ class EnterGameVexoRecorder {
 
   static void start();
   // Ends the watch without a report.
-  // TODO(login): call this when the game is entered, as a player or as a guest.
   static void gameEntered();
   static EventDispatcher& dispatcher();
 

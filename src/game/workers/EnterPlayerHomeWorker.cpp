@@ -13,7 +13,11 @@ void EnterPlayerHomeWorker::start() {
   visitor_ = app_.hostPlayer();
   app_.showLoading();
   app_.request(RequestRefs::ENTER, {},
-               {{"uinX", player_->uin}, {"ownerId", player_->uId}, {"v_client", 1}, {"uinY", visitor_->uin}, {"uIdx", visitor_->uId}},
+               {{"uinX", player_->uin},
+                {"ownerId", player_->uId},
+                {"v_client", 1},
+                {"uinY", visitor_->uin},
+                {"uIdx", visitor_->uId}},
                strong(this, &EnterPlayerHomeWorker::onAnswer), strong(this, &EnterPlayerHomeWorker::onFailure));
 }
 

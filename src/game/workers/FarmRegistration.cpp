@@ -34,7 +34,8 @@ void FarmRegistration::addRequestHeader(IFarmApplication& app, HttpRequest& requ
 }
 
 Value FarmRegistration::addPlatform(Value fields) {
-  if (MobileSystemUtil::isAndroid()) fields.set("platform", PlatformRefs::ANDROID).set("market", Utils::getMarketFlag());
+  if (MobileSystemUtil::isAndroid())
+    fields.set("platform", PlatformRefs::ANDROID).set("market", Utils::getMarketFlag());
   if (MobileSystemUtil::isIOS()) fields.set("platform", PlatformRefs::IOS);
   return fields;
 }

@@ -5,8 +5,8 @@
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
-#include "game/mobile/SimpleWork.h"
 #include "game/app/api/ILoginAPI.h"
+#include "game/mobile/SimpleWork.h"
 
 namespace tillora {
 

@@ -81,7 +81,8 @@ void LoadEmberVarsWorker::onRegistration(FarmRegistration::Outcome outcome) {
     setTimeout(kRetryDelay, weak(this, &LoadEmberVarsWorker::sendLaunchRequest));
     return;
   }
-  if (outcome == FarmRegistration::Outcome::Unreachable) EventRecorder::recordErrorEvent(RequestRefs::LOAD_EMBERVARS, 0, 1);
+  if (outcome == FarmRegistration::Outcome::Unreachable)
+    EventRecorder::recordErrorEvent(RequestRefs::LOAD_EMBERVARS, 0, 1);
   fail("登录失败,请重试!", EventRecorder::LOGIN_EMBERVAR_HELP_REGISTER_FAIL);
 }
 

@@ -32,10 +32,14 @@ struct LoadGameConfigWorker::ConfigFile {
 };
 
 const LoadGameConfigWorker::ConfigFile LoadGameConfigWorker::kFiles[] = {
-    {&FarmVars::addon_URL, "addon_m_v_0.xml", hold<Addon>, "加载addon文件失败", EventRecorder::LOGIN_FLOW_LOAD_ADDON_FAILED},
-    {&FarmVars::dataZH_URL, "data_zh_CN_m_v_0.xml", holdMainData, "加载作物数据文件失败", EventRecorder::LOGIN_FLOW_LOAD_DATA_FAILED},
-    {&FarmVars::activity_info_m_URL, "activity_info_m_v_0.xml", hold<ActivityInfo>, "加载奖励配置文件失败", EventRecorder::LOGIN_FLOW_LOAD_ACTIVITYINFO_FAILED},
-    {&FarmVars::cooperativeInfo_URL, "cooperativeInfo_v_0.xml", hold<CooperativeInfo>, "加载合作社数据文件失败", EventRecorder::LOGIN_FLOW_LOAD_COOPERATICEINFO_FAILED},
+    {&FarmVars::addon_URL, "addon_m_v_0.xml", hold<Addon>, "加载addon文件失败",
+     EventRecorder::LOGIN_FLOW_LOAD_ADDON_FAILED},
+    {&FarmVars::dataZH_URL, "data_zh_CN_m_v_0.xml", holdMainData, "加载作物数据文件失败",
+     EventRecorder::LOGIN_FLOW_LOAD_DATA_FAILED},
+    {&FarmVars::activity_info_m_URL, "activity_info_m_v_0.xml", hold<ActivityInfo>, "加载奖励配置文件失败",
+     EventRecorder::LOGIN_FLOW_LOAD_ACTIVITYINFO_FAILED},
+    {&FarmVars::cooperativeInfo_URL, "cooperativeInfo_v_0.xml", hold<CooperativeInfo>, "加载合作社数据文件失败",
+     EventRecorder::LOGIN_FLOW_LOAD_COOPERATICEINFO_FAILED},
 };
 
 void LoadGameConfigWorker::start() {
@@ -47,7 +51,8 @@ void LoadGameConfigWorker::start() {
   const bool guest = GuestModeManager::gi().guestMode();
   for (const ConfigFile& file : kFiles) {
     const std::string url = guest ? file.packaged : app().replaceCurlowUrl((app().appData().*file.url)());
-    app().loadResourceWithVersion(url, weak(this, [this, &file](const Ref<Resource>& resource) { onLoaded(file, *resource); }));
+    app().loadResourceWithVersion(
+        url, weak(this, [this, &file](const Ref<Resource>& resource) { onLoaded(file, *resource); }));
   }
 }
 

@@ -33,17 +33,14 @@ void LoadGameMainDataWorker::onAnswer(const RequestResultEvent& answer) {
 
   app().hideLoading("all");
   switch (answer.ecode()) {
-    case kNoFarm:
-      return registerFarm();
+    case kNoFarm: return registerFarm();
     case kLoginInvalid:
     case RequestResultEvent::ECODE_LOGIN_EXPIRED:
       Debugger::log("[登录态失效]", LogType::SYSTEM);
       askForRelogin();
       return fail();
-    case kServerBusy:
-      return fail("系统繁忙，请稍候重试! -10000");
-    default:
-      return fail(kLoadFailed + std::to_string(answer.ecode()));
+    case kServerBusy: return fail("系统繁忙，请稍候重试! -10000");
+    default: return fail(kLoadFailed + std::to_string(answer.ecode()));
   }
 }
 

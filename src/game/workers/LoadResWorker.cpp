@@ -1,6 +1,8 @@
 #include "game/workers/LoadResWorker.h"
 
 #include "game/debug/Debugger.h"
+#include "game/gpu/SingleTexture.h"
+#include "game/modules/scripts/ScriptUtil.h"
 #include "game/services/resource/Resource.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StringUtil.h"
@@ -24,7 +26,8 @@ void LoadResWorker::loadNext() {
 }
 
 void LoadResWorker::loadResource() {
-  app().loadResource(std::string(head()), strong(this, [this](const Ref<Resource>& file) { onLoaded(file, file->hasData()); }));
+  app().loadResource(std::string(head()),
+                     strong(this, [this](const Ref<Resource>& file) { onLoaded(file, file->hasData()); }));
 }
 
 void LoadResWorker::onLoaded(Value asset, bool success) {
@@ -40,6 +43,13 @@ void LoadResWorker::onLoaded(Value asset, bool success) {
   FarmAssetsManager::setAsset(StringUtil::getCacheKeyByURL(url), std::move(asset));
   dispatchResource(successes_ * 100 / total_);
   loadNext();
+}
+
+void LoadTextureWorker::loadResource() {
+  ScriptUtil::getTexturesByURL(
+      std::string(head()), strong(this, [this](const ScriptUtil::Frames& frames) {
+        onLoaded(frames.empty() ? Value(nullptr) : Value::list({frames.begin(), frames.end()}), !frames.empty());
+      }));
 }
 
 }  // namespace tillora

@@ -37,4 +37,13 @@ class LoadResWorker : public FarmWorker {
   uint32_t successes_ = 0;
 };
 
+// Stores each file as the list of its frames' textures.
+class LoadTextureWorker final : public LoadResWorker {
+ public:
+  using LoadResWorker::LoadResWorker;
+
+ private:
+  void loadResource() override;
+};
+
 }  // namespace tillora

@@ -5,6 +5,7 @@
 #include "game/configs/Addon.h"
 #include "game/configs/ScriptConfig.h"
 #include "game/debug/Debugger.h"
+#include "game/modules/scripts/ScriptUtil.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Timer.h"
 
@@ -41,9 +42,8 @@ void InitScriptsWorker::preload() {
   awaited_ = entries.size();
   if (entries.empty()) return startScripts();
   for (const auto& entry : entries) {
-    [[maybe_unused]] const auto script = ScriptConfig::getScriptVO(entry->name(), entry->type());
-    // TODO(scripts): load script->url() through ScriptUtil::getResourceByURL(), and only then count it.
-    onPreloaded();
+    const auto listed = ScriptConfig::getScriptVO(entry->name(), entry->type());
+    ScriptUtil::getResourceByURL((listed ? listed : entry)->url(), weak(this, &InitScriptsWorker::onPreloaded));
   }
 }
 

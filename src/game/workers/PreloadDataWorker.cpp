@@ -25,8 +25,9 @@ Seeds* listFor(const ShopCrop& seed) {
 void storeSeeds(const RequestResultEvent& answer) {
   if (!answer.data.isList()) return;
   Seeds seeds = answer.records<ShopCrop>();
-  std::stable_sort(seeds.begin(), seeds.end(),
-                   [](const auto& a, const auto& b) { return std::pair(a->level, a->id) < std::pair(b->level, b->id); });
+  std::stable_sort(seeds.begin(), seeds.end(), [](const auto& a, const auto& b) {
+    return std::pair(a->level, a->id) < std::pair(b->level, b->id);
+  });
 
   for (Seeds* list : kByLand) list->clear();
   GameData::green.clear();

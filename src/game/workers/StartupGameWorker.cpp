@@ -173,8 +173,8 @@ void StartupGameWorker::startInitFlow() {
   mark(EventRecorder::LOGIN_FLOW_GMAE_WORK_STARTUP_RESLOAD);
   showProgress(guestProgress_ = kInitBegun);
   announce("加载资源材质...");
-  run(initFlow_, {{app().rsLoader(), "启动资源加载器..."}, {app().textureLoader(), "材质加载器..."}}, &Chain::onInitComplete,
-      &Chain::onInitFailed);
+  run(initFlow_, {{app().rsLoader(), "启动资源加载器..."}, {app().textureLoader(), "材质加载器..."}},
+      &Chain::onInitComplete, &Chain::onInitFailed);
 }
 
 void StartupGameWorker::onInitComplete() {
@@ -277,7 +277,8 @@ void StartupGameWorker::startGuestBranch() {
   guestTicker_ = setInterval(this, kGuestTickInterval, [this] {
     if (guestProgress_ < kDone) showProgress(++guestProgress_);
   });
-  run(guestFlow_, {{make<LoadGameConfigWorker>(app()), "加载游戏配置..."}, {make<GuestLoadWorker>(app()), "加载游戏资源..."}},
+  run(guestFlow_,
+      {{make<LoadGameConfigWorker>(app()), "加载游戏配置..."}, {make<GuestLoadWorker>(app()), "加载游戏资源..."}},
       &Chain::onGuestLoaded, &Chain::onGuestFailed);
 }
 

@@ -51,14 +51,16 @@ void VersionControlWorker::start() {
 }
 
 void VersionControlWorker::demandUpdate(const std::string& newest) {
-  app().showDialog("请下载最新的Tillora v" + escapeMarkup(newest) + "\n否则将无法继续游戏！", afterOpeningStore(quit), false, quit);
+  app().showDialog("请下载最新的Tillora v" + escapeMarkup(newest) + "\n否则将无法继续游戏！", afterOpeningStore(quit),
+                   false, quit);
 }
 
 // Start-up may begin again while the dialog is open, so the answer goes to whichever step is waiting by then.
 void VersionControlWorker::offerUpdate(const std::string& newest) {
   app().addEventListener(kOfferAnswered, this, &VersionControlWorker::onOfferAnswered);
   const Callback<> goOn = [&app = app()] { app.dispatch(kOfferAnswered); };
-  app().showDialog("Tillora有新的版本 v" + escapeMarkup(newest) + "\n快去更新吧！", afterOpeningStore(goOn), false, goOn);
+  app().showDialog("Tillora有新的版本 v" + escapeMarkup(newest) + "\n快去更新吧！", afterOpeningStore(goOn), false,
+                   goOn);
 }
 
 void VersionControlWorker::onOfferAnswered() {

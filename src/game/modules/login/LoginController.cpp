@@ -22,6 +22,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
 #include "runtime/device/Settings.h"
+#include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/SharedObject.h"
@@ -64,7 +65,9 @@ void copyLogin(const CachedLogin& from, Record& to) {
   to.cookies = from.cookies;
 }
 
-void showPage(std::string_view link) { CustomWebView::show(setting(link), &stage(), nullptr); }
+void showPage(std::string_view link) {
+  CustomWebView::show(setting(link), &stage(), art::create("DefaultCloseButton"));
+}
 
 void reportEntry() {
   EventRecorder::setReportFlag(EventRecorder::LOGIN_COMPLETE_ENTER_GAME);
@@ -234,8 +237,9 @@ void LoginController::onFirstCheck(const RequestResultEvent& answer) {
 
   const NativeLogin native = LoginStore::nativeLogin();
   const std::string uin = answer["uin"].toText();
-  const CachedLogin login{native.nickName, uin, native.openid, native.token,
-                          nativeCookies(native) + ";uin=" + padLeft(uin, kUinDigits), native.expiry};
+  const CachedLogin login{
+      native.nickName, uin, native.openid, native.token, nativeCookies(native) + ";uin=" + padLeft(uin, kUinDigits),
+      native.expiry};
   LoginStore::setCached(login);
   holder_->isRelogin = true;
   holder_->loginObject = uin;

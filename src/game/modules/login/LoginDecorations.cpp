@@ -26,7 +26,7 @@ struct CircleInfo {
 };
 
 constexpr CircleInfo kCircles[] = {
-    {{0, 0}, 0.4, 0.8, 30, 4},       {{15, -15}, 0.5, 1, 30, 4},  {{130, -30}, 0.7, 0.9, 10, 6},
+    {{0, 0}, 0.4, 0.8, 30, 4},      {{15, -15}, 0.5, 1, 30, 4},  {{130, -30}, 0.7, 0.9, 10, 6},
     {{300, -90}, 0.4, 2.4, -20, 5}, {{-32, -42}, 0.2, 3, 30, 4},
 };
 
@@ -46,12 +46,9 @@ constexpr Figure kSky[] = {
 };
 
 constexpr Figure kCast[] = {
-    {Regions::LOGIN_SMALLCHECK, {0, 0}, 7, 1},
-    {Regions::LOGIN_GRIL, {460, -135}, 10, 1},
-    {Regions::LOGIN_DOG, {240, -115}, 8, 1.1},
-    {Regions::LOGIN_BLUEBIRD, {210, -375}, 8, 0.8},
-    {Regions::LOGIN_YELLOWBIRD, {110, -345}, 8, 1},
-    {Regions::LOGIN_OLDCHECK, {60, -75}, 6, 1.1},
+    {Regions::LOGIN_SMALLCHECK, {0, 0}, 7, 1},      {Regions::LOGIN_GRIL, {460, -135}, 10, 1},
+    {Regions::LOGIN_DOG, {240, -115}, 8, 1.1},      {Regions::LOGIN_BLUEBIRD, {210, -375}, 8, 0.8},
+    {Regions::LOGIN_YELLOWBIRD, {110, -345}, 8, 1}, {Regions::LOGIN_OLDCHECK, {60, -75}, 6, 1.1},
 };
 
 Ref<gpu::Image> standing(const Figure& figure) {
@@ -133,7 +130,8 @@ GroundCartoon::GroundCartoon() {
 }
 
 void GroundCartoon::play() {
-  for (const Figure& figure : kSky) EffHelper::swapRation(getChildByName(figure.region), figure.amplitude, figure.seconds);
+  for (const Figure& figure : kSky)
+    EffHelper::swapRation(getChildByName(figure.region), figure.amplitude, figure.seconds);
 }
 
 // The halves overlap by a texel, so that no seam shows.

@@ -18,10 +18,10 @@ class LoginFerrin final : public EventDispatcher {
   void setSession(std::string a2);
   void raise(int stage, std::string message);
 
-  bool isRelogin = false;                         // A cached login has been restored.
+  bool isRelogin = false;                        // A cached login has been restored.
   std::optional<std::vector<std::string>> uins;  // The remembered accounts.
-  std::optional<std::string> loginObject;         // The uin of the restored or last verified login.
-  std::string loginMsg;                           // Why the last account login failed.
+  std::optional<std::string> loginObject;        // The uin of the restored or last verified login.
+  std::string loginMsg;                          // Why the last account login failed.
   Ref<LoginDesc> loginInfo;
 
  private:

@@ -61,7 +61,8 @@ void LoginServices::sendPrivacySwitches(IFarmApplication& app) {
 void LoginServices::startAnalytics() {
   tryAnalytics([](ORBExtension& native) {
     if (!native.isSupported()) return;
-    Consts::OBLIX_IS_OK = native.setOblixAppKey(MobileSystemUtil::isIOS() ? PlatformRefs::OBLIX_APPKEY_IOS() : PlatformRefs::OBLIX_APPKEY_AND());
+    Consts::OBLIX_IS_OK = native.setOblixAppKey(MobileSystemUtil::isIOS() ? PlatformRefs::OBLIX_APPKEY_IOS()
+                                                                          : PlatformRefs::OBLIX_APPKEY_AND());
     if (Consts::OBLIX_IS_OK && MobileSystemUtil::isAndroid()) native.oblixCreahReport();
   });
 }

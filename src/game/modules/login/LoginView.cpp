@@ -133,7 +133,8 @@ void LoginView::showVersion() {
   version_->setName("verTF");
   version_->setTouchable(false);
   version_->setAutoSize(AutoSize::Left);
-  version_->setText(fmt::format("{}版本: {} #{}", Consts::DEBUG_SERVER ? "测试环境 " : "", Consts::VERSION, Consts::BUILD_NO));
+  version_->setText(
+      fmt::format("{}版本: {} #{}", Consts::DEBUG_SERVER ? "测试环境 " : "", Consts::VERSION, Consts::BUILD_NO));
   version_->setOutline(2, 0x2F6B18);
   version_->setScale(scale);
   version_->setPosition(StageInstance::width - version_->width() - kMargin * scale,
@@ -258,7 +259,9 @@ void LoginView::setBanHaoMsg(const std::string& top, const std::string& bottom) 
 
 bool LoginView::userPolicySelected() const { return policy_->clip("checkBox").currentFrame() == kTicked; }
 
-void LoginView::setUserPolicySelected(bool value) { policy_->clip("checkBox").gotoAndStop(value ? kTicked : kUnticked); }
+void LoginView::setUserPolicySelected(bool value) {
+  policy_->clip("checkBox").gotoAndStop(value ? kTicked : kUnticked);
+}
 
 void LoginView::setUserPolicyVisible(bool visible) { policy_->setVisible(visible); }
 
