@@ -5,6 +5,7 @@
 #include "game/control/ModuleInitialze.h"
 #include "game/gpu/GlintPopUpManager.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/mainscene/ModuleMainScene.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Sprite.h"
@@ -44,7 +45,7 @@ void StartupGlint::buildGlintLayers(const Ref<gpu::Sprite>& root) {
   app().registerModule<ModuleInitialze>(Consts::MODULE_INITIALZE);
 
   StageInstance::sceneLayer = addLayer(root, "sceneLayer");
-  // TODO(mainscene): app().registerModule<ModuleMainScene>(Consts::MODULE_MAIN_SCENE, StageInstance::sceneLayer);
+  app().registerModule<ModuleMainScene>(Consts::MODULE_MAIN_SCENE, StageInstance::sceneLayer);
 
   StageInstance::moduleLayer = addLayer(root, "moduleLayer");
   StageInstance::UILayer = addLayer(root, "UILayer");

@@ -1,7 +1,9 @@
 // What the main scene offers to other features.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/control/IModule.h"
 
@@ -12,12 +14,18 @@ class PoolFish;
 
 class IModuleMainScene : public virtual IFarmModuleAPI {
  public:
+  // The plots of the farm that is shown; nothing while there is no farmland.
+  virtual std::optional<std::vector<Ref<FarmLand>>> getAllLands() const = 0;
+  // Gives the plot `status["place"]` a new kind of land, and whatever other fields `status` has.
+  virtual void updateFarmlandAt(const Value& status, int landType) = 0;
   virtual void upgradeLand() = 0;
   // Applies an item of the bag, by its Consts::ITEM_TYPE_*, to a plot or a pond fish.
   virtual void farmItemOpreate(int id, int type, const Ref<Object>& target) = 0;
   // Digs up a plot or scrapes a pond fish.
   virtual void scarifyAndScrape(const Ref<Object>& target) = 0;
   virtual void operate_speedMatrue(const Ref<FarmLand>& farmland, const Ref<PoolFish>& poolfish, int costCash) = 0;
+  // Putting weeds and pests on a friend's farm.
+  virtual bool canDoBad() const = 0;
   virtual void doBad() = 0;
   virtual void showHive(const Value& data) = 0;
 

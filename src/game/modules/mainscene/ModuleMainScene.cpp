@@ -1,0 +1,243 @@
+#include "game/modules/mainscene/ModuleMainScene.h"
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/guest/GuestModeManager.h"
+#include "game/mobile/AcceleratorHelper.h"
+#include "game/mobile/StageInstance.h"
+#include "game/model/PlayerData.h"
+#include "game/modules/mainscene/BackgroundController.h"
+#include "game/modules/mainscene/NPCController.h"
+#include "game/modules/mainscene/SceneScroller.h"
+#include "game/modules/mainscene/effects/SceneEffectController.h"
+#include "game/modules/mainscene/upgrade/LandUpgradeCtrller.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/gpu/Sprite.h"
+
+namespace tillora {
+namespace {
+
+constexpr EventType kSceneCreateComplete = "sceneCreateComplete";
+
+Ref<gpu::Sprite> addLayer(Container& parent, std::string_view name = {}) {
+  auto layer = parent.addChild(make<gpu::Sprite>());
+  layer->setName(name);
+  return layer;
+}
+
+}  // namespace
+
+void ModuleMainScene::initController() {
+  app()->addEventListener(Consts::ENTER_CARTOON_PLAYED, this, &ModuleMainScene::enterGame);
+  // TODO(sea): on "eventFishChanged", update the fish house's entrance.
+  buildLayers();
+  createResidents();
+
+  landUpgrade_ = make<LandUpgradeCtrller>(*app(), *this);
+  if (!GuestModeManager::gi().guestMode()) {
+    effects_ = make<SceneEffectController>(*app(), effLayer_);
+    effects_->setSceneEffect();
+  }
+
+  background_->view()->addEventListener(BackgroundController::VIEW_UPDATED, this, &ModuleMainScene::onBackgroundDrawn);
+  background_->initiatize();
+
+  StageInstance::statusLayer = addLayer(*sceneLayer_, "statusLayer");
+  // TODO(mine): create the MineController, init it with StageInstance::partLayer and show the mine's entrance.
+}
+
+void ModuleMainScene::buildLayers() {
+  StageInstance::mainSceneLayer = sceneLayer_ = addLayer(*container());
+  backgroundCopy_ = addLayer(*container());
+  StageInstance::effLayer = effLayer_ = addLayer(*container(), "effLayer");
+  effLayer_->setScale(Consts::GLINT_SCREEN_SCALE);
+}
+
+// From the back of the scene to its front.
+void ModuleMainScene::createResidents() {
+  background_ = make<BackgroundController>();
+  StageInstance::backgroundLayer = sceneLayer_->addChild(background_->view());
+
+  StageInstance::partLayer = addLayer(*sceneLayer_);
+  // TODO(hive): create the HiveController, and add its view to StageInstance::partLayer.
+
+  npc_ = make<NPCController>(*app());
+  npc_->initialze();
+  StageInstance::npcLayer = sceneLayer_->addChild(npc_->dialogView());
+
+  // TODO(farmland): create and initialize the FarmLandController; its view is StageInstance::farmlandLayer.
+
+  // TODO(sea): create the SeaController; its fish house's entrance is StageInstance::seaLayer.
+
+  // TODO(pond): create and initialize the PoolController; add its view here, as StageInstance::poolLayer.
+
+  StageInstance::npcFrontLayer = sceneLayer_->addChild(npc_->view());
+}
+
+void ModuleMainScene::onBackgroundDrawn() {
+  backgroundCopy_->removeChildren(true);
+  background_->createView(*backgroundCopy_);
+  if (!scroller_) initliazeScrollLogic();
+  app()->dispatch(Consts::EVENT_BACKGROUND_COMPLETE, nullptr);
+}
+
+void ModuleMainScene::initliazeScrollLogic() {
+  const Point viewPort = app()->persenter()->child("viewPort").position();
+  scroller_ = make<SceneScroller>(*app(), container(), backgroundCopy_, viewPort);
+  scroller_->onBubblesVisible = weak(this, &ModuleMainScene::setBubbleVisible);
+  scroller_->onLeavingFarm = weak(this, &ModuleMainScene::onLeavingFarm);
+}
+
+void ModuleMainScene::enterGame(Event& cartoonPlayed) {
+  app()->removeEventListener(Consts::ENTER_CARTOON_PLAYED, this, &ModuleMainScene::enterGame);
+  app()->dispatch(kSceneCreateComplete);
+  // TODO(hive): initialise the hive's controller.
+  if (effects_) effects_->setSoundEffect();
+  AcceleratorHelper::instance().addEventListener(AcceleratorHelper::Shake, this, &ModuleMainScene::onShake);
+
+  const bool backFromElsewhere = cartoonPlayed.data.truthy();
+  if (backFromElsewhere) app()->dispatch(Consts::EVENT_GOTO_FRIENDHOME, app()->hostPlayer());
+}
+
+void ModuleMainScene::onGameLoop(int elapsed) {
+  // TODO(pond): the pond's onGameLoop.
+  // TODO(farmland): the farmland's onGameLoop.
+  if (effects_) effects_->onGameLoop(elapsed);
+}
+
+void ModuleMainScene::onShake() {
+  // TODO(farmland): shakeDevice.
+  // TODO(pond): shakeDevice.
+}
+
+void ModuleMainScene::setBubbleVisible([[maybe_unused]] bool visible) {
+  // TODO(farmland): setBubbleVisible.
+  // TODO(pond): setBubbleVisible.
+}
+
+void ModuleMainScene::onLeavingFarm() {
+  // TODO(farmland): switchHome.
+}
+
+std::optional<std::vector<Ref<FarmLand>>> ModuleMainScene::getAllLands() const {
+  return std::nullopt;  // TODO(farmland): getAllLands.
+}
+
+void ModuleMainScene::updateFarmlandAt([[maybe_unused]] const Value& status, [[maybe_unused]] int landType) {
+  // TODO(farmland): updateFarmlandAt.
+}
+
+void ModuleMainScene::upgradeLand() {
+  if (landUpgrade_) landUpgrade_->updateLand();
+}
+
+void ModuleMainScene::farmItemOpreate([[maybe_unused]] int id, [[maybe_unused]] int type,
+                                      [[maybe_unused]] const Ref<Object>& target) {
+  // TODO(farmland): ITEM_TYPE_SEED is plant(plot, id), ITEM_TYPE_TOOL is fertilizeAt(plot, id).
+  // TODO(pond): ITEM_TYPE_FISH is growFishByData(fish) for a PoolFish, else growFish(id); ITEM_TYPE_FISHFEED is
+  // feedFish(fish, id).
+}
+
+void ModuleMainScene::scarifyAndScrape([[maybe_unused]] const Ref<Object>& target) {
+  // TODO(farmland): digAt, for a FarmLand.
+  // TODO(pond): scrapeFish, for a PoolFish.
+}
+
+void ModuleMainScene::operate_speedMatrue([[maybe_unused]] const Ref<FarmLand>& farmland,
+                                          [[maybe_unused]] const Ref<PoolFish>& poolfish,
+                                          [[maybe_unused]] int costCash) {
+  // TODO(farmland): with a plot, speedMature(farmland, costCash).
+  // TODO(pond): else with a fish, speedMature(poolfish, costCash).
+  app()->closeBag();
+}
+
+bool ModuleMainScene::canDoBad() const {
+  return false;  // TODO(farmland): canDoBad.
+}
+
+void ModuleMainScene::doBad() {
+  // TODO(farmland): doBad.
+}
+
+void ModuleMainScene::showHive(const Value&) {
+  // TODO(hive): showMainView.
+}
+
+void ModuleMainScene::removeStatusInfo([[maybe_unused]] std::string_view type) {
+  // TODO(farmland): removeStatusInfo, unless the type is "fish".
+  // TODO(pond): removeStatusInfo, unless the type is "crop".
+}
+
+void ModuleMainScene::resetSelected([[maybe_unused]] std::string_view type) {
+  // TODO(farmland): resetSelected, unless the type is "fish".
+  // TODO(pond): resetSelected, unless the type is "crop".
+}
+
+void ModuleMainScene::alignMainSceneAt(std::string_view align) { scroller_->alignAt(align); }
+
+void ModuleMainScene::moveToPoint(double, double moveY) { scroller_->moveBy(moveY); }
+
+void ModuleMainScene::lockMainLayer(bool lock) {
+  sceneLayer_->setTouchable(!lock);
+  sceneLayer_->setVisible(!lock);
+  effLayer_->setVisible(!lock);
+  scroller_->setZoomAllowed(!lock);
+}
+
+void ModuleMainScene::freeze(bool isfullScreen) {
+  if (effects_) effects_->stopSecenEffect();
+  // TODO(hive): stopSecenEffect.
+  // TODO(farmland): the view's disposeDogBubble.
+  container()->setTouchable(false);
+  if (isfullScreen) hide();
+}
+
+void ModuleMainScene::unfreeze() {
+  if (effects_) effects_->setSceneEffect();
+  // TODO(hive): playSecenEffect.
+  container()->setTouchable(true);
+  container()->setVisible(true);
+}
+
+void ModuleMainScene::hide() { container()->setVisible(false); }
+
+bool ModuleMainScene::allowScaleStage() const { return scroller_->zoomAllowed(); }
+
+double ModuleMainScene::sceneWidth() const { return backgroundCopy_->width(); }
+
+double ModuleMainScene::sceneHeight() const { return backgroundCopy_->height(); }
+
+void ModuleMainScene::destroy() {
+  app()->removeEventListeners(this);
+  AcceleratorHelper::instance().removeEventListeners(this);
+  destroyControllers();
+  removeLayers();
+  FarmModule::destroy();
+}
+
+void ModuleMainScene::destroyControllers() {
+  if (auto scroller = std::exchange(scroller_, nullptr)) scroller->dispose();
+  // TODO(farmland): destroy.
+  if (auto background = std::exchange(background_, nullptr)) background->destory();
+  // TODO(pond): finalize.
+  if (auto landUpgrade = std::exchange(landUpgrade_, nullptr)) landUpgrade->finalize();
+  if (auto npc = std::exchange(npc_, nullptr)) npc->finalize();
+  if (auto effects = std::exchange(effects_, nullptr)) effects->destroy();
+  // TODO(hive): destroy.
+  // TODO(sea): dispose the fish house's entrance.
+}
+
+// The container outlasts the module, so it is left as the next one needs it.
+void ModuleMainScene::removeLayers() {
+  container()->removeChildren(true);
+  container()->setTouchable(true);
+  container()->setVisible(true);
+  for (auto* published :
+       {&StageInstance::mainSceneLayer, &StageInstance::effLayer, &StageInstance::backgroundLayer,
+        &StageInstance::partLayer, &StageInstance::npcLayer, &StageInstance::farmlandLayer, &StageInstance::seaLayer,
+        &StageInstance::poolLayer, &StageInstance::npcFrontLayer, &StageInstance::statusLayer}) {
+    *published = nullptr;
+  }
+}
+
+}  // namespace tillora
