@@ -45,15 +45,16 @@ void LoginScene::build() {
 
   auto sky = addDecoration<GroundCartoon>(scale);
   centre(*sky);
-  sky->setY(150 * scale);
+  sky->setPosition(sky->x() + 130 * scale, 0);
 
   auto floor = addDecoration<FloorGround>(scale / kFloorScale);
   centre(*floor);
   floor->setY(height - floor->height());
 
-  auto cast = addDecoration<Cartoon>(scale);
+  // A little to the right, so that the girl stands beside the login dialog.
+  auto cast = addDecoration<Cartoon>(scale * 0.9);
   centre(*cast);
-  cast->setY(height - 70 * scale);
+  cast->setPosition(cast->x() + 150 * scale, height - 122 * scale);
 }
 
 void LoginScene::play() {
