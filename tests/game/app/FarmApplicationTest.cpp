@@ -6,6 +6,7 @@
 #include "game/control/Module.h"
 #include "game/mobile/Cookies.h"
 #include "game/model/LoginData.h"
+#include "game/model/LoginStore.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
 #include "game/services/resource/Resource.h"
@@ -103,7 +104,7 @@ TEST_F(FarmApplicationTest, LogoutForgetsThePlayerAndGoesBackToTheLoginScreen) {
   signIn();
   app().setLoginInfo(make<LoginData>());
   app().setServerTime(1000);
-  Cookies::setObject("cacheLoginInfo", "someone");
+  LoginStore::setCached({.uin = "10001"});
   std::vector<std::string> unloaded;
   app().addEventListener(Consts::EVENT_UNLOAD_MODULE, owner(), [&](Event& e) { unloaded.push_back(e.data.toText()); });
 
@@ -113,7 +114,7 @@ TEST_F(FarmApplicationTest, LogoutForgetsThePlayerAndGoesBackToTheLoginScreen) {
   EXPECT_THAT(unloaded, testing::Not(testing::Contains(Consts::MODULE_COUPON_SHOP)));
   EXPECT_FALSE(app().hostPlayer() || app().currentPlayer() || app().loginInfo());
   EXPECT_EQ(app().serverTime(), 0);
-  EXPECT_TRUE(Cookies::getObject("cacheLoginInfo").isNone());
+  EXPECT_FALSE(LoginStore::cached());
   EXPECT_TRUE(app().appData().isReLogin);
   EXPECT_EQ(app().loginScreensAsked, 2);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/mobile/Cookies.h"
+#include "game/model/LoginStore.h"
 #include "runtime/core/Loop.h"
 
 namespace tillora {
@@ -27,7 +27,7 @@ void HttpOpreation::send(const FormRequest& body, int timeout) {
     startTransfer(body);
   } else {
     // The only header that varies is the login's cookie, so that login must not be used again.
-    Cookies::setObject("cacheLoginInfo", nullptr, 0, true);
+    LoginStore::clearCached();
   }
 }
 

@@ -14,6 +14,8 @@
 #include "game/modules/login/LoginFerrin.h"
 #include "game/modules/login/LoginServices.h"
 #include "game/modules/login/LoginView.h"
+#include "game/modules/mainscene/PrivacyClauseView.h"
+#include "game/modules/mainscene/intro/NewPlayerIntroController.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EventRecorder.h"
@@ -180,9 +182,14 @@ bool LoginController::requirePolicy() {
   return view_->userPolicySelected();
 }
 
-void LoginController::popUp(const Ref<DisplayObject>& window) {
+void LoginController::popUp(const Ref<Container>& window) {
   window->setScale(Consts::GLINT_SCREEN_SCALE);
   app_.popUpWin(window, Utils::createNatModal);
+}
+
+void LoginController::dismiss(const Ref<Container>& window) {
+  window->setMouseChildren(false);
+  app_.removePopUpWin(window);
 }
 
 // ---- Consent.
@@ -208,9 +215,19 @@ void LoginController::onNativeLoginButton() {
 }
 
 void LoginController::askConsent(Consent occasion, Callback<> onAgreed) {
-  // TODO(mainscene): pop up a PrivacyClauseView, and go on when it has been agreed to.
-  notify(onAgreed);
-  if (occasion == Consent::Login) native().morvantApiLogin();
+  if (consent_) return;
+  const auto pages = make<PrivacyClauseView>();
+  pages->newAppShow = occasion == Consent::NewInstall;
+  pages->isGuset = occasion == Consent::Guest;
+  for (EventType ending : {PrivacyClauseView::NEW_APP_AGREE_CLAUSE, PrivacyClauseView::AGREE_CLAUSE,
+                           PrivacyClauseView::AGREE_GUEST_CLAUSE}) {
+    pages->addEventListener(ending, this, [this, onAgreed] {
+      dismiss(std::exchange(consent_, nullptr));
+      notify(onAgreed);
+    });
+  }
+  consent_ = pages;
+  popUp(pages);
 }
 
 // ---- The two checks, and the hand-off.
@@ -391,8 +408,7 @@ void LoginController::loadSceneAtlases() {
 
 void LoginController::startIntro() {
   if (std::exchange(entering_, true)) return;
-  // TODO(mainscene): make the NewPlayerIntroController, which raises this.
-  app_.dispatch(Consts::INTRO_INIT_COMPLETE);
+  make<NewPlayerIntroController>(app_);  // It keeps itself for as long as it has something to show.
 }
 
 void LoginController::onIntroReady() {
@@ -435,8 +451,7 @@ void LoginController::confirmGuest() {
   notice->addEventListener(MouseEvent::CLICK, this, [this, window = Weak(notice.get())](MouseEvent& click) {
     const std::string button = click.targetName();
     if (button != "okBtn" && button != "cancelBtn") return;
-    window->setTouchable(false);
-    app_.removePopUpWin(window.lock());
+    dismiss(window.lock());
     button == "okBtn" ? startGuest() : view_->playCartoon();
   });
   popUp(notice);

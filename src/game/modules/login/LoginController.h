@@ -13,7 +13,7 @@
 
 namespace tillora {
 
-class DisplayObject;
+class Container;
 class FerrinEvent;
 class IFarmApplication;
 class LoginFerrin;
@@ -52,7 +52,8 @@ class LoginController final : public IController {
   void showFirstPanel();
   void offerLogin();
   bool requirePolicy();
-  void popUp(const Ref<DisplayObject>& window);
+  void popUp(const Ref<Container>& window);
+  void dismiss(const Ref<Container>& window);
 
   void onStartupConsent();
   void onNativeLoginButton();
@@ -86,7 +87,7 @@ class LoginController final : public IController {
   IFarmApplication& app_;
   Ref<LoginFerrin> holder_;
   Ref<LoginView> view_;  // Empty once destroyed.
-  Ref<DisplayObject> consent_;
+  Ref<Container> consent_;
   Ref<Timer> reloginTimer_;
   int reloginTimes_ = 0;
   bool checkLogining_ = false;  // A login check is under way.

@@ -6,6 +6,7 @@
 #include "game/debug/Debugger.h"
 #include "game/debug/LogBatch.h"
 #include "game/mobile/Cookies.h"
+#include "game/model/LoginStore.h"
 #include "runtime/net/Network.h"
 #include "tests/support/PeerTest.h"
 
@@ -139,12 +140,12 @@ TEST_F(RequestEngineTest, TimesOutOnceAndIgnoresTheLateAnswer) {
 
 TEST_F(RequestEngineTest, ACookieThatCannotBeSentDropsTheCachedLoginAndTimesOut) {
   Cookies::initialize("test");
-  Cookies::setObject("cacheLoginInfo", "record");
+  LoginStore::setCached({.uin = "10001"});
   service_->cookie = "a\r\nX-Injected: 1";
   send();
   loop().advance(BaseServerServices::kDefaultTimeout);
   EXPECT_THAT(failures(), ElementsAre("3 网络超时"));
-  EXPECT_TRUE(Cookies::getObject("cacheLoginInfo").isNone());
+  EXPECT_FALSE(LoginStore::cached());
   EXPECT_TRUE(received().empty());
 }
 
