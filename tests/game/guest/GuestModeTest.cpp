@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/guest/GuestDevice.h"
+#include "game/guest/GuestModeManager.h"
+#include "game/mobile/Cookies.h"
+#include "game/model/PlayerData.h"
+#include "game/model/StartupData.h"
+#include "game/modules/login/LoginView.h"
+#include "game/services/server/RequestRefs.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/Stage.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+class GuestModeTest : public GameTest {
+ protected:
+  void SetUp() override { play("include common/consent.journey\nabsent guestBtn\ntap Policy/checkBox"); }
+
+  // The button is hidden, so its event is raised instead.
+  void beginAsGuest() {
+    stage().getChildByName("loginView")->dispatch(LoginView::GUEST_LOGIN);
+    play("include common/consent.journey\nuntil okBtn\nwait 600\nshot notice\ntap okBtn");
+  }
+
+  void enterAsGuest() {
+    beginAsGuest();
+    play("include common/loaded.journey");
+  }
+
+  void logOut() {
+    guests().setGuestMode(false);
+    app().dispatch(Consts::EVENT_LOGOUT);
+    play("tap Policy/checkBox");
+  }
+
+  size_t sentWith(const char* path, const char* field, const std::string& value) {
+    return std::ranges::count_if(requests(path), [&](play::Exchange sent) { return sent.request.form[field] == value; });
+  }
+
+  static GuestModeManager& guests() { return GuestModeManager::gi(); }
+  static std::string saveKey() { return guestDeviceId() + "guestLocalData"; }
+};
+
+TEST_F(GuestModeTest, ANewFarmIsKeptAndComesBackFromTheServer) {
+  enterAsGuest();
+  play("shot farm");
+  EXPECT_EQ(app().hostPlayer()->userName, "游客");
+  EXPECT_EQ(app().hostPlayerMoney(), 500);
+  EXPECT_EQ(app().startupData()->farmlandStatus.size(), 6u);
+  EXPECT_TRUE(requests("/glenmire/config/").empty());
+  EXPECT_FALSE(app().getModule(Consts::MODULE_INITIALZE));
+
+  loop().settle();
+  app().setHostPlayerMoney(777);
+  loop().settle();
+  logOut();
+  Cookies::setObject(saveKey(), "");
+  guests().guestData()->user->money = 0;
+  enterAsGuest();
+  EXPECT_EQ(app().hostPlayer()->userName, "游客");
+  EXPECT_EQ(app().hostPlayerMoney(), 777);
+}
+
+TEST_F(GuestModeTest, ABadAnswerStoresAndUploadsNothingAndThePlayerCanTryAgain) {
+  for (const char* answer : {"drop", "json <html>", R"(json {"ecode":0,"data":"e2JhZA=="})"}) {
+    play(std::string("answer cgi_ios_guest_zuan ") + answer);
+    beginAsGuest();
+    play("until \"登录失败，请重试\"\nwait 500\nabsent ProgressBarClass");
+    EXPECT_TRUE(Cookies::getObject(saveKey()).isNone()) << answer;
+    EXPECT_EQ(sentWith("cgi_ios_guest_zuan", "act", "upload"), 0u) << answer;
+  }
+  play("tap enterLumoBtn\ninclude common/loaded.journey");
+  EXPECT_EQ(app().hostPlayer()->uin, "10001");
+}
+
+TEST_F(GuestModeTest, TradesAndHarvestsAreAnsweredOnTheDevice) {
+  enterAsGuest();
+  const auto ask = [](int id, const RequestParams& form, const PlantedCrop& land = {}) {
+    Value heard;
+    guests().localRequest(id, [&](const RequestResultEvent& answer) { heard = answer.data; }, form, land);
+    return heard;
+  };
+  EXPECT_EQ(ask(RequestRefs::BUY_SEEDS, {{"price", 10}, {"number", 3}})["money"].toInt(), -30);
+  EXPECT_EQ(ask(RequestRefs::SELL_SEED, {{"sale", 4}, {"number", 3}})["money"].toInt(), 12);
+  EXPECT_THAT(ask(RequestRefs::CMD_HIVE_SELL, {}).keys(), testing::ElementsAre("ecode"));
+
+  const PlantedCrop carrots{.cId = 2, .plantTime = app().serverTime(), .cropStatus = 1};
+  const Value hurried = ask(RequestRefs::CMD_OPERATE_MATRUE, {}, carrots);
+  EXPECT_GT(hurried["pay"].toInt(), 0);
+  const Value harvested = ask(RequestRefs::CMD_OPERATE_HARVEST, {{"index", 4}}, carrots);
+  EXPECT_GT(harvested["harvest"].toInt(), 0);
+  EXPECT_EQ(harvested["harvest"], hurried["status"]["leavings"]);
+  EXPECT_EQ(harvested["farmlandIndex"].toInt(), 4);
+
+  guests().setCacheLumoCash(12);
+  EXPECT_EQ(guests().cacheLumoCash(), 12);
+  guests().clear();
+  EXPECT_EQ(guests().cacheLumoCash(), 0);
+}
+
+TEST_F(GuestModeTest, PlayTimeIsReportedAndAForcedRestIsShownAndConfirmed) {
+  enterAsGuest();
+  const size_t reports = sentWith("cgi_ios_zk", "id", "2");
+  EXPECT_EQ(reports, 1u);
+  play(R"(answer cgi_ios_zk json {"ecode":0,"result":{"traceId":"t1","instructions":)"
+       R"([{"type":2,"ruleName":"rest","url":"?a=1&action_expire_time=1781597100"}]}})");
+  play("wait 290000\nabsent GuestFcmNoticeUI\nuntil \"2026年6月16日08时05分\"");
+  play("sent cgi_ios_zk id=3 ruleName=rest instrTraceId=t1\nwait 600\nshot rest");
+  EXPECT_EQ(sentWith("cgi_ios_zk", "id", "2"), reports + 1);
+}
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/app/ORBExtension.h"
+#include "game/mobile/Cookies.h"
+#include "game/model/LoginData.h"
+#include "game/model/LoginStore.h"
+#include "game/model/PlayerData.h"
+#include "game/modules/login/LoginFerrin.h"
+#include "game/modules/login/LoginView.h"
+#include "game/modules/login/PicDataPanel.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/storage/Keychain.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kPressLogin[] = "include common/consent.journey\ntap Policy/checkBox\ntap enterLumoBtn";
+constexpr char kLaunchRefused[] = R"(answer corbel_run_ios.cgi json {"ecode":-20004})";
+
+class LoginTest : public GameTest {
+ protected:
+  LoginView& view() { return *stage().getChildByName("loginView").as<LoginView>(); }
+
+  void nativeSays(const std::string& tag) {
+    ORBExtension::getInstance().dispatchEvent(ORBExtensionEvent(ORBExtensionEvent::ANDROID_LOGIN, tag, nullptr));
+  }
+
+  // The files of the game's own storage in which the text stands.
+  std::vector<std::string> filesHolding(const std::string& text) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(rig_.folder() + "/profile")) {
+      std::ostringstream content;
+      if (entry.is_regular_file()) content << std::ifstream(entry.path()).rdbuf();
+      if (contains(content.str(), text)) found.push_back(entry.path());
+    }
+    return found;
+  }
+};
+
+TEST_F(LoginTest, TheTokenIsNeverOnDiskInTheClearAndGoesAtLogout) {
+  play("include common/farm.journey\nkey background\nkey foreground");
+  const auto login = app().loginInfo();
+  EXPECT_EQ(login->cookies, "openid=" + login->openid + ";token=" + login->token + ";uin=0000010001");
+  EXPECT_EQ(requests("cgi_ios_checklogin").size(), 2u);
+  EXPECT_THAT(filesHolding(login->token), testing::IsEmpty());
+  EXPECT_THAT(filesHolding("麦田守望"), testing::Not(testing::IsEmpty()));
+
+  app().dispatch(Consts::EVENT_LOGOUT);
+  play("until enterLumoBtn");
+  EXPECT_FALSE(keychain::read("Login") || keychain::read("cacheLoginInfo"));
+  EXPECT_TRUE(Cookies::getObject("GetUserInfo").isNone());
+}
+
+TEST_F(LoginTest, ANicknameMayHoldTheRecordsSeparator) {
+  play(R"(answer /desktop/user-info json {"ecode":0,"nickname":"A&B%26"})");
+  play("include common/sign-in.journey");
+  EXPECT_EQ(app().hostPlayer()->userName, "A&B%26");
+  EXPECT_EQ(app().hostPlayer()->uin, "10001");
+  EXPECT_EQ(make<LoginFerrin>("1", "1")->loginObject, "10001");
+}
+
+TEST_F(LoginTest, AShortRecordIsNoLogin) {
+  play("include common/consent.journey");
+  keychain::write("cacheLoginInfo", "name&7&open");
+  EXPECT_FALSE(make<LoginFerrin>("1", "1")->isRelogin);
+  keychain::write("cacheLoginInfo", "name&7&open&token");
+  EXPECT_TRUE(make<LoginFerrin>("1", "1")->isRelogin);
+  play("tap Policy/checkBox\nkey enter\nuntil \"授权失效，请点击注销按钮重新登录。\"\nunsent cgi_ios_checklogin");
+
+  keychain::write("cacheLoginInfo", "name&7&open&token&cookie");
+  EXPECT_FALSE(LoginStore::cached().value().expiry);
+}
+
+TEST_F(LoginTest, NativeFailuresShowInTheDialog) {
+  play("include common/consent.journey");
+  const std::pair<std::string, std::string> cases[] = {
+      {"onCancel", " 登陆取消"}, {"onNotInstall", "Lumo或Tarsin未安装"}, {"onSomethingElse", "Lumo或Tarsin未安装"}};
+  for (const auto& [tag, text] : cases) {
+    nativeSays(tag);
+    EXPECT_EQ(find("errTip").as<TextField>()->text(), text);
+  }
+}
+
+TEST_F(LoginTest, ALoginThatRunsOutOnTheWayInIsRenewed) {
+  play(kLaunchRefused);
+  play(kPressLogin);
+  play("include common/loaded.journey");
+  EXPECT_EQ(requests("/desktop/sign-in").size(), 2u);
+  EXPECT_EQ(requests("cgi_farm_index").size(), 1u);
+}
+
+TEST_F(LoginTest, RenewingGivesUpAtTheThirdRefusal) {
+  for (int i = 0; i < 3; ++i) play(kLaunchRefused);
+  play(kPressLogin);
+  play("until \"此帐号长期未登录游戏，请重新输入密码\"\nwait 5000\nuntil otherBtn\nabsent ProgressBarClass");
+  EXPECT_EQ(requests("corbel_run_ios.cgi").size(), 3u);
+}
+
+TEST_F(LoginTest, ARenewalThatFailsBringsTheDialogBack) {
+  play(kLaunchRefused);
+  play(kPressLogin);
+  play("sent corbel_run_ios.cgi\nanswer /desktop/sign-in status 503\nuntil \" 网络异常\"\nabsent ProgressBarClass");
+  play("tap Policy/checkBox\ntap Policy/checkBox\ntap enterLumoBtn\ninclude common/consent.journey");
+  play("include common/loaded.journey");
+}
+
+TEST_F(LoginTest, TheProgressBarAndTheAccountRows) {
+  play("include common/consent.journey");
+  view().showProgress(0);
+  const auto bar = find("progressBar").as<MovieClip>();
+  EXPECT_EQ(bar->currentFrame(), 1);
+  view().showErrTip();
+  play("until \"登录失败，请重试！\"\nabsent progressBar");
+  app().dispatch(Consts::LOGIN_PROGRESS, 20);
+  app().dispatch(Consts::LOGIN_PROGRESS, 0);
+  EXPECT_TRUE(find("progressBar"));
+  EXPECT_EQ(bar->currentFrame(), 20);
+
+  std::vector<std::string> heard;
+  for (EventType type : {LoginView::SELECT_UIN, LoginView::DEL_UIN}) {
+    view().addEventListener(type, &view(), [&](Event& event) { heard.push_back(event.type + event.data.toText()); });
+  }
+  view().child("LoginDialogUIClass/downBtn").setVisible(true);
+  for (const char* tap : {"tap uintf_1", "tap del_0"}) {
+    play("tap downBtn");
+    view().fillUins(std::vector<std::string>{"11", "22"});
+    play("absent del_2");
+    play(tap);
+    play("absent uintf_0");
+  }
+  EXPECT_THAT(heard, ElementsAre("selectUin22", "delUin11"));
+}
+
+TEST_F(LoginTest, TheVerificationPanelHandsOverWhatWasTyped) {
+  play("include common/consent.journey\nwait 1000");
+  const auto panel = stage().addChild(make<PicDataPanel>());
+  panel->setData("no picture");
+  std::string code;
+  panel->addEventListener(PicDataPanel::COMMIT, panel.get(), [&](Event& event) { code = event.data.toText(); });
+  play("tap piccode\ntype \"x7Kp\"\ntap submitBtn");
+  EXPECT_EQ(code, "x7Kp");
+}
+
+}  // namespace
+}  // namespace tillora
