@@ -9,6 +9,7 @@
 #include "game/model/StartupData.h"
 #include "game/modules/login/LoginView.h"
 #include "game/services/server/RequestRefs.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "tests/support/GameTest.h"
@@ -38,7 +39,8 @@ class GuestModeTest : public GameTest {
   }
 
   size_t sentWith(const char* path, const char* field, const std::string& value) {
-    return std::ranges::count_if(requests(path), [&](play::Exchange sent) { return sent.request.form[field] == value; });
+    return std::ranges::count_if(requests(path),
+                                 [&](play::Exchange sent) { return sent.request.form[field] == value; });
   }
 
   static GuestModeManager& guests() { return GuestModeManager::gi(); }
@@ -54,7 +56,8 @@ TEST_F(GuestModeTest, ANewFarmIsKeptAndComesBackFromTheServer) {
   EXPECT_TRUE(requests("/glenmire/config/").empty());
   EXPECT_FALSE(app().getModule(Consts::MODULE_INITIALZE));
 
-  loop().settle();
+  EXPECT_FALSE(FarmAssetsManager::loginAssetManager);
+
   app().setHostPlayerMoney(777);
   loop().settle();
   logOut();
@@ -81,7 +84,8 @@ TEST_F(GuestModeTest, TradesAndHarvestsAreAnsweredOnTheDevice) {
   enterAsGuest();
   const auto ask = [](int id, const RequestParams& form, const PlantedCrop& land = {}) {
     Value heard;
-    guests().localRequest(id, [&](const RequestResultEvent& answer) { heard = answer.data; }, form, land);
+    guests().localRequest(
+        id, [&](const RequestResultEvent& answer) { heard = answer.data; }, form, land);
     return heard;
   };
   EXPECT_EQ(ask(RequestRefs::BUY_SEEDS, {{"price", 10}, {"number", 3}})["money"].toInt(), -30);

@@ -35,7 +35,8 @@ class FriendRingTest : public GameTest {
 
   void loadStatus() {
     loop().settle();
-    play(R"(answer cgi_farm_getstatus_filter json {"status":{"4":{"1":"1781524800"},"3":{"1":0,"2":1},"10001":{"1":1}}})");
+    play(
+        R"(answer cgi_farm_getstatus_filter json {"status":{"4":{"1":"1781524800"},"3":{"1":0,"2":1},"10001":{"1":1}}})");
     loader_->loadFriendsStatus(keep());
     loop().settle();
   }

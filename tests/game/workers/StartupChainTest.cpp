@@ -50,7 +50,9 @@ class StartupChainTest : public GameTest {
   }
 
   void note(EventType type) {
-    app().addEventListener(type, &app(), [this](Event& event) { noted_.push_back(event.data.isNumber() || event.data.isText() ? event.data.toText() : event.type); });
+    app().addEventListener(type, &app(), [this](Event& event) {
+      noted_.push_back(event.data.isNumber() || event.data.isText() ? event.data.toText() : event.type);
+    });
   }
 
   std::string outcome_;
@@ -58,7 +60,9 @@ class StartupChainTest : public GameTest {
 };
 
 TEST_F(StartupChainTest, ASecondLoginSkipsTheCachesAndHasItsOwnFriends) {
-  for (EventType type : {Consts::LOGIN_PROGRESS, Consts::GET_CONFIG, Consts::EVENT_GET_STARTUPDATA, Consts::LOADING_COMPLETE}) note(type);
+  for (EventType type :
+       {Consts::LOGIN_PROGRESS, Consts::GET_CONFIG, Consts::EVENT_GET_STARTUPDATA, Consts::LOADING_COMPLETE})
+    note(type);
   play("include common/farm.journey");
   EXPECT_THAT(noted_, ElementsAre("0", "20", "gotConfigs", "40", "90", "100", "getStartupdata", "loadingCompelte"));
   EXPECT_EQ(EventRecorder::reportFlag(), EventRecorder::LOGIN_COMPLETE_ENTER_GAME);
@@ -67,7 +71,9 @@ TEST_F(StartupChainTest, ASecondLoginSkipsTheCachesAndHasItsOwnFriends) {
 
   app().dispatch(Consts::EVENT_LOGOUT);
   noted_.clear();
-  play("account veteran\ntap Policy/checkBox\ntap enterLumoBtn\ninclude common/consent.journey\ninclude common/loaded.journey");
+  play(
+      "account veteran\ntap Policy/checkBox\ntap enterLumoBtn\ninclude common/consent.journey\ninclude "
+      "common/loaded.journey");
   EXPECT_THAT(noted_, ElementsAre("0", "20", "gotConfigs", "90", "100", "getStartupdata", "loadingCompelte"));
   EXPECT_EQ(app().hostPlayer()->uin, "10003");
   EXPECT_EQ(GameData::friends.at(0), app().hostPlayer());
@@ -80,7 +86,9 @@ TEST_F(StartupChainTest, OnlyASuccessfulLoginRecordEndsTheLoginStep) {
   const auto desc = make<LoginDesc>();
   desc->uin = "3000000001";
   desc->token = desc->cookies = desc->g_tk = "secret";
-  const auto hear = [&](int stage, Ref<LoginDesc> with) { app().dispatch(Consts::EVENT_LOGINING, make<LoginProgress>(stage, "", with)); };
+  const auto hear = [&](int stage, Ref<LoginDesc> with) {
+    app().dispatch(Consts::EVENT_LOGINING, make<LoginProgress>(stage, "", with));
+  };
 
   hear(LoginProgress::START_LOGIN, desc);
   hear(LoginProgress::LOGIN_COMPLETE, nullptr);
@@ -200,7 +208,8 @@ TEST_F(StartupChainTest, AVisitChangesTheFarmAndAFailedOneRaisesTheSameAgain) {
   EXPECT_EQ(visited->user->uin, neighbour->uin);
 
   Ref<StartupData> raised;
-  app().addEventListener(Consts::EVENT_GET_STARTUPDATA, &app(), [&](Event& event) { raised = event.data.as<StartupData>(); });
+  app().addEventListener(Consts::EVENT_GET_STARTUPDATA, &app(),
+                         [&](Event& event) { raised = event.data.as<StartupData>(); });
   refuse("cgi_farm_index", -1);
   stage().gpuStage().setTouchable(false);
   app().dispatch(Consts::EVENT_GOTO_FRIENDHOME, app().hostPlayer());
@@ -219,9 +228,11 @@ TEST_F(StartupChainTest, AVisitChangesTheFarmAndAFailedOneRaisesTheSameAgain) {
 TEST_F(StartupChainTest, ALoadingWorkTriesEveryFileOnce) {
   play("include common/farm.journey\nanswer avatars/15.png status 404");
   const auto work = make<LoadResWorker>(app());
-  for (const char* number : {"14", "14", "15", "16"}) work->addLoadURL("https://assets.tillora.test/avatars/" + std::string(number) + ".png");
+  for (const char* number : {"14", "14", "15", "16"})
+    work->addLoadURL("https://assets.tillora.test/avatars/" + std::string(number) + ".png");
   std::vector<int> progress;
-  work->addEventListener(LoadResWorker::PROGRESS, &app(), [&](Event& event) { progress.push_back(event.data.toInt()); });
+  work->addEventListener(LoadResWorker::PROGRESS, &app(),
+                         [&](Event& event) { progress.push_back(event.data.toInt()); });
   start(work);
   EXPECT_THAT(progress, ElementsAre(33, 33, 66));
   EXPECT_EQ(outcome_, "error");
