@@ -224,6 +224,7 @@ void LoginController::askConsent(Consent occasion, Callback<> onAgreed) {
     pages->addEventListener(ending, this, [this, onAgreed] {
       dismiss(std::exchange(consent_, nullptr));
       notify(onAgreed);
+      Cookies::flush();
     });
   }
   consent_ = pages;
@@ -418,7 +419,6 @@ void LoginController::onIntroReady() {
 }
 
 void LoginController::onEnterGame() {
-  firstLogin = false;
   setEnteredVersion(Consts::VERSION);
   reportEntry();
   app_.dispatch(Consts::ENTER_CARTOON_PLAYED);
@@ -427,6 +427,7 @@ void LoginController::onEnterGame() {
 
 void LoginController::destory() {
   if (!view_) return;
+  firstLogin = false;
   entering_ = true;
   clearTimer(reloginTimer_);
   stage().removeChild(stage().getChildByName("verTF"));
