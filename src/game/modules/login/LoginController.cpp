@@ -170,7 +170,7 @@ void LoginController::showFirstPanel() {
 }
 
 void LoginController::offerLogin() {
-  freshLogin_ = false;
+  freshLogin_ = homeLoaded_ = false;
   view_->showProgress(-1);
   view_->playCartoon();
   view_->removeReloginDialog();
@@ -289,6 +289,10 @@ void LoginController::onLoginCheck(const RequestResultEvent& answer) {
   if (answer.ecode() == RequestResultEvent::ECODE_LOGIN_EXPIRED) {
     native().morvantApiLogout();
     native().morvantApiLogin();
+  } else if (answer.ok() && homeLoaded_) {
+    // A restored login is checked a second time, and the chain has got too far to start over.
+    view_->removeReloginDialog();
+    view_->setUserPolicyVisible(false);
   } else if (answer.ok()) {
     logining_ = true;
     LoginServices::sendPrivacySwitches(app_);
@@ -345,7 +349,7 @@ void LoginController::onLoginProgress(FerrinEvent& event) {
 // ---- Failures.
 
 void LoginController::showFailTip(const std::string& text) {
-  logining_ = false;
+  logining_ = homeLoaded_ = false;
   app_.hideLoading("all");
   view_->showProgress(-1);
   view_->playCartoon();
@@ -379,12 +383,13 @@ void LoginController::abandonFreshLogin() {
 // ---- Remembered accounts.
 
 void LoginController::onDeleteUin(Event&) {
-  // TODO(login): holder_->delUin(uin).
+  // TODO(accountlogin): pass the event's uin to LoginFerrin's delUin().
   forgetAccount();
 }
 
 void LoginController::onSelectUin(Event&) {
-  // TODO(login): holder_->getUin(uin).
+  // TODO(accountlogin): when LoginFerrin's getUin() knows the event's uin, give its a2 to setSession() and call
+  // showLoginDialog() with `reload`.
 }
 
 void LoginController::forgetAccount() {
@@ -397,6 +402,7 @@ void LoginController::forgetAccount() {
 
 // Once only: a set that is still loading calls back at once, and would let a restarted chain go on too early.
 void LoginController::loadSceneAtlases() {
+  homeLoaded_ = true;
   if (std::exchange(atlasesAsked_, true)) return;
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_LOAD_ASSETS);
   FarmAssetsManager::loadCommonTexture([] {

@@ -4,7 +4,8 @@
 
 namespace tillora {
 
-// TODO(login): make the account-login client.
+// TODO(accountlogin): make the Vantlock client here, turn its answers into stages, and add startDrevlin(),
+// submitPicCode(), getUin() and delUin(), which forward to it.
 LoginFerrin::LoginFerrin(const std::string&, const std::string&) : loginInfo(make<LoginDesc>()) {
   std::vector<std::string> fields = LoginStore::cachedFields();
   isRelogin = fields.size() >= 4;

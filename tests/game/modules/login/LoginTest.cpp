@@ -117,6 +117,15 @@ TEST_F(LoginTest, ARenewalThatFailsBringsTheDialogBack) {
   play("include common/loaded.journey");
 }
 
+TEST_F(LoginTest, UserInformationThatComesLateDoesNotStartOver) {
+  play("include common/farm.journey\nanswer /desktop/user-info stall\nrestart\nuntil \"初始化游戏...\"");
+  const auto host = app().hostPlayer();
+  nativeSays("onUserInfo");
+  play("include common/loaded.journey");
+  EXPECT_EQ(app().hostPlayer(), host);
+  EXPECT_EQ(app().loginInfo()->uin, "10001");
+}
+
 TEST_F(LoginTest, TheProgressBarAndTheAccountRows) {
   play("include common/consent.journey");
   view().showProgress(0);
