@@ -10,6 +10,9 @@
 #include "game/modules/mainscene/NPCController.h"
 #include "game/modules/mainscene/SceneScroller.h"
 #include "game/modules/mainscene/effects/SceneEffectController.h"
+#include "game/modules/mainscene/farmland/FarmLand.h"
+#include "game/modules/mainscene/farmland/FarmLandController.h"
+#include "game/modules/mainscene/farmland/FarmLandView.h"
 #include "game/modules/mainscene/upgrade/LandUpgradeCtrller.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Sprite.h"
@@ -65,7 +68,9 @@ void ModuleMainScene::createResidents() {
   npc_->initialze();
   StageInstance::npcLayer = sceneLayer_->addChild(npc_->dialogView());
 
-  // TODO(farmland): create and initialize the FarmLandController; its view is StageInstance::farmlandLayer.
+  farmland_ = make<FarmLandController>(*this);
+  farmland_->initialize();
+  StageInstance::farmlandLayer = sceneLayer_->addChild(farmland_->view());
 
   // TODO(sea): create the SeaController; its fish house's entrance is StageInstance::seaLayer.
 
@@ -101,75 +106,70 @@ void ModuleMainScene::enterGame(Event& cartoonPlayed) {
 
 void ModuleMainScene::onGameLoop(int elapsed) {
   // TODO(pond): the pond's onGameLoop.
-  // TODO(farmland): the farmland's onGameLoop.
+  if (farmland_) farmland_->onGameLoop(elapsed);
   if (effects_) effects_->onGameLoop(elapsed);
 }
 
 void ModuleMainScene::onShake() {
-  // TODO(farmland): shakeDevice.
+  farmland_->shakeDevice();
   // TODO(pond): shakeDevice.
 }
 
-void ModuleMainScene::setBubbleVisible([[maybe_unused]] bool visible) {
-  // TODO(farmland): setBubbleVisible.
+void ModuleMainScene::setBubbleVisible(bool visible) {
+  farmland_->setBubbleVisible(visible);
   // TODO(pond): setBubbleVisible.
 }
 
-void ModuleMainScene::onLeavingFarm() {
-  // TODO(farmland): switchHome.
-}
+void ModuleMainScene::onLeavingFarm() { farmland_->switchHome(); }
 
 std::optional<std::vector<Ref<FarmLand>>> ModuleMainScene::getAllLands() const {
-  return std::nullopt;  // TODO(farmland): getAllLands.
+  return farmland_ ? std::optional(farmland_->getAllLands()) : std::nullopt;
 }
 
-void ModuleMainScene::updateFarmlandAt([[maybe_unused]] const Value& status, [[maybe_unused]] int landType) {
-  // TODO(farmland): updateFarmlandAt.
+void ModuleMainScene::updateFarmlandAt(const Value& status, int landType) {
+  if (farmland_) farmland_->updateFarmlandAt(status, landType);
 }
 
 void ModuleMainScene::upgradeLand() {
   if (landUpgrade_) landUpgrade_->updateLand();
 }
 
-void ModuleMainScene::farmItemOpreate([[maybe_unused]] int id, [[maybe_unused]] int type,
-                                      [[maybe_unused]] const Ref<Object>& target) {
-  // TODO(farmland): ITEM_TYPE_SEED is plant(plot, id), ITEM_TYPE_TOOL is fertilizeAt(plot, id).
+void ModuleMainScene::farmItemOpreate(int id, int type, const Ref<Object>& target) {
+  if (type == Consts::ITEM_TYPE_SEED) farmland_->plant(target.as<FarmLand>(), id);
+  if (type == Consts::ITEM_TYPE_TOOL) farmland_->fertilizeAt(target.as<FarmLand>(), id);
   // TODO(pond): ITEM_TYPE_FISH is growFishByData(fish) for a PoolFish, else growFish(id); ITEM_TYPE_FISHFEED is
   // feedFish(fish, id).
 }
 
-void ModuleMainScene::scarifyAndScrape([[maybe_unused]] const Ref<Object>& target) {
-  // TODO(farmland): digAt, for a FarmLand.
+void ModuleMainScene::scarifyAndScrape(const Ref<Object>& target) {
+  if (const auto land = target.as<FarmLand>()) farmland_->digAt(land);
   // TODO(pond): scrapeFish, for a PoolFish.
 }
 
-void ModuleMainScene::operate_speedMatrue([[maybe_unused]] const Ref<FarmLand>& farmland,
-                                          [[maybe_unused]] const Ref<PoolFish>& poolfish,
-                                          [[maybe_unused]] int costCash) {
-  // TODO(farmland): with a plot, speedMature(farmland, costCash).
+void ModuleMainScene::operate_speedMatrue(const Ref<FarmLand>& farmland, [[maybe_unused]] const Ref<PoolFish>& poolfish,
+                                          int costCash) {
+  if (farmland) farmland_->speedMature(farmland, costCash);
   // TODO(pond): else with a fish, speedMature(poolfish, costCash).
   app()->closeBag();
 }
 
-bool ModuleMainScene::canDoBad() const {
-  return false;  // TODO(farmland): canDoBad.
-}
+bool ModuleMainScene::canDoBad() const { return farmland_ && farmland_->canDoBad(); }
 
 void ModuleMainScene::doBad() {
-  // TODO(farmland): doBad.
+  if (farmland_) farmland_->doBad();
 }
 
 void ModuleMainScene::showHive(const Value&) {
   // TODO(hive): showMainView.
 }
 
-void ModuleMainScene::removeStatusInfo([[maybe_unused]] std::string_view type) {
-  // TODO(farmland): removeStatusInfo, unless the type is "fish".
+void ModuleMainScene::removeStatusInfo(std::string_view type) {
+  if (farmland_ && type != "fish") farmland_->removeStatusInfo();
   // TODO(pond): removeStatusInfo, unless the type is "crop".
 }
 
-void ModuleMainScene::resetSelected([[maybe_unused]] std::string_view type) {
-  // TODO(farmland): resetSelected, unless the type is "fish".
+void ModuleMainScene::resetSelected(std::string_view type) {
+  if (farmland_ && type != "fish") farmland_->resetSelected();
   // TODO(pond): resetSelected, unless the type is "crop".
 }
 
@@ -187,7 +187,7 @@ void ModuleMainScene::lockMainLayer(bool lock) {
 void ModuleMainScene::freeze(bool isfullScreen) {
   if (effects_) effects_->stopSecenEffect();
   // TODO(hive): stopSecenEffect.
-  // TODO(farmland): the view's disposeDogBubble.
+  if (farmland_) farmland_->view()->disposeDogBubble();
   container()->setTouchable(false);
   if (isfullScreen) hide();
 }
@@ -217,7 +217,7 @@ void ModuleMainScene::destroy() {
 
 void ModuleMainScene::destroyControllers() {
   if (auto scroller = std::exchange(scroller_, nullptr)) scroller->dispose();
-  // TODO(farmland): destroy.
+  if (auto farmland = std::exchange(farmland_, nullptr)) farmland->destroy();
   if (auto background = std::exchange(background_, nullptr)) background->destory();
   // TODO(pond): finalize.
   if (auto landUpgrade = std::exchange(landUpgrade_, nullptr)) landUpgrade->finalize();

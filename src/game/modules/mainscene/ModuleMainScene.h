@@ -9,6 +9,7 @@
 namespace tillora {
 
 class BackgroundController;
+class FarmLandController;
 class LandUpgradeCtrller;
 class NPCController;
 class SceneEffectController;
@@ -71,6 +72,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
 
   Ref<BackgroundController> background_;
   Ref<NPCController> npc_;
+  Ref<FarmLandController> farmland_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
 };

@@ -10,6 +10,7 @@
 namespace tillora {
 
 class BuyDogFoodView;
+class DisplayObject;
 class FarmLandModel;
 class FarmLandView;
 class IFarmApplication;
@@ -66,6 +67,8 @@ class FarmLandController final : public Object, public IFarmlandViewDelegate {
 
   std::string_view bubbleOf(const Ref<FarmLand>& land) const;
   void showBubble(int index, bool update);
+  void showQueuedBubble(int index, bool update);
+  void cancelQueuedBubbles();
   void redrawFarm();
   void redrawPlot(int index, bool oneKey);
   void saveGuestPlots(const Value& index = {});
@@ -96,6 +99,7 @@ class FarmLandController final : public Object, public IFarmlandViewDelegate {
   void onDogFoodConfirmed();
   void onDogFoodAnswer(uint32_t days, const Value& outcome);
   void closeDogFoodPanel();
+  void closeWindow(const Ref<DisplayObject>& window);
 
   IFarmApplication& app_;
   Ref<FarmLandModel> model_;
@@ -106,6 +110,7 @@ class FarmLandController final : public Object, public IFarmlandViewDelegate {
   double lastPrankTime_ = -1;
   int framesSinceGrowthCheck_ = 0;
   bool expanding_ = false;
+  bool awaitingFarm_ = false;  // Touches are off until the next farm shows.
 };
 
 }  // namespace tillora

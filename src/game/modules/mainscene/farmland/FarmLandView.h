@@ -6,7 +6,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 
 #include "game/app/Consts.h"
 #include "runtime/gpu/Sprite.h"
@@ -17,7 +16,6 @@ class BubbleRenderer;
 class CropRender;
 class Dog;
 class DogClip;
-class EffectiveClickEvent;
 class FarmLand;
 class IFarmApplication;
 class IFarmlandViewDelegate;
@@ -122,7 +120,7 @@ class FarmLandView final : public gpu::Sprite {
   Plot* plotAt(int index);
   Ref<DogClip> dogClip() const;
   void onCropLoaded();
-  void onPlotTapped(int index, const EffectiveClickEvent& tap);
+  void listenForTaps(EventDispatcher& source, int index);
 
   void openPanel(const Ref<StatusInfoBase>& panel);
   void showInPanel(const Ref<FarmLand>& land, Point position);
@@ -132,7 +130,8 @@ class FarmLandView final : public gpu::Sprite {
   void onClearChosen(Event& event);
 
   Ref<DisplayObject> cropPictureCopy(int index);
-  void showTip(int index, const Tip& tip);
+  void showEventTip(int index, const Tip& tip);
+  Point tipStart(int index) const;
 
   IFarmlandViewDelegate* delegate_;
   IFarmApplication& app_;
@@ -143,7 +142,7 @@ class FarmLandView final : public gpu::Sprite {
   Ref<JumpingBubbleManager> bob_;
   Ref<DisplayObject> reclaimPlate_, expansionBar_;
   Ref<StatusInfoBase> panel_;
-  Ref<FarmLand> speedUpAfterClose_;
+  Callback<> afterPanelClosed_;
   bool panelClosing_ = false;
   int cropLoads_ = 0;
   int selected_ = -1;
