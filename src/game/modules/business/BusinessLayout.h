@@ -11,7 +11,9 @@ namespace tillora::business {
 
 inline double scaled(double units) { return units * Consts::GLINT_SCREEN_SCALE_V; }
 inline Point scaled(Point point) { return point * Consts::GLINT_SCREEN_SCALE_V; }
-inline Rect scaled(const Rect& rect) { return {scaled(rect.x), scaled(rect.y), scaled(rect.width), scaled(rect.height)}; }
+inline Rect scaled(const Rect& rect) {
+  return {scaled(rect.x), scaled(rect.y), scaled(rect.width), scaled(rect.height)};
+}
 
 // All of these take design units. An atlas region at `factor` times its size, and one stretched over an area.
 Ref<gpu::Image> image(std::string_view textureName, double factor = 1);

@@ -25,29 +25,23 @@ DynamicIcon::DynamicIcon(Ref<gpu::Texture> texture, double size)
 std::string DynamicIcon::textureName(ItemKey item) {
   const std::string id = std::to_string(item.id);
   switch (item.type) {
-    case Consts::ITEM_TYPE_SEED:
-      return "seed_" + id;
-    case Consts::ITEM_TYPE_FISH:
-      return "fish_" + id;
+    case Consts::ITEM_TYPE_SEED: return "seed_" + id;
+    case Consts::ITEM_TYPE_FISH: return "fish_" + id;
     case Consts::ITEM_TYPE_SEA_ITEM:
       if (item.id == Consts::ITEM_TYPE_SEA_HP_ID) return "sea.HPIcon";
       return item.id == Consts::ITEM_TYPE_SEA_SHELL_ID ? "sea.ShellIcon" : "Gem_" + id + "_1";
-    case Consts::ITEM_TYPE_MONEY:
-      return "MoneyIcon";
-    case Consts::ITEM_TYPE_CASH:
-      return "DiamondIcon";
-    case Consts::ITEM_TYPE_COUPON:
-      return "CouponIcon";
-    case Consts::ITEM_TYPE_EXP_ALTER:
-      return "ExpIcon";
-    default:
-      return "other_" + id;
+    case Consts::ITEM_TYPE_MONEY: return "MoneyIcon";
+    case Consts::ITEM_TYPE_CASH: return "DiamondIcon";
+    case Consts::ITEM_TYPE_COUPON: return "CouponIcon";
+    case Consts::ITEM_TYPE_EXP_ALTER: return "ExpIcon";
+    default: return "other_" + id;
   }
 }
 
 void DynamicIcon::update(ItemKey item, bool isTool, Callback<> updated) {
   item_ = item;
-  if (const auto region = FarmAssetsManager::findBatchTexture(textureName(item))) return show(region->texture(), updated);
+  if (const auto region = FarmAssetsManager::findBatchTexture(textureName(item)))
+    return show(region->texture(), updated);
   if (isTool) return show(drawSymbol(DataZH::getItemURL(item.id, item.type)), updated);
 
   auto onLoaded = [this, item, updated](const Ref<gpu::Texture>& picture) {

@@ -8,7 +8,8 @@ namespace tillora {
 class GoodsScroller : public MobileScroller {
  public:
   // `area` is in the window's own space: inFrame(kList).
-  GoodsScroller(Value data, const Rect& area) : MobileScroller(std::move(data), area.width, area.height, area.x, area.y) {}
+  GoodsScroller(Value data, const Rect& area)
+      : MobileScroller(std::move(data), area.width, area.height, area.x, area.y) {}
 
  protected:
   Ref<DisplayObject> setBtnSkin() override;
