@@ -5,6 +5,7 @@
 #include "game/control/ModuleInitialze.h"
 #include "game/gpu/GlintPopUpManager.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/business/warehouse/ModuleWarehouseBag.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
@@ -70,7 +71,7 @@ void StartupGlint::buildUILayer(const Ref<gpu::Sprite>& layer) {
 
   // TODO(shop): app().registerModule<ModuleNewShop>(Consts::MODULE_SHOP, layer);
 
-  // TODO(warehouse): app().registerModule<ModuleWarehouseBag>(Consts::MODULE_WAREHOURSE, layer);
+  app().registerModule<ModuleWarehouseBag>(Consts::MODULE_WAREHOURSE, layer);
 
   // TODO(couponshop): app().registerModule<ModuleCouponShop>(Consts::MODULE_COUPON_SHOP, layer);
 }

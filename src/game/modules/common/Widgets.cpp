@@ -31,6 +31,10 @@ Ref<GlintImageTextField> outlinedLabel(std::string_view text, double size, const
   return centred(EmbedFont::createGlintImageTF(0, 0, scale, size, color, {glow}, bounds), text);
 }
 
+Ref<gpu::Image> image(std::string_view textureName) {
+  return GlintFactory::newImage(FarmAssetsManager::getBatchTexture(textureName, TextureScale::One));
+}
+
 Ref<gpu::Scale9Image> nineSlice(std::string_view textureName, double width, double height, TextureScale scale) {
   auto image = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture(textureName, scale));
   if (image) image->setSize(width, height);

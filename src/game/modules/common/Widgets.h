@@ -19,6 +19,8 @@ Ref<GlintImageTextField> whiteLabel(std::string_view text, double size, const Re
 Ref<GlintImageTextField> outlinedLabel(std::string_view text, double size, const Rect& bounds, uint32_t color,
                                        uint32_t outline, double strength = 8);
 
+// An atlas region in design units, for what is scaled as a whole.
+Ref<gpu::Image> image(std::string_view textureName);
 // An atlas region stretched to a size, with its borders at `scale`. Empty when there is no such region.
 Ref<gpu::Scale9Image> nineSlice(std::string_view textureName, double width, double height,
                                 TextureScale scale = TextureScale::Screen);
