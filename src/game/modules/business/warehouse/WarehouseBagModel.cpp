@@ -316,9 +316,8 @@ void WarehouseBagModel::reload(const std::string& category) {
 void WarehouseBagModel::setlock(const Ref<WareHouseItem>& item) {
   if (!item || item->isLock == kUnlockable) return;
   const auto onAnswer = strong(this, [this, item](const RequestResultEvent& answer) { onLockAnswer(item, answer); });
-  const auto onNoAnswer = strong(this, [this, item](const RequestErrorEvent& error) {
-    dispatch(NET_ERROR, error.postParam.set("item", item));
-  });
+  const auto onNoAnswer = strong(
+      this, [this, item](const RequestErrorEvent& error) { dispatch(NET_ERROR, error.postParam.set("item", item)); });
 
   if (item->type == Consts::ITEM_TYPE_FISH) {
     const RequestParams form{{"flag", item->isLock == kUnlocked ? "lock" : "unlock"}, {"fId", item->id}};

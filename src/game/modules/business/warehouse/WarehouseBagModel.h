@@ -41,7 +41,8 @@ class WarehouseBagModel final : public EventDispatcher {
 
   explicit WarehouseBagModel(Ref<IServerServices> service);
 
-  // The categories that the warehouse window shows, in the order of its tabs. The last tab shows both coupon categories.
+  // The categories that the warehouse window shows, in the order of its tabs. The last tab shows both coupon
+  // categories.
   static std::vector<std::string> contents();
   // The labels of the bag's seed tabs for a plot, which may be nullptr.
   static std::vector<std::string> getTabs(const PlantedCrop* plot);

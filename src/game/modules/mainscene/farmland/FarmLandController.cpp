@@ -320,7 +320,8 @@ void FarmLandController::viewClickDog() {
 }
 
 bool FarmLandController::getBagShowFlag() const {
-  return false;  // TODO(warehouse): the running warehouse module's bagShowFlag.
+  const auto* warehouse = app_.moduleAs<IWarehouseBagAPI>(Consts::MODULE_WAREHOURSE);
+  return warehouse && warehouse->bagShowFlag();
 }
 
 void FarmLandController::closeBag() {

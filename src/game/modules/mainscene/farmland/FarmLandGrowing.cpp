@@ -151,7 +151,7 @@ void FarmLandModel::onFertilized(const Order& order, const Value& answer) {
   applyBoost(index, answer["status"]);
   credit(index, answer);
   FarmAssetsManager::playSound(Consts::SOUND_BUSINESS);
-  app_.removeItemFromWarehouse(Consts::WAREHUSE_TOOLS, order.form["tId"].toInt(), 1);
+  app_.removeItemFromWarehouse(Consts::WAREHUSE_TOOLS, order.form["tId"].toInt(), 1, Consts::ITEM_TYPE_TOOL);
   app_.dispatch(Consts::WAREHUSE_TOOLS, getLandDataAt(index));
   reportComplete(index, TYPE_FERTILIZE);
 }

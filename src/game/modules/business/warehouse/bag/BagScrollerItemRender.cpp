@@ -64,7 +64,8 @@ void BagScrollerItemRender::init() {
   icon_ = addChild(make<DynamicIcon>(nullptr, kIconPlaceholder));
   nameText_ = addText({0, 0, area().width, label->height() - kSpacing}, "物品名称", 16, kWhite, kNameOutline);
   const Rect inside = frame->bounds().inflated(-kTextInset / 2, -kTextInset / 2);
-  levelText_ = addText({inside.x, label->height() - kSpacing, inside.width, kLineHeight}, "", 14, EmbedFont::normalColor, kWhite);
+  levelText_ = addText({inside.x, label->height() - kSpacing, inside.width, kLineHeight}, "", 14,
+                       EmbedFont::normalColor, kWhite);
   levelText_->setAlign(TextAlign::Left);
   amountText_ = addText({inside.x, inside.bottom() - kLineHeight, inside.width, kLineHeight}, "0", 16,
                         EmbedFont::normalColor, kWhite);

@@ -134,7 +134,9 @@ void NewBagView::setOpType(std::string_view label, const Ref<Object>& record, co
 }
 
 std::string NewBagView::getOpType() const { return mainTab_->text(); }
-bool NewBagView::offersSearch() const { return getOpType() == BagOperation::PLANT || getOpType() == BagOperation::STOCK; }
+bool NewBagView::offersSearch() const {
+  return getOpType() == BagOperation::PLANT || getOpType() == BagOperation::STOCK;
+}
 
 int NewBagView::tabSelectedIndex() const { return seedTab_->selectedIndex(); }
 void NewBagView::setTabSelectedIndex(int index) { seedTab_->setSelectedIndex(index); }

@@ -1,6 +1,6 @@
 // The bar at the bottom of the farm from which the player plants, fertilises, stocks fry and feeds fish. It shows the
-// operation, the seed tabs or the growth status, a paged row of items and a search box, and only reports what the player
-// does with them. Its pieces are laid out in design units, and the whole is scaled to the screen.
+// operation, the seed tabs or the growth status, a paged row of items and a search box, and only reports what the
+// player does with them. Its pieces are laid out in design units, and the whole is scaled to the screen.
 #pragma once
 
 #include <string>

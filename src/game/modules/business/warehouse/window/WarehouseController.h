@@ -50,7 +50,7 @@ class WarehouseController final : public Object {
   Ref<WarehouseMainView> window_;
   Ref<WarehouseInputPanel> sellDialog_;
   int lastTab_ = 0;
-  std::string searchText_;  // Empty without a search.
+  std::string searchText_;   // Empty without a search.
   std::string goodsOnSale_;  // How the sale tip will name what is being sold.
 };
 

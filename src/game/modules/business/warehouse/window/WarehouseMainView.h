@@ -1,6 +1,6 @@
 // The warehouse window: tabs of goods cards, a line with what the tab's unlocked goods are worth, a button that sells
-// them all, and a search box. It only reports; beside its base's events it raises SearchBar::EVENT_SEARCH, and passes on
-// its cards' WarehouseScrollItemRenderer::LOCK_ITEM.
+// them all, and a search box. It only reports; beside its base's events it raises SearchBar::EVENT_SEARCH, and passes
+// on its cards' WarehouseScrollItemRenderer::LOCK_ITEM.
 #pragma once
 
 #include "game/modules/business/MainViewBase.h"
