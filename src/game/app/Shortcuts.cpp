@@ -12,6 +12,8 @@
 #include "game/app/api/ISkywheelAPI.h"
 #include "game/app/api/IWarehouseBagAPI.h"
 #include "game/control/VRToolProxy.h"
+#include "game/mobile/StageInstance.h"
+#include "game/modules/business/shop/lumopay/LumoPayManager.h"
 #include "game/workers/LoadFriendsDataWorker.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -105,9 +107,9 @@ void IFarmApplication::updataWarehouse() {
   if (auto tools = VRToolProxy::registered()) tools->resetVRToolsData();
 }
 
-void IFarmApplication::openRechargeLumoCashPlatform(int /*count*/, ResultCallback /*successFun*/,
-                                                    ErrorCallback /*errorFun*/) {
-  // TODO(payment): LumoPayManager's openRechargeLumoCash(count, the stage, *this, successFun, errorFun).
+void IFarmApplication::openRechargeLumoCashPlatform(int count, ResultCallback successFun, ErrorCallback errorFun) {
+  LumoPayManager::getInstance().openRechargeLumoCash(count, StageInstance::stage.get(), *this, std::move(successFun),
+                                                     std::move(errorFun));
 }
 
 // ---- The main scene.

@@ -3,6 +3,7 @@
 #include "game/debug/Debugger.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/model/StartupData.h"
+#include "game/modules/business/shop/lumopay/LumoPayManager.h"
 #include "runtime/core/Loop.h"
 
 namespace tillora {
@@ -27,8 +28,8 @@ void GuestLoadWorker::onSaveLoaded() {
   app().setStartupData(home);
   app().setHostPlayer(home->user);
   app().setCurrentPlayer(home->user);
-  // TODO(payment): complete only when LumoPayManager's requestLumoCashBalance() has answered, either way.
-  workComplete();
+  const auto finish = strong(this, [this] { workComplete(); });
+  LumoPayManager::getInstance().requestLumoCashBalance(app(), finish, finish);
 }
 
 void GuestLoadWorker::onSaveFailed() {

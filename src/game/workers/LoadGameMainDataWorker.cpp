@@ -7,6 +7,7 @@
 #include "game/model/LoginStore.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
+#include "game/modules/business/shop/lumopay/LumoPayManager.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/EnterGameVexoRecorder.h"
 #include "game/utils/EventRecorder.h"
@@ -54,8 +55,8 @@ void LoadGameMainDataWorker::takeHomeData(const Ref<StartupData>& home) {
   app().appData().isNewApp = Cookies::getObject("isNewApp_" + home->user->uin).isNone();
 
   announce("加载用户数据......");
-  // TODO(payment): complete only when LumoPayManager's requestLumoCashBalance() has answered, either way.
-  workComplete();
+  const auto finish = strong(this, [this] { workComplete(); });
+  LumoPayManager::getInstance().requestLumoCashBalance(app(), finish, finish);
 }
 
 void LoadGameMainDataWorker::registerFarm() {

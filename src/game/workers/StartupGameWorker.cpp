@@ -12,6 +12,7 @@
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/model/StartupData.h"
+#include "game/modules/business/shop/lumopay/LumoPayManager.h"
 #include "game/services/resource/ResourceLoader.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EnterGameVexoRecorder.h"
@@ -252,7 +253,7 @@ void StartupGameWorker::startGame() {
 void StartupGameWorker::openGame() {
   app().hideLoading("all");
   app().removeDialog();
-  // TODO(payment): LumoPayManager::getInstance().regPay();
+  LumoPayManager::getInstance().regPay();
   EnterGameVexoRecorder::gameEntered();
   app().dispatch(Consts::EVENT_GET_STARTUPDATA, app().startupData());
   app().dispatch(Consts::LOADING_COMPLETE);

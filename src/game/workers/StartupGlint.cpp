@@ -5,6 +5,8 @@
 #include "game/control/ModuleInitialze.h"
 #include "game/gpu/GlintPopUpManager.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/business/couponShop/ModuleCouponShop.h"
+#include "game/modules/business/shop/ModuleNewShop.h"
 #include "game/modules/business/warehouse/ModuleWarehouseBag.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "runtime/core/Loop.h"
@@ -69,11 +71,11 @@ void StartupGlint::buildUILayer(const Ref<gpu::Sprite>& layer) {
   auto toolsLayer = addLayer(layer, "toolsLayer");
   // TODO(hud): app().registerModule<ModuleUITools>(Consts::MODULE_UITOOLS, toolsLayer);
 
-  // TODO(shop): app().registerModule<ModuleNewShop>(Consts::MODULE_SHOP, layer);
+  app().registerModule<ModuleNewShop>(Consts::MODULE_SHOP, layer);
 
   app().registerModule<ModuleWarehouseBag>(Consts::MODULE_WAREHOURSE, layer);
 
-  // TODO(couponshop): app().registerModule<ModuleCouponShop>(Consts::MODULE_COUPON_SHOP, layer);
+  app().registerModule<ModuleCouponShop>(Consts::MODULE_COUPON_SHOP, layer);
 }
 
 void StartupNative::start() {

@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/services/texture/FarmAssetsManager.h"
 
 namespace tillora::purchases {
@@ -17,7 +18,7 @@ bool checkLevel(IFarmApplication& app, int levelNeeded) {
 int stockPond(IFarmApplication& app, const Value& plantfish) {
   double exp = 0;
   for (const Value& record : plantfish.values()) {
-    // TODO(pond): app.farmItemOpreate(record["fid"].toInt(), Consts::ITEM_TYPE_FISH, make<PoolFish>(record));
+    app.farmItemOpreate(record["fid"].toInt(), Consts::ITEM_TYPE_FISH, make<PoolFish>(record));
     exp += record["exp"].toInt();
   }
   if (exp > 0) app.updateHostAccount(0, exp);

@@ -129,7 +129,11 @@ void ShopModel::buyItem(const Ref<ShopItem>& shopItem, int num) {
   });
   if (shopItem->type == Consts::ITEM_TYPE_SEED) {
     send(RequestRefs::BUY_SEEDS,
-         {{"cId", shopItem->id}, {"number", num}, {"price", shopItem->price}, {"name", shopItem->name}, {"loading", true}},
+         {{"cId", shopItem->id},
+          {"number", num},
+          {"price", shopItem->price},
+          {"name", shopItem->name},
+          {"loading", true}},
          onAnswer);
   } else if (shopItem->type == Consts::ITEM_TYPE_FISH) {
     send(RequestRefs::BUY_FISHS, {{"fid", shopItem->id}, {"num", num}, {"loading", true}}, onAnswer);

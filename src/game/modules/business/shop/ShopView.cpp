@@ -35,8 +35,8 @@ struct Ornament {
   double size = 1;
 };
 constexpr Ornament kOrnaments[] = {
-    {"shop.Leaf", {816, 478}},    {"shop.Star", {470, 110}, 1.5}, {"shop.Star", {868, 170}, 1.2},
-    {"shop.Star", {84, 214}},     {"shop.Star", {482, 330}},      {"shop.Radish", {48, 470}},
+    {"shop.Leaf", {816, 478}}, {"shop.Star", {470, 110}, 1.5}, {"shop.Star", {868, 170}, 1.2},
+    {"shop.Star", {84, 214}},  {"shop.Star", {482, 330}},      {"shop.Radish", {48, 470}},
 };
 
 constexpr std::string_view kOrdinaryTab = "shop.PlumeTab";

@@ -83,8 +83,12 @@ void LumoPayManager::init() {
 PayAccount LumoPayManager::account() const {
   const bool ios = MobileSystemUtil::isIOS();
   if (ios && isGuest()) {
-    return {PlatformRefs::IOS_CPAY_APPID(),     Consts::DEVICE_ID,        PlatformRefs::IOS_OPENKEY,
-            PlatformRefs::GUEST_SESSION_ID(),   PlatformRefs::GUEST_SESSION_TYPE(), PlatformRefs::GUEST_PF(),
+    return {PlatformRefs::IOS_CPAY_APPID(),
+            Consts::DEVICE_ID,
+            PlatformRefs::IOS_OPENKEY,
+            PlatformRefs::GUEST_SESSION_ID(),
+            PlatformRefs::GUEST_SESSION_TYPE(),
+            PlatformRefs::GUEST_PF(),
             PlatformRefs::IOS_PFKEY};
   }
   const Ref<LoginData> login = app_ ? app_->loginInfo() : nullptr;
