@@ -55,16 +55,16 @@ void SceneScroller::dispose() {
   scene_->removeEventListeners(this);
   stage().removeEventListeners(this);
   killTweensOf(scene_);
-  clearTimer(hideBubbleTimer_);
+  clearTimer(hideBubbleTimeId_);
 }
 
 double SceneScroller::scale() const { return scene_->scaleX(); }
 
 double SceneScroller::scaledWidth() const { return sceneSize_.x * scale(); }
 
-double SceneScroller::horMin() const { return std::min(stage().stageWidth() - scaledWidth(), 0.0); }
+double SceneScroller::horMin() const { return std::min(stage().stageWidth() - scaledWidth(), horMax); }
 
-double SceneScroller::verticalMin() const { return std::min(stage().stageHeight() - sceneSize_.y * scale(), 0.0); }
+double SceneScroller::verticalMin() const { return std::min(stage().stageHeight() - sceneSize_.y * scale(), verticalMax); }
 
 Point SceneScroller::homePosition() const {
   const double viewPortX = std::max(-viewPort_.x * scale(), stage().stageWidth() - scaledWidth());
@@ -72,7 +72,7 @@ Point SceneScroller::homePosition() const {
   return {viewPortX * screenRatio(), viewPortY};
 }
 
-void SceneScroller::setYWithinBounds(double y) { scene_->setY(std::clamp(y, verticalMin(), 0.0)); }
+void SceneScroller::setYWithinBounds(double y) { scene_->setY(std::clamp(y, verticalMin(), verticalMax)); }
 
 void SceneScroller::alignBackgroundCopy() {
   const bool gapAtLeft = scene_->x() > 0;
@@ -98,8 +98,8 @@ void SceneScroller::onTouchMainScene(TouchEvent& touch) {
 
 void SceneScroller::startupHideBubble() {
   notify(onBubblesVisible, true);
-  clearTimer(hideBubbleTimer_);
-  hideBubbleTimer_ = setTimeout(this, kHideBubblesMs, [this] { notify(onBubblesVisible, false); });
+  clearTimer(hideBubbleTimeId_);
+  hideBubbleTimeId_ = setTimeout(this, kHideBubblesMs, [this] { notify(onBubblesVisible, false); });
 }
 
 void SceneScroller::drag(Point step) {
@@ -135,7 +135,7 @@ void SceneScroller::horScroll(Slide direction) {
   if (direction != Slide::None) player = direction == Slide::Right ? app_.nextPlayer() : app_.lastPlayer();
 
   const Point target = player ? homePosition() + Point(scaledWidth() * static_cast<int>(direction), 0)
-                              : Point(scale() <= minScale_ ? 0 : std::clamp(scene_->x(), horMin(), 0.0), scene_->y());
+                              : Point(scale() <= minScale_ ? 0 : std::clamp(scene_->x(), horMin(), horMax), scene_->y());
   if (!player && target == scene_->position()) return;
 
   Tween& slide = tween(scene_, std::abs(scene_->x() - target.x) / scaledWidth());
@@ -180,18 +180,18 @@ void SceneScroller::endZoom() {
 void SceneScroller::alignAt(std::string_view align) {
   Point target = scene_->position();
   if (contains(align, Consts::MAIN_ALIGN_TOP)) {
-    target.y = 0;
+    target.y = verticalMax;
   } else if (contains(align, Consts::MAIN_ALIGN_BUTTOM)) {
     target.y = verticalMin();
   }
   if (contains(align, Consts::MAIN_ALIGN_RIGHT_EX)) {
     target.x = horMin() - kBeyondRightEdge * Consts::GLINT_SCREEN_SCALE;
   } else if (contains(align, Consts::MAIN_ALIGN_LEFT)) {
-    target.x = 0;
+    target.x = horMax;
   } else if (contains(align, Consts::MAIN_ALIGN_RIGHT)) {
     target.x = horMin();
   } else if (align == Consts::MAIN_ALIGN_FISHPOOL) {
-    target = {-kPondMargin * Consts::GLINT_SCREEN_SCALE, verticalMin()};
+    target = {horMax - kPondMargin * Consts::GLINT_SCREEN_SCALE, verticalMin()};
   }
 
   killTweensOf(scene_, true);

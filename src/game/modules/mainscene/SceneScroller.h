@@ -46,7 +46,9 @@ class SceneScroller final : public Object {
 
   double scale() const;
   double scaledWidth() const;
-  // The positions at which the scene's right and bottom edges meet the screen's. The other two meet at 0.
+  // The positions at which the scene's edges meet the screen's.
+  static constexpr double horMax = 0;
+  static constexpr double verticalMax = 0;
   double horMin() const;
   double verticalMin() const;
   Point homePosition() const;
@@ -76,7 +78,7 @@ class SceneScroller final : public Object {
   Point start_;
   double startTime_ = 0;
   bool ignoreEndTouch_ = false;
-  Ref<Timer> hideBubbleTimer_;
+  Ref<Timer> hideBubbleTimeId_;
 };
 
 }  // namespace tillora

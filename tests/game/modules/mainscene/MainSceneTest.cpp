@@ -172,7 +172,7 @@ TEST_F(MainSceneTest, AReloadedSceneStartsAfreshAndEntersOnce) {
     app().dispatch(Consts::ENTER_CARTOON_PLAYED, true);
   });
   app().loadModule(Consts::MODULE_MAIN_SCENE);
-  play("until statusLayer\nwait 1000");
+  play("until backgroundLayer\nwait 1000");
   EXPECT_EQ(entries, 1);
   EXPECT_THAT(visited_, ElementsAre("10001"));
   EXPECT_EQ(scene().position(), home_);

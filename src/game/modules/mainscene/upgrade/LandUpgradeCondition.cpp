@@ -27,6 +27,22 @@ constexpr Material kMaterials[] = {
     {1576, &Condition::vt1576, "lan"},   {1577, &Condition::vt1577, "lv"},    {1578, &Condition::vt1578, "huang"},
 };
 
+struct Slot {
+  int type;
+  Ref<Condition> LandUpgradeData::*condition;
+};
+
+constexpr Slot kSlots[] = {
+    {LandTypeEnum::RED, &LandUpgradeData::redCondition},     {LandTypeEnum::BLACK, &LandUpgradeData::blackCondition},
+    {LandTypeEnum::GOLDEN, &LandUpgradeData::goldCondition}, {LandTypeEnum::PURPLE, &LandUpgradeData::zjCondition},
+    {LandTypeEnum::BLUE, &LandUpgradeData::blueCondition}, {LandTypeEnum::NEWBLACK, &LandUpgradeData::newblackCondition},
+};
+
+const Slot* slotOf(int type) {
+  const auto* slot = std::ranges::find(kSlots, type, &Slot::type);
+  return slot == std::end(kSlots) ? nullptr : slot;
+}
+
 struct Verdict {
   std::string_view status;
   std::string text;
@@ -102,13 +118,13 @@ void LandUpgradeData::setLandCondition(double hostMoney, double hostCoupon, doub
   condition->typeStatus = verdict.status;
   condition->text = verdict.text;
   condition->confirmCallback = std::move(confirmCallback);
-  conditions_[type] = condition;
-  if (code == kNewBlackClosed) conditions_.erase(LandTypeEnum::NEWBLACK);
+  if (const Slot* slot = slotOf(type)) this->*slot->condition = condition;
+  if (code == kNewBlackClosed) newblackCondition = nullptr;
 }
 
 Ref<LandUpgradeCondition> LandUpgradeData::condition(int type) const {
-  const auto found = conditions_.find(type);
-  return found == conditions_.end() ? nullptr : found->second;
+  const Slot* slot = slotOf(type);
+  return slot ? this->*slot->condition : nullptr;
 }
 
 bool isPaidInGold(int landType) {

@@ -1,7 +1,6 @@
 // What the next upgrade to each kind of land costs, and whether the player can have it, as the server tells it.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -54,8 +53,7 @@ class LandUpgradeData final : public Object {
                         UpgradeCallback confirmCallback);
   Ref<LandUpgradeCondition> condition(int type) const;
 
- private:
-  std::map<int, Ref<LandUpgradeCondition>> conditions_;
+  Ref<LandUpgradeCondition> redCondition, blackCondition, goldCondition, zjCondition, blueCondition, newblackCondition;
 };
 
 // Red, black and gold land.
