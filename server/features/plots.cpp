@@ -40,7 +40,8 @@ constexpr Sowing kFarmerPlots[] = {
     {65, kRipePhase},
     {},
 };
-constexpr Sowing kNewcomerPlots[] = {{1, kRipePhase}, {2, kRipePhase}, {1, 3}, {}, {}, {}};
+// The tutorial points at the third plot's bubble.
+constexpr Sowing kNewcomerPlots[] = {{1, kRipePhase}, {2, kRipePhase}, {1, kRipePhase}, {}, {}, {1, 3}};
 // Repeats over the plots of a farm that the service plays, and of the veteran's.
 constexpr Sowing kPattern[] = {
     {.phase = kRipePhase},    {.phase = kRipePhase},     {.phase = kRipePhase}, {.phase = 2, .weeds = 1},
