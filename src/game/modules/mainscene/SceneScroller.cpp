@@ -64,7 +64,9 @@ double SceneScroller::scaledWidth() const { return sceneSize_.x * scale(); }
 
 double SceneScroller::horMin() const { return std::min(stage().stageWidth() - scaledWidth(), horMax); }
 
-double SceneScroller::verticalMin() const { return std::min(stage().stageHeight() - sceneSize_.y * scale(), verticalMax); }
+double SceneScroller::verticalMin() const {
+  return std::min(stage().stageHeight() - sceneSize_.y * scale(), verticalMax);
+}
 
 Point SceneScroller::homePosition() const {
   const double viewPortX = std::max(-viewPort_.x * scale(), stage().stageWidth() - scaledWidth());
@@ -134,8 +136,9 @@ void SceneScroller::horScroll(Slide direction) {
   Ref<PlayerData> player;
   if (direction != Slide::None) player = direction == Slide::Right ? app_.nextPlayer() : app_.lastPlayer();
 
-  const Point target = player ? homePosition() + Point(scaledWidth() * static_cast<int>(direction), 0)
-                              : Point(scale() <= minScale_ ? 0 : std::clamp(scene_->x(), horMin(), horMax), scene_->y());
+  const Point target = player
+                           ? homePosition() + Point(scaledWidth() * static_cast<int>(direction), 0)
+                           : Point(scale() <= minScale_ ? 0 : std::clamp(scene_->x(), horMin(), horMax), scene_->y());
   if (!player && target == scene_->position()) return;
 
   Tween& slide = tween(scene_, std::abs(scene_->x() - target.x) / scaledWidth());

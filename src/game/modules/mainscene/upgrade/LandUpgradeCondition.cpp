@@ -33,9 +33,12 @@ struct Slot {
 };
 
 constexpr Slot kSlots[] = {
-    {LandTypeEnum::RED, &LandUpgradeData::redCondition},     {LandTypeEnum::BLACK, &LandUpgradeData::blackCondition},
-    {LandTypeEnum::GOLDEN, &LandUpgradeData::goldCondition}, {LandTypeEnum::PURPLE, &LandUpgradeData::zjCondition},
-    {LandTypeEnum::BLUE, &LandUpgradeData::blueCondition}, {LandTypeEnum::NEWBLACK, &LandUpgradeData::newblackCondition},
+    {LandTypeEnum::RED, &LandUpgradeData::redCondition},
+    {LandTypeEnum::BLACK, &LandUpgradeData::blackCondition},
+    {LandTypeEnum::GOLDEN, &LandUpgradeData::goldCondition},
+    {LandTypeEnum::PURPLE, &LandUpgradeData::zjCondition},
+    {LandTypeEnum::BLUE, &LandUpgradeData::blueCondition},
+    {LandTypeEnum::NEWBLACK, &LandUpgradeData::newblackCondition},
 };
 
 const Slot* slotOf(int type) {
