@@ -1,5 +1,6 @@
 // Water, weeds and pests: help on any farm, and pranks on a friend's.
 #include "server/Feature.h"
+#include "server/Mailbox.h"
 #include "server/PlotBatch.h"
 
 namespace tillora::server {
@@ -21,22 +22,28 @@ Value rewardHelp(const Player& helper) {
   return ok({{"exp", exp}, {"money", gold}});
 }
 
-Value water(Call& call, Farm&, Plot& plot) {
+Value water(Call& call, Farm& farm, Plot& plot) {
   if (!plot.dry) throw Refusal("这块地不需要浇水啦！");
   plot.dry = false;
+  noteVisit(farm.owner(), call.player(), "来农场帮忙浇水。");
   return rewardHelp(call.player());
 }
 
-Value clearAway(Call& call, Plot& plot, int& nuisances, const char* whenNone) {
+Value clearAway(Call& call, Plot& plot, int& nuisances, const char* whenNone, const char* deed) {
   if (nuisances == 0) throw Refusal(whenNone);
   if (plot.prankster == call.player().uin()) throw Refusal("证据是不能毁灭的！");
   nuisances = 0;
   if (plot.weeds == 0 && plot.pests == 0) plot.prankster = 0;
+  noteVisit(call.owner(), call.player(), deed);
   return rewardHelp(call.player());
 }
 
-Value clearWeeds(Call& call, Farm&, Plot& plot) { return clearAway(call, plot, plot.weeds, "这块地不需要除草啦！"); }
-Value clearPests(Call& call, Farm&, Plot& plot) { return clearAway(call, plot, plot.pests, "这块地不需要除虫啦！"); }
+Value clearWeeds(Call& call, Farm&, Plot& plot) {
+  return clearAway(call, plot, plot.weeds, "这块地不需要除草啦！", "来农场帮忙除草。");
+}
+Value clearPests(Call& call, Farm&, Plot& plot) {
+  return clearAway(call, plot, plot.pests, "这块地不需要除虫啦！", "来农场帮忙除虫。");
+}
 
 Value playPrank(Call& call, Farm& farm, Plot& plot, int& nuisances, const char* whenFull) {
   const Player& prankster = call.player();
@@ -45,6 +52,7 @@ Value playPrank(Call& call, Farm& farm, Plot& plot, int& nuisances, const char* 
   if (prankster.addToday("pranks", 1, kPranksPerDay) == 0) throw Refusal("每天最多使坏50次哦。");
   ++nuisances;
   plot.prankster = prankster.uin();
+  noteVisit(farm.owner(), prankster, "来农场使坏了！");
   // No `exp`: the game takes one of 0 for the day's limit on helping.
   return ok({{"canbad", pranksLeft(prankster)}});
 }

@@ -3,6 +3,7 @@
 
 #include "server/Dog.h"
 #include "server/Feature.h"
+#include "server/Mailbox.h"
 #include "server/PlotBatch.h"
 
 namespace tillora::server {
@@ -59,6 +60,7 @@ Value stealFromPlot(Call& call, Farm& farm, Plot& plot) {
   thief.add(Shelf::Crops, plot.cropId, amount);
   plot.left -= amount;
   plot.thieves.set(thiefId, 1);
+  noteVisit(farm.owner(), thief, "来农场摘走了一些" + farm.crop(plot).name + "。");
   return ok({{"harvest", amount}, {"exp", 0}, {"money", 0}, {"status", farm.status(plot)}});
 }
 

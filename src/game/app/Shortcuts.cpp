@@ -14,6 +14,7 @@
 #include "game/control/VRToolProxy.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/business/shop/lumopay/LumoPayManager.h"
+#include "game/modules/uitools/activity/ActIconLayer.h"
 #include "game/workers/LoadFriendsDataWorker.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -44,10 +45,10 @@ int IFarmApplication::getActivityInMenu() const {
   return api ? api->getActivityInMenu() : 0;
 }
 
-void IFarmApplication::addActivityIconToOut(const Ref<DisplayObject>& icon, const std::string& key, int /*weight*/,
-                                            int /*showType*/, bool /*autoLayout*/) {
+void IFarmApplication::addActivityIconToOut(const Ref<DisplayObject>& icon, const std::string& key, int weight,
+                                            int showType, bool autoLayout) {
   icon->setName(key);
-  // TODO(hud): if StageInstance::UILayer has the child "actIconLayer", call its addIcon() with the five values.
+  if (auto layer = ActIconLayer::find()) layer->addIcon(icon, key, weight, showType, autoLayout);
 }
 
 void IFarmApplication::addIconToLeftManuBar(const Ref<DisplayObject>& icon, Callback<> callback, double weight) {

@@ -9,6 +9,9 @@
 #include "game/modules/business/shop/ModuleNewShop.h"
 #include "game/modules/business/warehouse/ModuleWarehouseBag.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
+#include "game/modules/personinfo/ModulePersonInfo.h"
+#include "game/modules/uitools/ModuleUITools.h"
+#include "game/modules/uitools/activity/ActIconLayer.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Sprite.h"
@@ -63,13 +66,13 @@ void StartupGlint::buildGlintLayers(const Ref<gpu::Sprite>& root) {
 }
 
 void StartupGlint::buildUILayer(const Ref<gpu::Sprite>& layer) {
-  // TODO(hud): layer->addChild(make<ActIconLayer>(app()))->setName("actIconLayer");
+  layer->addChild(make<ActIconLayer>(app()));
 
   auto personLayer = addLayer(layer, "personLayer");
-  // TODO(personinfo): app().registerModule<ModulePersonInfo>(Consts::MODULE_PERSONINFO, personLayer);
+  app().registerModule<ModulePersonInfo>(Consts::MODULE_PERSONINFO, personLayer);
 
   auto toolsLayer = addLayer(layer, "toolsLayer");
-  // TODO(hud): app().registerModule<ModuleUITools>(Consts::MODULE_UITOOLS, toolsLayer);
+  app().registerModule<ModuleUITools>(Consts::MODULE_UITOOLS, toolsLayer);
 
   app().registerModule<ModuleNewShop>(Consts::MODULE_SHOP, layer);
 

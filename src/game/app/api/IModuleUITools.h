@@ -18,6 +18,14 @@ class IModuleUITools : public virtual IFarmModuleAPI {
   virtual void appendIconToLeftMenuBar(const Ref<DisplayObject>& icon, Callback<> callback, double weight) = 0;
   virtual void removeIconFromLeftMenuBar(const Ref<DisplayObject>& icon) = 0;
   virtual void setButtonMenuEnabled(bool enabled) = 0;
+  virtual void setDoBadButtonShowStatus(bool show) = 0;
+  virtual void showNotice() = 0;
+  // Takes the "new" marker off the activity menu's icon when no entry is new any more, or puts it back.
+  virtual void updateActivityMenuNewStatus() = 0;
+  // Accepted for the sake of scripts, and without effect.
+  void setSystemSettingWindowShowStatus(bool /*show*/) {}
+  void collapseButtonMenu() {}
+
   // Opens another app, or offers its download.
   virtual void calloutApp(const std::string& appName, const std::string& appURI, const std::string& appDownloadURL,
                           const std::string& appID, const std::string& keyValue) = 0;

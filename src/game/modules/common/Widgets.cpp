@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/gpu/Button.h"
 #include "game/gpu/GlintFactory.h"
+#include "game/gpu/Rasterize.h"
 #include "game/utils/EmbedFont.h"
 #include "runtime/display/Art.h"
 #include "runtime/graphics/BitmapData.h"
@@ -48,6 +49,17 @@ Ref<gpu::Image> titlePlate() {
   auto plate = make<gpu::Image>(gpu::Texture::fromBitmapData(*art::bitmapData(kSymbol)));
   plate->setName(kSymbol);
   return plate;
+}
+
+Ref<gpu::Image> picture(std::string_view symbol) {
+  const double scale = Consts::GLINT_SCREEN_SCALE;
+  auto image = make<gpu::Image>(gpu::Texture::fromBitmapData(*rasterize(*art::create(symbol), scale, scale), scale));
+  image->setName(symbol);
+  return image;
+}
+
+Ref<gpu::Image> icon(std::string_view textureName) {
+  return GlintFactory::newImage(FarmAssetsManager::getBatchTexture(textureName));
 }
 
 double wholeHalf(double length) { return std::trunc(length / 2); }

@@ -29,6 +29,12 @@ Ref<Button> closeButton();
 // The ribbon behind a dialog's title.
 Ref<gpu::Image> titlePlate();
 
+// A symbol of the art in design units, with pixels enough to be shown at the screen's scale. Named after the symbol.
+Ref<gpu::Image> picture(std::string_view symbol);
+
+// An atlas region at the screen's scale, named after it.
+Ref<gpu::Image> icon(std::string_view textureName);
+
 // Half a length in whole units, which keeps what is centred by it on whole pixels.
 double wholeHalf(double length);
 

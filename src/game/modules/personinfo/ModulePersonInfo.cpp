@@ -1,0 +1,24 @@
+#include "game/modules/personinfo/ModulePersonInfo.h"
+
+#include "game/app/IFarmApplication.h"
+#include "game/modules/personinfo/PersonInfoController.h"
+#include "runtime/display/Container.h"
+
+namespace tillora {
+
+void ModulePersonInfo::initController() { controller_ = make<PersonInfoController>(*app(), container()); }
+
+void ModulePersonInfo::destroy() {
+  if (auto controller = std::exchange(controller_, nullptr)) controller->destory();
+  FarmModule::destroy();
+}
+
+void ModulePersonInfo::setPersonViewVisible(bool value) {
+  if (controller_) controller_->setPersonViewVisible(value);
+}
+
+void ModulePersonInfo::updatePlayerInfo(bool isHost) {
+  if (controller_) controller_->setPlayerInfo(isHost);
+}
+
+}  // namespace tillora

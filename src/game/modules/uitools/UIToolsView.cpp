@@ -1,0 +1,128 @@
+#include "game/modules/uitools/UIToolsView.h"
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/app/api/IModuleMainScene.h"
+#include "game/configs/Addon.h"
+#include "game/guest/GuestModeManager.h"
+#include "game/mobile/StageInstance.h"
+#include "game/modules/common/Widgets.h"
+#include "game/modules/uitools/HudButtons.h"
+#include "game/modules/uitools/UIToolsModel.h"
+
+namespace tillora {
+namespace {
+
+constexpr double kFoldOutMargin = 100;
+constexpr double kFoldOutLeftmost = 880;
+constexpr double kVisitRowMargin = 6;
+constexpr double kVisitRowDrop = 2;
+constexpr double kGap = 10;
+constexpr double kLeftColumnShare = 0.005;  // Of the screen's width.
+constexpr double kLeftColumnTop = 130;
+constexpr Point kActivityIconPlace(30, 150);
+constexpr double kActivityMenuTop = 140;
+
+std::vector<std::string_view> rightColumnNames() {
+  using namespace hud_button;
+  if (GuestModeManager::gi().guestMode()) return {kShop, kWarehouse};
+  if (Addon::xml().child("family").value("isopen").toInt() != 1) return {kShop, kWarehouse, kCouponShop};
+  return {kShop, kWarehouse, kCouponShop, kFamily};
+}
+
+}  // namespace
+
+void UIToolsView::init() {
+  gpu::Sprite::init();
+  addBottomButtons();
+  addRightColumn();
+  addLeftMenus();
+  model_->addEventListener(Event::CHANGE, this, &UIToolsView::updateRightIcons);
+  model_->addEventListener(UIToolsModel::LEFT_MENU_UPDATED, leftMenu_.get(), &UIToolsLeftMenuView::update);
+  addEventListener(TouchEvent::TOUCH, this, &UIToolsView::onTouch);
+  updateRightIcons();
+}
+
+void UIToolsView::addBottomButtons() {
+  const double scale = Consts::GLINT_SCREEN_SCALE;
+  foldOut_ = addChild(make<UIToolsHostIconsView>(*model_));
+  foldOut_->setPosition(std::max(StageInstance::width - foldOut_->width() - kFoldOutMargin * scale,
+                                 kFoldOutLeftmost * scale + foldOut_->width() / 2),
+                        StageInstance::height - foldOut_->height());
+
+  visitRow_ = addChild(make<UIToolsNonHostIconsView>());
+  visitRow_->setPosition(StageInstance::width - visitRow_->width() - kVisitRowMargin * scale,
+                         StageInstance::height - visitRow_->height() + kVisitRowDrop * scale);
+}
+
+void UIToolsView::addRightColumn() {
+  const double gap = kGap * Consts::GLINT_SCREEN_SCALE;
+  rightColumn_ = addChild(make<gpu::Sprite>());
+  double top = gap;
+  for (const std::string_view name : rightColumnNames()) {
+    const auto icon = rightColumn_->addChild(widgets::icon(name));
+    icon->setPosition(foldOut_->x(), top);
+    top += icon->height() + gap;
+  }
+}
+
+void UIToolsView::addLeftMenus() {
+  const double scale = Consts::GLINT_SCREEN_SCALE;
+  leftMenu_ = addChild(make<UIToolsLeftMenuView>(model_));
+  leftMenu_->setPosition(StageInstance::width * kLeftColumnShare * scale, kLeftColumnTop * scale);
+
+  activityIcon_ = addChild(make<ActivityIcon>());
+  activityIcon_->setPosition(kActivityIconPlace * scale);
+  activityMenu_ = addChild(make<ActivityIconsMenu>(app_));
+  activityMenu_->setPosition(activityIcon_->bounds().right() + kGap * scale, kActivityMenuTop * scale);
+}
+
+void UIToolsView::updateRightIcons() {
+  const bool atHome = model_->isHost();
+  foldOut_->setVisible(atHome);
+  rightColumn_->setVisible(atHome);
+  visitRow_->setVisible(!atHome);
+  auto* mainScene = app_.moduleAs<IModuleMainScene>(Consts::MODULE_MAIN_SCENE);
+  visitRow_->setDoBadButtonVisible(mainScene ? mainScene->canDoBad() : model_->canDoBad);
+  setActivityMenuEnabled(atHome);
+}
+
+void UIToolsView::setActivityMenuEnabled(bool enabled) {
+  activityMenu_->setVisible(enabled);
+  activityIcon_->setVisible(enabled && activityMenu_->activityLen() > 0);
+}
+
+void UIToolsView::addIconToActivityMenu(const ActivityEntry& entry) {
+  activityIcon_->setVisible(true);
+  const auto item = activityMenu_->addActIcons(entry);
+  if (entry.vaildtime < 0 || activityMenu_->wasTapped(entry.key)) return;
+  activityIcon_->showNewIcon();
+  item->showNewIcon();
+}
+
+void UIToolsView::updateActivityMenuNewStatus() {
+  activityMenu_->getNewActLen() > 0 ? activityIcon_->showNewIcon() : activityIcon_->hideNewIcon();
+}
+
+void UIToolsView::onTouch(TouchEvent& touch) {
+  if (!touch.ended() || !touch.targetObject().as<gpu::Image>()) return;
+  app_.closeBag();
+  const std::string name = touch.targetName();
+  if (name != hud_button::kMenu && name != hud_button::kActivityMenu) return dispatch(BUTTON_CLICKED, name);
+  FarmAssetsManager::playSound(Consts::SOUND_CLICK);
+  name == hud_button::kMenu ? foldOut_->switchFoldStatus() : switchActivityMenu();
+}
+
+void UIToolsView::switchActivityMenu() {
+  if (activityMenu_->isOpened()) return activityMenu_->hideIcons();
+  app_.dispatch("RefreshActivityIcon");
+  activityMenu_->appendIcons();
+}
+
+void UIToolsView::destroy() {
+  model_->removeAllEventListeners();
+  removeChildren(true);
+  dispose();
+}
+
+}  // namespace tillora
