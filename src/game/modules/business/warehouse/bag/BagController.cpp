@@ -217,6 +217,8 @@ void BagController::onItemChosen(Event& event) {
 void BagController::onItemUsed() {
   clearSelection();
   refreshProgress();
+  // Cards of a list that has been dropped would not follow the amounts.
+  if (bagShowFlag_ && !model_->data().contains(shownCategory())) loadList(true);
 }
 
 void BagController::clearSelection() {
