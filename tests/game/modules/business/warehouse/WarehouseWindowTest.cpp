@@ -37,12 +37,12 @@ TEST_F(WarehouseWindow, SellsEveryKindOfGoodsForWhatTheServicePays) {
     tap 胡萝卜
     tap okBtn
     until "种子的出售价低于购入价！"
-    tap btnCancel
+    tap cancelBtn
     unsent cgi_farm_seed_sell
     absent SellPanel
     tap 胡萝卜
     tap okBtn
-    tap btnOK
+    tap okBtn
     sent cgi_farm_seed_sell cId=2 number=1 sale=25
     wait 3000
   )");
@@ -73,16 +73,16 @@ TEST_F(WarehouseWindow, SellsEveryKindOfGoodsForWhatTheServicePays) {
     tap warehouse.FishTab
     tap sellAllBtn
     until "您确定要将全部成鱼都出售吗？"
-    tap btnOK
+    tap okBtn
     until "售出全部"
     wait 3000
     until "仓库空空如也！"
     tap sellAllBtn
     until "您没有选择任何出售的物品"
-    tap btnOK
+    tap okBtn
     tap warehouse.SeedTab
     tap sellAllBtn
-    tap btnOK
+    tap okBtn
     sent cgi_farm_seed_sell cIds=1,2,3,11
     until "售出全部"
   )");
@@ -112,7 +112,7 @@ TEST_F(WarehouseWindow, ARefusedOrLostSaleChangesNothingAndCanBeTriedAgain) {
     wait 3000
     answer cgi_farm_saleall json {"ecode":-1,"direction":"今天不收蔬果"}
     tap sellAllBtn
-    tap btnOK
+    tap okBtn
     until "今天不收蔬果"
     absent receipt
   )");
@@ -145,7 +145,7 @@ TEST_F(WarehouseWindow, SellAllSendsTheSelectedTabsOwnGoods) {
     tap warehouse.FishTab
     tap sellAllBtn
     until "您没有选择任何出售的物品"
-    tap btnOK
+    tap okBtn
     unsent cgi_fish_sale
     until "网络异常，请重试"
     absent goodsList
@@ -156,7 +156,7 @@ TEST_F(WarehouseWindow, SellAllSendsTheSelectedTabsOwnGoods) {
   // Another list is counted while the question is open.
   give(Shelf::Crops, kTomato, 1);
   app().addItemToWarehouse(Consts::WAREHUSE_CROP_PRODUCT, kTomato, 1);
-  play("tap btnOK\nsent cgi_farm_seed_sell cIds=1,2,3,11 money=2390\nuntil receipt");
+  play("tap okBtn\nsent cgi_farm_seed_sell cIds=1,2,3,11 money=2390\nuntil receipt");
   expectBalancesAgree();
 }
 
@@ -177,7 +177,7 @@ TEST_F(WarehouseWindow, APadlockGoesBackUnlessTheServiceHasLocked) {
   play(R"(
     tap 小丑鱼
     until "是否解锁？"
-    tap btnOK
+    tap okBtn
     sent cgi_fish_rep_lock flag=unlock fId=1
     absent veil
     absent SellPanel
