@@ -11,9 +11,8 @@ namespace tillora {
 namespace {
 
 constexpr double kTopStrip = 3;
-constexpr Point kInputSize(160, 30);
-constexpr Point kInputOffset(5, 2);  // From the magnifier's width, and from the top.
-constexpr Point kTextInset(4, 3);
+constexpr Point kInputMargin(5, 2);  // From the magnifier and the box's edges.
+constexpr double kTextInset = 4;
 
 std::string withoutWhiteSpace(std::string text) {
   for (const char* space : {" ", "\t", "\n", "\r", "\f", "\v", "\u00a0", "\u3000"}) text = replaceAll(text, space, "");
@@ -40,20 +39,21 @@ void SearchBar::createSearch(double width, double height, double fontSize, uint3
   const auto magnifier = addChild(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("FangDaJingIcon")));
   magnifier->setPosition(scale_, scale_);
   Utils::uniformScaleDisplay(magnifier, height * scale_, false);
-  createInput(magnifier->width() + kInputOffset.x * scale_, fontSize, fontColor);
+  const Rect beside(magnifier->width(), 0, width * scale_ - magnifier->width(), height * scale_);
+  createInput(beside.inflated(-kInputMargin.x * scale_, -kInputMargin.y * scale_), fontSize, fontColor);
 }
 
-void SearchBar::createInput(double x, double fontSize, uint32_t fontColor) {
-  const Point position(x, kInputOffset.y * scale_), size = kInputSize * scale_;
+void SearchBar::createInput(const Rect& area, double fontSize, uint32_t fontColor) {
   // The text is as dark as the box, so it lies on a sheet of paper.
-  addChild(widgets::nineSlice("SearchInputBG", size.x, size.y + 2 * kTextInset.y * scale_))->setPosition(position);
+  addChild(widgets::nineSlice("SearchInputBG", area.width, area.height))->setPosition(area.topLeft());
 
   input_ = addChild(
       make<ui::TextInput>(TextFormat{.font = EmbedFont::fontName, .size = fontSize * scale_, .color = fontColor}));
   input_->setName("searchInput");
-  input_->setPosition(position);
-  input_->setSize(size.x, size.y);
-  input_->field().setPosition(kTextInset * scale_);
+  input_->setPosition(area.topLeft());
+  input_->setSize(area.width, area.height);
+  input_->field().setX(kTextInset * scale_);
+  input_->field().setVerticalAlign(VerticalAlign::Center);
   input_->validate();
   input_->setText(searchTips_);
   input_->addEventListener(Event::CHANGE, this, &SearchBar::onTextChanged);

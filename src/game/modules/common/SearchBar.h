@@ -32,7 +32,7 @@ class SearchBar final : public gpu::Sprite {
   void dispose() override;
 
  private:
-  void createInput(double x, double fontSize, uint32_t fontColor);
+  void createInput(const Rect& area, double fontSize, uint32_t fontColor);
   void removeInput();
   void onFocusIn();
   void onFocusOut();

@@ -161,10 +161,12 @@ TEST_F(WarehouseWindow, SellAllSendsTheSelectedTabsOwnGoods) {
 }
 
 TEST_F(WarehouseWindow, APadlockGoesBackUnlessTheServiceHasLocked) {
-  const auto looksLocked = [this](const std::string& card) { return find(card + "/lockBtn").as<TabButton>()->selected(); };
+  const auto looksLocked = [this](const std::string& card) {
+    return find(card + "/lockBtn").as<TabButton>()->selected();
+  };
   for (const char* answer : {R"(json {"ecode":-1,"direction":"不行"})", R"(json {"ecode":0})", "drop"}) {
-    for (const auto& [tab, card, path] : {std::tuple("FruitTab", "番茄", "cgi_farm_set_lock"),
-                                          std::tuple("FishTab", "小丑鱼", "cgi_fish_rep_lock")}) {
+    for (const auto& [tab, card, path] :
+         {std::tuple("FruitTab", "番茄", "cgi_farm_set_lock"), std::tuple("FishTab", "小丑鱼", "cgi_fish_rep_lock")}) {
       play(fmt::format("tap warehouse.{}\nanswer {} {}\ntap {}/lockBtn\nwait 500\nabsent veil\nabsent SellPanel", tab,
                        path, answer, card));
       EXPECT_FALSE(looksLocked(card)) << card << ' ' << answer;

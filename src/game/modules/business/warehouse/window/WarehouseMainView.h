@@ -33,6 +33,7 @@ class WarehouseMainView final : public MainViewBase {
   void touchHandler(TouchEvent& event) override;
 
   Ref<DisplayObject> sellButton_;
+  Ref<DisplayObject> totalBar_;
   Ref<gpu::TextBox> totalText_;
 };
 

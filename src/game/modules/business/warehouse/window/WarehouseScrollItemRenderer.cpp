@@ -14,8 +14,8 @@ namespace {
 
 using business::scaled;
 
-constexpr Point kLockPosition(146, 42);
-constexpr Point kDetailsPosition(56, 196);
+constexpr Point kLockPosition(142, 72);
+constexpr Point kDetailsPosition(62, 196);
 constexpr double kLineGap = 2;
 constexpr double kIconMiddle = 0.46;
 
