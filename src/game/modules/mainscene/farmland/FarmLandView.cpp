@@ -39,6 +39,7 @@ constexpr double kBubbleFadeSeconds = 2;
 constexpr double kFlashTime = 300;
 constexpr double kLiftMargin = 50;
 constexpr double kPlateSink = 20;
+constexpr double kBoardHeight = 90;
 constexpr double kBarOnPlate = 32;
 constexpr double kBarScale = 0.75;
 
@@ -100,6 +101,19 @@ void FarmLandView::dispose() {
   if (!disposed()) EffHelper::clearTweens();
   delegate_ = nullptr;
   gpu::Sprite::dispose();
+}
+
+DisplayObject* FarmLandView::hitTest(Point point) {
+  if (admitsTouch(point) && isOnPlateBoard(point)) {
+    for (const Plot& plot : plots_) {
+      if (plot.soil && plot.soil->showReclaim()) return plot.soil.get();
+    }
+  }
+  return gpu::Sprite::hitTest(point);
+}
+
+bool FarmLandView::isOnPlateBoard(Point point) const {
+  return reclaimPlate_ && reclaimPlate_->bounds().contains(point) && point.y < reclaimPlate_->y() + kBoardHeight;
 }
 
 FarmLandView::Cell FarmLandView::getLandPos(int index) {

@@ -34,6 +34,8 @@ class FarmLandView final : public gpu::Sprite {
   // The delegate must outlive the view, or dispose it.
   FarmLandView(IFarmlandViewDelegate& delegate, IFarmApplication& app);
   void dispose() override;
+  // A touch on the expansion plate goes to its own plot, not to whatever the board hides.
+  DisplayObject* hitTest(Point point) override;
 
   static Cell getLandPos(int index);
   // Scrolls a plot that lies low on the stage up, where the bag bar leaves it in sight.
@@ -119,6 +121,7 @@ class FarmLandView final : public gpu::Sprite {
   // nullptr for an index that is no plot's, and once the view is disposed.
   Plot* plotAt(int index);
   Ref<DogClip> dogClip() const;
+  bool isOnPlateBoard(Point point) const;
   void onCropLoaded();
   void listenForTaps(EventDispatcher& source, int index);
 
