@@ -4,6 +4,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/mainscene/farmland/BuyDogFoodView.h"
 #include "game/modules/mainscene/farmland/FarmLandController.h"
 #include "game/modules/mainscene/farmland/FarmLandModel.h"
 #include "game/modules/mainscene/farmland/FarmLandView.h"
@@ -110,8 +111,49 @@ void FarmLandController::closeWindow(const Ref<DisplayObject>& window) {
   app_.removePopUpWin(window);
 }
 
-// TODO(farmland): the dog-food dialog.
-void FarmLandController::openDogFoodPanel() {}
-void FarmLandController::closeDogFoodPanel() {}
+// ---- Dog food.
+
+void FarmLandController::openDogFoodPanel() {
+  if (dogFoodPanel_) return;
+  dogFoodPanel_ = make<BuyDogFoodView>();
+  dogFoodPanel_->setScale(Consts::GLINT_SCREEN_SCALE_V);
+  dogFoodPanel_->addEventListener(InputPanel::CHANGE_NUM, this, &FarmLandController::onDogFoodDaysChanged);
+  dogFoodPanel_->addEventListener(InputPanel::CLICK_OK_BTN, this, &FarmLandController::onDogFoodConfirmed);
+  app_.popUpWin(dogFoodPanel_, Utils::createNatModal, {}, weak(this, &FarmLandController::closeDogFoodPanel));
+  dogFoodPanel_->setLeftBtnEnabled(false);
+  dogFoodPanel_->setNum(1);
+  dogFoodPanel_->setPrice(kDogFoodPricePerDay);
+}
+
+// A typed number stays as it is, whatever the buttons' bounds.
+void FarmLandController::onDogFoodDaysChanged(Event& event) {
+  BuyDogFoodView& panel = *dogFoodPanel_;
+  const bool fewer = event.data == Value(InputPanel::LEFT), more = event.data == Value(InputPanel::RIGHT);
+  if (fewer && panel.num() > 1) panel.setNum(panel.num() - 1);
+  if (more && panel.num() < kMostDogFoodDays) panel.setNum(panel.num() + 1);
+  if (fewer || more || panel.num() != 0) {
+    panel.setLeftBtnEnabled(!(fewer && panel.num() <= 1));
+    panel.setRightBtnEnabled(!(more && panel.num() >= kMostDogFoodDays));
+  }
+  panel.setPrice(kDogFoodPricePerDay * panel.num());
+}
+
+void FarmLandController::onDogFoodConfirmed() {
+  const uint32_t days = dogFoodPanel_->num();
+  const int64_t price = kDogFoodPricePerDay * days;
+  closeDogFoodPanel();
+  if (app_.hostPlayerCash() < price) return showCashBuyPanel(uint32_t(price));
+  model_->sendDogFood(days, strong(this, [this, days](const Value& outcome) { onDogFoodAnswer(days, outcome); }));
+}
+
+void FarmLandController::onDogFoodAnswer(uint32_t days, const Value& outcome) {
+  if (outcome.isNone()) return app_.showAlert("购买请求失败，请重试！");
+  if (!outcome["success"].truthy()) return app_.showAlert("购买失败，请重试！");
+  app_.updateHostAccount(0, 0, outcome["data"]["zuan"].toNumber());
+  if (model_) model_->getDogFoodStatusRequest();
+  app_.showAlert(fmt::format("成功购买{}天狗粮", days));
+}
+
+void FarmLandController::closeDogFoodPanel() { closeWindow(std::exchange(dogFoodPanel_, nullptr)); }
 
 }  // namespace tillora
