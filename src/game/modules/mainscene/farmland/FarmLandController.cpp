@@ -341,7 +341,7 @@ void FarmLandController::onHomeData(Event& event) {
   const auto home = event.data.as<StartupData>();
   if (!home) return;
   for (int index = 0; index < Consts::LAND_NUM; ++index) view_->removeFire(index);
-  model_->setUserFarmData(*home);
+  model_->setUserFarmData(home);
   resetSelected();
 }
 

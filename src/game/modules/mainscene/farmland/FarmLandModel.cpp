@@ -44,19 +44,23 @@ void FarmLandModel::dispose() {
 
 // ---- The plots.
 
-void FarmLandModel::setUserFarmData(const StartupData& startupData) {
+void FarmLandModel::setUserFarmData(const Ref<StartupData>& startupData) {
   busy_.fill(false);
-  lands_.clear();
-  for (const Value& entry : startupData.farmlandStatus.values()) {
-    const auto land = entry.as<FarmLand>();
-    lands_.push_back(land ? land : make<FarmLand>(entry));
-    if (lands_.back()->isRipe() && lands_.back()->output == 0) requestOutput(int(lands_.size()) - 1);
+  if (std::exchange(home_, startupData).get() != startupData.get()) {
+    lands_.clear();
+    for (const Value& entry : startupData->farmlandStatus.values()) {
+      const auto land = entry.as<FarmLand>();
+      lands_.push_back(land ? land : make<FarmLand>(entry));
+    }
+  }
+  for (int index = 0; index < std::ssize(lands_); ++index) {
+    if (lands_[index]->isRipe() && lands_[index]->output == 0) requestOutput(index);
   }
   landChanged(kAllPlots);
   app_.dispatch(Consts::EVENT_LAND_CHENGED, nullptr);
   updateFriendData();
 
-  dog_ = startupData.dog;
+  dog_ = startupData->dog;
   if (dog_ && app_.currentPlayer()) dog_->hostPlayerName = app_.currentPlayer()->userName;
   dispatch(EVENT_DOG_CHANGED, dog_);
   if (app_.isHostPlayer()) getDogFoodStatusRequest();

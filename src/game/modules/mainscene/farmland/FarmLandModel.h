@@ -55,7 +55,8 @@ class FarmLandModel final : public EventDispatcher {
   // From now on no farm is shown.
   void dispose();
 
-  void setUserFarmData(const StartupData& startupData);
+  // After a failed visit the same home data comes again; the plots then stay as they have become since.
+  void setUserFarmData(const Ref<StartupData>& startupData);
   Ref<FarmLand> getLandDataAt(int index) const;
   int getIndexByLand(const Ref<FarmLand>& target) const;
   const std::vector<Ref<FarmLand>>& getAllLandsData() const { return lands_; }
@@ -200,6 +201,7 @@ class FarmLandModel final : public EventDispatcher {
   void walk(bool (*needsCare)(const FarmLand&), void (FarmLandModel::*operate)(int), int index = 0);
 
   IFarmApplication& app_;
+  Weak<StartupData> home_;
   std::vector<Ref<FarmLand>> lands_;
   Ref<Dog> dog_;
   std::array<bool, Consts::LAND_NUM> busy_{};
