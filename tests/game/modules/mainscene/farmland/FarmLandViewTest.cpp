@@ -1,0 +1,152 @@
+#include "game/modules/mainscene/farmland/FarmLandView.h"
+
+#include "game/configs/FishConfig.h"
+#include "game/mobile/Cookies.h"
+#include "game/mobile/StageInstance.h"
+#include "game/modules/mainscene/farmland/BubbleRenderer.h"
+#include "game/modules/mainscene/farmland/DogClip.h"
+#include "game/modules/mainscene/farmland/JumpingBubbleManager.h"
+#include "game/modules/mainscene/farmland/LandEnums.h"
+#include "game/modules/mainscene/farmland/SoilRender.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/Stage.h"
+#include "runtime/gpu/Image.h"
+#include "tests/game/modules/mainscene/farmland/FarmlandTest.h"
+
+namespace tillora {
+namespace {
+
+class FarmLandViewTest : public FarmlandTest {
+ protected:
+  static FarmLandView& view() { return *StageInstance::farmlandLayer.as<FarmLandView>(); }
+};
+
+TEST_F(FarmLandViewTest, EveryPlotTakesTheTapsOnItsOwnDiamond) {
+  enter();
+  view().setReclaimAt(-1);
+  view().hideBubbleLayer(true);
+  for (int index = 0; index < Consts::LAND_NUM; ++index) {
+    auto& soil = view().child<SoilRender>("soils/plot" + std::to_string(index));
+    for (Point share : {Point(0.1, 0), Point(-0.4, 0), Point(0.4, 0), Point(0, -0.4), Point(0, 0.4)}) {
+      const DisplayObject* hit = view().hitTest(soil.center() + Point(share.x * soil.width(), share.y * soil.height()));
+      EXPECT_TRUE(hit && hit->isWithin(&soil)) << index;
+    }
+  }
+  for (const auto& [index, row, col] : {std::tuple(2, 0, 2), {3, 1, 0}, {17, 5, 2}, {18, 0, 3}, {23, 5, 3}, {24, 0, 4}}) {
+    EXPECT_EQ(std::pair(view().getLandPos(index).row, view().getLandPos(index).col), std::pair(row, col));
+  }
+}
+
+TEST_F(FarmLandViewTest, AFarmWhoseCropPicturesFailIsStillRevealed) {
+  enter();
+  for (int i = 0; i < Consts::LAND_NUM; ++i) play("answer /allcrops/ status 404");
+  visit(kNeighbour);
+  EXPECT_TRUE(view().child("crops").visible());
+  EXPECT_TRUE(stage().gpuStage().touchable());
+  play("tap bubble0.harvest\nsent act=scrounge");
+}
+
+TEST_F(FarmLandViewTest, AFailedPictureIsAskedForAgain) {
+  enter();
+  play("answer /allcrops/Crop_101 status 404");
+  view().setCropAt(3, 101, 5);
+  play("absent crop3.Crop_101_5\nwait 500");
+  view().setCropAt(3, 101, 5);
+  play("until crop3.Crop_101_5");
+}
+
+TEST_F(FarmLandViewTest, AHarvestLeavesThePictureToThePlotsThatShareIt) {
+  enter();
+  view().setCropAt(3, land(0)->cId, FarmLand::STEP_RIPE);
+  play("tap bubble0.harvest\nuntil harvestHop\nwait 5000");
+  view().setCropAt(4, 101, 5);
+  play("until crop4.Crop_101_5");
+  EXPECT_FALSE(find("crop3.Crop_6_5").as<gpu::Image>()->texture()->disposed());
+}
+
+TEST_F(FarmLandViewTest, OnlyASlowOperationShowsTheSpinner) {
+  enter();
+  view().playAnimationAt(0, LandAnimEnum::HARVEST);
+  play("wait 900");
+  EXPECT_FALSE(find("bubble0.harvest") || find("spinner"));
+  view().playAnimationAt(0, LandAnimEnum::NONE);
+  view().playAnimationAt(1, LandAnimEnum::HARVEST);
+  play("wait 900");
+  EXPECT_FALSE(find("spinner"));
+  play("until spinner 200");
+  view().playAnimationAt(1, LandAnimEnum::ERROR);
+  EXPECT_FALSE(find("spinner"));
+}
+
+TEST_F(FarmLandViewTest, AStatusTipShowsOnceForThreeSeconds) {
+  enter();
+  auto& layer = view().child<Container>("bubbles");
+  const auto renderer = make<BubbleRenderer>(layer, &view().child<SoilRender>("soils/plot7"));
+  const int bubbles = layer.numChildren();
+  renderer->playStatusBubble(*land(7));
+  renderer->playStatusBubble(StockedFish{.type = 1, .plantTime = app().serverTime()});
+  EXPECT_EQ(layer.numChildren(), bubbles + 1);
+  play("shot tip\nwait 2900\nuntil statusBubbleUI 50\nabsent statusBubbleUI");
+}
+
+TEST_F(FarmLandViewTest, ANamedHintIsGivenToEachPlayerOnce) {
+  enter();
+  const auto holder = make<gpu::Sprite>();
+  view().setBubble("shopBubble", *holder, 0, 0);
+  EXPECT_TRUE(holder->getChildByName("shopBubble"));
+  EXPECT_TRUE(Cookies::getObject("10001shopBubble").truthy());
+  view().clearBubble("shopBubble", *holder);
+  view().setBubble("shopBubble", *holder, 0, 0);
+  EXPECT_EQ(holder->numChildren(), 0);
+}
+
+TEST_F(FarmLandViewTest, TheBobMovesItsMembersTogetherAndRestsWithoutAny) {
+  const auto bob = make<JumpingBubbleManager>();
+  const auto first = make<gpu::Sprite>(), popped = make<gpu::Sprite>(), withdrawn = make<gpu::Sprite>();
+  bob->registerObject(withdrawn);
+  bob->remove(withdrawn);
+  bob->registerObject(first, false);
+  bob->registerObject(popped);
+  loop().advance(600);
+  EXPECT_FALSE(bob->contains(popped));
+  loop().advance(500);
+  EXPECT_TRUE(bob->contains(popped));
+  EXPECT_FALSE(bob->contains(withdrawn));
+
+  bob->remove(popped);
+  bob->remove(first);
+  const double resting = first->y();
+  loop().advance(400);
+  EXPECT_LT(resting, -1);
+  EXPECT_EQ(first->y(), resting);
+  bob->registerObject(first, false);
+  loop().advance(400);
+  EXPECT_NEAR(first->y(), 0, 2);
+}
+
+TEST_F(FarmLandViewTest, TheDogShowsItsMoodUnlessItIsTellingItsFood) {
+  for (const auto& [hours, frame] : {std::pair(0, 3), {3, 4}, {6, 2}, {7, 1}}) {
+    EXPECT_EQ(DogClip::moodFrame(hours), frame);
+  }
+  enter();
+  play("until moodBubble 31000\nwait 3100\ntap dog\nuntil foodBubble");
+  find("dog").as<DogClip>()->showPhiz(-1);
+  EXPECT_FALSE(find("moodBubble"));
+}
+
+TEST_F(FarmLandViewTest, ASpeedUpChosenOnAClosingPanelHappensOnce) {
+  enter();
+  for (const bool reopened : {false, true}) {
+    view().playSpeedStatusBubbleAt(7, land(7));
+    play("wait 600");
+    view().removeStatusInfo("speed", land(7));
+    view().removeStatusInfo("speed", land(7));
+    if (reopened) view().playSpeedStatusBubbleAt(8, land(8));
+    play("until \"星钻秒熟作物么？\"\ntap btnCancel\nwait 1000\nabsent \"星钻秒熟作物么？\"");
+    EXPECT_EQ(view().getStatusInfoVisible(), reopened);
+    EXPECT_EQ(view().child("bubbles").visible(), !reopened);
+  }
+}
+
+}  // namespace
+}  // namespace tillora
