@@ -134,10 +134,10 @@ TEST_F(FarmLandPlayTest, TheExpansionWindowNamesWhatIsMissing) {
                                                        {R"("level":"30","money":"120001")", "对不起，您的金币不足。"}};
   for (const auto& [terms, text] : cases) {
     answer("reclaimpay", fmt::format(R"({{{},"placeid":"18"}})", terms));
-    play(fmt::format("tap Reclaim\nuntil \"{}\"\nabsent WindowReclaimUI/btnOK\ntap btnZhidaole\nabsent WindowReclaimUI", text));
+    play(fmt::format("tap plot18\nuntil \"{}\"\nabsent WindowReclaimUI/btnOK\ntap btnZhidaole\nabsent WindowReclaimUI", text));
   }
   answer("reclaimpay", R"({"ecode":-10000})");
-  play("tap Reclaim\nuntil \"获取升级条件失败,请稍候再试!\"");
+  play("tap plot18\nuntil \"获取升级条件失败,请稍候再试!\"");
 }
 
 TEST_F(FarmLandPlayTest, FromTheTwentyFifthPlotOnExperienceCounts) {
@@ -148,7 +148,7 @@ TEST_F(FarmLandPlayTest, FromTheTwentyFifthPlotOnExperienceCounts) {
   });
   enter();
   play("until \"需2万经验\"\ntap bubble0.harvest\nuntil \"需1.9万经验\"\nwait 3000\nshot plate");
-  play("tap Reclaim\nuntil \"对不起，您的经验不足。\"\nuntil NewLandMessageT\nwait 600\nshot window");
+  play("tap plot24\nuntil \"对不起，您的经验不足。\"\nuntil NewLandMessageT\nwait 600\nshot window");
 }
 
 TEST_F(FarmLandPlayTest, AGuestFarmsOnTheDevice) {
@@ -165,7 +165,7 @@ TEST_F(FarmLandPlayTest, AGuestFarmsOnTheDevice) {
   play("until crop0.PlantSeed\ntap plot0\nwait 700\nshot panel");
   app().operate_speedMatrue(land(0), nullptr, 0);
   play("tap btnOK\nuntil crop0.Crop_1_5\ntap bubble1.harvest\nuntil crop1.PlantWither");
-  play("tap Reclaim\nuntil \"请登录游戏账号，体验更多精彩玩法！\"");
+  play("tap plot6\nuntil \"请登录游戏账号，体验更多精彩玩法！\"");
   EXPECT_THAT(requests("farmlandstatus"), testing::IsEmpty());
   EXPECT_THAT(requests("ios_mature"), testing::IsEmpty());
 
