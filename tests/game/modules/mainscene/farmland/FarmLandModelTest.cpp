@@ -113,10 +113,11 @@ TEST_F(FarmLandModelTest, TheLastStealClearsTheFriendsRipeFlag) {
 
 TEST_F(FarmLandModelTest, TheLaunchVariablesCanBarHarvesting) {
   // The host's user id is 510001.
-  const std::pair<const char*, const char*> cases[] = {{R"({"useflag":50})", "flag"},
-                                                       {R"({"useflag":150,"steal":"7-9, 0 - 1","steal_mod":100})", "me"},
-                                                       {R"({"useflag":150,"steal":"0-0","steal_mod":0})", "me"},
-                                                       {R"({"useflag":150,"steal":"2-9","steal_mod":100})", nullptr}};
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"useflag":50})", "flag"},
+      {R"({"useflag":150,"steal":"7-9, 0 - 1","steal_mod":100})", "me"},
+      {R"({"useflag":150,"steal":"0-0","steal_mod":0})", "me"},
+      {R"({"useflag":150,"steal":"2-9","steal_mod":100})", nullptr}};
   for (const auto& [json, reason] : cases) {
     app().appData().emberVars = parseJson(json)->set("steal_tips", "me").set("steal_tips_2", "flag");
     model_->operate_harvest(0);
@@ -174,8 +175,9 @@ TEST_F(FarmLandModelTest, PlotsQueuedTogetherShareARequestAndItsFailure) {
   EXPECT_EQ(lastField("act=clearWeed", "place"), "15,12");
   play(R"(until "网络通讯异常,请稍候再试!")");
 
-  answer("act=clearWeed", R"([{"farmlandIndex":15,"code":1,"weed":0,"exp":0},{"farmlandIndex":99,"code":0,"poptype":3},)"
-                          R"({"farmlandIndex":12,"code":1,"weed":0}])");
+  answer("act=clearWeed",
+         R"([{"farmlandIndex":15,"code":1,"weed":0,"exp":0},{"farmlandIndex":99,"code":0,"poptype":3},)"
+         R"({"farmlandIndex":12,"code":1,"weed":0}])");
   model_->operate_clearWeed(15);
   model_->operate_clearWeed(12);
   EXPECT_EQ(heard(Model::EVENT_MAX_HELP_EXP).size(), 1u);
@@ -185,9 +187,10 @@ TEST_F(FarmLandModelTest, PlotsQueuedTogetherShareARequestAndItsFailure) {
 
 TEST_F(FarmLandModelTest, AHarvestAllResynchronisesTheClockAndSumsUpTheBites) {
   answer("act=harvest", R"({"errorType":"ErrFarmTime","svrTime":1781525000})");
-  answer("act=harvest", R"([{"farmlandIndex":0,"code":1,"harvest":1,"poptype":3,"money":-10},)"
-                        R"({"farmlandIndex":1,"code":1,"harvest":1,"fkey":"k"},{"farmlandIndex":77,"code":1,"harvest":1},)"
-                        R"({"farmlandIndex":2,"code":1,"harvest":1,"poptype":3,"money":"-20"}])");
+  answer("act=harvest",
+         R"([{"farmlandIndex":0,"code":1,"harvest":1,"poptype":3,"money":-10},)"
+         R"({"farmlandIndex":1,"code":1,"harvest":1,"fkey":"k"},{"farmlandIndex":77,"code":1,"harvest":1},)"
+         R"({"farmlandIndex":2,"code":1,"harvest":1,"poptype":3,"money":"-20"}])");
   model_->operate_harvestAll();
   EXPECT_THAT(heard(Model::EVENT_DOG_BITED, "money"), ElementsAre("-30"));
   EXPECT_THAT(heard(Model::EVENT_DID_HARVEST, "idx"), ElementsAre("2", "1", "0"));
@@ -206,7 +209,8 @@ TEST_F(FarmLandModelTest, ALateAnswerCreditsTheHostButLeavesTheNextFarmAlone) {
   model_->setUserFarmData(ownHome);
   const double exp = app().hostPlayerExp();
 
-  answer("act=harvest", R"({"farmlandIndex":0,"code":1,"harvest":5,"exp":9,"fkey":"k","status":{"cId":6,"cropStatus":7}})");
+  answer("act=harvest",
+         R"({"farmlandIndex":0,"code":1,"harvest":5,"exp":9,"fkey":"k","status":{"cId":6,"cropStatus":7}})");
   answer("cgi_farm_reclaim?", R"({"code":1,"place":99})");
   model_->operate_harvest(0);
   model_->operate_scarify(5);

@@ -20,8 +20,9 @@ class FarmLandPlayTest : public FarmlandTest {
 
   // As a finger would, wherever the plot lies and whatever covers it.
   void tapPlot(int index) {
-    view().child(fmt::format("soils/plot{}", index)).dispatchEvent(
-        EffectiveClickEvent(EffectiveClickEvent::CLICK, false, EffectiveClickEvent::CLICK));
+    view()
+        .child(fmt::format("soils/plot{}", index))
+        .dispatchEvent(EffectiveClickEvent(EffectiveClickEvent::CLICK, false, EffectiveClickEvent::CLICK));
   }
 
   // The soils, crops and bubbles on the screen, the balances and the stock.
@@ -35,9 +36,8 @@ class FarmLandPlayTest : public FarmlandTest {
     }
     shown.insert(fmt::format("gold {} exp {} land exp {} diamonds {}", app().hostPlayerMoney(), app().hostPlayerExp(),
                              app().hostPlayer()->newexp, app().hostPlayerCash()));
-    for (const auto& [name, shelf] : {std::pair("crop", &GameData::crop_product),
-                                      {"seed", &GameData::crop_seed},
-                                      {"tool", &GameData::tools}}) {
+    for (const auto& [name, shelf] :
+         {std::pair("crop", &GameData::crop_product), {"seed", &GameData::crop_seed}, {"tool", &GameData::tools}}) {
       for (const auto& item : *shelf) {
         if (item->amount > 0) shown.insert(fmt::format("{} {}.{} x{}", name, item->type, item->id, item->amount));
       }
@@ -73,7 +73,8 @@ void FarmLandPlayTest::doSomething(std::mt19937& random) {
   } else if (choice == 1) {
     play("key shake");
   } else if (choice == 2) {
-    play(fmt::format("answer {} drop", pick("act=harvest", "act=planting", "act=water", "act=scarify", "act=scrounge")));
+    play(
+        fmt::format("answer {} drop", pick("act=harvest", "act=planting", "act=water", "act=scarify", "act=scrounge")));
   } else if (!app().isHostPlayer()) {
     choice < 6 ? app().doBad() : choice < 10 ? setOutFor("10001") : tapPlot(index);
   } else if (plot->isEmpty()) {
@@ -129,12 +130,14 @@ TEST_F(FarmLandPlayTest, SigningOutWithARequestPendingHarmsNothing) {
 
 TEST_F(FarmLandPlayTest, TheExpansionWindowNamesWhatIsMissing) {
   enter();
-  const std::pair<const char*, const char*> cases[] = {{R"("level":"31","money":"120001")", "对不起，您的金币和等级均不足。"},
-                                                       {R"("level":"31","money":"120000")", "对不起，您的等级不足。"},
-                                                       {R"("level":"30","money":"120001")", "对不起，您的金币不足。"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("level":"31","money":"120001")", "对不起，您的金币和等级均不足。"},
+      {R"("level":"31","money":"120000")", "对不起，您的等级不足。"},
+      {R"("level":"30","money":"120001")", "对不起，您的金币不足。"}};
   for (const auto& [terms, text] : cases) {
     answer("reclaimpay", fmt::format(R"({{{},"placeid":"18"}})", terms));
-    play(fmt::format("tap plot18\nuntil \"{}\"\nabsent WindowReclaimUI/btnOK\ntap btnZhidaole\nabsent WindowReclaimUI", text));
+    play(fmt::format("tap plot18\nuntil \"{}\"\nabsent WindowReclaimUI/btnOK\ntap btnZhidaole\nabsent WindowReclaimUI",
+                     text));
   }
   answer("reclaimpay", R"({"ecode":-10000})");
   play("tap plot18\nuntil \"获取升级条件失败,请稍候再试!\"");

@@ -32,7 +32,8 @@ TEST_F(FarmLandViewTest, EveryPlotTakesTheTapsOnItsOwnDiamond) {
       EXPECT_TRUE(hit && hit->isWithin(&soil)) << index;
     }
   }
-  for (const auto& [index, row, col] : {std::tuple(2, 0, 2), {3, 1, 0}, {17, 5, 2}, {18, 0, 3}, {23, 5, 3}, {24, 0, 4}}) {
+  for (const auto& [index, row, col] :
+       {std::tuple(2, 0, 2), {3, 1, 0}, {17, 5, 2}, {18, 0, 3}, {23, 5, 3}, {24, 0, 4}}) {
     EXPECT_EQ(std::pair(view().getLandPos(index).row, view().getLandPos(index).col), std::pair(row, col));
   }
 }
