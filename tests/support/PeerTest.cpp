@@ -17,6 +17,8 @@ const std::string kDomain = "tillora.test";
 }  // namespace
 
 struct PeerTest::Peer {
+  using Responder = std::function<server::Response(const server::Request&)>;
+
   explicit Peer(const std::string& folder) : secrets(folder, kDomain) {}
 
   server::Response serve(const server::Request& request) {
@@ -26,20 +28,24 @@ struct PeerTest::Peer {
       ++stalledCount;
       released.wait(lock, [this] { return stalledParts.empty(); });
     }
-    for (const auto& [part, response] : scripts) {
-      if (contains(request.url, part)) return response;
+    for (const auto& [part, respond] : scripts) {
+      if (contains(request.url, part)) return respond(request);
     }
     return {.body = "{}"};
   }
 
   void script(const std::string& part, const server::Response& response) {
+    script(part, [response](const server::Request&) { return response; });
+  }
+
+  void script(const std::string& part, Responder response) {
     const std::lock_guard lock(mutex);
     scripts.emplace_front(part, response);
   }
 
   std::mutex mutex;
   std::condition_variable released;
-  std::deque<std::pair<std::string, server::Response>> scripts;
+  std::deque<std::pair<std::string, Responder>> scripts;
   std::vector<std::string> stalledParts;
   int stalledCount = 0;
   std::vector<server::Request> requests;
@@ -60,6 +66,10 @@ PeerTest::~PeerTest() {
 
 void PeerTest::answer(const std::string& part, const std::string& body, int status) {
   peer_->script(part, {.status = status, .body = body});
+}
+
+void PeerTest::answerWith(const std::string& part, std::function<std::string(const server::Request&)> body) {
+  peer_->script(part, [body](const server::Request& request) { return server::Response{.body = body(request)}; });
 }
 
 void PeerTest::drop(const std::string& part) { peer_->script(part, {.dropped = true}); }

@@ -25,6 +25,8 @@ class PeerTest : public RuntimeTest {
   ~PeerTest() override;
 
   void answer(const std::string& part, const std::string& body, int status = 200);
+  // The body is worked out from each request, on the peer's thread.
+  void answerWith(const std::string& part, std::function<std::string(const server::Request&)> body);
   // Cuts the connection in the middle of the answer.
   void drop(const std::string& part);
   // Holds the answers back until release(). Virtual time can pass meanwhile.

@@ -123,6 +123,22 @@ int gb2312Length(std::string_view text) {
   return length;
 }
 
+std::string decodeCharset(std::string_view bytes, const std::string& charset) {
+  const iconv_t converter = iconv_open("UTF-8", charset.c_str());
+  if (converter == reinterpret_cast<iconv_t>(-1)) return toUtf8(toUtf16(bytes));
+  std::string source(bytes), text(4 * bytes.size(), 0);
+  char *in = source.data(), *out = text.data();
+  size_t inLeft = source.size(), outLeft = text.size();
+  while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) && inLeft > 0 && outLeft >= 3) {
+    out = std::copy_n("\ufffd", 3, out);
+    outLeft -= 3;
+    ++in;
+    --inLeft;
+  }
+  iconv_close(converter);
+  return text.substr(0, out - text.data());
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
   if (separator.empty()) return characters(text);
   std::vector<std::string> pieces;

@@ -21,6 +21,8 @@ std::string utf16Substr(std::string_view text, int start, int count = -1);
 int utf16IndexOf(std::string_view text, std::string_view wanted, int from = 0);
 // The length in the two-byte Chinese encoding GB2312, in which ASCII and what it cannot encode take one byte.
 int gb2312Length(std::string_view text);
+// Reads bytes of a character set such as "gb2312"; what is not valid in it becomes U+FFFD. An unknown set is UTF-8.
+std::string decodeCharset(std::string_view bytes, const std::string& charset);
 
 // "a,,b" gives three pieces and "" one; an empty separator gives the single characters.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

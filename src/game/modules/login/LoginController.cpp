@@ -4,6 +4,7 @@
 #include "game/app/FarmVars.h"
 #include "game/app/IFarmApplication.h"
 #include "game/app/ORBExtension.h"
+#include "game/ferrin/vantlock/StoredAccounts.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/CustomWebView.h"
@@ -382,14 +383,16 @@ void LoginController::abandonFreshLogin() {
 
 // ---- Remembered accounts.
 
-void LoginController::onDeleteUin(Event&) {
-  // TODO(accountlogin): pass the event's uin to LoginFerrin's delUin().
+void LoginController::onDeleteUin(Event& event) {
+  holder_->delUin(event.data.textOr());
   forgetAccount();
 }
 
-void LoginController::onSelectUin(Event&) {
-  // TODO(accountlogin): when LoginFerrin's getUin() knows the event's uin, give its a2 to setSession() and call
-  // showLoginDialog() with `reload`.
+void LoginController::onSelectUin(Event& event) {
+  const auto account = holder_->getUin(event.data.textOr());
+  if (!account) return;
+  holder_->setSession(account->session_a2);
+  view_->showLoginDialog({}, {}, true);
 }
 
 void LoginController::forgetAccount() {
