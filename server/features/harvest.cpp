@@ -60,7 +60,7 @@ Value stealFromPlot(Call& call, Farm& farm, Plot& plot) {
   thief.add(Shelf::Crops, plot.cropId, amount);
   plot.left -= amount;
   plot.thieves.set(thiefId, 1);
-  noteVisit(farm.owner(), thief, "来农场摘走了一些" + farm.crop(plot).name + "。");
+  noteVisit(farm.owner(), thief, "来农场摘了些" + farm.crop(plot).name + "。");
   return ok({{"harvest", amount}, {"exp", 0}, {"money", 0}, {"status", farm.status(plot)}});
 }
 

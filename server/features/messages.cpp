@@ -30,8 +30,8 @@ Value recordPopUp(Call& call) {
 // A farm that is not new has had visitors.
 void seed(const Player& player) {
   if (player.role() != Role::Farmer && player.role() != Role::Veteran) return;
-  constexpr const char* kDeeds[] = {"来农场帮忙浇水。", "来农场摘走了一些玉米。",   "来农场帮忙除虫。",
-                                    "来农场使坏了！",   "来农场摘走了一些胡萝卜。", "来农场帮忙除草。"};
+  constexpr const char* kDeeds[] = {"来农场帮忙浇水。", "来农场摘了些玉米。",   "来农场帮忙除虫。",
+                                    "来农场使坏了！",   "来农场摘了些胡萝卜。", "来农场帮忙除草。"};
   for (int64_t i = 0; i < std::ssize(kDeeds); ++i) {
     const int64_t ago = (std::ssize(kDeeds) - i) * (4 * kHour + 17 * kMinute);
     if (const auto visitor = Player::byUin(player.world(), kFirstNeighbour + i))
