@@ -66,7 +66,9 @@ Value dailyGift(Call& call) {
   if (player.addToday(kGiftCounter, 1, 1) == 0) throw Refusal("今天的礼包已经领过了。");
   return ok(
       {{"item", give(player, {{kSeed, 11, 2}, {kSeed, 3, 3}, {kFertiliser, 1, vipLevel(player)}, {kFishFood, 1, 1}})},
-       {"vipItem", isYearlyVip(player) ? give(player, {{kFertiliser, 2, 2}, {kSeed, 101, 1}}) : Value("")}});
+       {"vipItem", isYearlyVip(player)
+                       ? give(player, {{kFertiliser, 2, 2}, {kFertiliser, 3, 1}, {kSeed, 12, 2}, {kFishFood, 2, 1}})
+                       : Value("")}});
 }
 
 // Nobody is registered under a real name here, so any that is well-formed matches. Nothing is deleted: the next login

@@ -16,6 +16,8 @@ class ModuleUITools final : public FarmModule, public IModuleUITools {
   using FarmModule::FarmModule;
 
   void destroy() override;
+  // Empty unless the module is running.
+  const Ref<UIToolsController>& controller() const { return controller_; }
 
   void addIconToActivityMenu(const Ref<DisplayObject>& icon, const std::string& key, int weight, uint32_t vaildtime,
                              Callback<> clickFun) override;

@@ -34,6 +34,9 @@ class UIToolsController final : public Object {
   void showNotice();
   void closeNotice();
 
+  // Deletes the friend whose farm is shown, without asking; does nothing while an earlier deletion awaits its answer.
+  void deleteFriend();
+
  private:
   void onStartupData(Event& event);
   void onGameDataReloaded(Event& event);
@@ -50,7 +53,6 @@ class UIToolsController final : public Object {
   void returnHome();
 
   void confirmDeleteFriend();
-  void deleteFriend();
   void onDeletionAnswered(const std::string& uin, const Value& answer);
 
   void showSettings();
