@@ -12,6 +12,8 @@ namespace tillora {
 namespace {
 
 constexpr double kSheetAlpha = 0.1;
+// On a screen wider than this, the HUD's right column moves along with the right edge.
+constexpr double kRightColumnFixedUpTo = 1100;
 
 // Where the guide stands.
 enum class Spot { Low, BesidePointer, Middle, RightOfMiddle };
@@ -28,14 +30,15 @@ struct Step {
 // The pointers rely on where the home view shows the plots and the pond, and on the HUD's layout.
 std::array<Step, NewPlayerIntroView::LAST_STEP + 1> steps(Point screen) {
   const Point pond = Consts::WIDE_SCREEN ? Point(220, 300) : Point(120, 400);
+  const double shift = std::max(0.0, screen.x - kRightColumnFixedUpTo);
   return {{
       {"点击气泡\"收菜，浇水，除虫，除\n草\"，妈妈再不用担心我的农场啦！", Spot::Low, Point(530, 140), "LB", "LT", 26},
       {"拜访好友的农场，\n会有意外的收获喔！", Spot::BesidePointer, Point(127, screen.y - 104), "LB", "RB"},
-      {"仓库出售果实，\n小买卖大乐趣！", Spot::Low, Point(900, 298), "RU"},
+      {"仓库出售果实，\n小买卖大乐趣！", Spot::Low, Point(900 + shift, 298), "RU"},
       {"“摇一摇”手机，\n一键收菜喔！", Spot::Middle},
       {"鱼塘还可以养鱼，\n多线经营成长快！", Spot::RightOfMiddle, pond, "RB", "RB"},
-      {"商店更多种子，\n变着花样种", Spot::Middle, Point(916, 180), "RU"},
-      {"去隔壁的牧场逛逛，\n那里有更多萌宠喔！", Spot::Middle, Point(900, 90), "RU"},
+      {"商店更多种子，\n变着花样种", Spot::Middle, Point(916 + shift, 180), "RU"},
+      {"有空去山那边的牧场，\n那里有更多萌宠喔！", Spot::Middle, Point(900 + shift, 90), "RU"},
       {"让我们开始，\n农场之旅吧！", Spot::Middle},
   }};
 }
