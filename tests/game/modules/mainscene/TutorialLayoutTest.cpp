@@ -1,4 +1,5 @@
 // The tutorial's pointers stand at fixed places, so the farm and the HUD must keep to them.
+#include "runtime/core/Numbers.h"
 #include "runtime/display/DisplayObject.h"
 #include "tests/support/GameTest.h"
 
@@ -22,9 +23,9 @@ class TutorialLayoutTest : public testing::WithParamInterface<Point>, public Gam
 
 TEST_P(TutorialLayoutTest, TheHandPointsAtWhatTheGuideSpeaksOf) {
   play("account newcomer\ninclude common/sign-in.journey\nuntil newPlayerIntro");
-  EXPECT_TRUE(pointsAt("bubble2.harvest"));
+  EXPECT_TRUE(pointsAt("farmland/bubbles"));
   play("tap newPlayerIntro\ntap newPlayerIntro");
-  EXPECT_TRUE(pointsAt("uitools.buttons.view.WarehouseIcon"));
+  EXPECT_TRUE(pointsAt("uitools.buttons.view.DepotIcon"));
   play("tap newPlayerIntro\ntap newPlayerIntro\ntap newPlayerIntro");
   EXPECT_TRUE(pointsAt("uitools.buttons.view.ShopIcon"));
 }
