@@ -8,7 +8,9 @@
 #include "desktop/DesktopExtension.h"
 #include "desktop/Phone.h"
 #include "desktop/Profile.h"
+#include "game/app/IFarmApplication.h"
 #include "game/app/Tillora_mobile.h"
+#include "game/mobile/StageInstance.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/net/Http.h"
@@ -102,6 +104,10 @@ void Rig::restart(bool cleanly) {
 
 void Rig::shiftClock(double milliseconds) {
   loop().shiftWallTime(milliseconds);
+  // The game counts the server's time on by the loop's clock, which stays where it is.
+  if (IFarmApplication* app = StageInstance::app; app && app->startupData()) {
+    app->setServerTime(app->serverTime() + milliseconds / 1000);
+  }
   poll();
 }
 
