@@ -58,6 +58,7 @@ TEST_F(GuestModeTest, ANewFarmIsKeptAndComesBackFromTheServer) {
 
   EXPECT_FALSE(FarmAssetsManager::loginAssetManager);
 
+  play("tap bubble0.harvest\nunsent act=harvest\nwait 2000");
   app().setHostPlayerMoney(777);
   loop().settle();
   logOut();
@@ -66,6 +67,7 @@ TEST_F(GuestModeTest, ANewFarmIsKeptAndComesBackFromTheServer) {
   enterAsGuest();
   EXPECT_EQ(app().hostPlayer()->userName, "游客");
   EXPECT_EQ(app().hostPlayerMoney(), 777);
+  play("until bubble1.harvest\nabsent bubble0.harvest");
 }
 
 TEST_F(GuestModeTest, ABadAnswerStoresAndUploadsNothingAndThePlayerCanTryAgain) {

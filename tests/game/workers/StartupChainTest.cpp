@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/app/FarmVars.h"
+#include "game/configs/Addon.h"
 #include "game/mobile/Cookies.h"
 #include "game/model/GameData.h"
 #include "game/model/LoginData.h"
@@ -22,6 +23,7 @@
 #include "runtime/core/Loop.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Stage.h"
+#include "runtime/storage/File.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -161,6 +163,21 @@ TEST_F(StartupChainTest, OnlyAFileWithANewVersionIsFetchedAgainAndItsFailureIsNa
   EXPECT_THAT(noted_, ElementsAre("加载关键配置......", "加载addon文件失败"));
   EXPECT_EQ(EventRecorder::reportFlag(), 33);
   EXPECT_EQ(requests("/glenmire/config/").size(), fetched + 1);
+
+  play("answer addon_m_v_7 json <addon><raised/></addon>");
+  start(make<LoadGameConfigWorker>(app()));
+  EXPECT_EQ(outcome_, "complete");
+  EXPECT_TRUE(Addon::xml().child("raised"));
+  EXPECT_EQ(requests("/glenmire/config/").size(), fetched + 2);
+  EXPECT_EQ(File::storage(ResourceLoader::VERSION_FOLDER).list().size(), 5u);  // The store and the four files.
+}
+
+TEST_F(StartupChainTest, ACacheThatCannotBeOpenedIsShownAndTriedAgain) {
+  play("include common/farm.journey\nrestart");
+  const File store = File::storage(ResourceLoader::VERSION_FOLDER).resolve("update_7.vfs");
+  ASSERT_TRUE(store.remove() && store.createDirectory());
+  app().addEventListener(Consts::LOGIN_FAIL, &app(), [store] { store.remove(); });
+  play("until \"加载底层工作流失败!\"\ninclude common/loaded.journey");
 }
 
 TEST_F(StartupChainTest, TheVersionGate) {
