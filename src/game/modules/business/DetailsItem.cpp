@@ -13,6 +13,7 @@ using business::scaled;
 constexpr Point kTextBox(200, 40);
 constexpr double kFontSize = 15;
 constexpr double kTrailingIconLeft = 220;
+constexpr double kOverhang = 12;  // Keeps five words and four digits clear of a trailing icon.
 
 }  // namespace
 
@@ -24,13 +25,13 @@ DetailsItem::DetailsItem(std::string_view textureName, double iconScale, bool wi
   icon_->setScale(icon_->scaleX() * iconScale);
   icon_->setY((box.y - icon_->height()) / 2);
 
-  field_ = addChild(make<gpu::TextBox>(box.x, box.y, "0", scaled(kFontSize), EmbedFont::normalColor));
+  field_ = addChild(make<gpu::TextBox>(box.x, box.y, "0", scaled(kFontSize), EmbedFont::normalColor, true));
   field_->setAlign(TextAlign::Left);
   field_->setX(icon_->width());
 }
 
 void DetailsItem::setIconAlignRight() {
-  field_->setX(0);
+  field_->setX(-scaled(kOverhang));
   icon_->setX(scaled(kTrailingIconLeft * iconScale_));
 }
 

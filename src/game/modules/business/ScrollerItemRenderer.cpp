@@ -30,7 +30,7 @@ void ScrollerItemRenderer::init() {
   nameTF_->setPosition(scaled(kName.topLeft()));
   nameTF_->setOutline(scaled(2), 0x24500c);
   icon_ = layer_->addChild(make<DynamicIcon>(nullptr, scaled(kIconBox)));
-  levelTF_ = layer_->addChild(business::outlinedLabel("等级.0", 26, kWhite, 0xb9651a, kLevel));
+  levelTF_ = layer_->addChild(business::outlinedLabel("等级.0", 26, kWhite, 0x7a3c0e, kLevel));
   hideIcon();
   addEventListener(Event::REMOVED_FROM_STAGE, this, &ScrollerItemRenderer::dispose);
 }

@@ -10,7 +10,7 @@
 namespace tillora {
 namespace {
 
-constexpr Point kFirstLine(31, 170);
+constexpr Point kFirstLine(38, 170);
 constexpr double kLineStep = 37;
 
 }  // namespace

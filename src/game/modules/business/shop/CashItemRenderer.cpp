@@ -31,7 +31,7 @@ void CashItemRenderer::init() {
 
   addChild(make<gpu::Quad>(scaled(kTextPanel.width), scaled(kTextPanel.height), 0xfdf0cf))
       ->setPosition(scaled(kTextPanel.topLeft()));
-  base_ = addChild(business::outlinedLabel("", 20, kWhite, 0x1d5c9c, kBase));
+  base_ = addChild(business::outlinedLabel("", 20, kWhite, 0x123f73, kBase));
   bonus_ = addChild(business::outlinedLabel("", 28, 0xffee58, 0xb8410f, kBonus));
 
   rebate_ = addChild(make<gpu::TextBox>(scaled(kRebateBox.x), scaled(kRebateBox.y), "+0%", scaled(16), kWhite, true));

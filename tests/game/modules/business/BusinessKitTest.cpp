@@ -1,0 +1,108 @@
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/modules/business/DynamicIcon.h"
+#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/business/shop/ShopInputPanel.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/ApplicationTest.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+class QuantityDialog : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    app();
+    panel_ = stage().addChild(make<ShopInputPanel>());
+    panel_->addEventListener(InputPanel::CHANGE_NUM, owner(), [this](Event& change) {
+      ++changes_;
+      panel_->stepWithin(change.data, 1, maximum_);
+    });
+  }
+
+  static Point middleOf(std::string_view name) { return named(name)->getBounds(nullptr).center(); }
+  static void playFrames(int count) {
+    while (count-- > 0) loop().dispatch(Event::ENTER_FRAME, 0.02);
+  }
+
+  Ref<ShopInputPanel> panel_;
+  int maximum_ = 99;
+  int changes_ = 0;
+};
+
+TEST_F(QuantityDialog, StepsAtOnceAndThenEveryTenFrames) {
+  stage().pointerMove(middleOf("addBtn"));
+  playFrames(5);
+  EXPECT_EQ(changes_, 0);
+
+  stage().pointerDown(middleOf("addBtn"));
+  playFrames(25);
+  stage().pointerUp(middleOf("addBtn"));
+  playFrames(25);
+  EXPECT_EQ(panel_->num(), 4);
+
+  stage().tap(middleOf("reduBtn"));
+  EXPECT_EQ(panel_->num(), 3);
+}
+
+TEST_F(QuantityDialog, StopsRepeatingAtABoundAndWhenItCloses) {
+  maximum_ = 2;
+  stage().pointerDown(middleOf("addBtn"));
+  playFrames(50);
+  stage().pointerUp(middleOf("addBtn"));
+  stage().tap(middleOf("addBtn"));
+  EXPECT_EQ(changes_, 1);
+
+  maximum_ = 99;
+  panel_->stepWithin(50, 1, maximum_);
+  stage().pointerDown(middleOf("addBtn"));
+  playFrames(1);
+  panel_->removeFromParent();
+  playFrames(50);
+  EXPECT_EQ(changes_, 2);
+  EXPECT_EQ(panel_->num(), 0);
+}
+
+TEST_F(QuantityDialog, KeepsWhatIsTypedWithinBounds) {
+  const Ref<TextField> field = named("numTF").as<TextField>();
+  stage().setFocus(field);
+  for (const auto& [typed, expected] : {std::pair("4x2", 42), {"0", 1}, {"999999999", 99}}) {
+    field->setText("");
+    stage().typeText(typed);
+    EXPECT_EQ(panel_->num(), expected) << typed;
+  }
+  panel_->setPrice(9999LL * 999'999);
+  EXPECT_EQ(panel_->price(), 9999LL * 999'999);
+}
+
+using ItemIcons = GameTest;
+
+TEST_F(ItemIcons, OnlyTheLatestItemIsShown) {
+  play("include common/farm.journey");
+  const auto icon = make<DynamicIcon>();
+  std::vector<std::string> shown;
+  icon->update({23, Consts::ITEM_TYPE_SEED}, false, [&] { shown.push_back("download"); });
+  icon->update({0, Consts::ITEM_TYPE_MONEY}, false, [&] { shown.push_back("atlas"); });
+  play("wait 1000");
+  icon->update({1, Consts::ITEM_TYPE_TOOL}, true, [&] { shown.push_back("symbol"); });
+  icon->update({999, Consts::ITEM_TYPE_TOOL}, true, [&] { shown.push_back("no such symbol"); });
+  EXPECT_THAT(shown, testing::ElementsAre("atlas", "symbol"));
+  EXPECT_EQ(requests("Crop_23_Seed").size(), 1u);
+}
+
+TEST_F(ItemIcons, ANativeIconIsCentredAndLoadsOnce) {
+  play("include common/farm.journey");
+  const auto icon = stage().addChild(make<DynamicNativeIcon>(Consts::ITEM_TYPE_SEED, 23, 70));
+  play("wait 1000");
+  EXPECT_EQ(icon->bounds(), Rect(-35, -35, 70, 70));
+
+  icon->removeFromParent();
+  stage().addChild(icon);
+  play("wait 1000");
+  EXPECT_EQ(icon->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace tillora
