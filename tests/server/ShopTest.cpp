@@ -21,16 +21,16 @@ TEST_F(ShopRules, ChargesItsOwnPricesWhateverTheRequestSays) {
 }
 
 TEST_F(ShopRules, ARefusedPurchaseCostsNothing) {
+  withPlayer([](const Player& player) { player.earn(Currency::Experience, 40'000); });  // Level 36.
   const std::pair<const char*, const char*> kRefused[] = {
       {kBuySeeds, "cId=4&number=1001"},              // Too dear.
       {kBuySeeds, "cId=23&number=1"},                // Above the player's level.
       {kBuySeeds, "cId=101&number=1"},               // Only for coupons.
-      {kBuySeeds, "cId=4&number=-1"},                //
-      {kBuySeeds, "cId=999&number=1"},               //
+      {kBuySeeds, "cId=4&number=-1"},
+      {kBuySeeds, "cId=999&number=1"},
       {kBuyFry, "fid=6&num=1"},                      // Only for coupons.
       {kBuyForCoupons, "tId=4&type=1&number=1"},     // Only for gold.
       {kBuyForCoupons, "tId=101&type=1&number=26"},  // Too dear.
-      {kBuyForCoupons, "tId=6&type=23&number=1"},    // Needs a better pond.
       {kBuyForCoupons, "tId=101&type=3&number=1"},
   };
   for (const auto& [path, form] : kRefused) {
@@ -38,9 +38,10 @@ TEST_F(ShopRules, ARefusedPurchaseCostsNothing) {
     EXPECT_NE(answer["ecode"], Value(0)) << form;
     EXPECT_NE(answer["code"], Value(1)) << form;
   }
+  EXPECT_EQ(post(kBuyForCoupons, "tId=8&type=23&number=1")["direction"], Value("您的鱼塘等级不足"));
   EXPECT_EQ(balance(Currency::Gold), 120'000);
   EXPECT_EQ(balance(Currency::Coupons), 300);
-  EXPECT_EQ(count(Shelf::Seeds, 4) + count(Shelf::Seeds, 101) + count(Shelf::Fry, 6), 0);
+  EXPECT_EQ(count(Shelf::Seeds, 4) + count(Shelf::Seeds, 101) + count(Shelf::Fry, 8), 0);
 }
 
 TEST_F(ShopRules, FryFillThePondAndTheRestGoToTheBag) {

@@ -37,6 +37,9 @@ class Payment : public ApplicationTest {
  protected:
   void start(Platform platform) {
     device().capabilities.platform = platform;
+    for (const std::string name : {"android_app_id", "android_pf", "guest_pf", "session_id", "session_type", "ios_bundle_prefix"}) {
+      setSetting("payment." + name, "<" + name + ">");
+    }
     store_ = make<FakeStore>();
     device().addExtension(ORBExtension::EXTENSION_ID, store_);
     signIn()->lumocash = 100;
@@ -75,9 +78,7 @@ class Payment : public ApplicationTest {
 TEST_F(Payment, AndroidCreditsAtOnceAndThenAgreesWithTheServer) {
   start(Platform::Android);
   buy(0);
-  EXPECT_EQ(store_->calls["pay"].toText(), setting("payment.android_app_id") +
-                                               ",who,secret,openid,access_token," + setting("payment.android_pf") +
-                                               ",pfkey,320,common,1,true");
+  EXPECT_EQ(store_->calls["pay"].toText(), "<android_app_id>,who,secret,<session_id>,<session_type>,<android_pf>,pfkey,320,common,1,true");
 
   answer(kBalance, R"({"ecode":0,"balance":425})");
   report("onAndPaySuccess->320");
@@ -105,7 +106,7 @@ TEST_F(Payment, AndroidErrorsCancelsAndEmptyCreditsCompleteNothing) {
 TEST_F(Payment, IosCompletesAPurchaseOnlyWhenTheBalanceHasRisen) {
   start(Platform::Ios);
   buy(60);
-  EXPECT_EQ(store_->calls["pay"][8], Value(setting("payment.ios_bundle_prefix") + "FarmDiamond_60"));
+  EXPECT_EQ(store_->calls["pay"][8], Value("<ios_bundle_prefix>FarmDiamond_60"));
   answer(kBalance, R"({"ecode":0,"balance":"90"})");
   report("onPayFinish->");
   EXPECT_THAT(heard_, ElementsAre("added -10"));
@@ -195,7 +196,7 @@ TEST_F(Payment, AGuestKeepsWhatWasBoughtLessWhatWasSpent) {
   store_->refused.clear();
   LumoPayManager::getInstance().regPay();
   EXPECT_EQ(store_->calls["registerPay"][1], Value(Consts::DEVICE_ID));
-  EXPECT_EQ(store_->calls["registerPay"][5], Value(setting("payment.guest_pf")));
+  EXPECT_EQ(store_->calls["registerPay"][5], Value("<guest_pf>"));
   EXPECT_EQ(store_->calls["registerPay"][7], Value("release"));
 }
 
