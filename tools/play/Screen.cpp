@@ -53,7 +53,8 @@ std::string Target::description() const { return isText() ? '"' + word_.text + '
 bool Target::matches(const DisplayObject& object) const {
   if (isText()) return contains(object.caption(), word_.text);
   if (point_) return &object == stage().objectAt(*point_);
-  if (object.name() != names_.back()) return false;
+  const std::string& last = names_.back();
+  if (last.starts_with('=') ? object.caption() != last.substr(1) : object.name() != last) return false;
   auto wanted = names_.rbegin() + 1;
   for (const DisplayObject* outer = object.parent(); outer && wanted != names_.rend(); outer = outer->parent()) {
     if (outer->name() == *wanted) ++wanted;

@@ -40,7 +40,7 @@ void CouponShopView::init() {
 Ref<TitleElement> CouponShopView::createTitle() { return make<ShopTitle>("", "couponshop.Logo"); }
 
 Ref<DisplayObject> CouponShopView::createTitleTf() {
-  auto text = business::outlinedLabel("点券商城", 30, 0xffffff, 0x8c1d18, kTitleText);
+  auto text = business::outlinedLabel("点券商城", 30, 0xc2260f, 0xfffbea, kTitleText);
   text->setY(text->y() + frame_->y());
   return text;
 }

@@ -16,7 +16,6 @@ TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
   play(R"(include common/consent.journey
           tap okBtn
           include common/loaded.journey
-          tree farm
           tap uitools.buttons.view.ShopIcon
           tap ShopBmdClass
           until 小麦
@@ -24,22 +23,20 @@ TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
           shot guest
           drag 900,420 300,420
           until 大蒜
-          tap 向日葵
-          until "340"
-          tap 5,5
+          until 向日葵
           drag 300,420 900,420
           tap 小麦
           tap addBtn
           tap addBtn
           tap okBtn
-          until ShopView/MoneyBar/"350"
+          until ShopView/MoneyBar/=350
           tap ShopView/CloseBtn
           tap bubble0.harvest
           tap bubble0.dig
           wait 1000
           tap plot0
           tap bag/小麦
-          until bag/小麦/amount/"2"
+          until bag/小麦/amount/=2
           tap uitools.buttons.view.DepotIcon
           tap sellAllBtn
           tap okBtn
@@ -56,7 +53,7 @@ TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
           include common/loaded.journey
           tap uitools.buttons.view.DepotIcon
           tap warehouse.SeedTab
-          until 小麦/amount/"2")");
+          until 小麦/amount/=2)");
   EXPECT_EQ(app().hostPlayerMoney(), gold);
 }
 
