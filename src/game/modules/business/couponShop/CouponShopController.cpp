@@ -43,7 +43,7 @@ void CouponShopController::createView() {
 
 void CouponShopController::removeView() {
   if (!view_) return;
-  prompt_->close();
+  prompt_->closeSellPanel();
   view_->removeEventListeners(this);
   app_.removePopUpWin(std::exchange(view_, nullptr));
   app_.dispatch(Consts::EVENT_CLOSE_COUPON_SHOP);

@@ -13,14 +13,14 @@ void PurchasePrompt::open(int unitPrice, Callback<int> onBuy) {
   onBuy_ = std::move(onBuy);
   panel_ = make<ShopInputPanel>(buyType_);
   panel_->setScale(Consts::GLINT_SCREEN_SCALE_V);
-  panel_->addEventListener(InputPanel::CHANGE_NUM, this, &PurchasePrompt::onQuantityChanged);
-  panel_->addEventListener(InputPanel::CLICK_OK_BTN, this, &PurchasePrompt::onOk);
+  panel_->addEventListener(InputPanel::CHANGE_NUM, this, &PurchasePrompt::changeNumHanler);
+  panel_->addEventListener(InputPanel::CLICK_OK_BTN, this, &PurchasePrompt::buyItemHandler);
   panel_->setLeftBtnEnabled(false);
   showPrice();
-  app_.popUpWin(panel_, Utils::createNatModal, {}, weak(this, &PurchasePrompt::close));
+  app_.popUpWin(panel_, Utils::createNatModal, {}, weak(this, &PurchasePrompt::closeSellPanel));
 }
 
-void PurchasePrompt::close() {
+void PurchasePrompt::closeSellPanel() {
   if (!std::exchange(onBuy_, nullptr)) return;
   panel_->removeEventListeners(this);
   app_.removePopUpWin(panel_, weak(this, [this] { panel_ = nullptr; }));
@@ -36,7 +36,7 @@ void PurchasePrompt::showPrice() {
   panel_->setRedTip(shortfall() > 0);
 }
 
-void PurchasePrompt::onQuantityChanged(Event& event) {
+void PurchasePrompt::changeNumHanler(Event& event) {
   if (panel_->stepWithin(event.data, 1, maximum())) {
     app_.showAlert("单次购买数量必须小于" + std::to_string(maximum()));
     FarmAssetsManager::playSound(Consts::SOUND_NOT_DO);
@@ -44,7 +44,7 @@ void PurchasePrompt::onQuantityChanged(Event& event) {
   showPrice();
 }
 
-void PurchasePrompt::onOk() {
+void PurchasePrompt::buyItemHandler() {
   // On iOS a number that is still being typed has not been reported.
   panel_->stepWithin(panel_->num(), 1, maximum());
   showPrice();
@@ -55,7 +55,7 @@ void PurchasePrompt::onOk() {
   }
   app_.showLoading();
   notify(onBuy_, panel_->num());
-  close();
+  closeSellPanel();
 }
 
 }  // namespace tillora

@@ -15,7 +15,7 @@ class PurchasePrompt final : public Object {
 
   // Does nothing while the dialog shows. `onBuy` gets the quantity, and must see to it that the spinner goes again.
   void open(int unitPrice, Callback<int> onBuy);
-  void close();
+  void closeSellPanel();
 
  private:
   bool forGold() const { return buyType_ == ShopInputPanel::GOLD; }
@@ -23,8 +23,8 @@ class PurchasePrompt final : public Object {
   // Above 0 when the price is too high.
   double shortfall() const;
   void showPrice();
-  void onQuantityChanged(Event& event);
-  void onOk();
+  void changeNumHanler(Event& event);
+  void buyItemHandler();
 
   IFarmApplication& app_;
   int buyType_;

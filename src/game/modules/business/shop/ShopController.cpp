@@ -42,7 +42,7 @@ void ShopController::destory() {
   app_.removeEventListeners(this);
   model_->removeEventListeners(this);
   ShopModel::hostPlayer = nullptr;
-  prompt_->close();
+  prompt_->closeSellPanel();
   if (!view_) return;
   view_->removeEventListeners(this);
   app_.removePopUpWin(std::exchange(view_, nullptr), {}, false);

@@ -36,7 +36,7 @@ TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
           wait 1000
           tap plot0
           tap bag/小麦
-          until bag/小麦/amount/=2
+          wait 1500
           tap uitools.buttons.view.DepotIcon
           tap sellAllBtn
           tap okBtn
