@@ -23,9 +23,9 @@ TEST_F(ShopRules, ChargesItsOwnPricesWhateverTheRequestSays) {
 TEST_F(ShopRules, ARefusedPurchaseCostsNothing) {
   withPlayer([](const Player& player) { player.earn(Currency::Experience, 40'000); });  // Level 36.
   const std::pair<const char*, const char*> kRefused[] = {
-      {kBuySeeds, "cId=4&number=1001"},              // Too dear.
-      {kBuySeeds, "cId=23&number=1"},                // Above the player's level.
-      {kBuySeeds, "cId=101&number=1"},               // Only for coupons.
+      {kBuySeeds, "cId=4&number=1001"},  // Too dear.
+      {kBuySeeds, "cId=23&number=1"},    // Above the player's level.
+      {kBuySeeds, "cId=101&number=1"},   // Only for coupons.
       {kBuySeeds, "cId=4&number=-1"},
       {kBuySeeds, "cId=999&number=1"},
       {kBuyFry, "fid=6&num=1"},                      // Only for coupons.

@@ -7,16 +7,16 @@ namespace {
 class GuestShop : public StockTest {
  protected:
   // The button is hidden, so its event is raised instead.
-  static void askToPlayAsGuest() { stage().getChildByName("loginView")->dispatch(LoginView::GUEST_LOGIN); }
+  void enterAsGuest() {
+    play("include common/consent.journey\ntap Policy/checkBox");
+    stage().getChildByName("loginView")->dispatch(LoginView::GUEST_LOGIN);
+    play("include common/consent.journey\ntap okBtn\ninclude common/loaded.journey");
+  }
 };
 
 TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
-  play("include common/consent.journey\ntap Policy/checkBox");
-  askToPlayAsGuest();
-  play(R"(include common/consent.journey
-          tap okBtn
-          include common/loaded.journey
-          tap uitools.buttons.view.ShopIcon
+  enterAsGuest();
+  play(R"(tap uitools.buttons.view.ShopIcon
           tap ShopBmdClass
           until 小麦
           absent shop.FishTab
@@ -47,11 +47,9 @@ TEST_F(GuestShop, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheStock) {
     EXPECT_TRUE(requests(trade).empty()) << trade;
   }
 
-  play("restart\ntap Policy/checkBox");
-  askToPlayAsGuest();
-  play(R"(tap okBtn
-          include common/loaded.journey
-          tap uitools.buttons.view.DepotIcon
+  play("restart");
+  enterAsGuest();
+  play(R"(tap uitools.buttons.view.DepotIcon
           tap warehouse.SeedTab
           until 小麦/amount/=2)");
   EXPECT_EQ(app().hostPlayerMoney(), gold);

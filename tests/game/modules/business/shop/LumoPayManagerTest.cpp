@@ -37,7 +37,8 @@ class Payment : public ApplicationTest {
  protected:
   void start(Platform platform) {
     device().capabilities.platform = platform;
-    for (const std::string name : {"android_app_id", "android_pf", "guest_pf", "session_id", "session_type", "ios_bundle_prefix"}) {
+    for (const std::string name :
+         {"android_app_id", "android_pf", "guest_pf", "session_id", "session_type", "ios_bundle_prefix"}) {
       setSetting("payment." + name, "<" + name + ">");
     }
     store_ = make<FakeStore>();
@@ -78,7 +79,8 @@ class Payment : public ApplicationTest {
 TEST_F(Payment, AndroidCreditsAtOnceAndThenAgreesWithTheServer) {
   start(Platform::Android);
   buy(0);
-  EXPECT_EQ(store_->calls["pay"].toText(), "<android_app_id>,who,secret,<session_id>,<session_type>,<android_pf>,pfkey,320,common,1,true");
+  EXPECT_EQ(store_->calls["pay"].toText(),
+            "<android_app_id>,who,secret,<session_id>,<session_type>,<android_pf>,pfkey,320,common,1,true");
 
   answer(kBalance, R"({"ecode":0,"balance":425})");
   report("onAndPaySuccess->320");

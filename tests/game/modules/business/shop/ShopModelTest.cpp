@@ -30,7 +30,8 @@ class ShopLists : public ApplicationTest {
     ASSERT_TRUE(DataZH::setXml(Xml::parse(kData)));
     std::string rows;
     for (const auto& [id, level] : {std::pair(40, 5), {12, 5}, {1, 9}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}) {
-      rows += (rows.empty() ? "[[" : ",[") + std::to_string(id) + R"(,"",1,0,1,0,0,0,0,20,)" + std::to_string(level) + ",0]";
+      rows += (rows.empty() ? "[[" : ",[") + std::to_string(id) + R"(,"",1,0,1,0,0,0,0,20,)" + std::to_string(level) +
+              ",0]";
     }
     answer("getseedinfo", rows + "]");
     answer("cgi_fish_list",

@@ -123,6 +123,23 @@ TEST_F(Shops, ALateListStaysOffTheEntryPage) {
   EXPECT_EQ(requests("cgi_fish_list").size(), 1u);
 }
 
+TEST_F(Shops, ClearingTheSearchGoesBackToTheTabTappedLast) {
+  signIn();
+  app().showShop("5");
+  play("tap shop.RedTab\ntap searchInput\ntype \"鱼\"\nuntil 小丑鱼\nabsent 菠萝");
+  stage().pressKey(8);
+  stage().setFocus(nullptr);
+  play("until 菠萝\nabsent 小丑鱼");
+}
+
+TEST_F(Shops, LoggingOutTakesTheWindowAndItsDialogAway) {
+  signIn();
+  app().showShop("1");
+  play("tap 胡萝卜\nuntil numTF");
+  app().dispatch(Consts::EVENT_LOGOUT);
+  play("wait 1000\nabsent ShopView\nabsent numTF\ntap Policy/checkBox");
+}
+
 TEST_F(Shops, CardsTellTheFiguresOfTheirOwnKind) {
   signIn();
   app().showShop("no number");
