@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTextTop = 80;
 constexpr double kTextSize = 42;
-constexpr GlowFilter kOrangeEdge{.color = 0xC8480A, .blurX = 5, .blurY = 5, .strength = 10};
+constexpr GlowFilter kOrangeEdge{.color = 0xB03A00, .blurX = 7, .blurY = 7, .strength = 16};
 constexpr GlowFilter kGoldenHalo{.color = 0xFFD83C, .blurX = 10, .blurY = 10, .strength = 2};
 
 }  // namespace

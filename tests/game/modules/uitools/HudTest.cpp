@@ -47,7 +47,11 @@ class HudTest : public GameTest {
   }
 
   void visit(int uin) {
-    app().dispatch(Consts::EVENT_GOTO_FRIENDHOME, make<PlayerData>(Value::map({{"uin", uin}, {"uId", uin + 500'000}})));
+    app().getFriendsData([this, uin](const auto* friends) {
+      for (const auto& player : *friends) {
+        if (player->uin == std::to_string(uin)) app().dispatch(Consts::EVENT_GOTO_FRIENDHOME, player);
+      }
+    });
     waitUntil([&] { return app().currentPlayer()->uin == std::to_string(uin); });
     play("wait 2000");
   }
@@ -180,7 +184,7 @@ TEST_F(HudTest, LoggingOutTakesEveryActivityIconOffTheScreen) {
   play("tap logOutBtn \n tap okBtn");
   EXPECT_TRUE(inMenu->disposed() && onLayer->disposed());
   EXPECT_FALSE(inMenu->parent() || onLayer->parent());
-  play("until enterLumoBtn \n tap enterLumoBtn \n include common/loaded.journey \n absent onLayer \n until hostPanel");
+  play("tap Policy/checkBox \n tap enterLumoBtn \n include common/loaded.journey \n absent onLayer \n until hostPanel");
 }
 
 TEST_F(HudTest, AVisitReplacesTheButtonsAndPranksAreLimited) {
