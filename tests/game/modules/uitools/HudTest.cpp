@@ -90,8 +90,13 @@ TEST_F(HudTest, DisablingIsCountedAndFoldsTheMenu) {
   const auto mail = find(hud_button::kMail);
   EXPECT_EQ(mail->x(), -180 * Consts::GLINT_SCREEN_SCALE);
 
-  for (const auto& [enable, touchable] : {std::pair{false, false}, {false, false}, {true, false}, {true, true},
-                                          {true, true}, {false, false}, {true, true}}) {
+  for (const auto& [enable, touchable] : {std::pair{false, false},
+                                          {false, false},
+                                          {true, false},
+                                          {true, true},
+                                          {true, true},
+                                          {false, false},
+                                          {true, true}}) {
     app().setUIToolsMenuButtonEnabled(enable);
     EXPECT_EQ(hud->touchable(), touchable);
   }
@@ -184,13 +189,18 @@ TEST_F(HudTest, LoggingOutTakesEveryActivityIconOffTheScreen) {
   play("tap logOutBtn \n tap okBtn");
   EXPECT_TRUE(inMenu->disposed() && onLayer->disposed());
   EXPECT_FALSE(inMenu->parent() || onLayer->parent());
-  play("tap Policy/checkBox \n tap enterLumoBtn \n include common/loaded.journey \n absent onLayer \n until hostPanel");
+  play(R"(tap Policy/checkBox
+          tap enterLumoBtn
+          include common/consent.journey
+          include common/loaded.journey
+          until hostPanel
+          absent onLayer)");
 }
 
 TEST_F(HudTest, AVisitReplacesTheButtonsAndPranksAreLimited) {
   visit(20001);
   EXPECT_FALSE(find(hud_button::kShop) || find(hud_button::kMenu) || find("hostPanel/CashBar"));
-  play("until visitedPanel/frame_10 \n shot visit");
+  play("until visitedPanel/frame_10");
   app().hostPlayer()->canbad = 0;
   tap(hud_button::kPrank);
   play(R"(until "每天最多使坏50次哦")");

@@ -112,10 +112,8 @@ TEST_F(HudWindowsTest, TheNoticeIsForcedOnceInEachPeriodAndActivitiesWaitForIt) 
     const char* forcedAs;
   } cases[] = {
       {2, now, "2026-07-01 00:00:00", "手机强弹"},  // Only another pop-up has been seen.
-      {1, lastYear, "2026-07-01 00:00:00", "开园公告"},
-      {1, now, "2026-07-01 00:00:00", nullptr},
-      {1, lastYear, "2026-06-02 00:00:00", nullptr},
-      {1, lastYear, "soon", nullptr},
+      {1, lastYear, "2026-07-01 00:00:00", "开园公告"}, {1, now, "2026-07-01 00:00:00", nullptr},
+      {1, lastYear, "2026-06-02 00:00:00", nullptr},    {1, lastYear, "soon", nullptr},
   };
   for (const auto& [id, stamp, end, forcedAs] : cases) {
     SCOPED_TRACE(fmt::format("{} {} {}", id, stamp, end));
@@ -143,7 +141,8 @@ TEST_F(HudWindowsTest, TheGiftLeavesOutWeaponsAndWhatTheLastOneHeld) {
 
   open(button);
   play("until container_3/material \n tap takeBtn \n wait 500");
-  play(R"(answer getpackage json {"ecode":0,"item":[{"eType":10,"eParam":1,"eNum":8},{"eType":3,"eParam":1,"eNum":9}]})");
+  play(
+      R"(answer getpackage json {"ecode":0,"item":[{"eType":10,"eParam":1,"eNum":8},{"eType":3,"eParam":1,"eNum":9}]})");
   open(button);
   play(R"(until "x9"
           absent "x8"
