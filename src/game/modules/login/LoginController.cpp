@@ -15,6 +15,7 @@
 #include "game/modules/login/LoginFerrin.h"
 #include "game/modules/login/LoginServices.h"
 #include "game/modules/login/LoginView.h"
+#include "game/modules/login/PicDataPanel.h"
 #include "game/modules/mainscene/PrivacyClauseView.h"
 #include "game/modules/mainscene/intro/NewPlayerIntroController.h"
 #include "game/services/server/RequestRefs.h"
@@ -28,6 +29,7 @@
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/storage/SharedObject.h"
 
 namespace tillora {
@@ -341,10 +343,25 @@ void LoginController::handOut(const CachedLogin& login) {
 }
 
 void LoginController::onLoginProgress(FerrinEvent& event) {
+  const LoginProgress& record = *event.progress;
+  if (record.progress == LoginProgress::NEED_PIC_CODE || record.progress == LoginProgress::PIC_CODE_ERR) {
+    if (record.desc && !record.desc->picData.empty()) askPicCode(record.desc->picData);
+  }
   logining_ = false;
   app_.hideLoading("all");
   if (!holder_->isRelogin) view_->showLoginDialog();
   app_.dispatch(Consts::EVENT_LOGINING, event.progress);
+}
+
+void LoginController::askPicCode(const Bytes& picture) {
+  const auto panel = make<PicDataPanel>();
+  panel->setData(picture);
+  panel->tipTF().setText("请输入验证码");
+  panel->addEventListener(PicDataPanel::COMMIT, this, [this, window = Weak(panel.get())](Event& commit) {
+    dismiss(window.lock());
+    holder_->submitPicCode(commit.data.toText());
+  });
+  popUp(panel);
 }
 
 // ---- Failures.

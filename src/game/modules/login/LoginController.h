@@ -10,6 +10,7 @@
 
 #include "game/control/IController.h"
 #include "game/control/http/RequestEvent.h"
+#include "runtime/core/ByteArray.h"
 
 namespace tillora {
 
@@ -34,6 +35,7 @@ class LoginController final : public IController {
   // The server no longer accepts the login: signs in afresh, at most twice after one hand-off.
   void reloginApp();
   void showLoginView(bool visible);
+  LoginFerrin& holder() const { return *holder_; }
 
   void destory() override;
   void onGameLoop(int) override {}
@@ -68,6 +70,7 @@ class LoginController final : public IController {
   void showLoadingState();
   void handOut(const CachedLogin& login);
   void onLoginProgress(FerrinEvent& event);
+  void askPicCode(const Bytes& picture);
   void signInAfresh();
   void abandonFreshLogin();
 

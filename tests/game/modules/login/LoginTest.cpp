@@ -11,6 +11,7 @@
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/login/LoginController.h"
 #include "game/modules/login/LoginFerrin.h"
 #include "game/modules/login/LoginView.h"
 #include "game/modules/login/PicDataPanel.h"
@@ -153,13 +154,20 @@ TEST_F(LoginTest, TheProgressBarAndTheAccountRows) {
   EXPECT_THAT(heard, ElementsAre("selectUin22", "delUin11"));
 }
 
-TEST_F(LoginTest, TheVerificationPanelHandsOverWhatWasTyped) {
-  play("include common/consent.journey\nwait 1000");
-  const auto panel = stage().addChild(make<PicDataPanel>());
-  panel->setData("no picture");
+TEST_F(LoginTest, AVerificationPictureOpensItsPanel) {
+  play("include common/consent.journey");
+  app().unloadModule(Consts::MODULE_LOGIN);
+  const auto controller = make<LoginController>(app());
+  controller->initialize();
+  controller->holder().loginInfo->picData = "no picture";
+  controller->holder().raise(LoginProgress::PIC_CODE_ERR, "验证码错误");
+  play("until \"请输入验证码\"\ntap piccode\ntype \"x7Kp\"\nshot panel");
+
   std::string code;
-  panel->addEventListener(PicDataPanel::COMMIT, panel.get(), [&](Event& event) { code = event.data.toText(); });
-  play("tap piccode\ntype \"x7Kp\"\ntap submitBtn");
+  find("PicCodeViewUI")->parent()->addEventListener(PicDataPanel::COMMIT, &app(), [&](Event& event) {
+    code = event.data.toText();
+  });
+  play("answer account.tillora.test stall\ntap submitBtn\nabsent PicCodeViewUI");
   EXPECT_EQ(code, "x7Kp");
 }
 
