@@ -1,6 +1,9 @@
-// What activities and the add-on file put on the farm: pictures, clouds and particles.
+// What activities and the add-on file put on the farm: pictures, clouds and particles; and its sounds.
 #include "game/app/Consts.h"
+#include "game/app/FarmVars.h"
 #include "game/configs/Addon.h"
+#include "game/mobile/Cookies.h"
+#include "runtime/audio/Sound.h"
 #include "game/gpu/TextureClip.h"
 #include "game/modules/configurableActivity/ConfigurableActivitySignalData.h"
 #include "game/modules/mainscene/NPCController.h"
@@ -16,6 +19,7 @@ namespace tillora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class NPCTest : public ApplicationTest {
@@ -134,6 +138,25 @@ TEST_F(SceneEffectTest, EachNameGetsOneEffectWhileItIsInSeason) {
   effects->setSceneEffect();
   loop().advance(500);
   EXPECT_THAT(running(), ElementsAre("clouds", "later", "snow"));
+}
+
+TEST_F(SceneEffectTest, MusicSuitsTheHourAndBirdsSingOnlyByDay) {
+  std::vector<std::string> heard;
+  loop().addEventListener(Sound::STARTED, owner(), [&](Event& sound) { heard.push_back(sound.data.toText()); });
+  Cookies::setObject("soundOn", true);
+  const auto listen = [&](bool musicOn, bool night) {
+    heard.clear();
+    Cookies::setObject("musicOn", musicOn);
+    app().appData().night = night;
+    auto effects = make<SceneEffectController>(app(), layer_);
+    effects->setSoundEffect();
+    loop().advance(100);
+    for (int frame = 0; frame < 500; ++frame) effects->onGameLoop(16);
+    return heard;
+  };
+  EXPECT_THAT(listen(false, false), IsEmpty());
+  EXPECT_THAT(listen(true, true), ElementsAre(HasSubstr("main_night")));
+  EXPECT_THAT(listen(true, false), ElementsAre(HasSubstr("main.mp3"), testing::ContainsRegex("SE01[5-7]")));
 }
 
 TEST_F(SceneEffectTest, CloudsDriftAtTheirOwnSpeedsAndComeBack) {
