@@ -38,6 +38,7 @@ constexpr int kFirstColumns = 3;
 constexpr double kBubbleFadeSeconds = 2;
 constexpr double kFlashTime = 300;
 constexpr double kLiftMargin = 50;
+constexpr double kPlateScale = 0.8;
 constexpr double kPlateSink = 20;
 constexpr double kBoardHeight = 90;
 constexpr double kBarOnPlate = 32;
@@ -208,14 +209,16 @@ void FarmLandView::setRecliamPlate(int index) {
   reclaimPlate_ = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(TextureConsts::RECLAIM));
   if (!reclaimPlate_) return;
 
-  reclaimPlate_->setScale(1);
+  // The bar grows with the screen, so the board under it must too.
+  const double scale = kPlateScale * Consts::GLINT_SCREEN_SCALE;
+  reclaimPlate_->setScale(scale);
   reclaimPlate_->setPosition(plot->soil->position() +
                              Point((SoilRender::soilTextureW() - reclaimPlate_->width()) / 4,
-                                   SoilRender::soilTextureH() / 2 - reclaimPlate_->height() + kPlateSink));
+                                   SoilRender::soilTextureH() / 2 - reclaimPlate_->height() + kPlateSink * scale));
   addChild(reclaimPlate_)->setTouchable(false);
   expansionBar_ = addChild(make<SoilExpBar>(app_, index));
   expansionBar_->setScale(kBarScale);
-  expansionBar_->setPosition(reclaimPlate_->position() + Point(0, kBarOnPlate));
+  expansionBar_->setPosition(reclaimPlate_->position() + Point(0, kBarOnPlate * scale));
   expansionBar_->setTouchable(false);
 }
 
