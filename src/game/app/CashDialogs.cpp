@@ -53,7 +53,10 @@ void IFarmApplication::showCashBuyPanel(uint32_t needValue, bool showActEnter, C
   auto close = [this, view = dialog.get()](Callback<> onClosed) {
     if (!view->touchable()) return;
     view->setTouchable(false);
-    removePopUpWin(view, std::move(onClosed));
+    removePopUpWin(view, [this, onClosed] {
+      dispatch(NoCashDialog::CLOSED);
+      notify(onClosed);
+    });
   };
   auto openShop = [this, showActEnter, openCallback] {
     showShop(kCashPage, showActEnter);

@@ -13,6 +13,8 @@ class NoCashDialog final : public Sprite, public IDialogView {
  public:
   // Raised by its one button.
   static constexpr EventType GOTO_SHOP = "gotoShop";
+  // Raised on the application once it has closed, whichever way.
+  static constexpr EventType CLOSED = "noCashDialogClosed";
 
   void setNum(std::string_view amount);
 

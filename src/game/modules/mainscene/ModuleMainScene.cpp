@@ -13,6 +13,9 @@
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "game/modules/mainscene/farmland/FarmLandController.h"
 #include "game/modules/mainscene/farmland/FarmLandView.h"
+#include "game/modules/mainscene/farmland/hive/HiveController.h"
+#include "game/modules/mainscene/pool/PoolController.h"
+#include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/modules/mainscene/upgrade/LandUpgradeCtrller.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Sprite.h"
@@ -62,7 +65,8 @@ void ModuleMainScene::createResidents() {
   StageInstance::backgroundLayer = sceneLayer_->addChild(background_->view());
 
   StageInstance::partLayer = addLayer(*sceneLayer_);
-  // TODO(hive): create the HiveController, and add its view to StageInstance::partLayer.
+  hive_ = make<HiveController>(*app());
+  StageInstance::partLayer->addChild(hive_->view());
 
   npc_ = make<NPCController>(*app());
   npc_->initialze();
@@ -74,7 +78,9 @@ void ModuleMainScene::createResidents() {
 
   // TODO(sea): create the SeaController; its fish house's entrance is StageInstance::seaLayer.
 
-  // TODO(pond): create and initialize the PoolController; add its view here, as StageInstance::poolLayer.
+  pool_ = make<PoolController>(*app());
+  pool_->initialize();
+  StageInstance::poolLayer = sceneLayer_->addChild(pool_->view());
 
   StageInstance::npcFrontLayer = sceneLayer_->addChild(npc_->view());
 }
@@ -96,7 +102,7 @@ void ModuleMainScene::initliazeScrollLogic() {
 void ModuleMainScene::enterGame(Event& cartoonPlayed) {
   app()->removeEventListener(Consts::ENTER_CARTOON_PLAYED, this, &ModuleMainScene::enterGame);
   app()->dispatch(kSceneCreateComplete);
-  // TODO(hive): initialise the hive's controller.
+  hive_->initialize();
   if (effects_) effects_->setSoundEffect();
   AcceleratorHelper::instance().addEventListener(AcceleratorHelper::Shake, this, &ModuleMainScene::onShake);
 
@@ -105,19 +111,19 @@ void ModuleMainScene::enterGame(Event& cartoonPlayed) {
 }
 
 void ModuleMainScene::onGameLoop(int elapsed) {
-  // TODO(pond): the pond's onGameLoop.
+  if (pool_) pool_->onGameLoop(elapsed);
   if (farmland_) farmland_->onGameLoop(elapsed);
   if (effects_) effects_->onGameLoop(elapsed);
 }
 
 void ModuleMainScene::onShake() {
   farmland_->shakeDevice();
-  // TODO(pond): shakeDevice.
+  pool_->shakeDevice();
 }
 
 void ModuleMainScene::setBubbleVisible(bool visible) {
   farmland_->setBubbleVisible(visible);
-  // TODO(pond): setBubbleVisible.
+  pool_->setBubbleVisible(visible);
 }
 
 void ModuleMainScene::onLeavingFarm() { farmland_->switchHome(); }
@@ -137,19 +143,23 @@ void ModuleMainScene::upgradeLand() {
 void ModuleMainScene::farmItemOpreate(int id, int type, const Ref<Object>& target) {
   if (type == Consts::ITEM_TYPE_SEED) farmland_->plant(target.as<FarmLand>(), id);
   if (type == Consts::ITEM_TYPE_TOOL) farmland_->fertilizeAt(target.as<FarmLand>(), id);
-  // TODO(pond): ITEM_TYPE_FISH is growFishByData(fish) for a PoolFish, else growFish(id); ITEM_TYPE_FISHFEED is
-  // feedFish(fish, id).
+  const auto fish = target.as<PoolFish>();
+  if (type == Consts::ITEM_TYPE_FISH) fish ? pool_->growFishByData(fish) : pool_->growFish(id);
+  if (type == Consts::ITEM_TYPE_FISHFEED) pool_->feedFish(fish, id);
 }
 
 void ModuleMainScene::scarifyAndScrape(const Ref<Object>& target) {
   if (const auto land = target.as<FarmLand>()) farmland_->digAt(land);
-  // TODO(pond): scrapeFish, for a PoolFish.
+  if (const auto fish = target.as<PoolFish>()) pool_->scrapeFish(fish);
 }
 
-void ModuleMainScene::operate_speedMatrue(const Ref<FarmLand>& farmland, [[maybe_unused]] const Ref<PoolFish>& poolfish,
+void ModuleMainScene::operate_speedMatrue(const Ref<FarmLand>& farmland, const Ref<PoolFish>& poolfish,
                                           int costCash) {
-  if (farmland) farmland_->speedMature(farmland, costCash);
-  // TODO(pond): else with a fish, speedMature(poolfish, costCash).
+  if (farmland) {
+    farmland_->speedMature(farmland, costCash);
+  } else if (poolfish) {
+    pool_->speedMature(poolfish, costCash);
+  }
   app()->closeBag();
 }
 
@@ -160,17 +170,17 @@ void ModuleMainScene::doBad() {
 }
 
 void ModuleMainScene::showHive(const Value&) {
-  // TODO(hive): showMainView.
+  if (hive_) hive_->showMainView();
 }
 
 void ModuleMainScene::removeStatusInfo(std::string_view type) {
   if (farmland_ && type != "fish") farmland_->removeStatusInfo();
-  // TODO(pond): removeStatusInfo, unless the type is "crop".
+  if (pool_ && type != "crop") pool_->removeStatusInfo();
 }
 
 void ModuleMainScene::resetSelected(std::string_view type) {
   if (farmland_ && type != "fish") farmland_->resetSelected();
-  // TODO(pond): resetSelected, unless the type is "crop".
+  if (pool_ && type != "crop") pool_->resetSelected();
 }
 
 void ModuleMainScene::alignMainSceneAt(std::string_view align) { scroller_->alignAt(align); }
@@ -186,7 +196,7 @@ void ModuleMainScene::lockMainLayer(bool lock) {
 
 void ModuleMainScene::freeze(bool isfullScreen) {
   if (effects_) effects_->stopSecenEffect();
-  // TODO(hive): stopSecenEffect.
+  if (hive_) hive_->stopSecenEffect();
   if (farmland_) farmland_->view()->disposeDogBubble();
   container()->setTouchable(false);
   if (isfullScreen) hide();
@@ -194,7 +204,7 @@ void ModuleMainScene::freeze(bool isfullScreen) {
 
 void ModuleMainScene::unfreeze() {
   if (effects_) effects_->setSceneEffect();
-  // TODO(hive): playSecenEffect.
+  if (hive_) hive_->playSecenEffect();
   container()->setTouchable(true);
   container()->setVisible(true);
 }
@@ -219,11 +229,11 @@ void ModuleMainScene::destroyControllers() {
   if (auto scroller = std::exchange(scroller_, nullptr)) scroller->dispose();
   if (auto farmland = std::exchange(farmland_, nullptr)) farmland->destroy();
   if (auto background = std::exchange(background_, nullptr)) background->destory();
-  // TODO(pond): finalize.
+  if (auto pool = std::exchange(pool_, nullptr)) pool->finalize();
   if (auto landUpgrade = std::exchange(landUpgrade_, nullptr)) landUpgrade->finalize();
   if (auto npc = std::exchange(npc_, nullptr)) npc->finalize();
   if (auto effects = std::exchange(effects_, nullptr)) effects->destroy();
-  // TODO(hive): destroy.
+  if (auto hive = std::exchange(hive_, nullptr)) hive->destroy();
   // TODO(sea): dispose the fish house's entrance.
 }
 

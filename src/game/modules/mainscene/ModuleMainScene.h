@@ -10,8 +10,10 @@ namespace tillora {
 
 class BackgroundController;
 class FarmLandController;
+class HiveController;
 class LandUpgradeCtrller;
 class NPCController;
+class PoolController;
 class SceneEffectController;
 class SceneScroller;
 namespace gpu {
@@ -73,6 +75,8 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<BackgroundController> background_;
   Ref<NPCController> npc_;
   Ref<FarmLandController> farmland_;
+  Ref<HiveController> hive_;
+  Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
 };

@@ -10,7 +10,6 @@
 #include "game/modules/mainscene/pool/view/PoolView.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/FrameByFrameHandler.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 
 namespace tillora {
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kCheckSeconds = 5;
 constexpr double kFedToastTime = 1000;
-constexpr char kCashPage[] = "-1";
 
 }  // namespace
 
@@ -37,6 +35,7 @@ void PoolController::initialize() {
 
   app_.addEventListener(Consts::EVENT_GET_STARTUPDATA, this, &PoolController::onHomeData);
   app_.addEventListener(Consts::TOUCH_GLINT_SCENE, this, &PoolController::resetSelected);
+  app_.addEventListener(NoCashDialog::CLOSED, this, [] { FishClip::resetConst(); });
 }
 
 void PoolController::finalize() {
@@ -112,28 +111,9 @@ void PoolController::scrapeFish(const Ref<PoolFish>& fish) {
 }
 
 void PoolController::speedMature(const Ref<PoolFish>& fish, int price) {
-  const int balance = toInt(app_.hostPlayerCash());
-  if (price > balance) return showShortfall(price - balance);
+  if (price > app_.hostPlayerCash()) return app_.showCashBuyPanel(price, true, weak(this, [this] { app_.closeBag(); }));
   app_.showZuanUseConfirmDialog("您确定要花费" + toText(price) + "星钻秒熟鱼苗么？",
                                 weak(this, [this, id = fish->id, price] { model_->operate_speedMatrue(id, price); }));
-}
-
-void PoolController::showShortfall(int missing) {
-  auto dialog = make<NoCashDialog>();
-  dialog->setScale(Consts::GLINT_SCREEN_SCALE);
-  dialog->setNum(toText(missing));
-  auto close = [&app = app_, dialog = dialog.get()](bool toShop) {
-    if (!dialog->touchable()) return;
-    dialog->setTouchable(false);
-    app.removePopUpWin(dialog, [&app, toShop] {
-      FishClip::resetConst();
-      if (!toShop) return;
-      app.showShop(kCashPage);
-      app.closeBag();
-    });
-  };
-  dialog->addEventListener(NoCashDialog::GOTO_SHOP, this, [close] { close(true); });
-  app_.popUpWin(dialog, Utils::createNatModal, {}, weak(dialog.get(), [close] { close(false); }));
 }
 
 void PoolController::onSpeedUpChosen(Event& event) {

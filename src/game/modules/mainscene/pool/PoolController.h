@@ -63,7 +63,6 @@ class PoolController final : public Object, public IPoolViewDelegate {
   void showAllFishes();
   void showBubble(const Ref<PoolFish>& fish);
   void updateSizeBar();
-  void showShortfall(int missing);
 
   IFarmApplication& app_;
   Ref<PoolModel> model_;

@@ -243,7 +243,6 @@ void BagController::onSpeedUp(Event& event) {
   if (app_.hostPlayerCash() >= status->price) {
     return app_.operate_speedMatrue(target.as<FarmLand>(), target.as<PoolFish>(), status->price);
   }
-  // TODO(pond): FishClip::resetConst() once the dialog has closed, whichever way.
   app_.showCashBuyPanel(status->price, true, weak(this, &BagController::closeBag));
 }
 

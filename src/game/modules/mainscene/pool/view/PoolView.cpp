@@ -6,6 +6,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/business/warehouse/bag/OperatePanel.h"
 #include "game/modules/common/FloatFont.h"
 #include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/modules/mainscene/pool/view/FishClip.h"
@@ -180,7 +181,7 @@ void PoolView::openOperatePanel() {
   removeStatusInfo();
   const auto panel = StageInstance::statusLayer->addChild(make<FishOperatePanel>());
   panel->addEventListener(Consts::EVENT_BAG_CLICK_MATURE, this, [this, panel = panel.get()] {
-    const SpeedUp choice{panelFish_, panel->cashValue()};
+    const SpeedUp choice{panelFish_, toInt(panel->cashValue())};
     closePanel(weak(this, [this, choice] { dispatch(EVENT_SPEED_MATURE, Value::box(choice)); }));
   });
   panel->addEventListener(Consts::EVENT_BAG_CLICK_OTHER, this, [this] { dispatch(EVENT_FEED, panelFish_); });
