@@ -26,18 +26,16 @@ void PoolSizeBarView::redraw() {
   hide();
   if (value_ == Consts::FISH_MAX_SIZE) return;
 
-  const std::string text = toText(value_) + "/" + toText(Consts::FISH_MAX_SIZE);
   const double ratio = static_cast<double>(value_) / Consts::FISH_MAX_SIZE;
   DisplayObject& fill = skin_->child("content");
   fill.setX(skin_->child("contentMask").x() - (1 - ratio) * fill.width());
-  skin_->text("txt").setText(text);
+  skin_->text("txt").setText(toText(value_) + "/" + toText(Consts::FISH_MAX_SIZE));
 
   const auto drawn = make<BmpRC>(skin_, artScale_);
   const auto texture = SingleTexture::fromBitmapdata(drawn->toBitmapFrames().front(), "poolSizeBarUI");
   texture->upload();
   drawn->destroy();
   picture_ = addChild(GlintFactory::newImage(texture));
-  picture_->setCaption(text);
   bobbing_->registerObject(picture_, false);
 }
 

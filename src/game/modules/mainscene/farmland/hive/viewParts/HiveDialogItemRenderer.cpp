@@ -15,19 +15,19 @@ constexpr double kCountInset = 6;
 constexpr double kIconDrop = 10;
 constexpr double kButtonGap = 10;
 
-constexpr Rect kRibbonText(0, 0, 80, 30);
-constexpr Point kRibbonMiddle(29, 29);
+constexpr Rect kRibbon(0, 0, 80, 30);
+constexpr Point kRibbonMiddle(28, 34);
 constexpr double kRibbonDegrees = -46;
 
 }  // namespace
 
 HiveHotLabel::HiveHotLabel(std::string_view text) {
-  addChild(hive::image(TextureConsts::HIVE_ITEMRENDER_HOT));
-  const auto label = addChild(hive::label(text, 16, kRibbonText));
-  label->setTextColor(hive::kWhite);
-  label->centerPivot();
-  label->setPosition(kRibbonMiddle);
-  label->setRotationDegrees(kRibbonDegrees);
+  const auto ribbon = addChild(make<gpu::Sprite>());
+  ribbon->addChild(widgets::nineSlice(TextureConsts::HIVE_ITEMRENDER_HOT, kRibbon.width, kRibbon.height, TextureScale::One));
+  ribbon->addChild(hive::label(text, 16, kRibbon))->setTextColor(hive::kWhite);
+  ribbon->centerPivot();
+  ribbon->setPosition(kRibbonMiddle);
+  ribbon->setRotationDegrees(kRibbonDegrees);
 }
 
 HiveDialogItemRenderer::HiveDialogItemRenderer(double itemWidth, double itemHeight, double num, std::string_view hotText)
