@@ -42,7 +42,9 @@ class Hive {
   int64_t level() const { return (*this)["level"]; }
   bool isResting() const { return (*this)["status"] == kResting; }
   // The first second in which the phase is over.
-  int64_t phaseEnd() const { return (*this)["stamp"] + (isResting() ? restTime() : levelRow()["worktime"].toInt()) + 1; }
+  int64_t phaseEnd() const {
+    return (*this)["stamp"] + (isResting() ? restTime() : levelRow()["worktime"].toInt()) + 1;
+  }
   bool isPhaseOver() const { return owner_.world().now >= phaseEnd(); }
 
   void begin(int status, int64_t time) const {
@@ -68,7 +70,8 @@ class Hive {
  private:
   int64_t restTime() const {
     const Value user = describePlayer(owner_);
-    const Xml vip = owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level", user["vip"].textOr());
+    const Xml vip =
+        owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level", user["vip"].textOr());
     return std::max(0, levelRow()["resttime"].toInt() - vip.value("beerest").toInt());
   }
 

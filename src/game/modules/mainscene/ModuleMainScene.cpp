@@ -153,8 +153,7 @@ void ModuleMainScene::scarifyAndScrape(const Ref<Object>& target) {
   if (const auto fish = target.as<PoolFish>()) pool_->scrapeFish(fish);
 }
 
-void ModuleMainScene::operate_speedMatrue(const Ref<FarmLand>& farmland, const Ref<PoolFish>& poolfish,
-                                          int costCash) {
+void ModuleMainScene::operate_speedMatrue(const Ref<FarmLand>& farmland, const Ref<PoolFish>& poolfish, int costCash) {
   if (farmland) {
     farmland_->speedMature(farmland, costCash);
   } else if (poolfish) {

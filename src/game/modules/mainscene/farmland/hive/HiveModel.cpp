@@ -1,7 +1,7 @@
 #include "game/modules/mainscene/farmland/hive/HiveModel.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
@@ -154,17 +154,19 @@ void HiveModel::requestSet(Done callback, int status, int type) {
 }
 
 void HiveModel::requestBuy(Done callback, int type, int num, int price) {
-  send(RequestRefs::CMD_HIVE_BUY, {{"type", type}, {"num", num}}, "购买失败, 请重试!", callback, [=, this](const Value&) {
-    app_.updateHostAccount(0, 0, -price);
-    if (type == kPollen) app_.showAlert(fmt::format("成功购买{}个花粉!", num));
-    if (type == kHelperMonths) extendRental(num);
-    app_.dispatch(Consts::EVENT_UPDATE_HIVE);
-  });
+  send(RequestRefs::CMD_HIVE_BUY, {{"type", type}, {"num", num}}, "购买失败, 请重试!", callback,
+       [=, this](const Value&) {
+         app_.updateHostAccount(0, 0, -price);
+         if (type == kPollen) app_.showAlert(fmt::format("成功购买{}个花粉!", num));
+         if (type == kHelperMonths) extendRental(num);
+         app_.dispatch(Consts::EVENT_UPDATE_HIVE);
+       });
 }
 
 // A rental that has ended, or never began, starts now.
 void HiveModel::extendRental(int months) {
-  hiveVO.helperVaildTime = toUint(std::max<double>(hiveVO.helperVaildTime, app_.serverTime()) + months * kSecondsPerMonth);
+  hiveVO.helperVaildTime =
+      toUint(std::max<double>(hiveVO.helperVaildTime, app_.serverTime()) + months * kSecondsPerMonth);
   if (app_.startupData() && app_.isHostPlayer()) app_.startupData()->hiveHelperVaild = hiveVO.helperVaildTime;
   const bool vip = app_.hostPlayer() && app_.hostPlayer()->m_vip_s == 1;
   app_.showAlert(fmt::format("{}{}个月蜂巢助手!", vip ? "VIP成功购买" : "成功购买", months));

@@ -20,7 +20,8 @@ constexpr double kGirlScale = 0.35;
 }  // namespace
 
 void HiveSceneController::initialize() {
-  for (const EventType type : {Consts::EVENT_UPDATE_HIVE, Consts::EVENT_GET_STARTUPDATA, Consts::EVENT_UPDATE_HIVE_SCENE}) {
+  for (const EventType type :
+       {Consts::EVENT_UPDATE_HIVE, Consts::EVENT_GET_STARTUPDATA, Consts::EVENT_UPDATE_HIVE_SCENE}) {
     app().addEventListener(type, this, &HiveSceneController::update);
   }
   update();
@@ -43,7 +44,7 @@ void HiveSceneController::update() {
 
   const bool atHome = app().isHostPlayer();
   const bool over = model().evaluatePhase().value_or(false);
-  atHome && over ? showBubble() : removeBubble();
+  atHome&& over ? showBubble() : removeBubble();
   enter_->setWork(atHome && !over && model().hiveVO.status == HiveConsts::BEE_WORK);
 }
 

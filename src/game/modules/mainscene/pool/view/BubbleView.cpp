@@ -17,8 +17,9 @@ constexpr double kLift = 30;
 constexpr double kSpinnerScale = 0.5;
 
 const std::map<std::string_view, std::string_view> kPictures = {
-    {"dig", TextureConsts::BUBBLEFISH},    {"harvest", TextureConsts::BUBBLEHAND}, {"pest", TextureConsts::BUBBLEPESTICIDE},
-    {"water", TextureConsts::BUBBLEWATER}, {"weed", TextureConsts::BUBBLEHOOK},    {"plant", TextureConsts::BUBBLEPLANT},
+    {"dig", TextureConsts::BUBBLEFISH},       {"harvest", TextureConsts::BUBBLEHAND},
+    {"pest", TextureConsts::BUBBLEPESTICIDE}, {"water", TextureConsts::BUBBLEWATER},
+    {"weed", TextureConsts::BUBBLEHOOK},      {"plant", TextureConsts::BUBBLEPLANT},
 };
 
 // All bubbles of the pond bob in step.

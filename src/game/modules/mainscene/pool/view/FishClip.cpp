@@ -1,8 +1,8 @@
 #include "game/modules/mainscene/pool/view/FishClip.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/core.h>
 #include <set>
 
 #include "game/app/Consts.h"

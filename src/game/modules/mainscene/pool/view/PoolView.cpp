@@ -144,7 +144,8 @@ void PoolView::advanceTime(double) {
 // Fish with a bubble go in front of the others, so that they can be tapped.
 void PoolView::sortFishes() {
   std::ranges::stable_sort(sorted_, {}, [](const auto& clip) { return clip->y(); });
-  for (int i = 0; i < std::ssize(sorted_); ++i) fishContainer_->setChildIndex(sorted_[i], sorted_[i]->opreImg() ? i : 0);
+  for (int i = 0; i < std::ssize(sorted_); ++i)
+    fishContainer_->setChildIndex(sorted_[i], sorted_[i]->opreImg() ? i : 0);
 }
 
 void PoolView::playHarvestAnim(int fishID, int count, int exp) {

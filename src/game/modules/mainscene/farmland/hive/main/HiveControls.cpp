@@ -64,7 +64,8 @@ Ref<gpu::TextBox> HivePollen::addCounter(double x, std::string_view name) {
   icon->setX(x);
   strip->setPosition(icon->bounds().center() - Point(0, strip->height() / 2));
   const double left = icon->bounds().right();
-  auto counter = addChild(hive::outlinedLabel("0", 40, {left, 0, strip->bounds().right() - left - 8, icon->height()}, hive::kGold));
+  auto counter = addChild(
+      hive::outlinedLabel("0", 40, {left, 0, strip->bounds().right() - left - 8, icon->height()}, hive::kGold));
   counter->setName(name);
   return counter;
 }
@@ -117,7 +118,8 @@ void HiveOpButton::setNode(int node) {
 
 HiveProgress::HiveProgress(double p, std::string_view desc) {
   setName("hiveProgress");
-  addChild(widgets::nineSlice(TextureConsts::HIVE_PROGRESS_BG, kProgressArea.width, kProgressArea.height, TextureScale::One));
+  addChild(widgets::nineSlice(TextureConsts::HIVE_PROGRESS_BG, kProgressArea.width, kProgressArea.height,
+                              TextureScale::One));
   bar_ = addChild(widgets::nineSlice(TextureConsts::HIVE_PROGRESS_BAR, 198, 37, TextureScale::One));
   bar_->setPosition(2, 2);
   text_ = addChild(hive::outlinedLabel("", 26, kProgressArea));

@@ -13,8 +13,10 @@ constexpr double kGoldScale = 1.8;
 
 void HiveFeedDialog::initialize() {
   HiveCardsDialog::initialize();
-  const Card gold = makeCard("金币喂食", record_.getFeedsMoneyNeed(), hive::cluster(TextureConsts::MONEYICON, 3, kGoldScale), "feedByMoney");
-  const Card pollen = makeCard("花粉喂食", record_.getFeedsHfNeed(), hive::cluster(TextureConsts::FLOWERICON, 3), "feedByPollen");
+  const Card gold = makeCard("金币喂食", record_.getFeedsMoneyNeed(),
+                             hive::cluster(TextureConsts::MONEYICON, 3, kGoldScale), "feedByMoney");
+  const Card pollen =
+      makeCard("花粉喂食", record_.getFeedsHfNeed(), hive::cluster(TextureConsts::FLOWERICON, 3), "feedByPollen");
   showCards({gold, pollen}, kCardGap, "说明：喂食可以让休息中的蜜蜂立刻开始工作，选择相应的喂食方式");
 }
 

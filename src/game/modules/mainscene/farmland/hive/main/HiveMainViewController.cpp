@@ -166,7 +166,8 @@ void HiveMainViewController::showFeedDialog() {
 void HiveMainViewController::feed(bool useMoney) {
   const HiveVO& record = model().hiveVO;
   if (useMoney && app().hostPlayerMoney() < record.getFeedsMoneyNeed()) return app().showAlert("您的金币不足!");
-  if (!useMoney && int64_t{record.freeCD} + record.payCD < record.getFeedsHfNeed()) return app().showAlert("您的花粉不足!");
+  if (!useMoney && int64_t{record.freeCD} + record.payCD < record.getFeedsHfNeed())
+    return app().showAlert("您的花粉不足!");
   auto fed = [this](HiveMainView&) {
     updateOpButton(true);
     feedDialog_.close();

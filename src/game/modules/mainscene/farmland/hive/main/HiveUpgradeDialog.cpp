@@ -17,7 +17,8 @@ constexpr double kButtonMargin = 40;
 void HiveUpgradeDialog::initialize() {
   GltDialogBase::initialize();
   const double left = 0.1 * dialogWidth_, width = 0.8 * dialogWidth_, middle = dialogWidth_ / 2;
-  addChild(hive::label("升级蜂巢可增加你的蜜蜂数量，\n从而获得更多的蜜蜂。", 30, {left, 36, width, 88}))->setAlign(TextAlign::Left);
+  addChild(hive::label("升级蜂巢可增加你的蜜蜂数量，\n从而获得更多的蜜蜂。", 30, {left, 36, width, 88}))
+      ->setAlign(TextAlign::Left);
 
   const auto costs = addChild(hive::label("本次升级需要消耗点券:", 30, {left, 124, width, 46}));
   costs->setAlign(TextAlign::Left);

@@ -23,14 +23,16 @@ constexpr double kRibbonDegrees = -46;
 
 HiveHotLabel::HiveHotLabel(std::string_view text) {
   const auto ribbon = addChild(make<gpu::Sprite>());
-  ribbon->addChild(widgets::nineSlice(TextureConsts::HIVE_ITEMRENDER_HOT, kRibbon.width, kRibbon.height, TextureScale::One));
+  ribbon->addChild(
+      widgets::nineSlice(TextureConsts::HIVE_ITEMRENDER_HOT, kRibbon.width, kRibbon.height, TextureScale::One));
   ribbon->addChild(hive::label(text, 16, kRibbon))->setTextColor(hive::kWhite);
   ribbon->centerPivot();
   ribbon->setPosition(kRibbonMiddle);
   ribbon->setRotationDegrees(kRibbonDegrees);
 }
 
-HiveDialogItemRenderer::HiveDialogItemRenderer(double itemWidth, double itemHeight, double num, std::string_view hotText)
+HiveDialogItemRenderer::HiveDialogItemRenderer(double itemWidth, double itemHeight, double num,
+                                               std::string_view hotText)
     : size_(itemWidth, itemHeight) {
   addChild(widgets::nineSlice(TextureConsts::HIVE_DIALOGITEM_BG, itemWidth, itemHeight, TextureScale::One));
   const auto band = addChild(hive::picture("HiveItemBgClass"));
@@ -39,7 +41,8 @@ HiveDialogItemRenderer::HiveDialogItemRenderer(double itemWidth, double itemHeig
   iconHolder_ = addChild(make<gpu::Sprite>());
   if (!hotText.empty()) addChild(make<HiveHotLabel>(hotText))->setY(band->y());
   title_ = addChild(hive::outlinedLabel("标题", 28, {0, 0, itemWidth, kTitleHeight}));
-  count_ = addChild(hive::outlinedLabel("", 32, {0, itemHeight + kCountInset - kCountHeight, itemWidth - kCountInset, kCountHeight}));
+  count_ = addChild(
+      hive::outlinedLabel("", 32, {0, itemHeight + kCountInset - kCountHeight, itemWidth - kCountInset, kCountHeight}));
   count_->setAlign(TextAlign::Right);
   setNum(num);
 }

@@ -46,7 +46,8 @@ void HiveEnter::setStyle(uint32_t level) {
 
   if (!label_) {
     const GlowFilter outline{.color = hive::kBrown, .blurX = 6, .blurY = 6, .strength = 8};
-    label_ = addChild(EmbedFont::createGlintImageTF(0, 0, scaleX(), kLabelSize, hive::kWhite, {outline}, picture_->bounds()));
+    label_ = addChild(
+        EmbedFont::createGlintImageTF(0, 0, scaleX(), kLabelSize, hive::kWhite, {outline}, picture_->bounds()));
     label_->setScale(1 / scaleX());
     label_->setAlign(TextAlign::Center);
     label_->setBold(true);

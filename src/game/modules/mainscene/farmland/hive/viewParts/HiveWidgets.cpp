@@ -76,7 +76,8 @@ void report(DisplayObject& sender, DisplayObject& control, std::string type) {
 
 void report(DisplayObject& sender, DisplayObject& control, std::string type, std::function<Value()> data) {
   control.addEventListener(TouchEvent::TOUCH, &sender, [&sender, type, data](TouchEvent& touch) {
-    if (touch.ended()) sender.dispatch(HiveDialogInfo::EVENT, make<HiveDialogInfo>(type, data ? data() : nullptr), !data);
+    if (touch.ended())
+      sender.dispatch(HiveDialogInfo::EVENT, make<HiveDialogInfo>(type, data ? data() : nullptr), !data);
   });
 }
 
