@@ -62,18 +62,16 @@ void BagController::destroy() {
 void BagController::openBag(const Ref<Object>& target, bool autoSelect) {
   const BagTarget kind = bagTargetOf(target);
   if (kind == BagTarget::Unknown) return;
-  const std::string category = bagOperationFor(kind).category;
+  const BagOperation& operation = bagOperationFor(kind);
   const auto plot = target.as<FarmLand>();
-  // Fertiliser and fish food share a category.
-  const bool mustReload = (plot && autoSelect) || category != model_->curSelectedType ||
-                          kind != bagTargetOf(model_->sceneSelectedItem) ||
+  const bool mustReload = (plot && autoSelect) || (bag_ && bag_->getOpType() != operation.title) ||
                           (kind == BagTarget::Fish && target != model_->sceneSelectedItem);
   const int shownTab = model_->bagSelectedTabIndex;
   if (plot && autoSelect) model_->bagSelectedTabIndex = seedTabOf(*plot);
 
   app_.showFriendList(false);
   model_->sceneSelectedItem = target;
-  model_->curSelectedType = category;
+  model_->curSelectedType = operation.category;
   if (!bag_) createBag();
   showOperation();
 

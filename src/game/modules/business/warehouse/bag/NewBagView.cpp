@@ -77,6 +77,7 @@ class EmptyView final : public gpu::Sprite {
                                         bagOperationFor(BagTarget::EmptyPlot).emptyText, 22, EmbedFont::normalColor));
     shopIcon_ = addChild(widgets::image("uitools.buttons.view.ShopIcon"));
     shopIcon_->setName("shopIcon");
+    shopIcon_->setPivot(0, 0);
     shopIcon_->setPosition(kEmptyTextSize.x + kShopIconGap, (kEmptyTextSize.y - shopIcon_->height()) / 2);
     centerPivot();
   }

@@ -65,7 +65,7 @@ void WarehouseScrollItemRenderer::setData(const Value& item) {
   if (!item_) return;
 
   layer_->removeChild(details_, true);
-  details_ = layer_->addChild(make<WarehouseDetails>(item_->bCoupon));
+  details_ = layer_->addChildAt(make<WarehouseDetails>(item_->bCoupon), layer_->getChildIndex(bg_) + 1);
   details_->setPosition(scaled(kDetailsPosition));
   details_->setAmount(item_->amount);
   details_->setMoney(item_->sale);
@@ -77,7 +77,11 @@ void WarehouseScrollItemRenderer::setData(const Value& item) {
 
 void WarehouseScrollItemRenderer::setLock(bool locked) {
   lockBtn_->setSelected(locked);
-  if (locked && !veil_) veil_ = addChildAt(make<ItemMask>(), getChildIndex(lockBtn_));
+  if (locked && !veil_) {
+    veil_ = layer_->addChild(make<ItemMask>());
+    layer_->addChild(titleLabel_);
+    layer_->addChild(nameTF_);
+  }
   if (veil_) veil_->setVisible(locked);
 }
 
