@@ -91,7 +91,7 @@ TEST_F(Bag, ACardIsUsedOnceUntilTheSceneHasAnswered) {
   play("tap plot3\ntap 点券\nwait 500\nanswer act=planting drop");
   const auto card = find("bag/向日葵");
   for (int taps = 0; taps < 3; ++taps) tapAtOnce(card);
-  play("until \"播种失败啦!\"");
+  play("until \"网络通讯异常\"");
   EXPECT_EQ(requests("act=planting").size(), 1u);
   EXPECT_EQ(textIn("向日葵/amount"), "2");
 

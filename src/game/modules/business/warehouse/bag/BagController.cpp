@@ -152,7 +152,11 @@ void BagController::loadList(bool isTabClick) {
 }
 
 void BagController::showCategory(const std::string& category) {
-  if (bagShowFlag_ && category == shownCategory()) fillList(std::exchange(awaitsTabClick_, false));
+  if (!bagShowFlag_) return;
+  if (category == shownCategory()) return fillList(std::exchange(awaitsTabClick_, false));
+  // A search shows seeds of both lists.
+  const bool isSeeds = category == Consts::WAREHUSE_CROP_SEED || category == Consts::WAREHUSE_COUPON_CROP_SEED;
+  if (isPlanting() && isSeeds) loadList(awaitsTabClick_);
 }
 
 void BagController::fillList(bool isTabClick) {
