@@ -92,7 +92,7 @@ void WarehouseBagModel::onFailure(const RequestErrorEvent& error) {
 
 void WarehouseBagModel::requestContent(const std::string& category, bool hideErrorAlert, bool noRefresh,
                                        Callback<> then) {
-  if (!data_.contains(category)) {
+  if (!data_.contains(category) || doubtful_.contains(category)) {
     if (!isGuest()) return fetch(category, hideErrorAlert, noRefresh, std::move(then));
     getGeustPlayerData(category);
   }
@@ -112,6 +112,7 @@ void WarehouseBagModel::fetch(const std::string& category, bool hideErrorAlert, 
     } else {
       storeGoods(category, answer.records<WareHouseItem>());
     }
+    doubtful_.erase(category);
     if (!noRefresh) render(category);
     notify(then);
   };
@@ -284,6 +285,7 @@ void WarehouseBagModel::sendSale(int requestId, const RequestParams& form, Resul
   };
   auto onNoAnswer = [this](const RequestErrorEvent& error) {
     selling_ = false;
+    for (const std::string& category : contents()) doubtful_.insert(category);
     onFailure(error);
   };
   send(requestId, form, strong(this, onAnswer), strong(this, onNoAnswer));

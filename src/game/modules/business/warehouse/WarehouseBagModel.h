@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ class WarehouseBagModel final : public EventDispatcher {
 
   Ref<IServerServices> service_;
   std::map<std::string, WareHouseItems> data_;
+  // Held, but fetched again at their next use: a sale whose answer was lost may have gone through.
+  std::set<std::string> doubtful_;
   uint32_t sellTotal_ = 0;
   std::vector<std::string> sellIds_;
   bool selling_ = false;

@@ -121,6 +121,14 @@ TEST_F(WarehouseWindow, ARefusedOrLostSaleChangesNothingAndCanBeTriedAgain) {
   expectBalancesAgree();
 }
 
+TEST_F(WarehouseWindow, ASaleWhoseAnswerWasLostShowsAtTheNextLook) {
+  withPlayer([](const server::Player& player) { player.take(Shelf::Crops, kRadish, 1); });
+  play("tap 白萝卜\nanswer cgi_farm_sale? drop\ntap okBtn\nuntil \"网络异常，请重试\"\ntap 20,400");
+  EXPECT_EQ(textIn("白萝卜/amount"), "48");
+  play("tap warehouse.FruitTab\nwait 500");
+  EXPECT_EQ(textIn("白萝卜/amount"), "47");
+}
+
 TEST_F(WarehouseWindow, DoubleTapsOpenOneWindowAndSellOnce) {
   app().showWareHouse();
   play("tap 白萝卜\nwait 1000");
