@@ -100,6 +100,19 @@ TEST_F(Bag, ACardIsUsedOnceUntilTheSceneHasAnswered) {
   EXPECT_EQ(inService(Shelf::Seeds, kSunflower), 1);
 }
 
+TEST_F(Bag, FertilisingLeavesFishFoodOfTheSameIdAlone) {
+  app().updataWarehouse();
+  play(R"(
+    answer getUserSeed json [{"type":24,"fId":1,"tName":"鱼粮","amount":3},{"type":3,"tId":1,"tName":"肥料","amount":5}]
+    tap plot7
+    tap feed
+    tap bag/肥料
+    until bag/肥料/=4
+  )");
+  open(fry());
+  play("until bag/鱼粮/=3");
+}
+
 TEST_F(Bag, TurnsRoundWhenOpenedOnItsWayOut) {
   int closings = 0;
   const auto listener = make<EventDispatcher>();

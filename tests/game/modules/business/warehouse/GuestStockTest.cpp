@@ -8,16 +8,13 @@ constexpr int kCarrot = 2, kCorn = 3, kSunflower = 65;
 
 class GuestStock : public StockTest {
  protected:
-  void SetUp() override {
-    play("include common/consent.journey");
-    chooseGuestMode();
-    play("include common/consent.journey\ntap okBtn\ninclude common/loaded.journey");
-  }
+  void SetUp() override { enterAsGuest(); }
 
   // The button is hidden, so its event is raised instead.
-  void chooseGuestMode() {
-    play("tap Policy/checkBox");
+  void enterAsGuest() {
+    play("include common/consent.journey\ntap Policy/checkBox");
     stage().getChildByName("loginView")->dispatch(LoginView::GUEST_LOGIN);
+    play("include common/consent.journey\ntap okBtn\ninclude common/loaded.journey");
   }
 };
 
@@ -54,7 +51,7 @@ TEST_F(GuestStock, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheRest) {
     tap plot0
     wait 2000
     tap plot0
-    until bag/小麦/amount/"2"
+    until bag/小麦/=2
     absent bag/有机
     absent bag/胡萝卜
     tap 黄土地
@@ -72,13 +69,11 @@ TEST_F(GuestStock, BuysPlantsHarvestsAndSellsWithoutTheServiceAndKeepsTheRest) {
     wait 3000
     restart
   )");
-  chooseGuestMode();
+  enterAsGuest();
   play(R"(
-    tap okBtn
-    include common/loaded.journey
     tap uitools.buttons.view.DepotIcon
-    until 小麦/amount/"11"
-    until 胡萝卜/amount/"12"
+    until 小麦/amount/=11
+    until 胡萝卜/amount/=12
     tap warehouse.SeedTab
     absent 胡萝卜
   )");
