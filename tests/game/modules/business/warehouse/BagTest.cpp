@@ -137,7 +137,8 @@ TEST_F(Bag, SpeedingUpWithoutEnoughDiamondsShowsTheShortfall) {
   open(plot(0, kPineapple));
   const std::string price = toText(find("bag/operatePanel").as<OperatePanel>()->cashValue());
   play("tap bag/speedUp\nabsent bag\nunsent mature\nwait 500\nshot shortfall");
-  EXPECT_TRUE(find("\"" + price + "\""));
+  EXPECT_EQ(textIn("CashTipDialog/numTF"), price);
+  play("tap btnOK\nuntil shop.CashTab");
 }
 
 TEST_F(Bag, PanelsPriceTheTimeLeftAndKeepTheirContentForAnUnknownKind) {

@@ -129,6 +129,13 @@ TEST_F(WarehouseWindow, ASaleWhoseAnswerWasLostShowsAtTheNextLook) {
   EXPECT_EQ(textIn("白萝卜/amount"), "47");
 }
 
+TEST_F(WarehouseWindow, LoggingOutDuringASaleLeavesNothingBehind) {
+  play("tap 白萝卜\nwait 1000");
+  tapAtOnce(find("okBtn"));
+  app().dispatch(Consts::EVENT_LOGOUT);
+  play("until enterLumoBtn\nabsent warehouse\nabsent SellPanel\nabsent receipt\ntap Policy/checkBox");
+}
+
 TEST_F(WarehouseWindow, DoubleTapsOpenOneWindowAndSellOnce) {
   app().showWareHouse();
   play("tap 白萝卜\nwait 1000");
