@@ -97,7 +97,6 @@ TEST_F(Shops, AnAnswerStillCountsAfterTheWindowHasClosed) {
   play("until \"已成功购买 河豚 并放入池塘。\"\nabsent ShopView");
 
   app().showCouponShop();
-  app().hostPlayer()->poolLevel = 3;
   play("tap shop.FishTab\ntap 神仙鱼\ntap okBtn\nuntil \"购买成功，神仙鱼已自动放入池塘。\"");
   play("tap 神仙鱼\ntap numTF\ntype \"5\"\ntap okBtn\nuntil \"你购买了神仙鱼x\"");
   expectAgreement();
