@@ -31,6 +31,7 @@
 #include "game/modules/common/DialogViewBase.h"
 #include "game/modules/common/ToolTips.h"
 #include "game/modules/login/ModuleLogin.h"
+#include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
@@ -258,8 +259,7 @@ void FarmApplication::registerModules() {
   auto wheelViews = newModuleContainer();
   // TODO(wheel): registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, wheelViews);
 
-  auto scriptViews = newModuleContainer();
-  // TODO(scripts): registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, scriptViews);
+  registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, newModuleContainer());
 }
 
 Ref<Sprite> FarmApplication::newModuleContainer() { return moduleLayer_->addChild(make<Sprite>()); }

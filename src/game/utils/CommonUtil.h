@@ -26,7 +26,7 @@ struct CommonUtil {
 };
 
 // What makes instances of an art symbol. Throws std::out_of_range when there is none of that name.
-// TODO(scripts): for scripts, this and getInstance() must also find the bound classes by their full names.
+// For scripts, this and getInstance() also find the bound classes; see bindings.cpp.
 std::function<Ref<DisplayObject>()> getClass(std::string_view className);
 
 }  // namespace tillora

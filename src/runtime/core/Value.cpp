@@ -13,6 +13,8 @@ namespace {
 
 // Keys come from outside, so none of them may make a list arbitrarily long.
 constexpr size_t kMaxListGap = 1 << 20;
+// Scripts can nest collections at will; no recursion follows them further than this.
+constexpr size_t kMaxDepth = 600;
 
 // The index that a key such as "12" stands for.
 std::optional<size_t> indexOf(std::string_view key) {
@@ -24,7 +26,7 @@ std::optional<size_t> indexOf(std::string_view key) {
 
 // In these two, `open` holds the collections being walked, so that one which contains itself ends the descent.
 std::string joinedTexts(const Value& list, Value::List& open) {
-  if (std::ranges::find(open, list) != open.end()) return {};
+  if (open.size() >= kMaxDepth || std::ranges::find(open, list) != open.end()) return {};
   open.push_back(list);
   std::string text;
   const char* separator = "";
@@ -38,7 +40,7 @@ std::string joinedTexts(const Value& list, Value::List& open) {
 
 Value deepCopy(const Value& value, Value::List& open) {
   if (!value.isList() && !value.isMap()) return value;
-  if (std::ranges::find(open, value) != open.end()) return nullptr;
+  if (open.size() >= kMaxDepth || std::ranges::find(open, value) != open.end()) return nullptr;
   open.push_back(value);
   const Value copy = value.isList() ? Value::list() : Value::map();
   for (const auto& [key, item] : value.entries()) copy.set(key, deepCopy(item, open));
@@ -103,7 +105,25 @@ Value::Value(Tag, Ref<Object> object) : Value(nullptr) {
 }
 Value::Value(const Value& other) = default;
 Value::Value(Value&& other) noexcept : content_(std::exchange(other.content_, std::monostate())) {}
-Value::~Value() = default;
+
+// Collections nested too deeply to be freed by recursion are set aside, and freed by the outermost.
+Value::~Value() {
+  if (!isList() && !isMap() && !isCallable()) return;
+  thread_local size_t depth = 0;
+  thread_local List* setAside = nullptr;
+  if (depth >= kMaxDepth) {
+    setAside->push_back(std::move(*this));
+    return;
+  }
+  List own;
+  if (depth++ == 0) setAside = &own;
+  content_ = std::monostate();
+  while (!own.empty()) {
+    const Value last = std::move(own.back());
+    own.pop_back();
+  }
+  --depth;
+}
 
 Value& Value::operator=(const Value& other) & { return *this = Value(other); }
 

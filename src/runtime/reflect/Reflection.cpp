@@ -13,6 +13,7 @@ namespace tillora::reflect {
 namespace {
 
 constexpr int kMaxListDepth = 200;
+constexpr int kMaxCallDepth = 200;
 
 enum class Inherited { No, Yes };
 
@@ -31,7 +32,21 @@ const Member* findMember(const Value& holder, std::string_view name, Inherited i
   return nullptr;
 }
 
+// Bound functions can be made to call each other without end.
+class CallDepth {
+ public:
+  CallDepth() {
+    if (depth_ >= kMaxCallDepth) throw Error("RangeError: calls are nested too deeply");
+    ++depth_;
+  }
+  ~CallDepth() { --depth_; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 Value invoke(const Member& member, const Value& self, Value::List arguments) {
+  const CallDepth depth;
   for (const auto& [place, value] : member.defaults) {
     if (arguments.size() <= place) arguments.resize(place + 1);
     if (arguments[place].isUndefined()) arguments[place] = value;
@@ -126,6 +141,8 @@ void set(const Value& holder, std::string_view name, const Value& value) {
   requireSomething(holder, name);
   if (const Member* member = findMember(holder, name, Inherited::No)) return write(*member, holder, value);
   if (const auto dynamic = holder.as<Dynamic>()) return dynamic->setProperty(name, value);
+  const Member* assign = findMember(holder, kAssign);
+  if (assign && invoke(*assign, holder, {name, value}).truthy()) return;
   (holder.isObject() ? addedProperties(holder.object(), true) : holder).set(name, value);
 }
 

@@ -59,9 +59,10 @@ struct Member {
   Value value;  // Of a constant.
 };
 
-// A class's members under these names answer for names that it lacks (undefined when they cannot either), list the
-// names for a loop, and construct it.
+// Methods under these names read a name that the class lacks (answering undefined when they cannot either), write one
+// (answering whether they did), list the names for a loop, and construct the class.
 inline constexpr std::string_view kLookUp = "(lookUp)";
+inline constexpr std::string_view kAssign = "(assign)";
 inline constexpr std::string_view kKeys = "(keys)";
 inline constexpr std::string_view kConstructor = "(new)";
 

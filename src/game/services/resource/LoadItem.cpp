@@ -55,7 +55,8 @@ void LoadItem::detach() {
 void LoadItem::request() {
   HttpRequest request;
   request.url = resource_->url;
-  request.followRedirects = true;
+  // A script is trusted for the host that its URL names, so it must come from there.
+  request.followRedirects = !ResourceType::isScript(request.url);
   request.idleTimeout = kSilenceTimeout;
   if (resource_->type != ResourceType::MP3) request.headers = {{"Referer", setting("request.referer")}};
   transfer_ = fetch(std::move(request), {.onOpen = whileAttached([this] { queue_->onOpened(*this); }),

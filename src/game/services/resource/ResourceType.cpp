@@ -19,4 +19,9 @@ std::string ResourceType::getType(std::string_view url) {
   return UNKNOWN;
 }
 
+bool ResourceType::isScript(std::string_view url) {
+  const std::string_view path = url.substr(0, url.find_first_of("?#"));
+  return path.ends_with(".apt") || path.ends_with(".scpt");
+}
+
 }  // namespace tillora

@@ -19,6 +19,8 @@ struct ResourceType {
   // Goes by words anywhere in the URL, not by its extension: "a/gift.xml" is a picture. Keep such words out of the
   // names of hosts and folders.
   static std::string getType(std::string_view url);
+  // Whether the URL names a file of code, by its extension.
+  static bool isScript(std::string_view url);
 };
 
 }  // namespace tillora
