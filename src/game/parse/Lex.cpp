@@ -109,7 +109,8 @@ std::optional<Token> Lex::readString() {
 }
 
 std::optional<Token> Lex::readWord() {
-  const std::string word = takeWhile([this](char16_t c) { return isLetter(c) || isDigit(c) || (dottedNames_ && c == '.'); });
+  const std::string word =
+      takeWhile([this](char16_t c) { return isLetter(c) || isDigit(c) || (dottedNames_ && c == '.'); });
   if (word.ends_with('.')) return std::nullopt;
   if (word == "null") return Token{TokenType::constant, nullptr, word};
   if (word == "true" || word == "false") return Token{TokenType::constant, word == "true", word};

@@ -7,19 +7,40 @@ namespace {
 
 using enum TokenType;
 
-const std::map<std::string_view, TokenType> kKeywords = {
-    {"as", COP}, {"is", COP}, {"in", COP}, {"instanceof", COP}, {"class", keyclass}, {"import", keyimport},
-    {"function", keyfunction}, {"if", keyif}, {"else", keyelse}, {"for", keyfor}, {"while", keywhile}, {"var", keyvar},
-    {"return", keyreturn}, {"new", keynew}, {"extends", keyextends}, {"package", keypackage}, {"public", keypublic},
-    {"private", keyprivate}, {"protected", keyprotected}, {"switch", keyswitch}, {"case", keycase}, {"break", keybreak},
-    {"default", keydefault}, {"continue", keycontinue}, {"try", keytry}, {"catch", keycatch}, {"finally", keyfinally},
-    {"each", keyeach}};
+const std::map<std::string_view, TokenType> kKeywords = {{"as", COP},
+                                                         {"is", COP},
+                                                         {"in", COP},
+                                                         {"instanceof", COP},
+                                                         {"class", keyclass},
+                                                         {"import", keyimport},
+                                                         {"function", keyfunction},
+                                                         {"if", keyif},
+                                                         {"else", keyelse},
+                                                         {"for", keyfor},
+                                                         {"while", keywhile},
+                                                         {"var", keyvar},
+                                                         {"return", keyreturn},
+                                                         {"new", keynew},
+                                                         {"extends", keyextends},
+                                                         {"package", keypackage},
+                                                         {"public", keypublic},
+                                                         {"private", keyprivate},
+                                                         {"protected", keyprotected},
+                                                         {"switch", keyswitch},
+                                                         {"case", keycase},
+                                                         {"break", keybreak},
+                                                         {"default", keydefault},
+                                                         {"continue", keycontinue},
+                                                         {"try", keytry},
+                                                         {"catch", keycatch},
+                                                         {"finally", keyfinally},
+                                                         {"each", keyeach}};
 
 const std::map<std::string_view, TokenType> kOperators = {
-    {"=", Assign}, {"+=", Assign}, {"-=", Assign}, {"*=", Assign}, {"/=", Assign}, {"%=", Assign}, {"+", MOP}, {"-", MOP},
-    {"*", MOP}, {"/", MOP}, {"%", MOP}, {"&", MOP}, {"|", MOP}, {"<<", MOP}, {">>", MOP}, {"&&", LOP}, {"||", LOP},
-    {"==", COP}, {"!=", COP}, {"<", COP}, {">", COP}, {"<=", COP}, {">=", COP}, {"++", INCREMENT}, {"--", INCREMENT},
-    {"!", LOPNot}};
+    {"=", Assign}, {"+=", Assign}, {"-=", Assign},    {"*=", Assign},    {"/=", Assign}, {"%=", Assign}, {"+", MOP},
+    {"-", MOP},    {"*", MOP},     {"/", MOP},        {"%", MOP},        {"&", MOP},     {"|", MOP},     {"<<", MOP},
+    {">>", MOP},   {"&&", LOP},    {"||", LOP},       {"==", COP},       {"!=", COP},    {"<", COP},     {">", COP},
+    {"<=", COP},   {">=", COP},    {"++", INCREMENT}, {"--", INCREMENT}, {"!", LOPNot}};
 
 struct Punctuation {
   TokenType type;
@@ -27,9 +48,10 @@ struct Punctuation {
 };
 
 const std::map<std::string_view, Punctuation> kPunctuation = {
-    {"(", {LParent, "LParent"}}, {")", {RParent, "RParent"}}, {"{", {LBRACE, "LBRACE"}}, {"}", {RBRACE, "RBRACE"}},
-    {"[", {LBRACKET, "LBRACKET"}}, {"]", {RBRACKET, "RBRACKET"}}, {".", {DOT, "DOT"}}, {",", {COMMA, "COMMA"}},
-    {";", {Semicolon, "Semicolon"}}, {":", {Colon, "Colon"}}};
+    {"(", {LParent, "LParent"}}, {")", {RParent, "RParent"}},   {"{", {LBRACE, "LBRACE"}},
+    {"}", {RBRACE, "RBRACE"}},   {"[", {LBRACKET, "LBRACKET"}}, {"]", {RBRACKET, "RBRACKET"}},
+    {".", {DOT, "DOT"}},         {",", {COMMA, "COMMA"}},       {";", {Semicolon, "Semicolon"}},
+    {":", {Colon, "Colon"}}};
 
 }  // namespace
 

@@ -58,7 +58,10 @@ DY::Nesting::~Nesting() { --perRun<Interpreter>().nesting; }
 class DY::Activation {
  public:
   explicit Activation(DY& object)
-      : object_(&object), jumps_(object), calls_(object.local_vars_.size()), isret_(std::exchange(object.isret_, false)) {}
+      : object_(&object),
+        jumps_(object),
+        calls_(object.local_vars_.size()),
+        isret_(std::exchange(object.isret_, false)) {}
   ~Activation() {
     object_->local_vars_.resize(calls_);
     object_->isret_ = isret_;
@@ -159,7 +162,8 @@ void DY::declareVariable(std::string_view name, const Value& value) {
   reflect::set(local_vars_.empty() ? super_ : vars(), name, value);
 }
 
-std::string DY::describeFailure(std::string_view name, const Value::List& arguments, const std::exception& error) const {
+std::string DY::describeFailure(std::string_view name, const Value::List& arguments,
+                                const std::exception& error) const {
   return fmt::format("调用>{}类的{}{}出错>\r{}", classname_, name, Value::list(arguments).toText(), error.what());
 }
 

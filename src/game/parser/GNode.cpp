@@ -11,10 +11,11 @@ constexpr int kMaxHeight = 500;
 constexpr int kMaxIndent = 16;
 
 constexpr std::string_view kNames[] = {
-    "FunDecl", "VarDecl", "Params", "MOP", "LOP", "COP", "Stms", "AssignStm", "IfElseStm", "WhileStm", "ForStm",
-    "ReturnStm", "FunCall", "VarID", "ConstID", "EXPS", "", "newClass", "ERROR", "importStm", "CLASS", "", "LOPNot",
-    "Nagtive", "IDENT", "ForInStm", "newArray", "newObject", "Index", "SWITCH", "CASE", "DEFAULT", "TRY", "CATCH",
-    "FINALLY", "BREAK", "CONTINUE", "ELSEIF", "PREINCREMENT", "INCREMENT"};
+    "FunDecl",   "VarDecl",  "Params",   "MOP",       "LOP",      "COP",    "Stms",         "AssignStm",
+    "IfElseStm", "WhileStm", "ForStm",   "ReturnStm", "FunCall",  "VarID",  "ConstID",      "EXPS",
+    "",          "newClass", "ERROR",    "importStm", "CLASS",    "",       "LOPNot",       "Nagtive",
+    "IDENT",     "ForInStm", "newArray", "newObject", "Index",    "SWITCH", "CASE",         "DEFAULT",
+    "TRY",       "CATCH",    "FINALLY",  "BREAK",     "CONTINUE", "ELSEIF", "PREINCREMENT", "INCREMENT"};
 
 }  // namespace
 

@@ -12,22 +12,22 @@
 namespace tillora {
 
 enum class GNodeType {
-  FunDecl = 0,  // Params, Stms
-  VarDecl,      // -
-  Params,       // VarID...
-  MOP,          // left, right
-  LOP,          // left, right
-  COP,          // left, right
-  Stms,         // statement...
-  AssignStm,    // VarDecl or IDENT, value
-  IfElseStm,    // ELSEIF or Stms...
-  WhileStm,     // condition, Stms
-  ForStm,       // statement, condition, statement, Stms
-  ReturnStm,    // [value]
-  FunCall,      // IDENT, [EXPS]
-  VarID,        // -
-  ConstID,      // -
-  EXPS,         // expression...
+  FunDecl = 0,    // Params, Stms
+  VarDecl,        // -
+  Params,         // VarID...
+  MOP,            // left, right
+  LOP,            // left, right
+  COP,            // left, right
+  Stms,           // statement...
+  AssignStm,      // VarDecl or IDENT, value
+  IfElseStm,      // ELSEIF or Stms...
+  WhileStm,       // condition, Stms
+  ForStm,         // statement, condition, statement, Stms
+  ReturnStm,      // [value]
+  FunCall,        // IDENT, [EXPS]
+  VarID,          // -
+  ConstID,        // -
+  EXPS,           // expression...
   newClass = 17,  // VarID, [EXPS]
   ERROR,          // Never made, like CLASS and FINALLY.
   importStm,      // -

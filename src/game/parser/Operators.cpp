@@ -36,7 +36,8 @@ std::partial_ordering order(const Value& left, const Value& right) {
 // Two objects are equal only when they are one; beside a plain value, an object such as XML stands for its own.
 bool equal(const Value& left, const Value& right) {
   if (left.isNone() || right.isNone() || left.isObject() == right.isObject()) {
-    if (left.isBoolean() || right.isBoolean()) return reflect::primitiveOf(left).looseEquals(reflect::primitiveOf(right));
+    if (left.isBoolean() || right.isBoolean())
+      return reflect::primitiveOf(left).looseEquals(reflect::primitiveOf(right));
     return left.looseEquals(right);
   }
   const auto plain = [](const Value& value) { return value.isObject() ? reflect::primitiveOf(value) : value; };

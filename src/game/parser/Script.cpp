@@ -18,14 +18,30 @@ constexpr char kSnippetMethod[] = "__niming";
 constexpr int kMaxEncodedDepth = 200;
 
 // Each is registered under its last part.
-constexpr std::string_view kBasicNames[] = {
-    "game.parser.Script", "Number", "int", "uint", "String", "Array", "XML", "XMLList", "parseInt", "parseFloat",
-    "game.utils.getClass", "runtime.core.Point", "game.utils.ActionHelper", "game.utils.ActionEvent",
-    "game.modules.yiJiModule.YiJiEvent", "game.modules.yiJiModule.YiJiSkillConfig",
-    "game.modules.yiJiModule.YiJiSkillData", "game.modules.yiJiModule.YiJiHeroValueHelper",
-    "game.modules.yiJiModule.YiJiMainData", "game.modules.yiJiModule.YiJiMissionAction",
-    "game.modules.yiJiModule.YiJiMissionConfig", "game.modules.yiJiModule.YiJiMissionData",
-    "game.modules.yiJiModule.YiJiRewardData", "game.modules.yiJiModule.YiJiFightRoundData"};
+constexpr std::string_view kBasicNames[] = {"game.parser.Script",
+                                            "Number",
+                                            "int",
+                                            "uint",
+                                            "String",
+                                            "Array",
+                                            "XML",
+                                            "XMLList",
+                                            "parseInt",
+                                            "parseFloat",
+                                            "game.utils.getClass",
+                                            "runtime.core.Point",
+                                            "game.utils.ActionHelper",
+                                            "game.utils.ActionEvent",
+                                            "game.modules.yiJiModule.YiJiEvent",
+                                            "game.modules.yiJiModule.YiJiSkillConfig",
+                                            "game.modules.yiJiModule.YiJiSkillData",
+                                            "game.modules.yiJiModule.YiJiHeroValueHelper",
+                                            "game.modules.yiJiModule.YiJiMainData",
+                                            "game.modules.yiJiModule.YiJiMissionAction",
+                                            "game.modules.yiJiModule.YiJiMissionConfig",
+                                            "game.modules.yiJiModule.YiJiMissionData",
+                                            "game.modules.yiJiModule.YiJiRewardData",
+                                            "game.modules.yiJiModule.YiJiFightRoundData"};
 
 struct ParseCache {
   std::map<std::string, GNodeRef> treecach;
@@ -67,7 +83,8 @@ std::string encoded(const Value& value, int depth) {
     for (const Value& item : value.values()) pieces.push_back(item.isNone() ? "" : encoded(item, depth + 1));
     return "[" + join(pieces, ",") + "]";
   }
-  for (const auto& key : reflect::keys(value)) pieces.push_back(key + ":" + encoded(reflect::get(value, key), depth + 1));
+  for (const auto& key : reflect::keys(value))
+    pieces.push_back(key + ":" + encoded(reflect::get(value, key), depth + 1));
   return "{" + join(pieces, ",") + "}";
 }
 
@@ -107,7 +124,8 @@ Value Script::declare(std::string_view text, std::string_view className) {
 
 Value Script::eval(const std::string& text, const Value::List& arguments) {
   const std::string statement = "return " + text + ";";
-  return arguments.empty() ? runAtTopLevel(parsedOnce(statement, &GenTree::declare)) : runAsMethod(statement, arguments);
+  return arguments.empty() ? runAtTopLevel(parsedOnce(statement, &GenTree::declare))
+                           : runAsMethod(statement, arguments);
 }
 
 Value Script::execute(const std::string& text, const Value::List& arguments) {

@@ -4,14 +4,16 @@
 namespace tillora::reflect {
 namespace {
 
-const Binding kLoadRes(type<LoadResWorker, SimpleWork>("game.workers.LoadResWorker"), {
-    constructs<LoadResWorker, IFarmApplication&>(),
-    BIND_METHOD(LoadResWorker, addLoadURL),
-});
+const Binding kLoadRes(type<LoadResWorker, SimpleWork>("game.workers.LoadResWorker"),
+                       {
+                           constructs<LoadResWorker, IFarmApplication&>(),
+                           BIND_METHOD(LoadResWorker, addLoadURL),
+                       });
 
-const Binding kLoadTexture(type<LoadTextureWorker, LoadResWorker>("game.workers.LoadTextureWorker"), {
-    constructs<LoadTextureWorker, IFarmApplication&>(),
-});
+const Binding kLoadTexture(type<LoadTextureWorker, LoadResWorker>("game.workers.LoadTextureWorker"),
+                           {
+                               constructs<LoadTextureWorker, IFarmApplication&>(),
+                           });
 
 }  // namespace
 }  // namespace tillora::reflect

@@ -17,46 +17,55 @@ using Text = const std::string&;
 
 // ---- Events and timers.
 
-const Binding kEvent(type<Event>("runtime.core.Event"), {
-    constructor([](Text type, bool bubbles) { return Event(type, nullptr, bubbles); }),
-    BIND_CONSTANT(Event, ADDED), BIND_CONSTANT(Event, ADDED_TO_STAGE), BIND_CONSTANT(Event, CHANGE),
-    BIND_CONSTANT(Event, CLOSE), BIND_CONSTANT(Event, COMPLETE), BIND_CONSTANT(Event, ENTER_FRAME),
-    BIND_CONSTANT(Event, ERROR), BIND_CONSTANT(Event, REMOVED), BIND_CONSTANT(Event, REMOVED_FROM_STAGE),
-    readOnlyField("type", &Event::type),
-    readOnlyField("bubbles", &Event::bubbles),
-    BIND_FIELD(Event, data),
-    BIND_GETTER(Event, target),
-    BIND_GETTER(Event, currentTarget),
-    BIND_METHOD(Event, stopPropagation),
-    BIND_METHOD(Event, stopImmediatePropagation),
-    BIND_METHOD(Event, preventDefault),
-    BIND_METHOD(Event, isDefaultPrevented),
-});
+const Binding kEvent(type<Event>("runtime.core.Event"),
+                     {
+                         constructor([](Text type, bool bubbles) { return Event(type, nullptr, bubbles); }),
+                         BIND_CONSTANT(Event, ADDED),
+                         BIND_CONSTANT(Event, ADDED_TO_STAGE),
+                         BIND_CONSTANT(Event, CHANGE),
+                         BIND_CONSTANT(Event, CLOSE),
+                         BIND_CONSTANT(Event, COMPLETE),
+                         BIND_CONSTANT(Event, ENTER_FRAME),
+                         BIND_CONSTANT(Event, ERROR),
+                         BIND_CONSTANT(Event, REMOVED),
+                         BIND_CONSTANT(Event, REMOVED_FROM_STAGE),
+                         readOnlyField("type", &Event::type),
+                         readOnlyField("bubbles", &Event::bubbles),
+                         BIND_FIELD(Event, data),
+                         BIND_GETTER(Event, target),
+                         BIND_GETTER(Event, currentTarget),
+                         BIND_METHOD(Event, stopPropagation),
+                         BIND_METHOD(Event, stopImmediatePropagation),
+                         BIND_METHOD(Event, preventDefault),
+                         BIND_METHOD(Event, isDefaultPrevented),
+                     });
 
-const Binding kEventDispatcher(type<EventDispatcher>("runtime.core.EventDispatcher"), {
-    constructs<EventDispatcher>(),
-    method("addEventListener", [](EventDispatcher& source, Text type, const Value& handler, bool /*useCapture*/, int priority) {
-      listen(source, type, handler, priority);
-    }),
-    method("removeEventListener", &stopListening),
-    method("dispatchEvent", [](EventDispatcher& source, Event& event) { return source.dispatchEvent(event); }),
-    BIND_METHOD(EventDispatcher, hasEventListener),
-});
+const Binding kEventDispatcher(
+    type<EventDispatcher>("runtime.core.EventDispatcher"),
+    {
+        constructs<EventDispatcher>(),
+        method("addEventListener", [](EventDispatcher& source, Text type, const Value& handler, bool /*useCapture*/,
+                                      int priority) { listen(source, type, handler, priority); }),
+        method("removeEventListener", &stopListening),
+        method("dispatchEvent", [](EventDispatcher& source, Event& event) { return source.dispatchEvent(event); }),
+        BIND_METHOD(EventDispatcher, hasEventListener),
+    });
 
 Ref<Timer> newTimer(double delay, int repeatCount) { return make<Timer>(timerOwner(), delay, repeatCount); }
 
-const Binding kTimer(type<Timer, EventDispatcher>("runtime.core.Timer"), {
-    constructor(&newTimer),
-    BIND_CONSTANT(Timer, TIMER),
-    BIND_CONSTANT(Timer, TIMER_COMPLETE),
-    property("delay", &Timer::delay, &Timer::setDelay),
-    property("repeatCount", &Timer::repeatCount, &Timer::setRepeatCount),
-    BIND_GETTER(Timer, currentCount),
-    BIND_GETTER(Timer, running),
-    BIND_METHOD(Timer, start),
-    BIND_METHOD(Timer, stop),
-    BIND_METHOD(Timer, reset),
-});
+const Binding kTimer(type<Timer, EventDispatcher>("runtime.core.Timer"),
+                     {
+                         constructor(&newTimer),
+                         BIND_CONSTANT(Timer, TIMER),
+                         BIND_CONSTANT(Timer, TIMER_COMPLETE),
+                         property("delay", &Timer::delay, &Timer::setDelay),
+                         property("repeatCount", &Timer::repeatCount, &Timer::setRepeatCount),
+                         BIND_GETTER(Timer, currentCount),
+                         BIND_GETTER(Timer, running),
+                         BIND_METHOD(Timer, start),
+                         BIND_METHOD(Timer, stop),
+                         BIND_METHOD(Timer, reset),
+                     });
 
 template <int kRepeatCount>
 Ref<Timer> startTimer(const Value& function, double delay, Rest arguments) {
@@ -79,27 +88,37 @@ const Binding kFunctions({
 
 // ---- Geometry, dates and bytes.
 
-const Binding kPoint(type<Point>("runtime.core.Point"), {
-    constructs<Point, double, double>(),
-    function("distance", [](Point a, Point b) { return (a - b).length(); }),
-    BIND_FIELD(Point, x),
-    BIND_FIELD(Point, y),
-    BIND_GETTER(Point, length),
-    method("add", [](Point a, Point b) { return a + b; }),
-    method("subtract", [](Point a, Point b) { return a - b; }),
-    method("equals", [](Point a, Point b) { return a == b; }),
-    method("clone", [](Point point) { return point; }),
-    method("toString", [](Point point) { return "(x=" + toText(point.x) + ", y=" + toText(point.y) + ")"; }),
-});
+const Binding kPoint(type<Point>("runtime.core.Point"),
+                     {
+                         constructs<Point, double, double>(),
+                         function("distance", [](Point a, Point b) { return (a - b).length(); }),
+                         BIND_FIELD(Point, x),
+                         BIND_FIELD(Point, y),
+                         BIND_GETTER(Point, length),
+                         method("add", [](Point a, Point b) { return a + b; }),
+                         method("subtract", [](Point a, Point b) { return a - b; }),
+                         method("equals", [](Point a, Point b) { return a == b; }),
+                         method("clone", [](Point point) { return point; }),
+                         method("toString",
+                                [](Point point) { return "(x=" + toText(point.x) + ", y=" + toText(point.y) + ")"; }),
+                     });
 
-const Binding kRect(type<Rect>("runtime.core.Rect"), {
-    constructs<Rect, double, double, double, double>(),
-    BIND_FIELD(Rect, x), BIND_FIELD(Rect, y), BIND_FIELD(Rect, width), BIND_FIELD(Rect, height),
-    BIND_GETTER(Rect, right), BIND_GETTER(Rect, bottom), BIND_GETTER(Rect, topLeft),
-    BIND_METHOD(Rect, isEmpty), BIND_METHOD(Rect, intersects), BIND_METHOD(Rect, intersection),
-    method("contains", [](Rect area, double x, double y) { return area.contains(Point(x, y)); }),
-    method("clone", [](Rect area) { return area; }),
-});
+const Binding kRect(type<Rect>("runtime.core.Rect"),
+                    {
+                        constructs<Rect, double, double, double, double>(),
+                        BIND_FIELD(Rect, x),
+                        BIND_FIELD(Rect, y),
+                        BIND_FIELD(Rect, width),
+                        BIND_FIELD(Rect, height),
+                        BIND_GETTER(Rect, right),
+                        BIND_GETTER(Rect, bottom),
+                        BIND_GETTER(Rect, topLeft),
+                        BIND_METHOD(Rect, isEmpty),
+                        BIND_METHOD(Rect, intersects),
+                        BIND_METHOD(Rect, intersection),
+                        method("contains", [](Rect area, double x, double y) { return area.contains(Point(x, y)); }),
+                        method("clone", [](Rect area) { return area; }),
+                    });
 
 // Now; a time or its text; or a year, a month from 0, a day and so on.
 Date newDate(Rest fields) {
@@ -116,34 +135,38 @@ void setTime(Date& date, double time) { date = Date::at(time); }
 int monthFromZero(Date date) { return date.month - 1; }
 
 const Binding kDate(type<Date>("Date"), {
-    constructor(&newDate),
-    BIND_FUNCTION(Date, parse),
-    property("time", &Date::time, &setTime),
-    readOnlyField("fullYear", &Date::year),
-    property("month", &monthFromZero),
-    readOnlyField("date", &Date::day),
-    readOnlyField("day", &Date::weekday),
-    readOnlyField("hours", &Date::hours),
-    readOnlyField("minutes", &Date::minutes),
-    readOnlyField("seconds", &Date::seconds),
-    method("valueOf", &Date::time),
-    method("getTime", &Date::time),
-    method("setTime", &setTime),
-    method("getFullYear", [](Date date) { return date.year; }),
-    method("getMonth", &monthFromZero),
-    method("getDate", [](Date date) { return date.day; }),
-    method("getDay", [](Date date) { return date.weekday; }),
-    method("getHours", [](Date date) { return date.hours; }),
-    method("getMinutes", [](Date date) { return date.minutes; }),
-    method("getSeconds", [](Date date) { return date.seconds; }),
-});
+                                            constructor(&newDate),
+                                            BIND_FUNCTION(Date, parse),
+                                            property("time", &Date::time, &setTime),
+                                            readOnlyField("fullYear", &Date::year),
+                                            property("month", &monthFromZero),
+                                            readOnlyField("date", &Date::day),
+                                            readOnlyField("day", &Date::weekday),
+                                            readOnlyField("hours", &Date::hours),
+                                            readOnlyField("minutes", &Date::minutes),
+                                            readOnlyField("seconds", &Date::seconds),
+                                            method("valueOf", &Date::time),
+                                            method("getTime", &Date::time),
+                                            method("setTime", &setTime),
+                                            method("getFullYear", [](Date date) { return date.year; }),
+                                            method("getMonth", &monthFromZero),
+                                            method("getDate", [](Date date) { return date.day; }),
+                                            method("getDay", [](Date date) { return date.weekday; }),
+                                            method("getHours", [](Date date) { return date.hours; }),
+                                            method("getMinutes", [](Date date) { return date.minutes; }),
+                                            method("getSeconds", [](Date date) { return date.seconds; }),
+                                        });
 
 // The content of a loaded file of no other kind.
-const Binding kBytes(type<Bytes>("runtime.core.Bytes"), {
-    property("length", [](Boxed<Bytes>& bytes) { return bytes.content.size(); }),
-    method("toString", [](Boxed<Bytes>& bytes) { return bytes.content; }),
-    method("uncompress", [](Boxed<Bytes>& bytes) { bytes.content = uncompress(bytes.content).value_or(bytes.content); }),
-});
+const Binding kBytes(type<Bytes>("runtime.core.Bytes"),
+                     {
+                         property("length", [](Boxed<Bytes>& bytes) { return bytes.content.size(); }),
+                         method("toString", [](Boxed<Bytes>& bytes) { return bytes.content; }),
+                         method("uncompress",
+                                [](Boxed<Bytes>& bytes) {
+                                  bytes.content = uncompress(bytes.content).value_or(bytes.content);
+                                }),
+                     });
 
 // ---- XML. An element's children are its properties, and "@name" an attribute. A list answers for all its elements.
 
@@ -186,7 +209,8 @@ std::string xmlText(const Value& xml) {
 
 Value lookUpXml(const Value& xml, Text name) {
   if (name.starts_with('@')) return attribute(xml, name.substr(1));
-  if (name.empty() || name.find_first_not_of("0123456789") != name.npos) return toValue(gather<&Xml::children>(xml, name));
+  if (name.empty() || name.find_first_not_of("0123456789") != name.npos)
+    return toValue(gather<&Xml::children>(xml, name));
   return toValue(elementsOf(xml))[name];
 }
 
@@ -213,34 +237,38 @@ Xml parseXml(Text text) {
 }
 
 // What the two have in common.
-const Binding kAnyXml({"runtime.core.AnyXml", [](const Value& value) { return peek<Xml>(value) || peek<XmlList>(value); }}, {
-    method(kLookUp, &lookUpXml),
-    method(kKeys, [](const Value& xml) { return toValue(elementsOf(xml)).keys(); }),
-    method("length", [](const Value& xml) { return elementsOf(xml).size(); }),
-    method("attribute", &attribute),
-    method("child", &gather<&Xml::children>),
-    method("children", &gather<&Xml::children>),
-    method("elements", &gather<&Xml::children>),
-    method("descendants", &gather<&Xml::descendants>),
-    method("hasOwnProperty", &hasXml),
-    method("toString", &xmlText),
-    method("toXMLString", &xmlString),
-});
+const Binding kAnyXml({"runtime.core.AnyXml",
+                       [](const Value& value) { return peek<Xml>(value) || peek<XmlList>(value); }},
+                      {
+                          method(kLookUp, &lookUpXml),
+                          method(kKeys, [](const Value& xml) { return toValue(elementsOf(xml)).keys(); }),
+                          method("length", [](const Value& xml) { return elementsOf(xml).size(); }),
+                          method("attribute", &attribute),
+                          method("child", &gather<&Xml::children>),
+                          method("children", &gather<&Xml::children>),
+                          method("elements", &gather<&Xml::children>),
+                          method("descendants", &gather<&Xml::descendants>),
+                          method("hasOwnProperty", &hasXml),
+                          method("toString", &xmlText),
+                          method("toXMLString", &xmlString),
+                      });
 
 const Binding kXml(type<Xml>("XML"), {
-    constructor(&parseXml),
-    method(kAssign, &assignXml),
-    method("localName", &Xml::name),
-    BIND_METHOD(Xml, text),
-    BIND_METHOD(Xml, attributes),
-    BIND_METHOD(Xml, parent),
-    BIND_METHOD(Xml, copy),
-    method("appendChild", &Xml::appendCopy),
-});
+                                         constructor(&parseXml),
+                                         method(kAssign, &assignXml),
+                                         method("localName", &Xml::name),
+                                         BIND_METHOD(Xml, text),
+                                         BIND_METHOD(Xml, attributes),
+                                         BIND_METHOD(Xml, parent),
+                                         BIND_METHOD(Xml, copy),
+                                         method("appendChild", &Xml::appendCopy),
+                                     });
 
 const Binding kXmlList(type<XmlList>("XMLList"), {
-    constructor([](Text text) { return XmlList{parseXml("<list>" + text + "</list>").children()}; }),
-});
+                                                     constructor([](Text text) {
+                                                       return XmlList{parseXml("<list>" + text + "</list>").children()};
+                                                     }),
+                                                 });
 
 }  // namespace
 }  // namespace tillora::reflect

@@ -199,7 +199,8 @@ Value primitiveOf(const Value& value) {
 Value findDefinition(std::string_view fullName) {
   auto& known = perRun<Definitions>().byName;
   if (const auto found = known.find(fullName); found != known.end()) return found->second;
-  if (const BoundClass* bound = findBoundClass(fullName)) return known[std::string(fullName)] = make<TableClass>(*bound);
+  if (const BoundClass* bound = findBoundClass(fullName))
+    return known[std::string(fullName)] = make<TableClass>(*bound);
   if (const Member* function = findBoundFunction(fullName)) return known[std::string(fullName)] = read(*function, {});
   return {};
 }

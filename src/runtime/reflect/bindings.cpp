@@ -35,32 +35,37 @@ std::string numberText(double number, int radix) {
   return number <= -1 ? "-" + digits : digits;
 }
 
-const Binding kNumber({"Number", [](const Value& value) { return value.isNumber(); }}, {
-    constructor([](double number) { return number; }),
-    constant("NaN", kNaN),
-    constant("POSITIVE_INFINITY", kInfinity),
-    constant("NEGATIVE_INFINITY", -kInfinity),
-    constant("MAX_VALUE", std::numeric_limits<double>::max()),
-    constant("MIN_VALUE", std::numeric_limits<double>::denorm_min()),
-    method("toFixed", [](double number, int decimals) { return toFixed(number, std::clamp(decimals, 0, 20)); }),
-    method("toString", &numberText, {{0, 10}}),
-});
+const Binding kNumber({"Number", [](const Value& value) { return value.isNumber(); }},
+                      {
+                          constructor([](double number) { return number; }),
+                          constant("NaN", kNaN),
+                          constant("POSITIVE_INFINITY", kInfinity),
+                          constant("NEGATIVE_INFINITY", -kInfinity),
+                          constant("MAX_VALUE", std::numeric_limits<double>::max()),
+                          constant("MIN_VALUE", std::numeric_limits<double>::denorm_min()),
+                          method("toFixed", [](double number,
+                                               int decimals) { return toFixed(number, std::clamp(decimals, 0, 20)); }),
+                          method("toString", &numberText, {{0, 10}}),
+                      });
 
-const Binding kInt({"int", [](const Value& value) { return value == Value(value.toInt()); }}, {
-    constructor([](int32_t number) { return number; }),
-    constant("MAX_VALUE", INT32_MAX),
-    constant("MIN_VALUE", INT32_MIN),
-});
+const Binding kInt({"int", [](const Value& value) { return value == Value(value.toInt()); }},
+                   {
+                       constructor([](int32_t number) { return number; }),
+                       constant("MAX_VALUE", INT32_MAX),
+                       constant("MIN_VALUE", INT32_MIN),
+                   });
 
-const Binding kUint({"uint", [](const Value& value) { return value == Value(value.toUint()); }}, {
-    constructor([](uint32_t number) { return number; }),
-    constant("MAX_VALUE", UINT32_MAX),
-    constant("MIN_VALUE", 0),
-});
+const Binding kUint({"uint", [](const Value& value) { return value == Value(value.toUint()); }},
+                    {
+                        constructor([](uint32_t number) { return number; }),
+                        constant("MAX_VALUE", UINT32_MAX),
+                        constant("MIN_VALUE", 0),
+                    });
 
-const Binding kBoolean({"Boolean", [](const Value& value) { return value.isBoolean(); }}, {
-    constructor([](bool flag) { return flag; }),
-});
+const Binding kBoolean({"Boolean", [](const Value& value) { return value.isBoolean(); }},
+                       {
+                           constructor([](bool flag) { return flag; }),
+                       });
 
 // `sign` is 1 for the greatest and -1 for the least.
 double extreme(const Value::List& numbers, double sign) {
@@ -74,27 +79,27 @@ double extreme(const Value::List& numbers, double sign) {
 }
 
 const Binding kMath(statics("Math"), {
-    constant("PI", kPi),
-    constant("E", std::numbers::e),
-    function("random", &randomNumber),
-    function("round", &roundHalfUp),
-    function("abs", [](double x) { return std::abs(x); }),
-    function("floor", [](double x) { return std::floor(x); }),
-    function("ceil", [](double x) { return std::ceil(x); }),
-    function("sqrt", [](double x) { return std::sqrt(x); }),
-    function("exp", [](double x) { return std::exp(x); }),
-    function("log", [](double x) { return std::log(x); }),
-    function("sin", [](double x) { return std::sin(x); }),
-    function("cos", [](double x) { return std::cos(x); }),
-    function("tan", [](double x) { return std::tan(x); }),
-    function("asin", [](double x) { return std::asin(x); }),
-    function("acos", [](double x) { return std::acos(x); }),
-    function("atan", [](double x) { return std::atan(x); }),
-    function("atan2", [](double y, double x) { return std::atan2(y, x); }),
-    function("pow", [](double x, double y) { return std::pow(x, y); }),
-    function("max", [](Rest numbers) { return extreme(numbers, 1); }),
-    function("min", [](Rest numbers) { return extreme(numbers, -1); }),
-});
+                                         constant("PI", kPi),
+                                         constant("E", std::numbers::e),
+                                         function("random", &randomNumber),
+                                         function("round", &roundHalfUp),
+                                         function("abs", [](double x) { return std::abs(x); }),
+                                         function("floor", [](double x) { return std::floor(x); }),
+                                         function("ceil", [](double x) { return std::ceil(x); }),
+                                         function("sqrt", [](double x) { return std::sqrt(x); }),
+                                         function("exp", [](double x) { return std::exp(x); }),
+                                         function("log", [](double x) { return std::log(x); }),
+                                         function("sin", [](double x) { return std::sin(x); }),
+                                         function("cos", [](double x) { return std::cos(x); }),
+                                         function("tan", [](double x) { return std::tan(x); }),
+                                         function("asin", [](double x) { return std::asin(x); }),
+                                         function("acos", [](double x) { return std::acos(x); }),
+                                         function("atan", [](double x) { return std::atan(x); }),
+                                         function("atan2", [](double y, double x) { return std::atan2(y, x); }),
+                                         function("pow", [](double x, double y) { return std::pow(x, y); }),
+                                         function("max", [](Rest numbers) { return extreme(numbers, 1); }),
+                                         function("min", [](Rest numbers) { return extreme(numbers, -1); }),
+                                     });
 
 // ---- Texts.
 
@@ -125,23 +130,26 @@ std::string fromCharCode(Rest codes) {
   return toUtf8(units);
 }
 
-const Binding kString({"String", [](const Value& value) { return value.isText(); }}, {
-    constructor([](Rest values) { return values.empty() ? "" : textOf(values[0]); }),
-    function("fromCharCode", &fromCharCode),
-    property("length", &utf16Length),
-    method("charAt", [](Text text, int index) { return index < 0 ? "" : utf16Substr(text, index, 1); }),
-    method("charCodeAt", &charCodeAt),
-    method("concat", [](Text text, Rest more) { return text + call(Value::list(more), "join", {""}).toText(); }),
-    method("indexOf", &utf16IndexOf),
-    method("lastIndexOf", &lastIndexInText),
-    method("replace", &replaceFirst),
-    method("slice", &sliceText),
-    method("split", [](Text text, std::optional<std::string> by) { return by ? split(text, *by) : std::vector{text}; }),
-    method("substr", &utf16Substr, {{1, -1}}),
-    method("substring", &substring),
-    method("toLowerCase", &toLower),
-    method("toUpperCase", &toUpper),
-});
+const Binding kString(
+    {"String", [](const Value& value) { return value.isText(); }},
+    {
+        constructor([](Rest values) { return values.empty() ? "" : textOf(values[0]); }),
+        function("fromCharCode", &fromCharCode),
+        property("length", &utf16Length),
+        method("charAt", [](Text text, int index) { return index < 0 ? "" : utf16Substr(text, index, 1); }),
+        method("charCodeAt", &charCodeAt),
+        method("concat", [](Text text, Rest more) { return text + call(Value::list(more), "join", {""}).toText(); }),
+        method("indexOf", &utf16IndexOf),
+        method("lastIndexOf", &lastIndexInText),
+        method("replace", &replaceFirst),
+        method("slice", &sliceText),
+        method("split",
+               [](Text text, std::optional<std::string> by) { return by ? split(text, *by) : std::vector{text}; }),
+        method("substr", &utf16Substr, {{1, -1}}),
+        method("substring", &substring),
+        method("toLowerCase", &toLower),
+        method("toUpperCase", &toUpper),
+    });
 
 // ---- Lists.
 
@@ -218,7 +226,9 @@ Value reversed(List list) {
 
 bool comesFirst(const Value& a, const Value& b, int options) {
   if (options & kNumeric) return numberOf(a) < numberOf(b);
-  const auto key = [&](const Value& item) { return toUtf16(options & kCaseInsensitive ? toLower(textOf(item)) : textOf(item)); };
+  const auto key = [&](const Value& item) {
+    return toUtf16(options & kCaseInsensitive ? toLower(textOf(item)) : textOf(item));
+  };
   return key(a) < key(b);
 }
 
@@ -239,7 +249,8 @@ Value sort(List list, const Value& order, int options) {
 }
 
 Value sortOn(List list, Text name, int options) {
-  return sortBy(list, options, [&](const Value& a, const Value& b) { return comesFirst(get(a, name), get(b, name), options); });
+  return sortBy(list, options,
+                [&](const Value& a, const Value& b) { return comesFirst(get(a, name), get(b, name), options); });
 }
 
 Value mapped(List list, const Value& function) {
@@ -257,45 +268,50 @@ Value filtered(List list, const Value& function) {
   return kept;
 }
 
-const Binding kArray({"Array", [](const Value& value) { return value.isList(); }}, {
-    constructor(&newList),
-    constant("CASEINSENSITIVE", kCaseInsensitive),
-    constant("DESCENDING", kDescending),
-    constant("NUMERIC", kNumeric),
-    property("length", [](List list) { return list.size(); }, &resize),
-    method("push", [](List list, Rest items) { return insertAll(list, kInfinity, items); }),
-    method("unshift", [](List list, Rest items) { return insertAll(list, 0, items); }),
-    method("pop", [](List list) { return splice(list, -1, 1, {})[0]; }),
-    method("shift", [](List list) { return splice(list, 0, 1, {})[0]; }),
-    method("splice", &splice),
-    method("slice", &sliceList),
-    method("concat", &concat),
-    method("join", &joinTexts, {{0, ","}}),
-    method("indexOf", &indexOf),
-    method("lastIndexOf", &lastIndexOf),
-    method("reverse", &reversed),
-    method("sort", &sort),
-    method("sortOn", &sortOn),
-    method("map", &mapped),
-    method("filter", &filtered),
-    method("forEach", [](List list, const Value& function) { mapped(list, function); }),
-});
+const Binding kArray({"Array", [](const Value& value) { return value.isList(); }},
+                     {
+                         constructor(&newList),
+                         constant("CASEINSENSITIVE", kCaseInsensitive),
+                         constant("DESCENDING", kDescending),
+                         constant("NUMERIC", kNumeric),
+                         property(
+                             "length", [](List list) { return list.size(); }, &resize),
+                         method("push", [](List list, Rest items) { return insertAll(list, kInfinity, items); }),
+                         method("unshift", [](List list, Rest items) { return insertAll(list, 0, items); }),
+                         method("pop", [](List list) { return splice(list, -1, 1, {})[0]; }),
+                         method("shift", [](List list) { return splice(list, 0, 1, {})[0]; }),
+                         method("splice", &splice),
+                         method("slice", &sliceList),
+                         method("concat", &concat),
+                         method("join", &joinTexts, {{0, ","}}),
+                         method("indexOf", &indexOf),
+                         method("lastIndexOf", &lastIndexOf),
+                         method("reverse", &reversed),
+                         method("sort", &sort),
+                         method("sortOn", &sortOn),
+                         method("map", &mapped),
+                         method("filter", &filtered),
+                         method("forEach", [](List list, const Value& function) { mapped(list, function); }),
+                     });
 
 // ---- The rest.
 
 // A callable knows its receiver already, so the one that is passed is ignored.
-const Binding kFunction({"Function", [](const Value& value) { return value.isCallable(); }}, {
-    method("call", [](const Value& function, const Value&, Rest arguments) { return function.call(arguments); }),
-    method("apply", [](const Value& function, const Value&, const Value& list) { return function.call(list.values()); }),
-});
+const Binding kFunction({"Function", [](const Value& value) { return value.isCallable(); }},
+                        {
+                            method("call", [](const Value& function, const Value&,
+                                              Rest arguments) { return function.call(arguments); }),
+                            method("apply", [](const Value& function, const Value&,
+                                               const Value& list) { return function.call(list.values()); }),
+                        });
 
 std::string messageOf(Error& error) { return error.what(); }
 
 const Binding kError(type<Error>("Error"), {
-    constructs<Error, Text>(),
-    property("message", &messageOf),
-    method("toString", &messageOf),
-});
+                                               constructs<Error, Text>(),
+                                               property("message", &messageOf),
+                                               method("toString", &messageOf),
+                                           });
 
 Value readJson(Text text) {
   const auto value = parseJson(text);

@@ -44,29 +44,45 @@ Tween& tweenTo(const Value& target, double seconds, const Value& options) {
   for (const std::string& name : options.keys()) {
     if (applyOption(started, options, name)) continue;
     const auto read = [holder, name] { return numberOf(get(holder(), name)); };
-    started.property(name, read, [holder, name](double number) { set(holder(), name, number); }, numberOf(options[name]));
+    started.property(
+        name, read, [holder, name](double number) { set(holder(), name, number); }, numberOf(options[name]));
   }
   return started;
 }
 
-const Binding kTween(type<Tween>("runtime.tween.Tween"), {
-    function("to", &tweenTo),
-    function("from", [](const Value& target, double seconds, const Value& options) -> Tween& { return tweenTo(target, seconds, options).from(); }),
-    function("killTweensOf", &killTweensOf),
-    function("isTweening", &isTweening),
-    BIND_METHOD(Tween, pause), BIND_METHOD(Tween, resume), BIND_METHOD(Tween, restart), BIND_METHOD(Tween, kill),
-    BIND_METHOD(Tween, complete), BIND_GETTER(Tween, paused), BIND_GETTER(Tween, finished),
-    property("timeScale", nullptr, &Tween::setTimeScale),
-});
+const Binding kTween(type<Tween>("runtime.tween.Tween"),
+                     {
+                         function("to", &tweenTo),
+                         function("from",
+                                  [](const Value& target, double seconds, const Value& options) -> Tween& {
+                                    return tweenTo(target, seconds, options).from();
+                                  }),
+                         function("killTweensOf", &killTweensOf),
+                         function("isTweening", &isTweening),
+                         BIND_METHOD(Tween, pause),
+                         BIND_METHOD(Tween, resume),
+                         BIND_METHOD(Tween, restart),
+                         BIND_METHOD(Tween, kill),
+                         BIND_METHOD(Tween, complete),
+                         BIND_GETTER(Tween, paused),
+                         BIND_GETTER(Tween, finished),
+                         property("timeScale", nullptr, &Tween::setTimeScale),
+                     });
 
 Member ease(std::string_view name, Ease kind) { return constant(name, toValue(kind)); }
 
 const Binding kEase(statics("runtime.tween.Ease"), {
-    ease("Linear", Ease::Linear), ease("QuadIn", Ease::QuadIn), ease("QuadOut", Ease::QuadOut),
-    ease("QuadInOut", Ease::QuadInOut), ease("ExpoIn", Ease::ExpoIn), ease("ExpoOut", Ease::ExpoOut),
-    ease("BackIn", Ease::BackIn), ease("BackOut", Ease::BackOut), ease("ElasticOut", Ease::ElasticOut),
-    ease("BounceOut", Ease::BounceOut),
-});
+                                                       ease("Linear", Ease::Linear),
+                                                       ease("QuadIn", Ease::QuadIn),
+                                                       ease("QuadOut", Ease::QuadOut),
+                                                       ease("QuadInOut", Ease::QuadInOut),
+                                                       ease("ExpoIn", Ease::ExpoIn),
+                                                       ease("ExpoOut", Ease::ExpoOut),
+                                                       ease("BackIn", Ease::BackIn),
+                                                       ease("BackOut", Ease::BackOut),
+                                                       ease("ElasticOut", Ease::ElasticOut),
+                                                       ease("BounceOut", Ease::BounceOut),
+                                                   });
 
 }  // namespace
 }  // namespace tillora::reflect

@@ -54,7 +54,8 @@ void ModuleScript::destroy() {
 void ModuleScript::addScriptListener(EventDispatcher& obj, const std::string& type, const Value& listenHandler) {
   if (!listenHandler.isCallable()) throw std::invalid_argument("TypeError: a listener must be a function");
   removeScriptListener(obj, type);
-  const Value wrapper = Value::callable([listenHandler](const Value::List& event) { return listenHandler.call(event); });
+  const Value wrapper =
+      Value::callable([listenHandler](const Value::List& event) { return listenHandler.call(event); });
   reflect::listen(obj, type, wrapper);
   listers_[{&obj, type}] = wrapper;
 }

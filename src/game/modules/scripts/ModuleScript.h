@@ -28,7 +28,8 @@ class ModuleScript final : public FarmModule {
   // For scripts: at most one listener for each source and type, a later one replacing the earlier.
   void addScriptListener(EventDispatcher& obj, const std::string& type, const Value& listenHandler);
   void removeScriptListener(EventDispatcher& obj, const std::string& type);
-  void dispatchEventer(EventDispatcher& obj, const std::string& type, const Value& data = nullptr, bool bubbles = false);
+  void dispatchEventer(EventDispatcher& obj, const std::string& type, const Value& data = nullptr,
+                       bool bubbles = false);
 
  private:
   void initController() override;

@@ -30,7 +30,9 @@ bool refuse(const std::string& url, const std::string& reason) {
 
 // The download queue follows no redirect for a script, so the URL tells where the bytes come from.
 bool isTrustedSource(const std::string& url) {
-  const auto isOn = [&](const Value& host) { return host.truthy() && url.starts_with("https://" + host.toText() + "/"); };
+  const auto isOn = [&](const Value& host) {
+    return host.truthy() && url.starts_with("https://" + host.toText() + "/");
+  };
   return ResourceType::isScript(url) && std::ranges::any_of(settings()["hosts"].values(), isOn);
 }
 
@@ -43,7 +45,8 @@ bool hasListedDigest(const std::string& url, std::string_view bytes) {
 
 }  // namespace
 
-ScriptLoader::ScriptLoader(ModuleScript& scriptModule, std::string type) : app_(*scriptModule.app()), type_(std::move(type)) {}
+ScriptLoader::ScriptLoader(ModuleScript& scriptModule, std::string type)
+    : app_(*scriptModule.app()), type_(std::move(type)) {}
 
 void ScriptLoader::loadScript(const std::string& scriptName, Callback<bool> onComplete) {
   const auto entry = ScriptConfig::getScriptVO(scriptName, type_);
@@ -55,10 +58,10 @@ void ScriptLoader::loadRemoteScript(const std::string& url, Callback<bool> onCom
   const std::string address = secured(url);
   if (!isTrustedSource(address)) return notify(onComplete, refuse(address, "is not from a trusted host."));
   app_.loadResource(address, strong(this, [this, address, onComplete](const Ref<Resource>& file) {
-    if (destroyed_) return;
-    const bool running = run(address, *file);
-    if (!destroyed_) notify(onComplete, running);
-  }));
+                      if (destroyed_) return;
+                      const bool running = run(address, *file);
+                      if (!destroyed_) notify(onComplete, running);
+                    }));
 }
 
 bool ScriptLoader::run(const std::string& url, const Resource& file) {

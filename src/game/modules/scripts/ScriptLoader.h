@@ -1,5 +1,6 @@
 // Fetches the scripts of the add-on file's list, singly or in batches, and runs those that can be trusted: that came
-// over the secure scheme from one of the hosts in the settings, and have the digest that the list gives, if it gives one.
+// over the secure scheme from one of the hosts in the settings, and have the digest that the list gives, if it gives
+// one.
 #pragma once
 
 #include <string>

@@ -8,7 +8,8 @@ namespace {
 // By row.
 constexpr Point kAttackPoints[] = {{515, 327}, {515, 459}, {515, 591}};
 // By row or column, then by side.
-constexpr Point kRowEffects[][2] = {{{666.9, 326.1}, {362.95, 326.1}}, {{710.15, 458.1}, {318.1, 458.1}}, {{753.85, 591}, {272.6, 591}}};
+constexpr Point kRowEffects[][2] = {
+    {{666.9, 326.1}, {362.95, 326.1}}, {{710.15, 458.1}, {318.1, 458.1}}, {{753.85, 591}, {272.6, 591}}};
 constexpr Point kColumnEffects[][2] = {{{710.15, 458.1}, {318.1, 458.1}}, {{873.45, 458.1}, {154.8, 458.1}}};
 constexpr int kMiddleRow = 1;
 

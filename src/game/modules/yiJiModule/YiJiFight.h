@@ -1,5 +1,5 @@
-// The records of a fight's replay, which the scripts fill in, and where on the screen its steps are shown. Each side has
-// six seats in three rows, the odd ones nearer the middle; side 1 stands on the right.
+// The records of a fight's replay, which the scripts fill in, and where on the screen its steps are shown. Each side
+// has six seats in three rows, the odd ones nearer the middle; side 1 stands on the right.
 #pragma once
 
 #include <optional>

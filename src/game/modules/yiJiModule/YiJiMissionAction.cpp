@@ -12,7 +12,8 @@ struct Slot {
 };
 
 constexpr int kSlotCount = 5;
-constexpr Slot kSlots[kSlotCount] = {{{250, 0}, 0.5}, {{250, 135}, 0.8}, {{250, 250}, 1}, {{250, 390}, 0.8}, {{250, 500}, 0.5}};
+constexpr Slot kSlots[kSlotCount] = {
+    {{250, 0}, 0.5}, {{250, 135}, 0.8}, {{250, 250}, 1}, {{250, 390}, 0.8}, {{250, 500}, 0.5}};
 constexpr int kCenter = 2;
 constexpr double kMoveTime = 0.5;
 

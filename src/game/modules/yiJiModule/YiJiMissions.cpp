@@ -32,7 +32,8 @@ void YiJiRewardData::readData(const Xml& element) {
 
 YiJiMissionConfig::YiJiMissionConfig() {
   for (const Xml& row : newrewardlist.children("newreward")) rewardData.set(yiji::keyOf("r", row), Value::box(row));
-  for (const Xml& row : adventure_Configlist.children("Adventure")) missionData.set(yiji::keyOf("m", row), readMission(row));
+  for (const Xml& row : adventure_Configlist.children("Adventure"))
+    missionData.set(yiji::keyOf("m", row), readMission(row));
   readSettings(adventure_Configlist.child("Adventure_Config"));
 }
 

@@ -30,13 +30,22 @@ void YiJiSkillData::updateData() {
   skillDesc = level.attribute("skillDesc");
 }
 
-int YiJiSkillData::costValue() const { return lv > 0 ? yiji::listOf(skillConfig.attribute("costValue"))[lv - 1].toInt() : 0; }
+int YiJiSkillData::costValue() const {
+  return lv > 0 ? yiji::listOf(skillConfig.attribute("costValue"))[lv - 1].toInt() : 0;
+}
 
 std::string YiJiSkillData::targetShape() const {
   switch (effectPeople) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 13: return "single";
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 13: return "single";
     case 8: return "all";
-    case 9: case 10: return "lie";
+    case 9:
+    case 10: return "lie";
     case 11: return "hang";
     default: return "";
   }

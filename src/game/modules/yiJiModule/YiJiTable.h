@@ -1,5 +1,6 @@
 // What the relic expedition's configuration tables share. Each is read from the add-on file when it is first used, and
-// stays for the run. The expedition's screens are scripts, which walk and change its lists and maps; so those are Values.
+// stays for the run. The expedition's screens are scripts, which walk and change its lists and maps; so those are
+// Values.
 #pragma once
 
 #include <string>
