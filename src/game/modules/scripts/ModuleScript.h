@@ -38,7 +38,8 @@ class ModuleScript final : public FarmModule {
   void finishInit();
 
   Ref<ScptLoader> scptLoader_;
-  std::map<std::pair<Ref<EventDispatcher>, std::string>, Value> listers_;
+  // By the source's address, which is never followed: the application is one, and owns the module.
+  std::map<std::pair<const EventDispatcher*, std::string>, Value> listers_;
   bool scptInited_ = true;
   Ref<Timer> initTimeout_;
 };

@@ -132,6 +132,17 @@ TEST_F(ModuleScriptTest, AScriptThatArrivesAfterLogoutIsNotRun) {
   EXPECT_EQ(events_, "scptDestroy ");
 }
 
+TEST_F(ModuleScriptTest, NothingOutlivesARunThatEndsWithoutLogout) {
+  serveMain(R"(ScriptModule.addListener(app, "said", ScptMain); app.mine = this; Script.addAPI("main", this);)", "var self = this;");
+  start();
+  const Weak<Object> application = &app();
+  const Weak<DY> main = ScriptUtil::getRes("ScptMain").as<DY>();
+  ASSERT_TRUE(main);
+  restart();
+  EXPECT_FALSE(application);
+  EXPECT_FALSE(main);
+}
+
 TEST_F(ModuleScriptTest, LoadsBatchesInOrder) {
   serve("First", "public class First\r\n{}");
   serve("Third", "public class Third{}");
