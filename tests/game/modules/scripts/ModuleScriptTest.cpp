@@ -133,7 +133,8 @@ TEST_F(ModuleScriptTest, AScriptThatArrivesAfterLogoutIsNotRun) {
 }
 
 TEST_F(ModuleScriptTest, NothingOutlivesARunThatEndsWithoutLogout) {
-  serveMain(R"(ScriptModule.addListener(app, "said", ScptMain); app.mine = this; Script.addAPI("main", this);)", "var self = this;");
+  serveMain(R"(ScriptModule.addListener(app, "said", ScptMain); app.mine = this; Script.addAPI("main", this);)",
+            "var self = this;");
   start();
   const Weak<Object> application = &app();
   const Weak<DY> main = ScriptUtil::getRes("ScptMain").as<DY>();
