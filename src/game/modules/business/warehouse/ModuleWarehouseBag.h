@@ -24,6 +24,8 @@ class ModuleWarehouseBag final : public FarmModule, public IWarehouseBagAPI {
   void addWarehouseItem(const std::string& itemType, int itemID, int num, int subType) override;
   void resetWarhouseBag() override;
 
+  const Ref<WarehouseBagController>& controller() const { return controller_; }
+
  private:
   void initController() override;
 

@@ -233,14 +233,14 @@ TEST_F(FarmLandModelTest, ALateAnswerCreditsTheHostButLeavesTheNextFarmAlone) {
 }
 
 TEST_F(FarmLandModelTest, ABonusHarvestStillReachesTheWarehouse) {
-  app().showWareHouse();
-  play("wait 1500");
-  const int tomatoes = amountIn(GameData::crop_product, 6);
+  loadStock();
+  const auto tomatoes = stock().getItemById(6, Consts::WAREHUSE_CROP_PRODUCT);
+  const int before = tomatoes->amount;
   answer("act=harvest", R"({"farmlandIndex":0,"code":1,"harvest":8,"plus":"x","money":50,"status":{"cId":6}})");
   model_->operate_harvest(0);
   EXPECT_THAT(heard(Model::EVENT_RED_EVENT_2, "tipType"), ElementsAre("RedEventTipB"));
   EXPECT_THAT(heard(Model::EVENT_DID_HARVEST), IsEmpty());
-  EXPECT_EQ(amountIn(GameData::crop_product, 6), tomatoes + 8);
+  EXPECT_EQ(tomatoes->amount, before + 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 
+#include "game/configs/DataZH.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/login/LoginView.h"
 #include "game/modules/mainscene/farmland/FarmLandView.h"
@@ -36,23 +37,13 @@ class FarmLandPlayTest : public FarmlandTest {
     }
     shown.insert(fmt::format("gold {} exp {} land exp {} diamonds {}", app().hostPlayerMoney(), app().hostPlayerExp(),
                              app().hostPlayer()->newexp, app().hostPlayerCash()));
-    for (const auto& [name, shelf] :
-         {std::pair("crop", &GameData::crop_product), {"seed", &GameData::crop_seed}, {"tool", &GameData::tools}}) {
-      for (const auto& item : *shelf) {
+    loadStock();
+    for (const auto& [name, shelf] : stock().data()) {
+      for (const auto& item : shelf) {
         if (item->amount > 0) shown.insert(fmt::format("{} {}.{} x{}", name, item->type, item->id, item->amount));
       }
     }
     return shown;
-  }
-
-  // The lists are fetched when they are first looked at.
-  void loadStock() {
-    app().showWareHouse();
-    play("wait 1000\ntap CloseBtn\nwait 1000");
-    app().showBag(land(3));
-    play("wait 1000");
-    app().closeBag();
-    play("wait 1000");
   }
 
   void closeWhatIsOpen() {
@@ -89,25 +80,30 @@ void FarmLandPlayTest::doSomething(std::mt19937& random) {
   closeWhatIsOpen();
 }
 
+// Such a crop might look different after the sign-in for no other reason.
+bool changesWithinAMinute(const Ref<FarmLand>& land) {
+  const auto crop = DataZH::getCropConfigById(land->cId);
+  return crop &&
+         crop->plantTimeToStep(land->plantTime - 60, land->cropStatus, land->bitmap, land->harvestTimes) != land->step;
+}
+
 class RandomPlayTest : public FarmLandPlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomPlayTest, TheScreenEndsUpAsAFreshSignInShowsIt) {
   enter();
-  loadStock();
   const auto atFirst = whatShows();
   std::mt19937 random(GetParam());
   for (int i = 0; i < 150; ++i) doSomething(random);
   play("wait 4000");
   if (!app().isHostPlayer()) visit("10001");
-  // Long enough for the quick crops to ripen, so that none changes its phase between the two looks.
-  play("wait 4000\nclock +1\nwait 6000");
   closeWhatIsOpen();
-  play("wait 6000");
+  do {
+    play("clock +300\nwait 6000");
+  } while (std::ranges::any_of(lands(), changesWithinAMinute));
   const auto played = whatShows();
   EXPECT_NE(played, atFirst);
 
   play("restart\ninclude common/loaded.journey");
-  loadStock();
   EXPECT_THAT(played, testing::ContainerEq(whatShows()));
 }
 
@@ -116,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2, 3));
 TEST_F(FarmLandPlayTest, AFailedVisitLeavesTheFarmAsItHasBecome) {
   enter();
   play("tap bubble0.harvest\nuntil crop0.PlantWither\nanswer cgi_farm_index status 500");
-  visit(kNeighbour);
+  setOutFor(kNeighbour);
   play("until \"服务器异常，请稍候再试...\"\nuntil crop0.PlantWither\ntap bubble1.harvest\nsent act=harvest place=1");
 }
 
@@ -124,7 +120,8 @@ TEST_F(FarmLandPlayTest, SigningOutWithARequestPendingHarmsNothing) {
   enter();
   play("answer act=harvest stall\ntap bubble0.harvest\ntap bubble12.weed");
   app().dispatch(Consts::EVENT_LOGOUT);
-  play("tap Policy/checkBox\ntap enterLumoBtn\ninclude common/loaded.journey\nwait 12000");
+  play("tap Policy/checkBox\ntap enterLumoBtn\ninclude common/consent.journey");
+  play("include common/loaded.journey\nwait 12000");
   play("tap bubble0.harvest\nuntil crop0.PlantWither");
 }
 
@@ -154,6 +151,17 @@ TEST_F(FarmLandPlayTest, FromTheTwentyFifthPlotOnExperienceCounts) {
   play("tap plot24\nuntil \"对不起，您的经验不足。\"\nuntil NewLandMessageT\nwait 600\nshot window");
 }
 
+TEST_F(FarmLandPlayTest, TooFewDiamondsLeadToTheShop) {
+  enter();
+  app().setHostPlayerCash(6);
+  play("tap plot10\ntap plotPanel/speedUp\nuntil CashTipDialog");
+  EXPECT_EQ(find("CashTipDialog/numTF")->caption(), "1");
+  play("wait 500\ntap 20,400\nabsent CashTipDialog\nabsent ShopView");
+
+  play("tap dog\ntap BuyDogFoodIcon\ntap numTF\ntype \"9\"\ntap BuyDogFoodPanel/okBtn\nunsent ios_mature");
+  play("tap CashTipDialog/btnOK\nuntil ShopView");
+}
+
 TEST_F(FarmLandPlayTest, AGuestFarmsOnTheDevice) {
   play("include common/consent.journey\ntap Policy/checkBox");
   const auto enterAsGuest = [this] {
@@ -172,7 +180,7 @@ TEST_F(FarmLandPlayTest, AGuestFarmsOnTheDevice) {
   EXPECT_THAT(requests("farmlandstatus"), testing::IsEmpty());
   EXPECT_THAT(requests("ios_mature"), testing::IsEmpty());
 
-  play("restart\ntap Policy/checkBox");
+  play("restart\ninclude common/consent.journey\ntap Policy/checkBox");
   enterAsGuest();
   play("until crop0.Crop_1_5\nuntil crop1.PlantWither");
 }

@@ -23,6 +23,9 @@ class FarmLandViewTest : public FarmlandTest {
 
 TEST_F(FarmLandViewTest, EveryPlotTakesTheTapsOnItsOwnDiamond) {
   enter();
+  const Point topOfBoard = view().child("Reclaim").position() + Point(20, 10);
+  EXPECT_EQ(view().hitTest(topOfBoard), &view().child("soils/plot18"));
+
   view().setReclaimAt(-1);
   view().hideBubbleLayer(true);
   for (int index = 0; index < Consts::LAND_NUM; ++index) {

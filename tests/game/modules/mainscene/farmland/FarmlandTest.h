@@ -9,6 +9,9 @@
 #include "game/model/GameData.h"
 #include "game/model/PlayerData.h"
 #include "game/model/warehouse/WareHouseItem.h"
+#include "game/modules/business/warehouse/ModuleWarehouseBag.h"
+#include "game/modules/business/warehouse/WarehouseBagController.h"
+#include "game/modules/business/warehouse/WarehouseBagModel.h"
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "runtime/display/DisplayObject.h"
 #include "tests/support/GameTest.h"
@@ -43,11 +46,13 @@ class FarmlandTest : public GameTest {
   // The next request whose URL contains `path` gets this JSON.
   void answer(const std::string& path, const std::string& json) { play("answer " + path + " json " + json); }
 
-  static int amountIn(const std::vector<Ref<WareHouseItem>>& shelf, int id) {
-    for (const auto& item : shelf) {
-      if (item->id == id) return item->amount;
-    }
-    return 0;
+  WarehouseBagModel& stock() {
+    return app().moduleAs<ModuleWarehouseBag>(Consts::MODULE_WAREHOURSE)->controller()->model();
+  }
+  // Fetches the lists that the game does not hold yet.
+  void loadStock() {
+    stock().requestBagAllContent({});
+    play("wait 50");
   }
 };
 
