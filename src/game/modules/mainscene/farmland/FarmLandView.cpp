@@ -114,7 +114,8 @@ DisplayObject* FarmLandView::hitTest(Point point) {
 }
 
 bool FarmLandView::isOnPlateBoard(Point point) const {
-  return reclaimPlate_ && reclaimPlate_->bounds().contains(point) && point.y < reclaimPlate_->y() + kBoardHeight;
+  return reclaimPlate_ && reclaimPlate_->bounds().contains(point) &&
+         point.y < reclaimPlate_->y() + kBoardHeight * reclaimPlate_->scaleY();
 }
 
 FarmLandView::Cell FarmLandView::getLandPos(int index) {

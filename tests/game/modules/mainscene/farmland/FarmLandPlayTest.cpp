@@ -48,7 +48,7 @@ class FarmLandPlayTest : public FarmlandTest {
 
   void closeWhatIsOpen() {
     app().dispatch(Consts::TOUCH_GLINT_SCENE);
-    if (find("PickUpGiftWindowUI")) play("tap PickUpGiftWindowUI/btnOK");
+    while (find("PickUpGiftWindowUI")) play("tap PickUpGiftWindowUI/btnOK\nwait 500");
   }
 
   void doSomething(std::mt19937& random);
