@@ -15,11 +15,9 @@
 #include "game/services/texture/TextureConsts.h"
 #include "game/utils/EffHelper.h"
 #include "game/utils/FrameByFrameHandler.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Run.h"
-#include "runtime/graphics/BitmapData.h"
 #include "runtime/tween/Tween.h"
 
 namespace tillora {
@@ -36,6 +34,27 @@ constexpr double kBubbleFadeSeconds = 2;
 
 // The textures for which some fish has queued a second request.
 struct LoadingMarks : std::set<std::string> {};
+
+// The loader frees a texture that has no uses.
+void addUses(TextureBase& texture, int count) {
+  if (texture.texture()) texture.setUseCount(texture.useCount() + count);
+}
+
+// One frame of an animation, which keeps its atlas loaded until it is disposed.
+class HeldFrame final : public gpu::Image {
+ public:
+  HeldFrame(Ref<gpu::Texture> frame, Ref<TextureBase> atlas) : Image(std::move(frame)), atlas_(std::move(atlas)) {
+    addUses(*atlas_, 1);
+  }
+
+  void dispose() override {
+    if (atlas_) addUses(*std::exchange(atlas_, nullptr), -1);
+    Image::dispose();
+  }
+
+ private:
+  Ref<TextureBase> atlas_;
+};
 
 }  // namespace
 
@@ -92,7 +111,7 @@ void FishClip::dispose() {
     perRun<LoadingMarks>().erase(swim.name);
     if (!swim.clip) continue;
     swim.clip->dispose();
-    if (swim.texture->uploaded()) swim.texture->setUseCount(swim.texture->useCount() - 1);
+    addUses(*swim.texture, -1);
   }
   EffectiveClickRender::dispose();
 }
@@ -132,7 +151,7 @@ void FishClip::onTextureLoaded(TextureLoadEvent& event) {
   swim->clip = make<TextureClip>(frames, kFps);
   swim->clip->setPosition(Point() - swim->clip->bounds().center());
   swim->texture = texture;
-  texture->setUseCount(texture->useCount() + 1);
+  addUses(*texture, 1);
   if (swims_[0].clip && swims_[1].clip) startSwimming();
 }
 
@@ -201,8 +220,7 @@ bool FishClip::opreImg() const { return static_cast<bool>(bubble_->oprImg()); }
 
 Ref<DisplayObject> FishClip::snapshot() const {
   if (!current_) return nullptr;
-  const Ref<BitmapData> picture = Utils::getBitmapDataFromDisplay(make<gpu::Image>(current_->texture()));
-  return make<gpu::Image>(gpu::Texture::fromBitmapData(*picture));
+  return make<HeldFrame>(current_->texture(), std::ranges::find(swims_, current_, &Swim::clip)->texture);
 }
 
 }  // namespace tillora

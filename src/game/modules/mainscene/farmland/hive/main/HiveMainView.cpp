@@ -46,7 +46,7 @@ HiveMainView::HiveMainView(Ref<HiveModel> model)
 
 void HiveMainView::init() {
   setName("hiveMainView");
-  setClipRect(area_);
+  setClipRect(area_.inflated(1, 1));
   addChild(make<gpu::Quad>(area_.width, area_.height, kBackgroundColor));
   const auto background = addChild(hive::picture("HiveBackground"));
   background->setScale(Consts::GLINT_SCREEN_SCALE / Consts::GLINT_SCREEN_SCALE_V / kBackgroundDensity);
