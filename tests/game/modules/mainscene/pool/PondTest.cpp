@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/model/StartupData.h"
 #include "game/modules/mainscene/pool/PoolModel.h"
 #include "game/modules/mainscene/pool/view/FishClip.h"
 #include "game/modules/mainscene/pool/view/FishTankRender.h"
@@ -49,15 +50,15 @@ TEST_F(PondTest, AFishGrowsByTheClock) {
   enter();
   const std::pair<int, int> kLevelAtAge[] = {{-50, 0}, {298, 0}, {300, 1}, {899, 2}, {900, 3}};
   for (const auto& [age, level] : kLevelAtAge) {
-    const auto record = make<PoolFish>(parseJson(fish(1, age, R"(,"f":2)")));
+    const auto record = make<PoolFish>(*parseJson(fish(1, age, R"(,"f":2)")));
     EXPECT_EQ(record->level(), level) << age;
     EXPECT_EQ(record->fertilize, level == 1) << age;
     EXPECT_EQ(record->nextStepTime, level == 3 ? kInfinity : record->plantTime + 300 * (level + 1)) << age;
   }
-  const auto ripe = make<PoolFish>(parseJson(fish(1, 900, R"(,"o":5,"l":5)")));
-  ripe->refreshStatus(parseJson(R"({"code":0})"));
+  const auto ripe = make<PoolFish>(*parseJson(fish(1, 900, R"(,"o":5,"l":5)")));
+  ripe->refreshStatus(*parseJson(R"({"code":0})"));
   EXPECT_EQ(ripe->min(), 3);
-  ripe->refreshStatus(parseJson(R"({"ecode":0,"o":1})"));
+  ripe->refreshStatus(*parseJson(R"({"ecode":0,"o":1})"));
   EXPECT_EQ(ripe->min(), 0);
 }
 
@@ -92,9 +93,11 @@ TEST_F(PondTest, AnErrorAnswerIsARefusal) {
   constexpr char kError[] = R"({"ecode":-10000})";
   enter();
   play("tap fishTank\nuntil \"小丑鱼\"");
+  int errors = 0;
+  app().addEventListener(Consts::EVENT_OPREATE_ERROR, &app(), [&] { ++errors; });
   answer("cgi_fish_plant", kError);
   play("tap \"小丑鱼\"\nwait 1000\nuntil \"0/6\"");
-  EXPECT_EQ(amountIn(GameData::fishSeeds, 1), 4);
+  EXPECT_EQ(errors, 1);
 
   answer("cgi_fish_index", kError);
   make<PoolModel>(app())->loadFishes();
@@ -117,7 +120,7 @@ TEST_F(PondTest, ALateHarvestCountsButLeavesTheNextPondAlone) {
   model->harvestOne(1);
   answer("cgi_fish_index", R"({"open":0})");
   model->loadFishes();
-  model->growByData(parseJson(fish(1, 0)));
+  model->growByData(*parseJson(fish(1, 0)));
   model->dispose();
   play("wait 100");
   EXPECT_EQ(harvest.count, 10);
@@ -176,7 +179,7 @@ TEST_F(PondTest, DrawsTheBarTheTubAndTheOrderOfFish) {
   enter();
   showPondWith(fish(1, 0) + "," + fish(2, 900, R"(,"o":10,"l":10)") + "," + fish(3, 0));
   const auto view = find("poolLayer").as<PoolView>();
-  for (int id = 1; id <= 3; ++id) find("fish" + toText(id))->setY(800 + 30 * id);
+  for (int id = 1; id <= 3; ++id) find("fish" + toText(id))->setY(FishClip::swimArea1.y + 30 * id);
   view->setPoolSizeBar(true, 6);
   play("wait 100\nabsent poolSizeBarUI");
   std::vector<std::string> order;

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "game/model/StartupData.h"
 #include "game/modules/mainscene/farmland/hive/HiveModel.h"
 #include "game/modules/mainscene/farmland/hive/viewParts/HiveEnter.h"
 #include "runtime/core/Json.h"
@@ -34,7 +33,7 @@ TEST(HiveVOTest, OlderBeesEatMore) {
       {R"({"level":3,"beelevel":[{"lv":25},{"lv":10},{"lv":26},{"lv":11}]})", 23},
   };
   for (const auto& [json, need] : kNeeds) {
-    const HiveVO record = HiveVO::parse(parseJson(json));
+    const HiveVO record = HiveVO::parse(*parseJson(json));
     EXPECT_EQ(record.getFeedsHfNeed(), need);
     EXPECT_EQ(record.getFeedsMoneyNeed(), need * 20000);
   }
@@ -73,16 +72,30 @@ TEST_F(HiveTest, ARentalRunsOnFromItsEndOrFromNow) {
   EXPECT_EQ(app().hostPlayerCash(), 20);
 }
 
-TEST_F(HiveTest, AVipPaysLessAndADoubleTapPaysOnce) {
+TEST_F(HiveTest, AVipRentsForAFifthLess) {
   enter();
   app().hostPlayer()->m_vip_s = 1;
   app().setHostPlayerCash(127);
   open();
-  play("tap hiveMainView/hiveGirl\nuntil \"x127\"\ntap rent2\nwait 1000");
-  const Point button = find("\"消耗\"")->getBounds(nullptr).center();
-  play(fmt::format("tap {0},{1}\ntap {0},{1}\nuntil \"VIP成功购买3个月蜂巢助手!\"", button.x, button.y));
-  EXPECT_EQ(requests("cgi_ios_hive_pay").size(), 1u);
+  play("tap hiveMainView/hiveGirl\nuntil \"x127\"\ntap rent2\ntap \"消耗\"\nuntil \"VIP成功购买3个月蜂巢助手!\"");
   EXPECT_EQ(app().hostPlayerCash(), 0);
+}
+
+TEST_F(HiveTest, ADoubleTapBuysOnce) {
+  enter();
+  open();
+  play("tap \"购买\"\ntap buyPollen1\nwait 1000\nanswer cgi_ios_hive_pay stall");
+  const Point button = find("\"消耗\"")->getBounds(nullptr).center();
+  play(fmt::format("drag {0},{1} {0},{1} 20\ndrag {0},{1} {0},{1} 20\nwait 1000", button.x, button.y));
+  EXPECT_EQ(requests("cgi_ios_hive_pay").size(), 1u);
+}
+
+TEST_F(HiveTest, LoggingOutTakesEveryWindowAway) {
+  enter("veteran");
+  open();
+  play("tap hiveMainView/hiveGirl\nuntil actBtn");
+  app().loginOut();
+  play("absent hiveMainView\nabsent actBtn\nuntil enterLumoBtn\nwait 10000");
 }
 
 TEST_F(HiveTest, SwitchingTheHelperOffFreesTheButton) {
