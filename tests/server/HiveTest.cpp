@@ -9,8 +9,12 @@ constexpr int64_t kRest = 30 * kMinute;
 
 class HiveRules : public ServiceTest {
  protected:
-  Value hive(const std::string& action, const std::string& form = "") { return post("/cgi-bin/cgi_farm_hive_" + action, form); }
-  bool refused(const std::string& action, const std::string& form = "") { return hive(action, form)["ecode"].toInt() != 0; }
+  Value hive(const std::string& action, const std::string& form = "") {
+    return post("/cgi-bin/cgi_farm_hive_" + action, form);
+  }
+  bool refused(const std::string& action, const std::string& form = "") {
+    return hive(action, form)["ecode"].toInt() != 0;
+  }
   int field(const char* name) { return hive("index")[name].toInt(); }
   Value buy(const std::string& form) { return post("/cgi-bin/cgi_ios_hive_pay", form); }
 };

@@ -5,7 +5,9 @@ namespace {
 
 class PondRules : public ServiceTest {
  protected:
-  Value pond(const std::string& action, const std::string& form = "") { return post("/cgi-bin/cgi_fish_" + action, form); }
+  Value pond(const std::string& action, const std::string& form = "") {
+    return post("/cgi-bin/cgi_fish_" + action, form);
+  }
   bool refused(const std::string& action, const std::string& form) { return pond(action, form)["code"] == Value(0); }
 };
 

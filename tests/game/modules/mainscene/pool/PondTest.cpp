@@ -18,7 +18,9 @@ class PondTest : public FarmlandTest {
   std::string fish(int id, int age, const std::string& more = "") {
     return fmt::format(R"({{"i":{},"fid":1,"p":{}{}}})", id, toInt64(app().serverTime()) - age, more);
   }
-  void answerIndex(const std::string& fishes) { answer("cgi_fish_index", R"({"open":1,"lv":12,"fish":[)" + fishes + "]}"); }
+  void answerIndex(const std::string& fishes) {
+    answer("cgi_fish_index", R"({"open":1,"lv":12,"fish":[)" + fishes + "]}");
+  }
 
   // A model beside the scene's own, with these fish.
   Ref<PoolModel> modelWith(const std::string& fishes) {
@@ -144,8 +146,8 @@ TEST_F(PondTest, AShakeTakesWhatCanBeTaken) {
   EXPECT_EQ(own->usedPoolSpace(), 2);
 
   visit(kNeighbour);
-  const auto robbed = modelWith(fish(1, 900, ripe + R"(,"s":[510001])") + "," + fish(2, 900, ripe + R"(,"s":["510001"])") +
-                                "," + fish(3, 900, R"(,"o":10,"l":6)"));
+  const auto robbed = modelWith(fish(1, 900, ripe + R"(,"s":[510001])") + "," +
+                                fish(2, 900, ripe + R"(,"s":["510001"])") + "," + fish(3, 900, R"(,"o":10,"l":6)"));
   EXPECT_EQ(robbed->stealAll(), PoolModel::kNothingToSpare);
   const auto fresh = modelWith(fish(1, 900, ripe));
   answer("cgi_fish_steal", R"([{"harvest":2},{"harvest":0,"status":{"i":1,"l":9,"o":10}}])");

@@ -15,7 +15,8 @@ class HiveTest : public FarmlandTest {
 
   // The next record is of a hive that has been in this phase for so long.
   void answerIndex(int level, int status, int seconds, const std::string& more = "") {
-    answer("cgi_farm_hive_index", fmt::format(R"({{"ecode":0,"level":{},"status":{},"stamp":{}{}}})", level, status, now() - seconds, more));
+    answer("cgi_farm_hive_index",
+           fmt::format(R"({{"ecode":0,"level":{},"status":{},"stamp":{}{}}})", level, status, now() - seconds, more));
   }
   void open() { play("tap hiveEnterIcon\nwait 1000"); }
   void close() { play("tap hiveMainView/CloseBtn\nabsent hiveMainView"); }
@@ -162,7 +163,9 @@ TEST_F(HiveTest, TheHostsRecordNeverTakesAFriendsPhase) {
   answer("cgi_farm_hive_index", R"({"ecode":0,"level":3})");
   open();
   close();
-  withPlayer([&](const server::Player& host) { host.setRecord("hive", host.record("hive").set("status", 1).set("stamp", now())); });
+  withPlayer([&](const server::Player& host) {
+    host.setRecord("hive", host.record("hive").set("status", 1).set("stamp", now()));
+  });
   visit(kNeighbour);
   play("until \"蜂巢等级:8\"\nabsent HiveBeeFly");
   app().dispatch(Consts::EVENT_GOTO_FRIENDHOME, app().hostPlayer());
