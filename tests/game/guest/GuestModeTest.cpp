@@ -119,5 +119,11 @@ TEST_F(GuestModeTest, PlayTimeIsReportedAndAForcedRestIsShownAndConfirmed) {
   EXPECT_EQ(sentWith("cgi_ios_zk", "id", "2"), reports + 1);
 }
 
+TEST_F(GuestModeTest, ThePondAsksAGuestToSignIn) {
+  enterAsGuest();
+  play("tap fishTank\nuntil \"请登录游戏账号，体验更多精彩玩法！\"");
+  EXPECT_TRUE(requests("cgi_fish_").empty());
+}
+
 }  // namespace
 }  // namespace tillora
