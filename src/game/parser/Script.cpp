@@ -58,7 +58,7 @@ GNodeRef parsedOnce(const std::string& source, GNodeRef (GenTree::*parse)(const 
 Value runAtTopLevel(const GNodeRef& node) { return Script::vm()->executeApart(*node); }
 
 Value runAsMethod(const std::string& body, const Value::List& arguments) {
-  const std::string source = std::string("function ") + kSnippetMethod + "(args){" + body + "}";
+  const std::string source = fmt::format("function {}(args){{{}}}", kSnippetMethod, body);
   globalClass().addMethod(parsedOnce(source, &GenTree::declare));
   return Script::vm()->call(kSnippetMethod, {Value::list(arguments)});
 }
@@ -93,7 +93,7 @@ std::string encoded(const Value& value, int depth) {
 void Script::init(Value root, std::string_view code) {
   setRoot(std::move(root));
   for (std::string_view name : kBasicNames) addAPI(reflect::shortName(name), getDef(name));
-  const auto global = LoadFromString(code.empty() ? std::string("class ") + kGlobalClass + "{}" : std::string(code));
+  const auto global = LoadFromString(code.empty() ? fmt::format("class {}{{}}", kGlobalClass) : std::string(code));
   GenTree::Branch()[kGlobalClass] = global;
   vm() = make<DY>(global->name);
 }

@@ -59,7 +59,7 @@ class Exchange final : public Object {
 void RelaydConnectionHttp::send(Bytes req_buf, OnResponse on_resp, OnError on_error, uint32_t timeout) {
   RelaydCallbacks callbacks{std::move(on_resp), std::move(on_error)};
   if (host_.empty())
-    return callbacks.fail({RelaydError::ERR_LOAD_REQ, std::string("请求加载失败：") + RelaydError::kNoHost});
+    return callbacks.fail({RelaydError::ERR_LOAD_REQ, fmt::format("请求加载失败：{}", RelaydError::kNoHost)});
 
   const std::string port = port_ == kHttpPort ? "" : ":" + std::to_string(port_);
   HttpRequest request{.url = "http://" + host_ + port + "/data/webpkg",

@@ -30,7 +30,7 @@ void RelaydConnectionSocket::connect(Bytes req_buf, OnResponse on_resp, OnError 
   firstPackage_ = std::move(req_buf);
   if (isConnected()) return;
   if (host_.empty())
-    return loseLink({RelaydError::ERR_CONNECT_FAIL, std::string("连接服务器时出错：") + RelaydError::kNoHost});
+    return loseLink({RelaydError::ERR_CONNECT_FAIL, fmt::format("连接服务器时出错：{}", RelaydError::kNoHost)});
   logStep("开始连接 =======> ");
   connectTime_ = loop().now();
   received_ = {};
@@ -62,7 +62,7 @@ void RelaydConnectionSocket::onConnected() {
   logStep("发送第一个包 =======> ");
   firstWriteTime_ = loop().now();
   if (!socket_->send(std::exchange(firstPackage_, {}))) {
-    loseLink({RelaydError::ERR_IOERROR, std::string("与服务器通信时出现错误：") + RelaydError::kWriteRefused});
+    loseLink({RelaydError::ERR_IOERROR, fmt::format("与服务器通信时出现错误：{}", RelaydError::kWriteRefused)});
   }
 }
 
