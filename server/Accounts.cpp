@@ -44,6 +44,9 @@ constexpr Account kAccounts[] = {
     {30001, "stranger1", "远山", Role::Stranger, 26, 61'000},
     {30002, "stranger2", "柳叶儿", Role::Stranger, 14, 15'000},
     {30003, "stranger3", "赶集人", Role::Stranger, 7, 3100},
+    {30004, "stranger4", "牧羊姑娘", Role::Stranger, 41, 240'000},
+    {30005, "stranger5", "石磨坊", Role::Stranger, 19, 28'000},
+    {30006, "stranger6", "雨后春笋", Role::Stranger, 5, 1800},
 };
 
 void fund(const Player& player, const Account& account) {

@@ -69,13 +69,15 @@ Value invite(Call& call) {
 void settle(World& world, const Row& request, int status) {
   world.database.run("UPDATE friend_requests SET status = ? WHERE id = ?", {status, request["id"]});
   if (status != kAccepted) return;
-  Player::byUin(world, request["sender"].number())->setFriend(*Player::byUin(world, request["receiver"].number()), true);
+  Player::byUin(world, request["sender"].number())
+      ->setFriend(*Player::byUin(world, request["receiver"].number()), true);
 }
 
 void letTheServiceAccept(const Player& sender) {
   World& world = sender.world();
-  for (const Row& request : world.database.rows("SELECT * FROM friend_requests WHERE sender = ? AND status = ? AND time <= ?",
-                                                {sender.uin(), kPending, world.now - kTimeToAccept})) {
+  for (const Row& request :
+       world.database.rows("SELECT * FROM friend_requests WHERE sender = ? AND status = ? AND time <= ?",
+                           {sender.uin(), kPending, world.now - kTimeToAccept})) {
     if (Player::byUin(world, request["receiver"].number())->isPlayedByService()) settle(world, request, kAccepted);
   }
 }
@@ -84,9 +86,10 @@ Value listRequests(Call& call) {
   letTheServiceAccept(call.player());
   const int64_t me = call.player().uin();
   const Value list = Value::list();
-  for (const Row& request : call.world.database.rows(
-           "SELECT * FROM friend_requests WHERE (sender = ? AND NOT sender_cleared) OR (receiver = ? AND NOT receiver_cleared) ORDER BY id",
-           {me, me})) {
+  for (const Row& request :
+       call.world.database.rows("SELECT * FROM friend_requests WHERE (sender = ? AND NOT sender_cleared) OR (receiver "
+                                "= ? AND NOT receiver_cleared) ORDER BY id",
+                                {me, me})) {
     const bool sent = request["sender"].number() == me;
     list.push(Value::map({{"uin", request[sent ? "receiver" : "sender"].number()},
                           {"owner", sent ? 1 : 2},
@@ -97,9 +100,9 @@ Value listRequests(Call& call) {
 }
 
 Value answerRequest(Call& call) {
-  const std::optional<Row> request =
-      call.world.database.row("SELECT * FROM friend_requests WHERE sender = ? AND receiver = ? AND time = ? AND status = ?",
-                              {call.number("fuin"), call.player().uin(), call.number("t"), kPending});
+  const std::optional<Row> request = call.world.database.row(
+      "SELECT * FROM friend_requests WHERE sender = ? AND receiver = ? AND time = ? AND status = ?",
+      {call.number("fuin"), call.player().uin(), call.number("t"), kPending});
   if (!request) throw Refusal("这条好友请求已经处理过了。");
   settle(call.world, *request, call.integer("id", kAccepted, kRefused));
   return ok();
@@ -110,7 +113,8 @@ Value answerAll(Call& call) {
   const int answer = call.integer("id", kAccepted, kClear);
   const int64_t me = call.player().uin();
   Database& database = call.world.database;
-  for (const Row& request : database.rows("SELECT * FROM friend_requests WHERE receiver = ? AND status = ?", {me, kPending})) {
+  for (const Row& request :
+       database.rows("SELECT * FROM friend_requests WHERE receiver = ? AND status = ?", {me, kPending})) {
     settle(call.world, request, answer == kAccepted ? kAccepted : kRefused);
   }
   if (answer == kClear) {

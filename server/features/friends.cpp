@@ -1,13 +1,29 @@
-// The friend list, what there is to do on each friend's farm, and nicknames.
+// The friend list, what there is to do on each friend's farm, nicknames, and looking players up.
 #include <algorithm>
 
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "server/Farm.h"
 #include "server/Feature.h"
 
 namespace tillora::server {
 namespace {
 
+// Anyone can be looked up, so this tells less than a friend's record. The numbers are as the player typed them.
+Value lookUp(Call& call) {
+  const Value found = Value::list();
+  for (const std::string& number : split(call.text("uinlist"), ",")) {
+    const std::optional<Player> other = Player::byUin(call.world, toInt64(parseNumber(number)));
+    if (!other || !other->hasFarm()) continue;
+    const Value user = describePlayer(*other);
+    found.push(Value::map(
+        {{"uin", user["uin"]}, {"userName", user["userName"]}, {"exp", user["exp"]}, {"vip", user["plumelevel"]}}));
+  }
+  return found;
+}
+
 Value friendList(Call& call) {
+  if (call.has("uinlist")) return lookUp(call);
   const Value list = Value::list({describePlayer(call.player())});
   for (const Player& other : call.player().friends()) list.push(describePlayer(other));
   return list;

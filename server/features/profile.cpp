@@ -80,13 +80,6 @@ Value cancelAccount(Call& call) {
   return ok();
 }
 
-Value deleteFriend(Call& call) {
-  const std::optional<Player> other = Player::byUin(call.world, call.number("fuin"));
-  if (!other || !other->isFriendOf(call.player())) throw Refusal("对方不是您的好友。");
-  call.player().setFriend(*other, false);
-  return ok();
-}
-
 void describe(const Player& player, const Value& user) {
   user.set("frame", player.record(kFrameKey).toInt());
   user.set("plumelevel", vipLevel(player)).set("plumestatus", vipLevel(player) > 0 ? 1 : 0);
@@ -114,7 +107,6 @@ const Feature kFeature({
             {"/cgi-bin/cgi_farm_getpackage", dailyGift},
             {"/cgi-bin/cgi_farm_logoff", acknowledge},
             {"/cgi-bin/cgi_ios_logoff", cancelAccount},
-            {"/cgi-bin/cgi_farm_friend?act=del", deleteFriend},
         },
     .seed = seed,
     .describe = describe,

@@ -70,7 +70,6 @@ void LoadFriendsDataWorker::getFriendsData(FriendsCallback callback) {
 }
 
 void LoadFriendsDataWorker::loadFriendsStatus(FriendsCallback callback) {
-  if (friends_.empty()) friends_ = GameData::friends;
   const auto host = app().hostPlayer();
   if (friendLoading_ || friends_.empty() || !host) return notify(callback, nullptr);
 
@@ -108,7 +107,6 @@ bool LoadFriendsDataWorker::takeList(const Value& answer) {
   friends_ = withHost(std::move(players), app().hostPlayer());
   int rank = 0;
   for (const auto& player : friends_) player->sortId = ++rank;
-  GameData::friends = friends_;
   return true;
 }
 
@@ -120,7 +118,6 @@ bool LoadFriendsDataWorker::takeStatus(const Value& answer) {
     if (flags.isNone()) continue;
     for (int flag = 1; flag <= kStatusFlags; ++flag) player->status[toText(flag)] = flags[flag].truthy();
   }
-  GameData::friends = friends_;
   createFriendsStatus();
   return true;
 }

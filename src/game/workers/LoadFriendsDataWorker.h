@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/GameData.h"
 #include "game/workers/FarmWorker.h"
 
 namespace tillora {
@@ -46,7 +47,7 @@ class LoadFriendsDataWorker final : public FarmWorker {
 
   int login_ = 0;  // Counts the logouts.
   bool friendLoading_ = false;
-  Players friends_;
+  Players& friends_ = GameData::friends;  // The game's one list, so a deleted friend is gone here too.
 
   Players friendsOpraData_;  // The ring.
   size_t index_ = 0;

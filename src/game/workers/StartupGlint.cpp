@@ -8,6 +8,7 @@
 #include "game/modules/business/couponShop/ModuleCouponShop.h"
 #include "game/modules/business/shop/ModuleNewShop.h"
 #include "game/modules/business/warehouse/ModuleWarehouseBag.h"
+#include "game/modules/friendsList/ModuleFriendList.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "game/modules/personinfo/ModulePersonInfo.h"
 #include "game/modules/uitools/ModuleUITools.h"
@@ -58,7 +59,7 @@ void StartupGlint::buildGlintLayers(const Ref<gpu::Sprite>& root) {
   buildUILayer(StageInstance::UILayer);
 
   auto friendListLayer = addLayer(root, "friendListLayer");
-  // TODO(friends): app().registerModule<ModuleFriendList>(Consts::MODULE_FRIENDSLIST, friendListLayer);
+  app().registerModule<ModuleFriendList>(Consts::MODULE_FRIENDSLIST, friendListLayer);
 
   addLayer(root, "subGameLayer");
   GlintPopUpManager::layer = addLayer(root, "dialogLayer");

@@ -16,6 +16,8 @@ void SelectBoxCtrl::setSelect(bool select) {
   clip_->child("signMc").setVisible(select);
 }
 
+void SelectBoxCtrl::destory() { clip_->removeEventListeners(this); }
+
 void SelectBoxCtrl::onClick() {
   setSelect(!isSelect_);
   dispatch(SELECT_CHANGE);

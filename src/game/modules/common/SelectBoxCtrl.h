@@ -16,6 +16,7 @@ class SelectBoxCtrl final : public EventDispatcher {
 
   bool isSelect() const { return isSelect_; }
   void setSelect(bool select);
+  void destory();
 
  private:
   void init() override;

@@ -67,7 +67,8 @@ void AddFriendCtrl::searchByNumber() {
 
 void AddFriendCtrl::searchByHobby() {
   if (wantedHobby_->selectIndex() < 0) return;
-  friends::ask(app_, {{"act", "s"}}, {{"id", wantedHobby_->selectIndex() + 1}}, strong(this, [this](const Value& answer) {
+  friends::ask(app_, {{"act", "s"}}, {{"id", wantedHobby_->selectIndex() + 1}},
+               strong(this, [this](const Value& answer) {
                  if (view_) lookUp(answer["list"].textOr());
                }));
 }

@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/friendsList/PlayerInfoPanel.h"
 
 namespace tillora {
 namespace {
@@ -33,8 +34,15 @@ void PersonInfoNewView::updateFriendPalyerInfo() {
 }
 
 void PersonInfoNewView::onVisitedPanelTouched(TouchEvent& touch) {
-  if (!touch.ended()) return;
-  // TODO(friends): show() one PlayerInfoPanel, made at the first tap, and setData() it with the current player.
+  if (!touch.ended() || !app_.currentPlayer()) return;
+  if (!info_) info_ = make<PlayerInfoPanel>(app_);
+  info_->show();
+  info_->setData(*app_.currentPlayer());
+}
+
+void PersonInfoNewView::dispose() {
+  if (const auto info = std::exchange(info_, nullptr)) info->closeView();
+  gpu::Sprite::dispose();
 }
 
 }  // namespace tillora

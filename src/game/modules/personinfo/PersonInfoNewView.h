@@ -5,6 +5,8 @@
 
 namespace tillora {
 
+class PlayerInfoPanel;
+
 class PersonInfoNewView final : public gpu::Sprite {
  public:
   explicit PersonInfoNewView(IFarmApplication& app) : app_(app), host_(make<PersonInfo>(app)) {}
@@ -19,6 +21,7 @@ class PersonInfoNewView final : public gpu::Sprite {
 
   void setHostPlayerCashBarVisible(bool value) { host_->setCashBarVisible(value); }
   int hostLevel() const { return host_->level(); }
+  void dispose() override;
 
  private:
   void onVisitedPanelTouched(TouchEvent& touch);
@@ -26,6 +29,7 @@ class PersonInfoNewView final : public gpu::Sprite {
   IFarmApplication& app_;
   Ref<PersonInfo> host_;
   Ref<PersonInfo> visited_;
+  Ref<PlayerInfoPanel> info_;
 };
 
 }  // namespace tillora

@@ -7,6 +7,7 @@
 #include "game/guest/GuestModeManager.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
+#include "game/modules/friendsList/view/FriendDeleteView.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/uitools/HudButtons.h"
 #include "game/modules/uitools/UIToolsModel.h"
@@ -60,6 +61,7 @@ void UIToolsController::finalize() {
   app_.removePopUpWin(std::exchange(settings_, nullptr), {}, /*playSound=*/false);
   if (auto mailbox = std::exchange(mailbox_, nullptr)) mailbox->destory();
   if (auto notice = std::exchange(notice_, nullptr)) notice->destory();
+  if (auto confirmation = std::exchange(deleteConfirmation_, nullptr)) confirmation->closeView();
 }
 
 void UIToolsController::setButtonMenuEnabled(bool enabled) {
@@ -183,7 +185,9 @@ void UIToolsController::returnHome() {
 // ---- Deleting the friend whose farm is shown.
 
 void UIToolsController::confirmDeleteFriend() {
-  // TODO(friends): show a FriendDeleteView whose agree function is deleteFriend().
+  deleteConfirmation_ = make<FriendDeleteView>(app_);
+  deleteConfirmation_->agreeFunc = weak(this, &UIToolsController::deleteFriend);
+  deleteConfirmation_->show();
 }
 
 void UIToolsController::deleteFriend() {

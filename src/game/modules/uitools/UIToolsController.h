@@ -9,6 +9,7 @@
 
 namespace tillora {
 
+class FriendDeleteView;
 class IFarmApplication;
 class MailboxController;
 class NoticeController;
@@ -68,6 +69,7 @@ class UIToolsController final : public Object {
   Ref<MailboxController> mailbox_;
   Ref<NoticeController> notice_;
   Ref<SettingWin> settings_;
+  Ref<FriendDeleteView> deleteConfirmation_;
   int maskCount_ = 0;
   bool deleting_ = false;
 };

@@ -68,17 +68,18 @@ Ref<gpu::TextBox> label(const Rect& area, uint32_t color) {
 
 void deleteFriend(IFarmApplication& app, const std::string& uin) {
   app.showLoading();
-  friends::request(app, friends::kServicePath, {{"act", "del"}}, friends::asHost(app, {{"fuin", uin}}),
-                   [&app, uin](const Value& answer) {
-                     app.hideLoading();
-                     if (!friends::succeeded(answer)) {
-                       return app.showAlert(answer["direction"].truthy() ? answer["direction"].toText() : friends::kBusy);
-                     }
-                     app.showAlert("删除成功！");
-                     make<FriendListModel>(app)->deleteFriendByUin(uin);
-                     FarmAssetsManager::playSound(Consts::SOUND_CLICK);
-                     app.dispatch(FriendListView::UPDATE_VIEW);
-                   });
+  friends::request(
+      app, friends::kServicePath, {{"act", "del"}}, friends::asHost(app, {{"fuin", uin}}),
+      [&app, uin](const Value& answer) {
+        app.hideLoading();
+        if (!friends::succeeded(answer)) {
+          return app.showAlert(answer["direction"].truthy() ? answer["direction"].toText() : friends::kBusy);
+        }
+        app.showAlert("删除成功！");
+        make<FriendListModel>(app)->deleteFriendByUin(uin);
+        FarmAssetsManager::playSound(Consts::SOUND_CLICK);
+        app.dispatch(FriendListView::UPDATE_VIEW);
+      });
 }
 
 }  // namespace

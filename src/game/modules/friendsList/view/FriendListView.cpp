@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/FarmVars.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/SingleTexture.h"
 #include "game/gpu/TabButton.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
@@ -97,8 +98,8 @@ void FriendListView::createScroller() {
   if (!layer_) return;
   removeScroller();
   const auto& friends = model_->friendsData();
-  scroller_ = layer_->addChild(make<FriendListScroller>(Value::list({friends.begin(), friends.end()}), designWidth(),
-                                                        kListHeight, 0, kListTop));
+  scroller_ = layer_->addChild(
+      make<FriendListScroller>(Value::list({friends.begin(), friends.end()}), designWidth(), kListHeight, 0, kListTop));
   FriendListScroller::app = &app_;
   scroller_->setName("friendCards");
   scroller_->createList();
@@ -110,7 +111,6 @@ void FriendListView::createScroller() {
 
 void FriendListView::removeScroller() {
   if (!list()) return;
-  app_.appData().friendListPageIndex = list()->pageIndex();
   list()->removeEventListeners(this);
   std::exchange(scroller_, nullptr)->removeFromParent(true);
 }
@@ -152,6 +152,8 @@ void FriendListView::dropDeletedCards() {
 void FriendListView::onIconTapped() {
   dispatch(TOUCH_VIEW);
   callout();
+  addButton_->setVisible(isOpen_);
+  messageButton_->setVisible(isOpen_);
 }
 
 void FriendListView::callout() {
@@ -166,6 +168,7 @@ void FriendListView::callout() {
 }
 
 void FriendListView::closePanel() {
+  if (list()) app_.appData().friendListPageIndex = list()->pageIndex();
   removeScroller();
   if (std::exchange(isOpen_, false)) slide();
 }
@@ -173,8 +176,6 @@ void FriendListView::closePanel() {
 void FriendListView::slide() {
   killTweensOf(layer_);
   icon_->setSelected(isOpen_);
-  addButton_->setVisible(isOpen_);
-  messageButton_->setVisible(isOpen_);
   EffHelper::moveToPoint(layer_, kSlideSeconds, std::nullopt, restingPosition(), isOpen_,
                          weak(this, [this] { dispatch(CLICK_CALLOUT, isOpen_); }));
 }

@@ -14,8 +14,10 @@ namespace tillora {
 namespace {
 
 // Pending, accepted, refused.
-constexpr const char* kSentTexts[] = {"你向该玩家发送了好友请求.", "该玩家通过了你的好友请求.", "该玩家拒绝了你的好友请求."};
-constexpr const char* kReceivedTexts[] = {"该玩家向你发送了好友请求.", "你通过了该玩家的好友请求.", "你拒绝了该玩家的好友请求."};
+constexpr const char* kSentTexts[] = {"你向该玩家发送了好友请求.", "该玩家通过了你的好友请求.",
+                                      "该玩家拒绝了你的好友请求."};
+constexpr const char* kReceivedTexts[] = {"该玩家向你发送了好友请求.", "你通过了该玩家的好友请求.",
+                                          "你拒绝了该玩家的好友请求."};
 
 const char* textOf(const FriendMsg& message) {
   const bool refused = message.status != FriendMsg::PENDING && message.status != FriendMsg::ACCEPTED;

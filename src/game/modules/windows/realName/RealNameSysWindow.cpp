@@ -20,7 +20,8 @@ namespace tillora {
 namespace {
 
 // Only the number of the first kind has a shape that can be checked.
-const std::vector<std::string> kKinds = {"身份证", "港澳台居民往来内地通行证", "港澳台身份证", "护照", "军人/警察身份证"};
+const std::vector<std::string> kKinds = {"身份证", "港澳台居民往来内地通行证", "港澳台身份证", "护照",
+                                         "军人/警察身份证"};
 constexpr Rect kKindList(206, 284, 360, 230);
 
 constexpr char kNameHint[] = "姓名";
@@ -33,7 +34,7 @@ constexpr int kUnticked = 1;
 constexpr int kTicked = 2;
 constexpr double kLoneSubmitX = 383;
 
-Xml settings() { return Addon::xml().child("realname"); }
+Xml formSettings() { return Addon::xml().child("realname"); }
 
 std::string withoutWhitespace(std::string_view text) {
   std::vector<std::string> characters = split(text, "");
@@ -64,7 +65,7 @@ void RealNameSysWindow::init() {
   kinds_->setVisible(false);
   kinds_->addEventListener(Event::CHANGE, this, &RealNameSysWindow::onKindChosen);
 
-  if (settings().value("force").toInt() == 1) {
+  if (formSettings().value("force").toInt() == 1) {
     for (const char* button : {"btnClose", "btnClose2"}) form_->child(button).setVisible(false);
     form_->child("btnSubmit").setX(kLoneSubmitX);
   }
@@ -74,7 +75,7 @@ void RealNameSysWindow::init() {
 void RealNameSysWindow::showNotice() {
   const bool hasAccount = !GuestModeManager::gi().guestMode() && app_.hostPlayer();
   const std::string account = hasAccount ? "<font color='#ff3300'>" + app_.hostPlayer()->uin + "</font>" : "";
-  form_->text("tipsT").setHtmlText(StringUtil::substitute(settings().attribute("tips"), account));
+  form_->text("tipsT").setHtmlText(StringUtil::substitute(formSettings().attribute("tips"), account));
 }
 
 void RealNameSysWindow::addHint(TextField& field, const std::string& hint) {
@@ -128,7 +129,7 @@ void RealNameSysWindow::submit() {
 }
 
 const char* RealNameSysWindow::firstFault() const {
-  const bool strict = settings().value("check").toInt() != 0;
+  const bool strict = formSettings().value("check").toInt() != 0;
   const std::string& number = form_->text("zjIDT").text();
   if (form_->clip("checkMc").currentFrame() != kTicked) return "请阅读并同意 用户隐秘与保护政策";
   if (!isName(form_->text("uNameT").text(), strict)) return "请正确输入您的姓名。";
