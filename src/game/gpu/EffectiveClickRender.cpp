@@ -35,7 +35,11 @@ void EffectiveClickRender::touchRendererHandler(EventType kind) {
 }
 
 void EffectiveClickRender::loopHandler(Event&) {
-  if (press_ && loop().now() - press_->time > kLongPressMilliseconds) {
+  // A sprite that leaves the stage under the finger never hears the release.
+  if (!isOnStage()) {
+    removeEventListener(Event::ENTER_FRAME, this, &EffectiveClickRender::loopHandler);
+    press_.reset();
+  } else if (press_ && loop().now() - press_->time > kLongPressMilliseconds) {
     touchRendererHandler(EffectiveClickEvent::TOUCH_LONG);
   }
 }

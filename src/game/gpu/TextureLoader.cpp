@@ -71,13 +71,14 @@ void TextureLoader::setLoading(bool loading) {
 void TextureLoader::loadTextureComplete(Event& e) {
   const auto work = e.target().as<WorkLoadTexture>();
   work->removeEventListeners(this);
-  if (e.type == Event::COMPLETE) {
+  const bool succeeded = e.type == Event::COMPLETE;
+  if (succeeded) {
     for (const auto& texture : std::vector(work->textures)) dispatchBatch(texture);
-  } else {
-    dispatch(Event::ERROR);
   }
   std::erase(serialQueue_, work);
   std::erase(paiallelQueue_, work);
+  // Only now, so that a listener who asks again does not join the work that has failed.
+  if (!succeeded) dispatch(Event::ERROR);
   work->dispose();
   startWorking(true);
 }

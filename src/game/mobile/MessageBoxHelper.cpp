@@ -99,6 +99,8 @@ void MessageBoxHelper::showAlert(const std::string& msg, double delay) {
   Container& tips = layer(kTipLayer);
   tips.setTouchable(false);
   const Ref<Sprite> toast = tips.addChild(makeToast(msg));
+  // It has one line, however long the message.
+  if (toast->width() > stageWidth_) toast->setScale(stageWidth_ / toast->width());
   toast->setPosition((stageWidth_ - toast->width()) / 2, (stageHeight_ - toast->height()) / 2);
 
   auto motion = make<TweenSequence>();

@@ -55,8 +55,8 @@ class MessageBoxHelper final : public EventDispatcher {
  private:
   struct CustomDialog {
     Ref<Sprite> mask;
-    ClickHandler
-        clickHandler;  // Not in the dialog's listeners, where one that holds the dialog would keep it for ever.
+    // Not in the dialog's listeners, where one that holds the dialog would keep it for ever.
+    ClickHandler clickHandler;
     bool closing = false;
   };
 

@@ -52,8 +52,10 @@ struct Movie::Decoded {
 };
 
 Ref<Movie> Movie::fromBytes(std::string_view bytes) {
+  const std::span file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!isMovieFile(file)) return nullptr;
   try {
-    return make<Movie>(readMovie({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+    return make<Movie>(readMovie(file));
   } catch (const MovieError& error) {
     trace(std::string("unreadable movie: ") + error.what());
     return nullptr;

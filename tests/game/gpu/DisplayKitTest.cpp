@@ -180,6 +180,13 @@ TEST_F(DisplayKitTest, ATapIsShortAndStillAndALongPressRepeats) {
   EXPECT_THAT(press(0, {0, -25}), testing::IsEmpty());
   EXPECT_THAT(press(2500, {}), testing::Each("EffectiveClickEvent_TouchLong"));
   EXPECT_NEAR(heard_.size(), loop().frameRate() / 2, 1);
+
+  heard_.clear();
+  stage().pointerDown({100, 100});
+  soil->removeFromParent();
+  stage().pointerUp({100, 100});
+  loop().advance(3000);
+  EXPECT_THAT(heard_, testing::IsEmpty());
 }
 
 TEST_F(DisplayKitTest, PopUpsAreAnnouncedOnceAndCanHideTheLayersBelow) {

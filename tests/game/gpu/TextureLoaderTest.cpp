@@ -72,12 +72,14 @@ TEST_F(TextureLoaderTest, RequestsShareAWorkAndThenItsTexture) {
 }
 
 TEST_F(TextureLoaderTest, AfterARestartThePictureComesFromItsBlobUnderEitherScheme) {
-  const std::string addresses[] = {url("rose.png"), url("leaf.png", "http")};
+  answer("gift.png", solidFrame(4, 4).bmd->encodePng());  // The "gif" in its key does not make the blob a picture.
+  const std::string addresses[] = {url("rose.png"), url("leaf.png", "http"), url("gift.png")};
   for (const auto& address : addresses) ASSERT_TRUE(load(address));
   const size_t requests = received("/art/").size();
   delivered_.clear();
   restart();
   start();
+  Consts::DEBUG_SERVER = true;  // Its rewriting of addresses must leave the keys alone too.
 
   for (const auto& address : addresses) {
     EXPECT_TRUE(loader().hasCache(address));
@@ -90,7 +92,7 @@ TEST_F(TextureLoaderTest, AfterARestartThePictureComesFromItsBlobUnderEitherSche
   loader().requestCacheTexture(url("rose.texture"));
   loader().requestCacheTexture(url("unknown.texture"));
   loop().settle();
-  EXPECT_EQ(delivered_.size(), 3u);
+  EXPECT_EQ(delivered_.size(), 4u);
   EXPECT_EQ(errors_, 0);
 }
 
@@ -159,6 +161,16 @@ TEST_F(TextureLoaderTest, AFailureIsReportedOnceAndStoresNothing) {
   app().appendBytesToVFS(url("rose.texture"), "no blob");
   EXPECT_FALSE(load(url("rose.png")));
   EXPECT_EQ(errors_, 1);
+}
+
+TEST_F(TextureLoaderTest, AListenerMayAskAgainAfterAFailure) {
+  answer("gone.png", "", 404);
+  loader().addEventListener(Event::ERROR, owner(), [this] {
+    if (errors_ == 1) loader().requestTexture(url("gone.png"), false);
+  });
+  load(url("gone.png"));
+  EXPECT_EQ(received("gone.png").size(), 2u);
+  EXPECT_EQ(errors_, 2);
 }
 
 TEST_F(TextureLoaderTest, APictureIsRedrawnOnlyToShrinkIt) {

@@ -87,6 +87,13 @@ TEST_F(OverlayTest, AToastRisesFromTheCentreFadesAndTakesNoTouches) {
   EXPECT_EQ(layer("tipLayer").numChildren(), 0);
 }
 
+TEST_F(OverlayTest, ALongToastShrinksToTheScreen) {
+  boxes_->showAlert(std::string(200, 'W'));
+  const Rect toast = layer("tipLayer").getChildAt(0)->bounds();
+  EXPECT_NEAR(toast.x, 0, 0.01);
+  EXPECT_NEAR(toast.right(), 1280, 0.01);
+}
+
 TEST_F(OverlayTest, TheConfirmDialogAnswersOnceAndDropsOtherRequestsMeanwhile) {
   boxes_->showDialog("买吗？", [&] {
     calls_.push_back("spent");

@@ -26,6 +26,11 @@ bool ResourceParser::bytesToResource(Bytes bytes, const std::string& url, Resour
   return identified;
 }
 
+std::string ResourceParser::getResourceType(std::string_view url) const {
+  const bool isBlob = url.ends_with(".texture") || url.ends_with(".bmf");
+  return isBlob ? ResourceType::UNKNOWN : ResourceType::getType(url);
+}
+
 void ResourceParser::netToLocal(Bytes bytes, const std::string&, BytesCallback parserComplete) {
   notify(std::move(parserComplete), std::move(bytes));
 }

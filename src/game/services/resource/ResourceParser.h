@@ -18,7 +18,8 @@ class ResourceParser : public Object {
   virtual bool bytesToResource(Bytes bytes, const std::string& url, ResourceCallback parserComplete);
   // Calls back once with the bytes to keep, here the same ones.
   virtual void netToLocal(Bytes bytes, const std::string& url, BytesCallback parserComplete);
-  std::string getResourceType(std::string_view url) const { return ResourceType::getType(url); }
+  // As ResourceType::getType(), except that the key of a stored blob ("gift.texture") always stands for raw bytes.
+  std::string getResourceType(std::string_view url) const;
 };
 
 }  // namespace tillora

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kLoadingTextSize = 32;
 constexpr uint32_t kLoadingTextColor = 0xFFEC0B;
+constexpr GlowFilter kLoadingTextGlow{.color = 0, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 12};
 
 }  // namespace
 
@@ -59,7 +60,7 @@ bool FarmTextureLoader::orignalHasFile(const std::string& name) const { return a
 
 void FarmTextureLoader::onLoadingChanged() {
   if (loading()) {
-    farm_->showLoadingText("加载中...", kLoadingTextSize, kLoadingTextColor, {GlowFilter{.color = 0, .alpha = 1}});
+    farm_->showLoadingText("加载中...", kLoadingTextSize, kLoadingTextColor, {kLoadingTextGlow});
   } else {
     farm_->hideLoading("loadingText");
   }

@@ -4,12 +4,16 @@
 #include "game/app/IFarmApplication.h"
 #include "game/configs/DataZH.h"
 #include "game/gpu/BatchTexture.h"
+#include "game/gpu/Button.h"
+#include "game/gpu/GPUTextureField.h"
+#include "game/gpu/GlintImage.h"
 #include "game/model/Item.h"
 #include "game/services/texture/AbstractItemRender.h"
 #include "game/services/texture/FarmTextureConfig.h"
 #include "game/services/texture/ItemIconTexturePool.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
+#include "runtime/gpu/TextBox.h"
 #include "runtime/graphics/BitmapData.h"
 #include "tests/support/AssetTest.h"
 
@@ -154,6 +158,43 @@ TEST_F(FarmTextureLoaderTest, ClearingOneCardsIconLeavesItToTheOthers) {
   second->loadIcon();
   loop().advance(100);
   EXPECT_FALSE(second->icon()->texture()->disposed());
+}
+
+class PriceCard final : public AbstractItemRender {
+ public:
+  using AbstractItemRender::AbstractItemRender;
+  std::vector<Ref<gpu::Image>> getBatchImages() const override { return getGPUTextfieldImages(*price_); }
+  Ref<gpu::TextBox> title;
+  int purchases = 0;
+
+ private:
+  void createView() override {
+    addChildScale9Image("card", 0, 0, 100, 0);
+    addChildImage("coin", 5, 6);
+    addChildButton("buy", [this] { ++purchases; }, 50, 50);
+    title = addTextField("白萝卜", 80, 30, 1, 2);
+    price_ = addChildTextureField("digit", "12", 20, 30, nullptr, "price");
+    setTextValue("price", "21");
+  }
+  Ref<GPUTextureField> price_;
+};
+
+TEST_F(FarmTextureLoaderTest, ACardIsBuiltFromItsAtlasInDesignUnits) {
+  AbstractItemRender::tl = &loader();
+  AbstractItemRender::scale = 2;
+  const auto atlas = make<BatchTexture>(64, 64, false);
+  for (const char* name : {"card", "coin", "buy", "digit_1", "digit_2"}) atlas->insertBmd(name, make<BitmapData>(10, 10));
+  atlas->upload();
+  const auto card = stage().gpuStage().addChild(make<PriceCard>(atlas));
+
+  EXPECT_EQ(card->child("card").bounds(), Rect(0, 0, 200, 20));
+  EXPECT_EQ(card->child("coin").bounds(), Rect(10, 12, 20, 20));
+  EXPECT_EQ(card->title->bounds(), Rect(2, 4, 160, 60));
+  stage().tap({110, 110});
+  EXPECT_EQ(card->purchases, 1);
+  const auto digits = card->getBatchImages();
+  ASSERT_EQ(digits.size(), 2u);
+  EXPECT_EQ(digits[1]->position(), Point(51.5, 60));
 }
 
 TEST_F(FarmTextureLoaderTest, ThePoolLetsGoOfUnusedIconsPastItsSize) {
