@@ -96,6 +96,7 @@ void ResourceLoader::start() {
     versions_[name.namePart] = name.version;
   }
   deleteOldVersion(updateStoreName());
+  opening_ = true;
   openNextStore();
 }
 
@@ -107,7 +108,18 @@ void ResourceLoader::openNextStore() {
     return store->start();
   }
   complete_ = true;
-  dispatch(Event::COMPLETE);
+  endOpening(Event::COMPLETE);
+}
+
+void ResourceLoader::endOpening(EventType outcome) {
+  opening_ = false;
+  for (const Callback<>& callback : std::exchange(afterOpening_, {})) guarded("resource callback", callback);
+  dispatch(outcome);
+}
+
+void ResourceLoader::afterOpening(Callback<> callback) {
+  if (!opening_) return callback();
+  afterOpening_.push_back(std::move(callback));
 }
 
 void ResourceLoader::close() {

@@ -33,6 +33,8 @@ class ResourceLoader : public IWork {
   void dispose() override {}
   // Whether every store is open.
   bool complete() const { return complete_; }
+  // Calls back at once, unless the stores are being opened: then as soon as that has ended, well or badly.
+  void afterOpening(Callback<> callback);
   // Raises Event::CLOSE when every store has answered.
   void close();
 
@@ -71,7 +73,8 @@ class ResourceLoader : public IWork {
   std::string updateStoreName() const;
   std::vector<Ref<EmberFastCache>> stores() const;
   void openNextStore();
-  void onStoreFailed() { dispatch(Event::ERROR); }
+  void onStoreFailed() { endOpening(Event::ERROR); }
+  void endOpening(EventType outcome);
   void onStoreClosed();
   void deleteOldVersion(std::string_view name);
 
@@ -93,7 +96,9 @@ class ResourceLoader : public IWork {
   std::map<std::string, std::string> versions_;                // By the name part of a file name.
   // Files that have arrived and are being decoded. They are cached only when that succeeds.
   std::map<std::string, std::weak_ptr<const Bytes>> decoding_;
+  std::vector<Callback<>> afterOpening_;
   size_t storesClosing_ = 0;
+  bool opening_ = false;
   bool complete_ = false;
 };
 

@@ -21,7 +21,12 @@ std::string SceneBackground::seasonalUrl() const {
 void SceneBackground::choose(IFarmApplication& app, Callback<const File&> onChosen) const {
   const std::string url = app.replaceCurlowUrl(seasonalUrl());
   if (url.empty()) return onChosen(defaultPicture);
+  // At start-up the scene loads while the stores open, and only they know whether the picture has been fetched before.
+  app.rsLoader()->afterOpening([&app, *this, url, onChosen] { chooseSeasonal(app, url, onChosen); });
+}
 
+void SceneBackground::chooseSeasonal(IFarmApplication& app, const std::string& url,
+                                     Callback<const File&> onChosen) const {
   const File saved = File::storage(ResourceLoader::VERSION_FOLDER).resolve(savedCopy);
   if (app.hasFile(url) && IOStream::hasFile(saved.url())) return onChosen(saved);
 

@@ -24,6 +24,7 @@ struct SceneBackground {
 
  private:
   std::string seasonalUrl() const;
+  void chooseSeasonal(IFarmApplication& app, const std::string& url, Callback<const File&> onChosen) const;
 };
 
 }  // namespace tillora

@@ -8,6 +8,7 @@
 #include "game/configs/Addon.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/mobile/Cookies.h"
+#include "game/services/resource/ResourceLoader.h"
 #include "game/services/texture/TextureConsts.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/display/Bitmap.h"
@@ -129,6 +130,10 @@ TEST_F(FarmAssetsManagerTest, ASeasonalBackgroundIsFetchedOnceAndFallsBackToTheD
   setSeason("act_backgournd", "2026/6/1", 5, "spring");
   EXPECT_EQ(farmBackground(), 5);
   EXPECT_EQ(farmBackground(), 5);
+  app().rsLoader()->close();
+  loop().settle();
+  app().rsLoader()->start();
+  EXPECT_EQ(farmBackground(), 5) << "while the stores open";
   EXPECT_EQ(received("spring").size(), 1u);
 
   setSeason("act_backgournd", "2026/7/1", 5, "spring");

@@ -171,7 +171,8 @@ class PriceCard final : public AbstractItemRender {
   void createView() override {
     addChildScale9Image("card", 0, 0, 100, 0);
     addChildImage("coin", 5, 6);
-    addChildButton("buy", [this] { ++purchases; }, 50, 50);
+    addChildButton(
+        "buy", [this] { ++purchases; }, 50, 50);
     title = addTextField("白萝卜", 80, 30, 1, 2);
     price_ = addChildTextureField("digit", "12", 20, 30, nullptr, "price");
     setTextValue("price", "21");
@@ -183,7 +184,8 @@ TEST_F(FarmTextureLoaderTest, ACardIsBuiltFromItsAtlasInDesignUnits) {
   AbstractItemRender::tl = &loader();
   AbstractItemRender::scale = 2;
   const auto atlas = make<BatchTexture>(64, 64, false);
-  for (const char* name : {"card", "coin", "buy", "digit_1", "digit_2"}) atlas->insertBmd(name, make<BitmapData>(10, 10));
+  for (const char* name : {"card", "coin", "buy", "digit_1", "digit_2"})
+    atlas->insertBmd(name, make<BitmapData>(10, 10));
   atlas->upload();
   const auto card = stage().gpuStage().addChild(make<PriceCard>(atlas));
 
