@@ -27,7 +27,8 @@ namespace {
 constexpr Point kBackgroundSize(94, 102);
 constexpr uint32_t kOwnColor = 0xEEB549;
 constexpr uint32_t kFriendColor = 0xDDB16B;
-constexpr GlowFilter kShownFarmGlow{.color = 0xF16601, .blurX = 3, .blurY = 3, .strength = 3, .quality = 4};
+// Its many passes carry it beyond a head frame.
+constexpr GlowFilter kShownFarmGlow{.color = 0xF16601, .blurX = 3, .blurY = 3, .strength = 3, .quality = 15};
 
 constexpr Rect kAvatar(24, 26, 80, 80);
 constexpr Rect kFrame(-15, -15, 160, 170);
