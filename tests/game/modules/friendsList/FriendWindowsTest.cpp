@@ -36,7 +36,8 @@ class FriendWindowsTest : public GameTest {
 };
 
 TEST_F(FriendWindowsTest, RequestsArePagedNewestFirstAndAnsweredOnEveryPage) {
-  openMessages({{30001, 2, 0}, {30002, 2, 0}, {30003, 2, 1}, {30004, 2, 2}, {30005, 1, 0}, {30006, 1, 1}, {30006, 1, 7}});
+  openMessages(
+      {{30001, 2, 0}, {30002, 2, 0}, {30003, 2, 1}, {30004, 2, 2}, {30005, 1, 0}, {30006, 1, 1}, {30006, 1, 7}});
   play(R"(sent getFriendList uinlist=30006,30005
           until "1/3"
           until "该玩家拒绝了你的好友请求."

@@ -22,7 +22,7 @@ namespace tillora {
 namespace {
 
 // While the bar is shut, the tutorial's hand points at the icon's upper right.
-constexpr Rect kIcon(40, 0, 92, 101);
+constexpr Rect kIcon(14, 0, 116, 101);
 constexpr double kGap = 8;
 constexpr double kBackgroundTop = kIcon.bottom() + kGap;
 constexpr double kListTop = kBackgroundTop + 30;
@@ -32,8 +32,8 @@ constexpr double kListHeight = FriendListRender::HEIGHT + kListPadding.bottom;
 constexpr double kBarHeight = kListTop + kListHeight;
 constexpr ui::Insets kShelfInsets{.top = 18, .right = 22, .bottom = 11, .left = 22};
 
-constexpr double kAddButtonX = 150;
-constexpr double kMessageButtonX = 246;
+constexpr double kAddButtonX = 134;
+constexpr double kMessageButtonX = 230;
 constexpr double kTabOverlap = 2;
 constexpr uint32_t kTabFontSize = 18;
 

@@ -1,9 +1,9 @@
 // The real-name form, which nothing in the game opens.
+#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/modules/windows/realName/RealNameSysWindow.h"
 #include "game/utils/Utils.h"
-#include "game/app/Consts.h"
 #include "runtime/display/TextField.h"
 #include "tests/support/GameTest.h"
 
@@ -54,7 +54,8 @@ TEST_F(RealNameTest, TheChecksRunInOrder) {
     field("uNameT").setText(name);
     field("zjIDT").setText(number);
     passed_ = 0;
-    play(std::string("wait 4000 \n tap btnZjMore \n tap realNameSys.RNRChooseListRender/=") + kind + "\n tap btnSubmit");
+    play(std::string("wait 4000 \n tap btnZjMore \n tap realNameSys.RNRChooseListRender/=") + kind +
+         "\n tap btnSubmit");
     EXPECT_EQ(field("zjNameT").text(), kind);
     if (fault) play(std::string("until \"") + fault + '"');
     EXPECT_EQ(passed_, fault ? 0 : 1);
