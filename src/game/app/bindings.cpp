@@ -1,8 +1,10 @@
 // The application object as scripts and activities call it, the modules' APIs and the game's constants. Of the login,
 // they get the account number and the nickname: never the cookie, the token or what is derived from them.
 #include "game/app/Consts.h"
+#include "game/app/ConstsEvent.h"
 #include "game/app/FarmApplication.h"
 #include "game/app/FarmVars.h"
+#include "game/app/GlobalModel.h"
 #include "game/app/api/IConfigurableActivityAPI.h"
 #include "game/app/api/ICouponShopAPI.h"
 #include "game/app/api/ILoginAPI.h"
@@ -13,6 +15,7 @@
 #include "game/app/api/IPersonInfoModuleAPI.h"
 #include "game/app/api/ISkywheelAPI.h"
 #include "game/app/api/IWarehouseBagAPI.h"
+#include "game/control/http/IServerServices.h"
 #include "game/mobile/DeviceInfo.h"
 #include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
@@ -40,9 +43,10 @@ Callback<> withParam(Any function, Any param) {
   return [function, param] { function.call(param.isNone() ? Value::List() : Value::List{param}); };
 }
 
-void request(App& app, int id, Any get, Any post, ResultCallback onComplete, ErrorCallback onError, Any /*packager*/,
-             Any /*parser*/, std::optional<int> timeout, bool showLoading) {
-  app.request(id, get, post, onComplete, onError, {.timeout = timeout, .isShowLoading = showLoading});
+template <class Sender>
+void request(Sender& sender, int id, Any get, Any post, ResultCallback onComplete, ErrorCallback onError,
+             Any /*packager*/, Any /*parser*/, std::optional<int> timeout, bool showLoading) {
+  sender.request(id, get, post, onComplete, onError, {.timeout = timeout, .isShowLoading = showLoading});
 }
 
 void showDialog(App& app, Text msg, Any onOk, Any okParam, bool single, Any onCancel, Any cancelParam, Text tip) {
@@ -80,6 +84,7 @@ const Binding kApplication(
         BIND_GETTER(App, appData),
         BIND_GETTER(App, loginInfo),
         BIND_GETTER(App, deviceInfo),
+        BIND_GETTER(App, isSupportRemoteNotifiction),
         BIND_METHOD(App, login),
         BIND_METHOD(App, loginOut),
         BIND_METHOD(App, exitGame),
@@ -89,7 +94,8 @@ const Binding kApplication(
         BIND_METHOD(App, getModule),
         BIND_METHOD(App, getModuleAPI),
         property("mainloop", nullptr, &App::setMainloop),
-        method("request", &request),
+        method("request", &request<App>),
+        BIND_GETTER(App, serverService),
 
         // Players.
         property("hostPlayer", &App::hostPlayer, &App::setHostPlayer),
@@ -144,6 +150,8 @@ const Binding kApplication(
         BIND_METHOD(App, loadResourceWithOutCache),
         BIND_METHOD(App, loadLocalBitmap),
         BIND_METHOD(App, requestBitmap),
+        BIND_METHOD(App, appendBytesToVFS),
+        BIND_METHOD(App, saveVersionResource),
         BIND_METHOD(App, hasFile),
         BIND_METHOD(App, updateHasFile),
         BIND_METHOD(App, orignalHasFile),
@@ -221,6 +229,8 @@ const Binding kFarmApplication(type<FarmApplication, App>("game.app.FarmApplicat
                                {
                                    property("vipState", &FarmApplication::vipState, &FarmApplication::setVipState),
                                    BIND_METHOD(FarmApplication, getAndroidPushParam),
+                                   BIND_METHOD(FarmApplication, getFrameRateByDevice),
+                                   BIND_METHOD(FarmApplication, createStatusLog),
                                    BIND_METHOD(FarmApplication, showVIPHouse),
                                    method("vl", &FarmApplication::loginOut),
                                });
@@ -230,31 +240,45 @@ const Binding kLoginData(type<LoginData>("game.model.LoginData"), {
                                                                       readOnlyField("nickName", &LoginData::nickName),
                                                                   });
 
-const Binding kFarmVars(type<FarmVars>("game.app.FarmVars"), {
-                                                                 BIND_FIELD(FarmVars, isReLogin),
-                                                                 BIND_FIELD(FarmVars, isNewReigsterUser),
-                                                                 BIND_FIELD(FarmVars, stageWidth),
-                                                                 BIND_FIELD(FarmVars, stageHeight),
-                                                                 BIND_FIELD(FarmVars, isNewApp),
-                                                                 BIND_FIELD(FarmVars, isYsNewApp),
-                                                                 BIND_FIELD(FarmVars, localVersion),
-                                                                 BIND_FIELD(FarmVars, night),
-                                                                 BIND_FIELD(FarmVars, gameSvrTime),
-                                                                 BIND_FIELD(FarmVars, currentPalyerHaveChanged),
-                                                                 BIND_FIELD(FarmVars, emberVars),
-                                                                 BIND_FIELD(FarmVars, friendListPageIndex),
-                                                                 BIND_FIELD(FarmVars, friendListSelectIndex),
-                                                             });
+const Binding kFarmVars(
+    type<FarmVars>("game.app.FarmVars"),
+    {
+        property("dataZH_URL", &FarmVars::dataZH_URL, &FarmVars::setDataZH_URL),
+        property("addon_URL", &FarmVars::addon_URL, &FarmVars::setAddon_URL),
+        property("activity_info_m_URL", &FarmVars::activity_info_m_URL, &FarmVars::setActivity_info_m_URL),
+        property("cooperativeInfo_URL", &FarmVars::cooperativeInfo_URL, &FarmVars::setCooperativeInfo_URL),
+        BIND_FIELD(FarmVars, isReLogin),
+        BIND_FIELD(FarmVars, isNewReigsterUser),
+        BIND_FIELD(FarmVars, stageWidth),
+        BIND_FIELD(FarmVars, stageHeight),
+        BIND_FIELD(FarmVars, isNewApp),
+        BIND_FIELD(FarmVars, isYsNewApp),
+        BIND_FIELD(FarmVars, localVersion),
+        BIND_FIELD(FarmVars, night),
+        BIND_FIELD(FarmVars, gameSvrTime),
+        BIND_FIELD(FarmVars, currentPalyerHaveChanged),
+        BIND_FIELD(FarmVars, emberVars),
+        BIND_FIELD(FarmVars, friendListPageIndex),
+        BIND_FIELD(FarmVars, friendListSelectIndex),
+    });
 
 const Binding kCommonEvent(type<Event>("game.app.CommonEvent"), {constructs<Event, Text, Value, bool>({{1, nullptr}})});
 
 // ---- Requests and modules.
+
+const Binding kServerServices(type<IServerServices>("game.control.http.IServerServices"),
+                              {
+                                  method("request", &request<IServerServices>),
+                                  BIND_METHOD(IServerServices, getRequestURL),
+                              });
 
 const Binding kRequestEvent(type<RequestEvent, Event>("game.control.http.RequestEvent"),
                             {
                                 BIND_FIELD(RequestEvent, getParam),
                                 BIND_FIELD(RequestEvent, postParam),
                                 BIND_FIELD(RequestEvent, requestId),
+                                BIND_FIELD(RequestEvent, bytesLoaded),
+                                BIND_FIELD(RequestEvent, bytesTotal),
                                 BIND_FIELD(RequestEvent, responseTime),
                             });
 
@@ -343,11 +367,9 @@ const Binding kPersonInfo(type<IPersonInfoModuleAPI>("game.app.api.IPersonInfoMo
                           {BIND_METHOD(IPersonInfoModuleAPI, setPersonViewVisible)});
 const Binding kSkywheel(type<ISkywheelAPI>("game.app.api.ISkywheelAPI"), {BIND_METHOD(ISkywheelAPI, show)});
 
-// ---- Constants. Scripts spell out the names of events, sounds and modules.
+// ---- Constants.
 
 const Binding kConsts(statics("game.app.Consts"), {
-                                                      BIND_CONSTANT(Consts, APP_ID),
-                                                      BIND_CONSTANT(Consts, LAND_NUM),
                                                       BIND_VARIABLE(Consts, VERSION),
                                                       BIND_VARIABLE(Consts, BUILD_NO),
                                                       BIND_VARIABLE(Consts, FRAME_RATE),
@@ -361,7 +383,173 @@ const Binding kConsts(statics("game.app.Consts"), {
                                                       BIND_VARIABLE(Consts, IS_WIFI),
                                                       BIND_VARIABLE(Consts, FISH_MAX_SIZE),
                                                       BIND_VARIABLE(Consts, serviceTime),
+                                                      BIND_VARIABLE(Consts, COPYRIGHT_VERSION),
+                                                      BIND_CONSTANT(Consts, APP_ID),
+                                                      BIND_CONSTANT(Consts, VFS_VERSION),
+                                                      BIND_CONSTANT(Consts, LAND_NUM),
+                                                      BIND_CONSTANT(Consts, FISH_MAX_LEVEL),
+                                                      BIND_CONSTANT(Consts, FIRST_YOUJI_TOOL_ID),
+                                                      BIND_CONSTANT(Consts, SO_CLIENT_VERSION),
+                                                      BIND_CONSTANT(Consts, SO_REPORT_SCREEN_SCALE),
+                                                      BIND_CONSTANT(Consts, MUSIC_LOGIN),
+                                                      BIND_CONSTANT(Consts, MUSIC_MAIN),
+                                                      BIND_CONSTANT(Consts, MUSIC_MAIN_NIGHT),
+                                                      BIND_CONSTANT(Consts, MUSIC_SKY),
+                                                      BIND_CONSTANT(Consts, MUSIC_SEA),
+                                                      BIND_CONSTANT(Consts, MUSIC_MV),
+                                                      BIND_CONSTANT(Consts, SOUND_PLANT),
+                                                      BIND_CONSTANT(Consts, SOUND_DIG),
+                                                      BIND_CONSTANT(Consts, SOUND_CLEAR_WEED),
+                                                      BIND_CONSTANT(Consts, SOUND_WATER),
+                                                      BIND_CONSTANT(Consts, SOUND_CLEAR_PEST),
+                                                      BIND_CONSTANT(Consts, SOUND_DOBAD),
+                                                      BIND_CONSTANT(Consts, SOUND_DIG_FISH),
+                                                      BIND_CONSTANT(Consts, SOUND_GET_FISH),
+                                                      BIND_CONSTANT(Consts, SOUND_PUT_FISH),
+                                                      BIND_CONSTANT(Consts, SOUND_FEED_FISH),
+                                                      BIND_CONSTANT(Consts, SOUND_FERT),
+                                                      BIND_CONSTANT(Consts, SOUND_HARVEST),
+                                                      BIND_CONSTANT(Consts, SOUND_GOT_MONEY),
+                                                      BIND_CONSTANT(Consts, SOUND_GOT_EXP),
+                                                      BIND_CONSTANT(Consts, SOUND_LOCK),
+                                                      BIND_CONSTANT(Consts, SOUND_BRID_1),
+                                                      BIND_CONSTANT(Consts, SOUND_BRID_2),
+                                                      BIND_CONSTANT(Consts, SOUND_BRID_3),
+                                                      BIND_CONSTANT(Consts, SOUND_OPEN_MENU),
+                                                      BIND_CONSTANT(Consts, SOUND_SWITCH_MENU),
+                                                      BIND_CONSTANT(Consts, SOUND_CLICK),
+                                                      BIND_CONSTANT(Consts, SOUND_ENTER_GAME),
+                                                      BIND_CONSTANT(Consts, SOUND_UPGRADE),
+                                                      BIND_CONSTANT(Consts, SOUND_GOTO_HOME),
+                                                      BIND_CONSTANT(Consts, SOUND_DOG_EVENT),
+                                                      BIND_CONSTANT(Consts, SOUND_SELECTED_LAND),
+                                                      BIND_CONSTANT(Consts, SOUND_NOT_DO),
+                                                      BIND_CONSTANT(Consts, SOUND_RED_EVENT),
+                                                      BIND_CONSTANT(Consts, SOUND_SELECTED_FISH),
+                                                      BIND_CONSTANT(Consts, SOUND_BUSINESS),
+                                                      BIND_CONSTANT(Consts, SOUND_INTOR_FINISH),
+                                                      BIND_CONSTANT(Consts, MODULE_INITIALZE),
+                                                      BIND_CONSTANT(Consts, MODULE_LOGIN),
+                                                      BIND_CONSTANT(Consts, MODULE_MAIN_SCENE),
+                                                      BIND_CONSTANT(Consts, MODULE_PERSONINFO),
+                                                      BIND_CONSTANT(Consts, MODULE_UITOOLS),
+                                                      BIND_CONSTANT(Consts, MODULE_FRIENDSLIST),
+                                                      BIND_CONSTANT(Consts, MODULE_SHOP),
+                                                      BIND_CONSTANT(Consts, MODULE_COUPON_SHOP),
+                                                      BIND_CONSTANT(Consts, MODULE_WAREHOURSE),
+                                                      BIND_CONSTANT(Consts, MODULE_WNDMAIN),
+                                                      BIND_CONSTANT(Consts, MODULE_CONFIGURABLE_ACTIVITY),
+                                                      BIND_CONSTANT(Consts, MODULE_ACTIVITY),
+                                                      BIND_CONSTANT(Consts, MODULE_SKYWHEEL),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_SEED),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_DECORATE),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_TOOL),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_DOGFOOD),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_MONEY),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_EXP),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_EXP_ALTER),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_WEAPON),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_CARD),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_FISH),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_FISHFEED),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_VIRTUAL),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_COUPON),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_CASH),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_ROMOTE),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_GEM),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_SEAFISH),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_ZHENZHU),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_SEA_ITEM),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_MINE_ITEM),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_SEA_HP_ID),
+                                                      BIND_CONSTANT(Consts, ITEM_TYPE_SEA_SHELL_ID),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_CROP_PRODUCT),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_COUPON_CROP_PRODUCT),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_CROP_SEED),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_COUPON_CROP_SEED),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_FISH_PRODUCT),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_COUPON_FISH_PRODUCT),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_FISH_SEED),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_COUPON_FISH_SEED),
+                                                      BIND_CONSTANT(Consts, WAREHUSE_TOOLS),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_TOP),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_BUTTOM),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_LEFT),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_RIGHT),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_RIGHT_EX),
+                                                      BIND_CONSTANT(Consts, MAIN_ALIGN_FISHPOOL),
+                                                      BIND_CONSTANT(Consts, TEXTURE_MAIN),
+                                                      BIND_CONSTANT(Consts, EVENT_LOGINING),
+                                                      BIND_CONSTANT(Consts, LOGIN_PROGRESS),
+                                                      BIND_CONSTANT(Consts, LOGIN_MESSAGE),
+                                                      BIND_CONSTANT(Consts, LOGIN_FAIL),
+                                                      BIND_CONSTANT(Consts, GET_CONFIG),
+                                                      BIND_CONSTANT(Consts, EVENT_CONFIG_LOADED),
+                                                      BIND_CONSTANT(Consts, EVENT_GET_STARTUPDATA),
+                                                      BIND_CONSTANT(Consts, LOADING_COMPLETE),
+                                                      BIND_CONSTANT(Consts, REMOVE_GRIL_LOADING),
+                                                      BIND_CONSTANT(Consts, LOGIN_INIT_COMPLETE),
+                                                      BIND_CONSTANT(Consts, INTRO_INIT_COMPLETE),
+                                                      BIND_CONSTANT(Consts, EVENT_INTRO_PLAYED),
+                                                      BIND_CONSTANT(Consts, ENTER_CARTOON_PLAYED),
+                                                      BIND_CONSTANT(Consts, CLOSE_SKY_WHEEL),
+                                                      BIND_CONSTANT(Consts, EVENT_LOGIN_OVERTIME),
+                                                      BIND_CONSTANT(Consts, EVENT_LOGOUT),
+                                                      BIND_CONSTANT(Consts, EVENT_UNLOAD_MODULE),
+                                                      BIND_CONSTANT(Consts, EVENT_LOGIN_LISTEN),
+                                                      BIND_CONSTANT(Consts, SKEY_FAIL),
+                                                      BIND_CONSTANT(Consts, EVENT_EXIT_INKIT),
+                                                      BIND_CONSTANT(Consts, EVENT_CHANGE_HOSTPLAYER),
+                                                      BIND_CONSTANT(Consts, EVENT_CHANGE_CURRENTPLAYER),
+                                                      BIND_CONSTANT(Consts, EVENT_GOTO_FRIENDHOME),
+                                                      BIND_CONSTANT(Consts, EVENT_CHANGE_OP_STATUS),
+                                                      BIND_CONSTANT(Consts, EVENT_BACKGROUND_COMPLETE),
+                                                      BIND_CONSTANT(Consts, TOUCH_GLINT_SCENE),
+                                                      BIND_CONSTANT(Consts, EVENT_UPDATE_ACT),
+                                                      BIND_CONSTANT(Consts, EVENT_CONFIGURABLE_ACTIVITY_CUSTOM_SIGNAL),
+                                                      BIND_CONSTANT(Consts, EVENT_GAMEDATA_RELOADED),
+                                                      BIND_CONSTANT(Consts, EVENT_HOST_LEVELUP),
+                                                      BIND_CONSTANT(Consts, EVENT_OPREATE_COMPLETE),
+                                                      BIND_CONSTANT(Consts, EVENT_OPREATE_ERROR),
+                                                      BIND_CONSTANT(Consts, EVENT_LAND_CHENGED),
+                                                      BIND_CONSTANT(Consts, EVENT_OPEN_BAG),
+                                                      BIND_CONSTANT(Consts, EVENT_CLOSE_BAG),
+                                                      BIND_CONSTANT(Consts, EVENT_CLOSE_WAREHOUSEBAG),
+                                                      BIND_CONSTANT(Consts, EVENT_BAG_CLICK_MATURE),
+                                                      BIND_CONSTANT(Consts, EVENT_BAG_CLICK_OTHER),
+                                                      BIND_CONSTANT(Consts, EVENT_BAG_CLICK_CLEAR),
+                                                      BIND_CONSTANT(Consts, EVENT_UPDATE_HIVE),
+                                                      BIND_CONSTANT(Consts, EVENT_UPDATE_HIVE_SCENE),
+                                                      BIND_CONSTANT(Consts, EVENT_HEALTHMODE_TIMEOUT),
+                                                      BIND_CONSTANT(Consts, EVENT_CLOSE_SHOP),
+                                                      BIND_CONSTANT(Consts, EVENT_CLOSE_COUPON_SHOP),
+                                                      BIND_CONSTANT(Consts, EVENT_PAY_CASH_SUCCEED),
+                                                      BIND_CONSTANT(Consts, EVENT_CALLUP_ANDROID_APPLICATION),
+                                                      BIND_CONSTANT(Consts, INIT_SEAGAME),
+                                                      BIND_CONSTANT(Consts, READY_SEAGAME),
+                                                      BIND_CONSTANT(Consts, START_SEAGAME),
+                                                      BIND_CONSTANT(Consts, ENTER_SEAGAME),
+                                                      BIND_CONSTANT(Consts, OVER_SEAGAME),
+                                                      BIND_CONSTANT(Consts, EXIT_SEAGAME),
+                                                      BIND_CONSTANT(Consts, DESTORY_SEAGAME),
                                                   });
+
+const Binding kConstsEvent(statics("game.app.ConstsEvent"),
+                           {
+                               BIND_CONSTANT(ConstsEvent, EVENT_ENTER_MY_MINE),
+                               BIND_CONSTANT(ConstsEvent, EVENT_EXIT_MY_MINE),
+                               BIND_CONSTANT(ConstsEvent, EVENT_BACK_TO_MY_MINE),
+                               BIND_CONSTANT(ConstsEvent, EVENT_ENTER_OTHER_MINE),
+                               BIND_CONSTANT(ConstsEvent, EVENT_UPDATE_OTHERS_MINE_SEARCH_CONDITION),
+                               BIND_CONSTANT(ConstsEvent, EVENT_FRASH_TEAM),
+                               BIND_CONSTANT(ConstsEvent, EVENT_OPEN_YANJIUSUO),
+                               BIND_CONSTANT(ConstsEvent, EVENT_RECHARGE_SUCCESS),
+                           });
+
+const Binding kGlobalModel(statics("game.app.GlobalModel"), {
+                                                                BIND_VARIABLE(GlobalModel, game_place),
+                                                                BIND_VARIABLE(GlobalModel, realname),
+                                                            });
 
 }  // namespace
 }  // namespace tillora::reflect

@@ -16,7 +16,7 @@ constexpr int kInstructionReceived = 3;
 }  // namespace
 
 FcmController::FcmController(IFarmApplication& app)
-    : app_(app), interval_(toInt(parseInt(Addon::xml().child("fcm").attribute("gap_t"), 10))) {}
+    : app_(app), GAP_T(toInt(parseInt(Addon::xml().child("fcm").attribute("gap_t"), 10))) {}
 
 void FcmController::start() {
   seconds_ = 0;
@@ -28,7 +28,7 @@ void FcmController::start() {
 void FcmController::destory() { clearTimer(timer_); }
 
 void FcmController::onSecond() {
-  if (interval_ == 0 || ++seconds_ % interval_ != 0) return;
+  if (GAP_T == 0 || ++seconds_ % GAP_T != 0) return;
   seconds_ = 0;
   report();
 }

@@ -24,7 +24,7 @@ class FcmController final : public Object {
   void send(const RequestParams& form, ResultCallback onComplete = {});
 
   IFarmApplication& app_;
-  int interval_;  // In seconds; 0 means that only the first report is sent.
+  int GAP_T;  // In seconds; 0 means that only the first report is sent.
   int seconds_ = 0;
   Ref<Timer> timer_;
 };

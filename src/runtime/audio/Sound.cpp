@@ -61,7 +61,8 @@ Bytes decode(const Bytes& mp3) {
 // The loop's clock says where it is and when it ends, heard or not. Every repeat starts from the same position.
 class Channel final : public SoundChannel {
  public:
-  Channel(double start, double end, int times) : start_(start), span_(end - start), times_(times) {}
+  Channel(std::string name, double start, double end, int times)
+      : name_(std::move(name)), start_(start), span_(end - start), times_(times) {}
   ~Channel() override { silence(); }
 
   double position() const override {
@@ -70,9 +71,11 @@ class Channel final : public SoundChannel {
   }
 
   void stop() override {
-    if (!stoppedAfter_) stoppedAfter_ = loop().now() - startedAt_;
     clearTimer(endTimer_);
     silence();
+    if (stoppedAfter_) return;
+    stoppedAfter_ = loop().now() - startedAt_;
+    loop().dispatch(Sound::STOPPED, name_);
   }
 
   void sound(Samples samples) {
@@ -108,6 +111,7 @@ class Channel final : public SoundChannel {
     samples_ = nullptr;
   }
 
+  std::string name_;
   double start_;
   double span_;
   int times_;
@@ -127,7 +131,7 @@ class Mp3Sound final : public Sound {
   double length() const override { return length_; }
 
   Ref<SoundChannel> play(double position, int times) override {
-    const auto channel = make<Channel>(std::min(std::max(0.0, position), length_), length_, std::max(times, 1));
+    const auto channel = make<Channel>(name_, std::min(std::max(0.0, position), length_), length_, std::max(times, 1));
     if (samples_) {
       channel->sound(samples_);
     } else if (perRun<SoundDevice>().isOpen() && !loop().isVirtual()) {

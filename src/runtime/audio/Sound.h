@@ -25,6 +25,8 @@ class Sound : public Object {
  public:
   // Raised on the loop whenever a sound starts, with its name as data.
   static constexpr EventType STARTED = "soundStarted";
+  // Likewise whenever one is stopped before its end.
+  static constexpr EventType STOPPED = "soundStopped";
 
   // Empty when the bytes are no MP3. Cheap: nothing is decoded until it is heard.
   static Ref<Sound> fromBytes(Bytes bytes, std::string name = {});

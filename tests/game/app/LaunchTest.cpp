@@ -1,8 +1,9 @@
+#include <filesystem>
+
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/app/LoadingCartoon.h"
 #include "game/app/Tillora_mobile.h"
-#include "game/app/VideoMovie.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Stage.h"
@@ -18,6 +19,21 @@ class LaunchTest : public ApplicationTest {
     auto game = stage().addChild(make<Tillora_mobile>());
     loop().settle();
     return game;
+  }
+
+  // Mounts a copy of the package, made of links, that lacks this file of res/images.
+  void removeFromPackage(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path res = File::application("res").nativePath(), package = storageFolder_ + "/package";
+    fs::create_directories(package / "res/images");
+    for (const char* folder : {"", "images"}) {
+      for (const fs::path entry : fs::directory_iterator(res / folder)) {
+        const fs::path link = package / "res" / folder / entry.filename();
+        if (!fs::exists(link)) fs::create_symlink(entry, link);
+      }
+    }
+    ASSERT_TRUE(fs::remove(package / "res/images" / name));
+    mountFolders(package, storageFolder_);
   }
 };
 
@@ -58,11 +74,21 @@ TEST_F(LaunchTest, ReportsOnlyARunThatDiedOnItsWayIn) {
   }
 }
 
-TEST_F(LaunchTest, ALogoWithoutItsPictureEndsAtOnce) {
-  mountFolders(storageFolder_, storageFolder_);
-  auto logo = stage().addChild(make<VideoMovie>());
-  loop().settle();
-  EXPECT_TRUE(logo->bComplete());
+TEST_F(LaunchTest, WithoutItsSplashTheApplicationStartsAtOnceAndShowsNoLogo) {
+  removeFromPackage("animation.qvf");
+  EXPECT_TRUE(launch()->application()->getModule(Consts::MODULE_LOGIN));
+  EXPECT_FALSE(named("splash") || named("studioLogo"));
+}
+
+TEST_F(LaunchTest, TheConsentScreenIsNotLostWithTheLogosPicture) {
+  removeFromPackage("Kivra.jpg");
+  auto game = launch();
+  int clauses = 0;
+  game->application()->addEventListener("NewAppShowClause", owner(),
+                                        [&] { clauses += bool(game->application()->getModule(Consts::MODULE_LOGIN)); });
+  loop().advance(5100);
+  EXPECT_EQ(clauses, 1);
+  EXPECT_FALSE(named("studioLogo"));
 }
 
 TEST_F(LaunchTest, TheCartoonCoversTheSceneUntilLoadingEnds) {

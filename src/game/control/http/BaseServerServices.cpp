@@ -92,7 +92,7 @@ void BaseServerServices::request(int requestId, const RequestParams& getParams, 
     return notify(onNetError,
                   RequestErrorEvent(RequestError::HTTP_ERR_UNKOWN_REQUESTID, "未知的请求id:" + toText(requestId)));
   }
-  if (https_ && !Consts::DEBUG_SERVER) url = replaceFirst(*url, "http:", "https:");
+  if (bHttps_ && !Consts::DEBUG_SERVER) url = replaceFirst(*url, "http:", "https:");
 
   auto exchange = make<Exchange>();
   exchange->service = this;

@@ -20,7 +20,7 @@ class BaseServerServices : public IServerServices {
                ResultCallback onComplete = {}, ErrorCallback onNetError = {},
                const RequestOptions& options = {}) override;
   std::optional<std::string> getRequestURL(int requestId) const override;
-  void useHttps(bool value) override { https_ = value; }
+  void useHttps(bool value) override { bHttps_ = value; }
 
   // The URL with the parameters joined to its query. An empty map only makes sure of the "?"; no map changes nothing.
   static std::string appendGetParams(std::string_view url, const Value& getParams);
@@ -37,7 +37,7 @@ class BaseServerServices : public IServerServices {
  private:
   class Exchange;
 
-  bool https_ = false;
+  bool bHttps_ = false;
 };
 
 }  // namespace tillora

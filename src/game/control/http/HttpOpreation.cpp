@@ -22,7 +22,7 @@ bool isSendable(const HttpHeaders& headers) {
 void HttpOpreation::send(const FormRequest& body, int timeout) {
   sendTime_ = loop().now();
   byteTotal_ = byteLoaded_ = 0;
-  timeout_ = setTimeout(this, timeout, [this] { fail(RequestError::HTTP_ERR_TIMEOUT, "网络超时"); });
+  timeoutID_ = setTimeout(this, timeout, [this] { fail(RequestError::HTTP_ERR_TIMEOUT, "网络超时"); });
   if (isSendable(body.headers)) {
     startTransfer(body);
   } else {
@@ -31,14 +31,14 @@ void HttpOpreation::send(const FormRequest& body, int timeout) {
   }
 }
 
-void HttpOpreation::close() { clearTimer(timeout_); }
+void HttpOpreation::close() { clearTimer(timeoutID_); }
 
 void HttpOpreation::startTransfer(const FormRequest& body) {
   fetch({.url = body.url,
          .method = body.method,
          .headers = body.headers,
          .body = encodeForm(body.form),
-         .idleTimeout = timeout_->delay() + kLingerTime},
+         .idleTimeout = timeoutID_->delay() + kLingerTime},
         {.onStatus = weak(this, &HttpOpreation::onStatus),
          .onProgress = weak(this, &HttpOpreation::onProgress),
          .onDone = weak(this, &HttpOpreation::onDone)});
@@ -67,7 +67,7 @@ void HttpOpreation::fail(int errorType, std::string errorContext) {
 }
 
 void HttpOpreation::finish(RequestEvent&& outcome) {
-  if (!timeout_) return;
+  if (!timeoutID_) return;
   close();
   outcome.bytesLoaded = byteLoaded_;
   outcome.bytesTotal = byteTotal_;

@@ -41,7 +41,7 @@ class HttpOpreation final : public IOperation {
   double byteTotal_ = 0;
   double byteLoaded_ = 0;
   double sendTime_ = 0;
-  Ref<Timer> timeout_;  // Empty once closed.
+  Ref<Timer> timeoutID_;  // Empty once closed.
 };
 
 // A hook that may rewrite a finished request just before it is sent.
