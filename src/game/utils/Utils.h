@@ -104,7 +104,7 @@ struct Utils {
   static void stroke(const Ref<DisplayObject>& display);
   static void unStroke(const Ref<DisplayObject>& display);
 
-  // `name` is that of a font constant of FarmTextureConfig, such as "TF_RED".
+  // `name` is that of a font constant of FarmTextureConfig, such as "TF_RED". Blank without a main atlas.
   static Ref<GPUTextureField> createGPUTF(const std::string& name, double x, double y, double scale,
                                           TextAlign align = TextAlign::Left);
   // The texture comes with its use count raised; lower it when letting go. A failed load never answers.

@@ -2,6 +2,7 @@
 #include "game/app/DeviceProfile.h"
 #include "game/app/FarmVars.h"
 #include "game/app/ORBExtension.h"
+#include "game/app/api/IConfigurableActivityAPI.h"
 #include "game/app/api/IWarehouseBagAPI.h"
 #include "game/control/Module.h"
 #include "game/mobile/Cookies.h"
@@ -180,6 +181,29 @@ TEST_F(FarmApplicationTest, AsksForTheDevicesFactsUntilItHasThem) {
   EXPECT_THAT(app().getPhoneMsg().keys(), ElementsAre("MODEL", "MANUFACTURER"));
   phone->description = "MODEL:other";
   EXPECT_EQ(app().getPhoneMsg()["MODEL"], "X1");
+}
+
+TEST_F(FarmApplicationTest, ALinkOpensOutsideOrInAPageThatTellsItsActivityWhenItCloses) {
+  struct Activities final : FarmModule, IConfigurableActivityAPI {
+    using FarmModule::FarmModule;
+    void showActivityEnter(bool) override {}
+    void listenEvent(const std::string&, const std::string&, const std::string&) override {}
+    void removeEvent(const std::string&) override {}
+    void executeFun(const std::string& function, const std::string& id) override { ran.push_back(id + function); }
+    std::vector<std::string> ran;
+  };
+  auto activities = make<Activities>("");
+  app().fakeModules[Consts::MODULE_CONFIGURABLE_ACTIVITY] = activities;
+  std::vector<std::string> opened;
+  device().linkOpener = [&](const std::string& url) { opened.push_back(url); };
+  const std::string url = "https://asset.tillora.test/rules.html";
+
+  app().openURL(url);
+  app().openURL(url, "_internal", "thank", "7");
+  EXPECT_THAT(opened, ElementsAre(url));
+  EXPECT_TRUE(activities->ran.empty());
+  tap(named("DefaultCloseButton"));
+  EXPECT_THAT(activities->ran, ElementsAre("7thank"));
 }
 
 TEST_F(FarmApplicationTest, ShortcutsReachAModuleOnlyWhileItRuns) {

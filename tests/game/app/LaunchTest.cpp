@@ -27,8 +27,8 @@ class LaunchTest : public ApplicationTest {
     const fs::path res = File::application("res").nativePath(), package = storageFolder_ + "/package";
     fs::create_directories(package / "res/images");
     for (const char* folder : {"", "images"}) {
-      for (const fs::path entry : fs::directory_iterator(res / folder)) {
-        const fs::path link = package / "res" / folder / entry.filename();
+      for (const auto& entry : fs::directory_iterator(res / folder)) {
+        const fs::path link = package / "res" / folder / entry.path().filename();
         if (!fs::exists(link)) fs::create_symlink(entry, link);
       }
     }

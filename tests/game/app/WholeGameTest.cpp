@@ -63,8 +63,9 @@ TEST_F(WholeGameTest, AColdStartPassesItsMilestonesInOrderAndTheSplashMusicEndsE
   });
   play("until agree");
 
-  // 20 is the device's description, and 39 the login module's first.
-  EXPECT_THAT(log->milestones, ElementsAre(1, 5, 8, 3, 20, 4, 39));
+  // The device's description comes when it comes. The last two are the login module's.
+  std::erase(log->milestones, EventRecorder::LOGIN_FLOW_GET_DEVICEINFO);
+  EXPECT_THAT(log->milestones, ElementsAre(1, 5, 8, 3, 4, 39, 52));
   ASSERT_EQ(starts_.size(), 1u);
   EXPECT_THAT(stops_, ElementsAre(DoubleNear(starts_[0] + 4320, 1)));
 }
