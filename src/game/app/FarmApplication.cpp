@@ -30,6 +30,7 @@
 #include "game/model/LoginStore.h"
 #include "game/modules/common/DialogViewBase.h"
 #include "game/modules/common/ToolTips.h"
+#include "game/modules/configurableActivity/ModuleConfigurableActivity.h"
 #include "game/modules/login/ModuleLogin.h"
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
@@ -251,9 +252,7 @@ void FarmApplication::onLoginTexturesLoaded() {
 
 // From the back to the front.
 void FarmApplication::registerModules() {
-  auto activityViews = newModuleContainer();
-  // TODO(activities): registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, activityViews);
-
+  registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, newModuleContainer());
   registerModule<ModuleLogin>(Consts::MODULE_LOGIN, newModuleContainer());
 
   auto wheelViews = newModuleContainer();

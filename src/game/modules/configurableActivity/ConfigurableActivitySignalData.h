@@ -10,13 +10,9 @@
 namespace tillora {
 
 struct ConfigurableActivitySignalData final : Object {
-  // A reply has this target and this type, and as its data the id of the function to run.
-  static constexpr char REPLY_TARGET[] = "control";
-  static constexpr char REPLY_TYPE[] = "callbackFunction";
-
-  std::string target;
+  std::string target;  // A ConfigurableActivitySlotType.
   std::string type;
-  std::string data;
+  std::string data;  // In a reply, the id of the function to run.
   uint32_t seq = 0;  // Pairs a reply with the signal that it answers.
 };
 

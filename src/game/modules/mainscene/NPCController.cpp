@@ -8,7 +8,8 @@
 #include "game/gpu/TextureClip.h"
 #include "game/gpu/TextureLoader.h"
 #include "game/modules/configurableActivity/ConfigurableActivitySignalData.h"
-#include "game/modules/configurableActivity/ConfigurableActivityUtil.h"
+#include "game/modules/configurableActivity/consts/ConfigurableActivityTypes.h"
+#include "game/modules/configurableActivity/utils/ConfigurableActivityUtil.h"
 
 namespace tillora {
 namespace {
@@ -132,8 +133,8 @@ void NPCController::replyToTouch(const Order& order, DisplayObject& picture, boo
 
 void NPCController::reply(const std::string& functionId, uint32_t seq) {
   auto signal = make<ConfigurableActivitySignalData>();
-  signal->target = ConfigurableActivitySignalData::REPLY_TARGET;
-  signal->type = ConfigurableActivitySignalData::REPLY_TYPE;
+  signal->target = ConfigurableActivitySlotType::ACTIVITY_CONTROLLER;
+  signal->type = ConfigurableActivitySignalCallbackType::CALLBACK_FUNCTION;
   signal->data = functionId;
   signal->seq = seq;
   app_.dispatch(Consts::EVENT_CONFIGURABLE_ACTIVITY_CUSTOM_SIGNAL, signal);
