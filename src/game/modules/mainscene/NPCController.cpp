@@ -45,11 +45,12 @@ void NPCController::finalize() {
 
 void NPCController::onConfigurableActivitySignal(Event& event) {
   const auto signal = event.data.as<ConfigurableActivitySignalData>();
-  if (!signal || (signal->target != "farm_npc" && signal->target != "farm_dialog")) return;
+  using Slot = ConfigurableActivitySlotType;
+  if (!signal || (signal->target != Slot::FARM_NPC && signal->target != Slot::FARM_DIALOG)) return;
 
   const Value params = ConfigurableActivityUtil::unserializeStringParams(signal->data);
   if (signal->type == ConfigurableActivitySignalType_NPC::ADD_TEXTURE_TO_STAGE) {
-    add({.layer = signal->target == "farm_npc" ? backLayer_ : frontLayer_,
+    add({.layer = signal->target == Slot::FARM_NPC ? backLayer_ : frontLayer_,
          .params = params,
          .seq = signal->seq,
          .cacheName = TextureLoader::getCacheURL(params["url"].textOr())});
