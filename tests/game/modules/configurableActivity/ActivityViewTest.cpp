@@ -1,4 +1,5 @@
 // The views, icons and movies of activities: dimming, property settings, countdowns and forms.
+#include "game/control/IModule.h"
 #include "game/gpu/GlintPopUpManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -129,7 +130,7 @@ TEST_F(ActivityViewTest, MoviesPlayOnceAndMessagesShow) {
                              action("loadMovie", "resourceID='absent' completeFunction='loaded'")) +
         function("loaded", say("loaded") + action("playMovie", "resourceID='confetti' completeFunction='played'")) +
         function("played", say("played") + action("showAlert", "text='{self_lv}级'")));
-  const auto layer = find(Consts::MODULE_CONFIGURABLE_ACTIVITY).as<Container>();
+  const auto layer = app().getModule(Consts::MODULE_CONFIGURABLE_ACTIVITY)->container();
   play("wait 500");
   EXPECT_EQ(layer->numChildren(), 1);
   play(R"(until "30级")");
