@@ -42,8 +42,8 @@ std::string cardSettings(int today, bool claimed) {
   for (int day = 0; day < kDays; ++day) {
     const Gift& gift = kGifts[day];
     const char* state = day > today ? "coming" : day < today || claimed ? "claimed" : "today";
-    settings.push_back(fmt::format("day{0}.gotoAndStop={1}&day{0}.prizeTF.text={2}&day{0}.money.gotoAndStop={3}", day + 1,
-                                   state, caption(gift), gift.currency));
+    settings.push_back(fmt::format("day{0}.gotoAndStop={1}&day{0}.prizeTF.text={2}&day{0}.money.gotoAndStop={3}",
+                                   day + 1, state, caption(gift), gift.currency));
     if (gift.id != 0) settings.push_back(fmt::format("day{}.icon.addIcon={}_{}_100", day + 1, gift.type, gift.id));
   }
   return join(settings, "&");

@@ -157,7 +157,8 @@ void Controller::preload(const Config& config) {
   app_.showLoading();
   const auto state = std::make_shared<Preload>(Preload{config, urls.size()});
   for (const std::string& url : urls) {
-    app_.loadResource(url, strong(this, [this, state, url](const Ref<Resource>& art) { onPreloaded(*state, url, art); }));
+    app_.loadResource(url,
+                      strong(this, [this, state, url](const Ref<Resource>& art) { onPreloaded(*state, url, art); }));
   }
 }
 
@@ -240,8 +241,9 @@ void Controller::sendSigned(const Events::Request& request, const Value& form, R
 // ---- Signals.
 
 void Controller::sendSignal(const Events::Signal& signal) {
-  Debugger::log(fmt::format("[ Activity] 发送信号，目标[{}]，种类[{}]，信息[{}]", signal.target, signal.type, signal.data),
-                LogType::SYSTEM);
+  Debugger::log(
+      fmt::format("[ Activity] 发送信号，目标[{}]，种类[{}]，信息[{}]", signal.target, signal.type, signal.data),
+      LogType::SYSTEM);
   const auto record = make<ConfigurableActivitySignalData>();
   record->target = signal.target;
   record->type = signal.type;

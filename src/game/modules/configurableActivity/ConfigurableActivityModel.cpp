@@ -26,7 +26,8 @@ bool ConfigurableActivityModel::read(const Xml& section) {
   return true;
 }
 
-std::vector<Ref<ConfigurableActivityConfig>> ConfigurableActivityModel::getActivitiesByType(std::string_view trigger) const {
+std::vector<Ref<ConfigurableActivityConfig>> ConfigurableActivityModel::getActivitiesByType(
+    std::string_view trigger) const {
   auto found = activities_;
   std::erase_if(found, [&](const auto& activity) { return !contains(activity->triggerType, trigger); });
   return found;

@@ -73,10 +73,9 @@ void ConfigurableActivityRenderer::hideView(const ConfigurableActivityView& reco
   settings_->stopCountdowns();
   if (tweenType != ConfigurableActivityHideTweenType::FLOAT) return removeView(clip);
   killTweensOf(clip);
-  tween(clip, kFloatOutSeconds)
-      .y(clip->y() - kFloatDistance)
-      .alpha(0)
-      .onComplete(strong(this, [this, clip] { removeView(clip); }));
+  tween(clip, kFloatOutSeconds).y(clip->y() - kFloatDistance).alpha(0).onComplete(strong(this, [this, clip] {
+    removeView(clip);
+  }));
 }
 
 void ConfigurableActivityRenderer::removeBlocker(const std::string& name) {

@@ -121,8 +121,9 @@ void ConfigurableActivitySettings::startCountdown(const Ref<TextField>& field, c
 
   Ref<Timer>& timer = countdowns_[field];
   clearTimer(timer);
-  timer = setInterval(this, countdown.interval * 1000.0, [this, countdown] { onTick(countdown); },
-                      countdown.total / countdown.interval);
+  timer = setInterval(
+      this, countdown.interval * 1000.0, [this, countdown] { onTick(countdown); },
+      countdown.total / countdown.interval);
 }
 
 void ConfigurableActivitySettings::onTick(const Countdown& countdown) {

@@ -12,8 +12,10 @@ using testing::IsEmpty;
 class ActivityFlowTest : public ActivityTest {
  protected:
   // Says its id when it starts, and "/" and its id when it ends.
-  static std::string announced(const std::string& id, const std::string& attributes, const std::string& resources = "") {
-    return activity("id='" + id + "' " + attributes, function("init", say(id)) + function("fin", say("/" + id)), resources);
+  static std::string announced(const std::string& id, const std::string& attributes,
+                               const std::string& resources = "") {
+    return activity("id='" + id + "' " + attributes, function("init", say(id)) + function("fin", say("/" + id)),
+                    resources);
   }
 };
 
@@ -68,8 +70,8 @@ TEST_F(ActivityFlowTest, ActionsComputeAndJump) {
     return branch(type, "valueA='" + a + "' valueB='" + b + "' targetAction='4'");
   };
   const auto version = [&](const std::string& other) {
-    return branch("compareVersion",
-                  "comparedVersion='" + other + "' targetActionIfLess='2' targetActionIfEqual='3' targetActionIfGreater='4'");
+    return branch("compareVersion", "comparedVersion='" + other +
+                                        "' targetActionIfLess='2' targetActionIfEqual='3' targetActionIfGreater='4'");
   };
   const std::vector<std::pair<std::string, std::string>> cases = {
       {push("3") + push("4") + action("stackSub") + sayTop, "-1"},
@@ -114,7 +116,8 @@ TEST_F(ActivityFlowTest, ActionsComputeAndJump) {
 
 TEST_F(ActivityFlowTest, CyclesAndRecursionAreCutOff) {
   const std::string recurse = action("callFunction", "funName='callActionByAId' funParams='deep'");
-  start(function("cycle", say("x") + action("jump", "targetAction='1'")) + function("deep", say("x") + recurse + recurse));
+  start(function("cycle", say("x") + action("jump", "targetAction='1'")) +
+        function("deep", say("x") + recurse + recurse));
   call("cycle");
   EXPECT_EQ(said().size(), ConfigurableActivityRuntime::kMaxActionsPerRun / 2);
   call("deep");
@@ -124,7 +127,8 @@ TEST_F(ActivityFlowTest, CyclesAndRecursionAreCutOff) {
 TEST_F(ActivityFlowTest, AnActivityEndsItselfOnceAndOnlyAClearedOneStaysAway) {
   start(function("init", say("init") + action("delayedCall", "delayedSeconds='1.5' delayedFunction='late'")) +
         function("late", say("late")) + function("fin", say("fin") + action("finishRunning")) +
-        function("finish", action("finishRunning") + say("no")) + function("clear", action("clearActivity") + say("no")));
+        function("finish", action("finishRunning") + say("no")) +
+        function("clear", action("clearActivity") + say("no")));
   play("wait 1400");
   call("finish");
   call("late");
@@ -155,7 +159,8 @@ TEST_F(ActivityFlowTest, AnEventKeepsItsLastBindingAndLosesItWithTheModule) {
 TEST_F(ActivityFlowTest, RequestsAreSignedAndEndInTheFunctionsOfTheLast) {
   const auto send = [](const std::string& method) {
     return action("networkRequest", "url='https://main.tillora.test/probe_" + method + "' method='" + method +
-                                        "' params='lv={self_lv}=cut&bare' successCallBack='" + method + "' failCallBack='failed'");
+                                        "' params='lv={self_lv}=cut&bare' successCallBack='" + method +
+                                        "' failCallBack='failed'");
   };
   const std::string homeTime = toText(app().startupData()->serverTime);
   play(R"(answer probe_get json {"ecode":-1,"list":[7,8]}
@@ -169,8 +174,11 @@ TEST_F(ActivityFlowTest, RequestsAreSignedAndEndInTheFunctionsOfTheLast) {
   const std::string appkey = md5Hex(homeTime + "key10001");
   const server::Request get = requests("probe_get").at(0).request;
   EXPECT_EQ(get.method, "POST");
-  EXPECT_EQ(get.query, (server::Fields{{"appkey", appkey}, {"farmTime", homeTime}, {"lv", "30"},
-                                       {"requestMethod", "get"}, {"showLoading", "false"}}));
+  EXPECT_EQ(get.query, (server::Fields{{"appkey", appkey},
+                                       {"farmTime", homeTime},
+                                       {"lv", "30"},
+                                       {"requestMethod", "get"},
+                                       {"showLoading", "false"}}));
   const server::Request post = requests("probe_post").at(0).request;
   EXPECT_EQ(post.form.at("appkey"), appkey);
   EXPECT_NE(post.form.at("farmTime"), homeTime);

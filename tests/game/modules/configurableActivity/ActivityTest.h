@@ -29,7 +29,9 @@ class ActivityTest : public GameTest {
   static std::string action(const std::string& type, const std::string& operands = "") {
     return "<Action type='" + type + "' " + replaceAll(operands, "&", "&amp;") + "/>";
   }
-  static std::string say(const std::string& text) { return action("sendSignal", "target='test' detail='" + text + "'"); }
+  static std::string say(const std::string& text) {
+    return action("sendSignal", "target='test' detail='" + text + "'");
+  }
   static std::string function(const std::string& id, const std::string& actions) {
     return "<Function id='" + id + "'>" + actions + "</Function>";
   }
@@ -39,7 +41,8 @@ class ActivityTest : public GameTest {
   }
   // It starts with the function "init" and ends with "fin".
   static std::string activity(const std::string& attributes, const std::string& functions,
-                              const std::string& resources = resource("panel") + resource("icon") + resource("confetti")) {
+                              const std::string& resources = resource("panel") + resource("icon") +
+                                                             resource("confetti")) {
     return "<Activity triggerType='enterFarmStage,more' initFunction='init' finFunction='fin' " + attributes +
            "><Resources>" + resources + "</Resources><Functions>" + functions + "</Functions></Activity>";
   }

@@ -14,9 +14,12 @@ using testing::ElementsAre;
 class ActivityViewTest : public ActivityTest {
  protected:
   static std::string show(const std::string& operands = "") {
-    return action("showView", "viewName='view' resourceID='panel' x='0.5' y='300' onclick_claimBtn='clicked' " + operands);
+    return action("showView",
+                  "viewName='view' resourceID='panel' x='0.5' y='300' onclick_claimBtn='clicked' " + operands);
   }
-  static std::string hide(const std::string& operands = "") { return action("hideView", "viewName='view' " + operands); }
+  static std::string hide(const std::string& operands = "") {
+    return action("hideView", "viewName='view' " + operands);
+  }
 
   Ref<MovieClip> view() {
     play("until view");
@@ -82,7 +85,8 @@ TEST_F(ActivityViewTest, CountdownsReachZeroAtAnyInterval) {
   const auto countdown = [](const std::string& id, const std::string& numbers) {
     return function(id, show("paramsSet='clockTF.text=start&clockTF.tick=" + numbers + ",1,done'"));
   };
-  const std::string sayClock = action("pushProperty", "pushKey='v' instanceName='clockTF' property='text'") + say("{v}");
+  const std::string sayClock =
+      action("pushProperty", "pushKey='v' instanceName='clockTF' property='text'") + say("{v}");
   start(function("init", show() + action("listenEvent", "value='clockTF_tick' successCallBack='tick'")) +
         function("tick", sayClock) + function("done", say("done")) + function("hide", hide()) +
         countdown("seconds", "1,3,2,true") + countdown("uneven", "2,7,1,false") + countdown("short", "5,3,1,false") +
@@ -104,7 +108,8 @@ TEST_F(ActivityViewTest, CountdownsReachZeroAtAnyInterval) {
 
 TEST_F(ActivityViewTest, AFormIsSentOnceAndOnlyWhenFilledIn) {
   start(function("init", show()) + function("register", show("paramsSet='phone=order&street=order&street.text=true'")) +
-        function("submit", action("submitForm", "url='https://main.tillora.test/probe' key='order' successCallBack='sent'")) +
+        function("submit",
+                 action("submitForm", "url='https://main.tillora.test/probe' key='order' successCallBack='sent'")) +
         function("sent", say("{ticket}")));
   const auto clip = view();
   for (const char* name : {"phone", "street"}) {

@@ -37,11 +37,13 @@ ConfigurableActivityConfig::ConfigurableActivityConfig(const Xml& element)
   for (const Xml& function : element.child("Functions").children("Function")) functions_.emplace_back(function);
 }
 
-const ConfigurableActivityFunctionConfig* ConfigurableActivityConfig::getFunctionById(std::string_view functionId) const {
+const ConfigurableActivityFunctionConfig* ConfigurableActivityConfig::getFunctionById(
+    std::string_view functionId) const {
   return findById(functions_, functionId);
 }
 
-const ConfigurableActivityResourceConfig* ConfigurableActivityConfig::getResourceConfigById(std::string_view resourceId) const {
+const ConfigurableActivityResourceConfig* ConfigurableActivityConfig::getResourceConfigById(
+    std::string_view resourceId) const {
   return findById(resources_, resourceId);
 }
 

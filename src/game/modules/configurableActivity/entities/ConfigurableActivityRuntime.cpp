@@ -12,6 +12,7 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/ScreenAdaptiveUtil.h"
 #include "game/modules/configurableActivity/ConfigurableActivitySignalData.h"
+#include "game/modules/configurableActivity/consts/ConfigurableActivityActionType.h"
 #include "game/modules/configurableActivity/consts/ConfigurableActivityTypes.h"
 #include "game/modules/configurableActivity/entities/ConfigurableActivityView.h"
 #include "game/modules/configurableActivity/managers/ConfigurableActivityRuntimeManager.h"
@@ -139,56 +140,58 @@ void Runtime::calculate(Operation operation) {
 }
 
 void Runtime::perform(Action& action) {
+  using Type = ConfigurableActivityActionType;
   using R = Runtime&;
   using A = Action&;
-  // clang-format off
   static const std::map<std::string_view, Callback<R, A>> kActions = {
-      {"showView", &Runtime::showView},
-      {"hideView", [](R r, A a) { r.hide(r.views_, a, Events::HIDE_VIEW); }},
-      {"showIcon", &Runtime::showIcon},
-      {"hideIcon", [](R r, A a) { r.hide(r.icons_, a, Events::HIDE_ICON); }},
-      {"showLoading", [](R r, A) { r.raise(Events::SHOW_LOADING, nullptr); }},
-      {"hideLoading", [](R r, A) { r.raise(Events::HIDE_LOADING, nullptr); }},
-      {"showAlert", [](R r, A a) { r.raise(Events::SHOW_ALERT, Events::Message{a.text("text"), a.text("title")}); }},
-      {"showFloatTip", [](R r, A a) { r.raise(Events::SHOW_FLOAT_TIP, Events::Message{a.text("text")}); }},
-      {"loadMovie", &Runtime::loadMovie},
-      {"playMovie", &Runtime::playMovie},
+      {Type::SHOW_VIEW, &Runtime::showView},
+      {Type::HIDE_VIEW, [](R r, A a) { r.hide(r.views_, a, Events::HIDE_VIEW); }},
+      {Type::SHOW_ICON, &Runtime::showIcon},
+      {Type::HIDE_ICON, [](R r, A a) { r.hide(r.icons_, a, Events::HIDE_ICON); }},
+      {Type::SHOW_LOADING, [](R r, A) { r.raise(Events::SHOW_LOADING, nullptr); }},
+      {Type::HIDE_LOADING, [](R r, A) { r.raise(Events::HIDE_LOADING, nullptr); }},
+      {Type::SHOW_ALERT,
+       [](R r, A a) {
+         r.raise(Events::SHOW_ALERT, Events::Message{a.text("text"), a.text("title")});
+       }},
+      {Type::SHOW_FLOAT_TIP, [](R r, A a) { r.raise(Events::SHOW_FLOAT_TIP, Events::Message{a.text("text")}); }},
+      {Type::LOAD_MOVIE, &Runtime::loadMovie},
+      {Type::PLAY_MOVIE, &Runtime::playMovie},
 
-      {"endFunction", [](R, A a) { a.endFunction(); }},
-      {"jump", [](R, A a) { a.jump(); }},
-      {"jumpIfEqual", [](R, A a) { a.jumpIf(a.text("valueA") == a.text("valueB")); }},
-      {"jumpIfNotEqual", [](R, A a) { a.jumpIf(a.text("valueA") != a.text("valueB")); }},
-      {"jumpIfLess", [](R, A a) { a.jumpIf(a.number("valueA") < a.number("valueB")); }},
-      {"jumpIfGreater", [](R, A a) { a.jumpIf(a.number("valueA") > a.number("valueB")); }},
-      {"validatePlatform",
+      {Type::END_FUNCTION, [](R, A a) { a.endFunction(); }},
+      {Type::JUMP, [](R, A a) { a.jump(); }},
+      {Type::JUMP_IF_EQUAL, [](R, A a) { a.jumpIf(a.text("valueA") == a.text("valueB")); }},
+      {Type::JUMP_IF_NOT_EQUAL, [](R, A a) { a.jumpIf(a.text("valueA") != a.text("valueB")); }},
+      {Type::JUMP_IF_LESS, [](R, A a) { a.jumpIf(a.number("valueA") < a.number("valueB")); }},
+      {Type::JUMP_IF_GREATER, [](R, A a) { a.jumpIf(a.number("valueA") > a.number("valueB")); }},
+      {Type::VALIDATE_PLATFORM,
        [](R, A a) { a.jump(MobileSystemUtil::isIOS() ? "targetActionIfIOS" : "targetActionIfAndroid"); }},
-      {"compareVersion", &Runtime::compareVersion},
-      {"finishRunning", &Runtime::finishRunning},
-      {"clearActivity", &Runtime::clearActivity},
-      {"delayedCall", &Runtime::delayedCall},
+      {Type::COMPARE_VERSION, &Runtime::compareVersion},
+      {Type::FINISH_RUNNING, &Runtime::finishRunning},
+      {Type::CLEAR_ACTIVITY, &Runtime::clearActivity},
+      {Type::DELAYED_CALL, &Runtime::delayedCall},
       // The function is that of activity "1", whichever activity asks.
-      {"listenEvent", [](R r, A a) { r.app_.actionByEvent(a.written("value"), a.written("successCallBack")); }},
+      {Type::LISTEN_EVENT, [](R r, A a) { r.app_.actionByEvent(a.written("value"), a.written("successCallBack")); }},
 
-      {"pushValue", [](R r, A a) { r.stack_.push_back(a.text("value")); }},
-      {"setLocal", [](R r, A a) { r.setLocal(a.text("key"), r.pop()); }},
-      {"stackAdd", [](R r, A) { r.calculate(std::plus()); }},
-      {"stackSub", [](R r, A) { r.calculate(std::minus()); }},
-      {"stackMul", [](R r, A) { r.calculate(std::multiplies()); }},
-      {"stackDiv", &Runtime::stackDiv},
-      {"pushProperty", &Runtime::pushProperty},
-      {"setCacheValue", [](R, A a) { Cookies::setObject(a.written("key"), a.written("value")); }},
-      {"clearCacheValue", [](R, A a) { Cookies::setObject(a.written("key"), nullptr); }},
+      {Type::PUSH_VALUE, [](R r, A a) { r.stack_.push_back(a.text("value")); }},
+      {Type::SET_LOCAL, [](R r, A a) { r.setLocal(a.text("key"), r.pop()); }},
+      {Type::STACK_ADD, [](R r, A) { r.calculate(std::plus()); }},
+      {Type::STACK_SUB, [](R r, A) { r.calculate(std::minus()); }},
+      {Type::STACK_MUL, [](R r, A) { r.calculate(std::multiplies()); }},
+      {Type::STACK_DIV, &Runtime::stackDiv},
+      {Type::PUSH_PROPERTY, &Runtime::pushProperty},
+      {Type::SET_CACHE_VALUE, [](R, A a) { Cookies::setObject(a.written("key"), a.written("value")); }},
+      {Type::CLEAR_CACHE_VALUE, [](R, A a) { Cookies::setObject(a.written("key"), nullptr); }},
 
-      {"networkRequest", &Runtime::networkRequest},
-      {"submitForm", &Runtime::submitForm},
+      {Type::NETWORK_REQUEST, &Runtime::networkRequest},
+      {Type::SUBMIT_FORM, &Runtime::submitForm},
 
-      {"callFunction", &Runtime::callFunction},
-      {"addItem", [](R r, A) { r.app_.updataWarehouse(); }},
-      {"updateWarehouse", [](R r, A) { r.app_.updataWarehouse(); }},
-      {"playSoundEffect", [](R r, A a) { r.raise(Events::PLAY_SOUND_EFFECT, Events::Sound{a.text("url")}); }},
-      {"sendSignal", &Runtime::sendSignal},
+      {Type::CALL_FUNCTION, &Runtime::callFunction},
+      {Type::ADD_ITEM, [](R r, A) { r.app_.updataWarehouse(); }},
+      {Type::UPDATE_WAREHOUSE, [](R r, A) { r.app_.updataWarehouse(); }},
+      {Type::PLAY_SOUND_EFFECT, [](R r, A a) { r.raise(Events::PLAY_SOUND_EFFECT, Events::Sound{a.text("url")}); }},
+      {Type::SEND_SIGNAL, &Runtime::sendSignal},
   };
-  // clang-format on
   const auto known = kActions.find(action.written("type"));
   if (known != kActions.end()) known->second(*this, action);
 }
