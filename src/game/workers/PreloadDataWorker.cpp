@@ -13,14 +13,9 @@ namespace {
 using Seeds = std::vector<Ref<ShopCrop>>;
 
 constexpr int kMaxTries = 3;
-constexpr Seeds* kByLand[] = {&GameData::normal, &GameData::red, &GameData::black, &GameData::gloden};
-
-Seeds* listFor(const ShopCrop& seed) {
-  if (seed.isVip) return &GameData::plume;
-  if (seed.isActivty || seed.isMill) return nullptr;
-  if (seed.isYouji) return &GameData::green;
-  return seed.cropType >= 0 && seed.cropType < std::ssize(kByLand) ? kByLand[seed.cropType] : nullptr;
-}
+constexpr std::pair<std::string_view, Seeds*> kLists[] = {{"normal", &GameData::normal}, {"red", &GameData::red},
+                                                          {"black", &GameData::black},   {"gloden", &GameData::gloden},
+                                                          {"green", &GameData::green},   {"plume", &GameData::plume}};
 
 void storeSeeds(const RequestResultEvent& answer) {
   if (!answer.data.isList()) return;
@@ -29,11 +24,11 @@ void storeSeeds(const RequestResultEvent& answer) {
     return std::pair(a->level, a->id) < std::pair(b->level, b->id);
   });
 
-  for (Seeds* list : kByLand) list->clear();
-  GameData::green.clear();
-  GameData::plume.clear();
-  for (const auto& seed : seeds) {
-    if (Seeds* list = listFor(*seed)) list->push_back(seed);
+  for (const auto& [name, list] : kLists) {
+    list->clear();
+    for (const auto& seed : seeds) {
+      if (seed->shopList() && seed->shopList() == name) list->push_back(seed);
+    }
   }
 }
 

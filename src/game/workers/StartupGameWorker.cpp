@@ -89,6 +89,7 @@ void StartupGameWorker::reset() {
 
 void StartupGameWorker::dispose() {
   reset();
+  app().appData().isNewReigsterUser = false;  // It does not hold for the next account.
   FarmWorker::dispose();
 }
 

@@ -14,6 +14,8 @@ namespace tillora {
 namespace {
 
 constexpr double kZoomPerNotch = 1.08;
+// Touch handlers take smaller steps for a finger's trembling and drop them, and a mouse reports every single pixel.
+constexpr double kSmallestDragStep = 5;
 
 constexpr std::pair<SDL_Keycode, int> kEditingKeys[] = {
     {SDLK_BACKSPACE, KeyboardEvent::BACKSPACE}, {SDLK_DELETE, KeyboardEvent::DELETE},
@@ -30,6 +32,13 @@ Rect fitStage(double width, double height) {
   const double scale = std::min(width / stage().stageWidth(), height / stage().stageHeight());
   const Point size(std::round(stage().stageWidth() * scale), std::round(stage().stageHeight() * scale));
   return {std::floor((width - size.x) / 2), std::floor((height - size.y) / 2), size.x, size.y};
+}
+
+// Where a finger at `from` gets to when the mouse is at `to`. It stays behind on an axis until the step is large
+// enough.
+Point dragStep(Point from, Point to) {
+  const auto along = [](double was, double is) { return std::abs(is - was) < kSmallestDragStep ? was : is; };
+  return {along(from.x, to.x), along(from.y, to.y)};
 }
 
 void startVideo() {
@@ -111,7 +120,7 @@ class Window::Host final : public Object, public LoopSource {
       case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: onButton(event.button); break;
-      case SDL_MOUSEMOTION: onMotion(toStage(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEMOTION: onMotion(event.motion); break;
       case SDL_MOUSEWHEEL: pinch(std::pow(kZoomPerNotch, event.wheel.preciseY)); break;
       case SDL_KEYDOWN: onKey(event.key); break;
       case SDL_TEXTINPUT: stage().typeText(event.text.text); break;
@@ -137,8 +146,9 @@ class Window::Host final : public Object, public LoopSource {
     }
   }
 
-  void onMotion(Point point) {
-    stage().pointerMove(point);
+  void onMotion(const SDL_MouseMotionEvent& event) {
+    const Point point = toStage(event.x, event.y);
+    stage().pointerMove(event.state & SDL_BUTTON_LMASK ? dragStep(stage().pointer(), point) : point);
     const DisplayObject* object = stage().objectAt(point);
     while (object && !object->useHandCursor()) object = object->parent();
     if (!hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

@@ -14,6 +14,7 @@
 #include "game/services/resource/ResourceLoader.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EventRecorder.h"
+#include "game/utils/StringUtil.h"
 #include "game/workers/LoadEmberVarsWorker.h"
 #include "game/workers/LoadGameConfigWorker.h"
 #include "game/workers/LoadGameMainDataWorker.h"
@@ -254,6 +255,32 @@ TEST_F(StartupChainTest, ALoadingWorkTriesEveryFileOnce) {
   EXPECT_THAT(progress, ElementsAre(33, 33, 66));
   EXPECT_EQ(outcome_, "error");
   EXPECT_TRUE(FarmAssetsManager::getAsset("16_png").as<Resource>()->hasData());
+}
+
+TEST_F(StartupChainTest, ATextureWorkStoresFramesOrNull) {
+  play("include common/farm.journey\nanswer avatars/15.png status 404");
+  const auto work = make<LoadTextureWorker>(app());
+  work->addLoadURL("https://assets.tillora.test/avatars/15.png");
+  const std::string threeFrames = "LandUpgradeConfirmPanelUI";
+  work->addLoadURL(threeFrames);
+  start(work);
+  waitUntil([&] { return !outcome_.empty(); });
+  EXPECT_EQ(outcome_, "error");
+  EXPECT_TRUE(FarmAssetsManager::getAsset("15_png").isNone());
+  EXPECT_EQ(FarmAssetsManager::getAsset(StringUtil::getCacheKeyByURL(threeFrames)).size(), 3u);
+}
+
+TEST_F(StartupChainTest, TheGameStartsThoughAScriptCannotBePreloaded) {
+  play("answer ScptMain status 404\ninclude common/sign-in.journey");
+  EXPECT_FALSE(requests("ScptMain").empty());
+  EXPECT_TRUE(app().getModule(Consts::MODULE_ACTIVITY));
+}
+
+TEST_F(StartupChainTest, ANewFarmIsNewOnlyUntilItsOwnerLogsOut) {
+  play("account newcomer\ninclude common/sign-in.journey");
+  EXPECT_TRUE(app().appData().isNewReigsterUser);
+  app().dispatch(Consts::EVENT_LOGOUT);
+  EXPECT_FALSE(app().appData().isNewReigsterUser);
 }
 
 }  // namespace

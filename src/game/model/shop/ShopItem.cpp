@@ -31,6 +31,14 @@ bool ShopCrop::importObject(const Value& row) {
   return true;
 }
 
+const char* ShopCrop::shopList() const {
+  static constexpr const char* kByLand[] = {"normal", "red", "black", "gloden"};
+  if (isVip) return "plume";
+  if (isActivty || isMill) return nullptr;
+  if (isYouji) return "green";
+  return cropType >= 0 && cropType < std::ssize(kByLand) ? kByLand[cropType] : nullptr;
+}
+
 bool ShopFish::importObject(const Value& source) {
   const auto has = [&](std::string_view key) { return !source[key].isNone(); };
   const auto read = [&](std::string_view key, int& field) {

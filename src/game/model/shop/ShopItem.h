@@ -25,6 +25,8 @@ class ShopCrop final : public ShopSeed {
   // The crop's configuration, where there is one, gives the name, the category and the flags.
   static Ref<ShopCrop> parse(const Value& row);
   bool importObject(const Value& row) override;
+  // The shop's list that it belongs in: "plume", "green", "normal", "red", "black" or "gloden"; nullptr for none.
+  const char* shopList() const;
 
   int expect = 0;      // The expected income.
   int growthCyde = 0;  // The number of seasons.

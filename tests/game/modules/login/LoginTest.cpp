@@ -7,7 +7,9 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/app/ORBExtension.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
+#include "game/mobile/DeviceInfoReport.h"
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/model/PlayerData.h"
@@ -17,9 +19,12 @@
 #include "game/modules/login/PicDataPanel.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Text.h"
+#include "runtime/device/Device.h"
+#include "runtime/device/Settings.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/BitmapData.h"
 #include "runtime/storage/Keychain.h"
 #include "tests/support/GameTest.h"
 
@@ -159,9 +164,10 @@ TEST_F(LoginTest, AVerificationPictureOpensItsPanel) {
   app().unloadModule(Consts::MODULE_LOGIN);
   const auto controller = make<LoginController>(app());
   controller->initialize();
-  controller->holder().loginInfo->picData = "no picture";
+  controller->holder().loginInfo->picData = make<BitmapData>(130, 53, 0xFF3366AA)->encodePng();
   controller->holder().raise(LoginProgress::PIC_CODE_ERR, "验证码错误");
   play("until \"请输入验证码\"\ntap piccode\ntype \"x7Kp\"\nshot panel");
+  EXPECT_NEAR(find("picBox").as<Container>()->children().back()->width(), 130 * 1.8, 0.01);
 
   std::string code;
   find("PicCodeViewUI")->parent()->addEventListener(PicDataPanel::COMMIT, &app(), [&](Event& event) {
@@ -169,6 +175,31 @@ TEST_F(LoginTest, AVerificationPictureOpensItsPanel) {
   });
   play("answer account.tillora.test stall\ntap submitBtn\nabsent PicCodeViewUI");
   EXPECT_EQ(code, "x7Kp");
+}
+
+TEST_F(LoginTest, TheLinksOpenTheirPages) {
+  play("include common/consent.journey");
+  std::vector<std::string> opened;
+  device().linkOpener = [&](const std::string& url) { opened.push_back(url); };
+  play("tap btnProtocol\ntap btnPolicy\ntap btnChildPolicy\ntap btnThirdShare\ntap AgeTips");
+  EXPECT_THAT(opened, ElementsAre(setting("links.user_agreement"), setting("links.privacy_policy"),
+                                  setting("links.children_privacy"), setting("links.information_sharing"),
+                                  setting("links.age_rating")));
+  EXPECT_FALSE(view().userPolicySelected());
+
+  for (const std::string button : {"regBtn", "getPswBtn"}) {
+    play("tap " + button + "\nuntil webView\nwait 500\nshot " + button + "\ntap DefaultCloseButton\nabsent webView");
+  }
+}
+
+TEST_F(LoginTest, TheNoticeFileSetsTextsAndSwitches) {
+  play(
+      "answer fangChenmi.xml json <notice><top_msg>早睡</top_msg><bottom_msg>早起</bottom_msg>"
+      "<guest_realname>1</guest_realname><use_https>1</use_https></notice>");
+  play("include common/consent.journey\nuntil \"早起\"");
+  EXPECT_EQ(find("BanHaoWordBottom/msgT")->caption(), "早睡\n早起");
+  EXPECT_TRUE(GuestModeManager::guestRealname);
+  EXPECT_THAT(DeviceInfoReport::CGI(), testing::StartsWith("https:"));
 }
 
 }  // namespace

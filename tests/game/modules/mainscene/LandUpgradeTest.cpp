@@ -2,6 +2,8 @@
 #include "game/app/IFarmApplication.h"
 #include "game/configs/LandTypeEnum.h"
 #include "game/control/VRToolProxy.h"
+#include "game/model/LoginData.h"
+#include "game/model/PlayerData.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "game/modules/mainscene/upgrade/LandUpgradeCondition.h"
@@ -174,6 +176,32 @@ TEST_F(LandUpgradeTest, WhatThePlayerLacksIsToldBeforeAnythingIsSent) {
           tap lvUpBtn1)");
   app().setHostPlayerMoney(0);
   play("tap confirmBtn\nuntil \"您的金币不足。\"\nabsent upgradeWindow\nunsent cgi_farm_upgrade");
+}
+
+TEST_F(LandUpgradeTest, AnUpgradeIsBoughtOnceAndItsLateAnswerLeavesAFriendsPlotAlone) {
+  play("include common/farm.journey");
+  open();
+  play("tap lvUpBtn1\nuntil confirmBtn\nwait 300");
+  const Point button = find("confirmBtn")->getBounds(nullptr).center();
+  const size_t queries = requests("cgi_farm_upgrade").size();
+  stage().tap(button);
+  stage().tap(button);
+  app().setCurrentPlayer(app().nextPlayer());
+  play("until UpgredeSucceedView");
+  EXPECT_EQ(requests("cgi_farm_upgrade").size(), queries + 1);
+  EXPECT_EQ(kindOfPlot(0), Kind::NORMAL);
+  expectBalancesAgree();
+}
+
+TEST_F(LandUpgradeTest, TheNextAccountDoesNotPayForAnUpgrade) {
+  play("include common/farm.journey");
+  open();
+  play("tap lvUpBtn1\nuntil confirmBtn\nwait 300");
+  const double gold = app().hostPlayerMoney();
+  stage().tap(find("confirmBtn")->getBounds(nullptr).center());
+  app().setLoginInfo(make<LoginData>());
+  play("sent cgi_farm_upgrade confirm=1\nabsent UpgredeSucceedView");
+  EXPECT_EQ(app().hostPlayerMoney(), gold);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ class TutorialLayoutTest : public testing::WithParamInterface<Point>, public Gam
 TEST_P(TutorialLayoutTest, TheHandPointsAtWhatTheGuideSpeaksOf) {
   play("account newcomer\ninclude common/sign-in.journey\nuntil newPlayerIntro");
   EXPECT_TRUE(pointsAt("farmland/bubbles"));
-  play("tap newPlayerIntro\ntap newPlayerIntro");
+  play("tap newPlayerIntro");
+  EXPECT_TRUE(pointsAt("friendListCalloutIcon"));
+  play("tap newPlayerIntro");
   EXPECT_TRUE(pointsAt("uitools.buttons.view.DepotIcon"));
   play("tap newPlayerIntro\ntap newPlayerIntro\ntap newPlayerIntro");
   EXPECT_TRUE(pointsAt("uitools.buttons.view.ShopIcon"));

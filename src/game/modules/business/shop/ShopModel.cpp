@@ -22,21 +22,12 @@ const ResetEachRun kReset(ShopModel::hostPlayer);
 constexpr char kOrdinary[] = "normal";
 constexpr char kOrganic[] = "green";
 constexpr char kVip[] = "plume";
-constexpr std::array kByLandClass{kOrdinary, "red", "black", "gloden"};
 constexpr std::array kSeedCategories{kOrdinary, "red", "black", "gloden", kOrganic, kVip};
 constexpr std::array kGuestCrops{2, 3, 40, 59, 65, 60};
 
 template <class Record>
 Value listOf(const std::vector<Ref<Record>>& records) {
   return Value::list({records.begin(), records.end()});
-}
-
-// nullptr for a seed that the shop does not list.
-const char* categoryOf(const ShopCrop& seed) {
-  if (seed.isVip) return kVip;
-  if (seed.isActivty || seed.isMill) return nullptr;
-  if (seed.isYouji) return kOrganic;
-  return seed.cropType >= 0 && seed.cropType < std::ssize(kByLandClass) ? kByLandClass[seed.cropType] : nullptr;
 }
 
 Ref<ShopCrop> guestSeed(const CropConfig& crop) {
@@ -87,7 +78,7 @@ void ShopModel::storeSeeds(const RequestResultEvent& answer) {
   std::ranges::stable_sort(seeds, {}, [](const Ref<ShopCrop>& seed) { return std::pair(seed->level, seed->id); });
   for (const char* category : kSeedCategories) lists_[category] = Value::list();
   for (const auto& seed : seeds) {
-    if (const char* category = categoryOf(*seed)) lists_[category].push(seed);
+    if (const char* category = seed->shopList()) lists_[category].push(seed);
   }
 }
 

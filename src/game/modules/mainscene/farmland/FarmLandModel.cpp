@@ -214,11 +214,14 @@ void FarmLandModel::onDogFoodStatus(const Order& order, const Value& answer) {
 }
 
 void FarmLandModel::sendDogFood(uint32_t p_days, Callback<const Value&> callback) {
-  const auto onAnswer = [callback](const RequestResultEvent& answer) {
-    notify(callback, Value::map({{"data", answer.data}, {"success", answer["ecode"].looseEquals(0)}}));
+  const auto finish = [&app = app_, login = app_.loginInfo(), callback](const Value& outcome) {
+    if (login == app.loginInfo()) notify(callback, outcome);
+  };
+  const auto onAnswer = [finish](const RequestResultEvent& answer) {
+    finish(Value::map({{"data", answer.data}, {"success", answer["ecode"].looseEquals(0)}}));
   };
   app_.request(RequestRefs::CMD_OPERATE_MATRUE, {}, {{"type", kDogFoodPurchase}, {"days", p_days}, {"v_client", 1}},
-               onAnswer, [callback](const RequestErrorEvent&) { notify(callback, Value(nullptr)); });
+               onAnswer, [finish](const RequestErrorEvent&) { finish(nullptr); });
 }
 
 // ---- What all operations share.

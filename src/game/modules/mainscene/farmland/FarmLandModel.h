@@ -104,7 +104,7 @@ class FarmLandModel final : public EventDispatcher {
   void reclaimNewLand(bool isZuan = false);
   void resetLoadingFlags() { expansionInFlight_ = false; }
   void getDogFoodStatusRequest();
-  // The callback gets a map of `data` and `success`, or null when the request failed.
+  // The callback gets a map of `data` and `success`, or null when the request failed; after a logout, nothing.
   void sendDogFood(uint32_t p_days, Callback<const Value&> callback);
 
  private:

@@ -213,9 +213,10 @@ void FarmLandView::setRecliamPlate(int index) {
   // The bar grows with the screen, so the board under it must too.
   const double scale = kPlateScale * Consts::GLINT_SCREEN_SCALE;
   reclaimPlate_->setScale(scale);
-  reclaimPlate_->setPosition(plot->soil->position() +
-                             Point((SoilRender::soilTextureW() - reclaimPlate_->width()) / 4,
-                                   SoilRender::soilTextureH() / 2 - reclaimPlate_->height() + kPlateSink * scale));
+  // The later columns lie behind open plots, whose bubbles the board would hide: there it stands at the far corner.
+  const double ground = getLandPos(index).col < kFirstColumns ? SoilRender::soilTextureH() / 2 : 0;
+  reclaimPlate_->setPosition(plot->soil->position() + Point((SoilRender::soilTextureW() - reclaimPlate_->width()) / 4,
+                                                            ground - reclaimPlate_->height() + kPlateSink * scale));
   addChild(reclaimPlate_)->setTouchable(false);
   expansionBar_ = addChild(make<SoilExpBar>(app_, index));
   expansionBar_->setScale(kBarScale);

@@ -8,6 +8,7 @@
 #include "game/configs/LandTypeEnum.h"
 #include "game/control/VRToolProxy.h"
 #include "game/debug/Debugger.h"
+#include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/upgrade/UpgradeWindow.h"
 #include "game/services/server/RequestRefs.h"
@@ -152,7 +153,10 @@ void LandUpgradeCtrller::upgradeLand(int landType, UpgradePayType op, int place)
   const auto terms = data_->condition(landType);
   if (!terms) return;
   const Order order = orderFor(targetOf(landType), *terms, op, place);
-  auto onAnswer = [this, landType](const RequestResultEvent& answer) { onUpgradeAnswer(landType, answer); };
+  // Whoever has signed in by the time of the answer must not pay for it.
+  auto onAnswer = [this, landType, login = app_.loginInfo()](const RequestResultEvent& answer) {
+    if (login == app_.loginInfo()) onUpgradeAnswer(landType, answer);
+  };
   app_.request(order.requestId, {}, order.form, strong(this, onAnswer),
                strong(this, [this] { app_.showAlert("无法连接服务器"); }));
 }

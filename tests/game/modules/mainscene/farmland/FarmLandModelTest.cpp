@@ -1,6 +1,7 @@
 #include "game/modules/mainscene/farmland/FarmLandModel.h"
 
 #include "game/app/FarmVars.h"
+#include "game/model/LoginData.h"
 #include "game/model/StartupData.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Loop.h"
@@ -241,6 +242,17 @@ TEST_F(FarmLandModelTest, ABonusHarvestStillReachesTheWarehouse) {
   EXPECT_THAT(heard(Model::EVENT_RED_EVENT_2, "tipType"), ElementsAre("RedEventTipB"));
   EXPECT_THAT(heard(Model::EVENT_DID_HARVEST), IsEmpty());
   EXPECT_EQ(tomatoes->amount, before + 8);
+}
+
+TEST_F(FarmLandModelTest, AnAnswerToAnEarlierLoginIsNobodysBusiness) {
+  const double exp = app().hostPlayerExp();
+  bool heardOfFood = false;
+  model_->operate_harvest(0);
+  model_->sendDogFood(1, [&](const Value&) { heardOfFood = true; });
+  app().setLoginInfo(make<LoginData>());
+  play("sent act=harvest\nsent ios_mature type=3");
+  EXPECT_EQ(app().hostPlayerExp(), exp);
+  EXPECT_FALSE(heardOfFood);
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ TEST_F(FarmLandPlayTest, AGuestFarmsOnTheDevice) {
     if (find("newPlayerIntro")) play("include common/tutorial.journey");
   };
   enterAsGuest();
+  EXPECT_EQ(StageInstance::effLayer->numChildren(), 0);
   play("tap bubble0.harvest\nuntil crop0.PlantWither\ntap bubble0.dig\nuntil bubble0.plant");
   app().farmItemOpreate(1, Consts::ITEM_TYPE_SEED, land(0));
   play("until crop0.PlantSeed\ntap plot0\nwait 700\nshot panel");

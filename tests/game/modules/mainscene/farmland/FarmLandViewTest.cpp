@@ -25,6 +25,8 @@ TEST_F(FarmLandViewTest, EveryPlotTakesTheTapsOnItsOwnDiamond) {
   enter();
   const Point topOfBoard = view().child("Reclaim").position() + Point(20, 10);
   EXPECT_EQ(view().hitTest(topOfBoard), &view().child("soils/plot18"));
+  const DisplayObject& bubbleInFront = view().child("bubbles/bubble5.dig");
+  EXPECT_EQ(view().hitTest(bubbleInFront.getBounds(&view()).center()), &bubbleInFront);
 
   view().setReclaimAt(-1);
   view().hideBubbleLayer(true);
