@@ -20,7 +20,7 @@ constexpr double kTimeTolerance = 1e-5;
 // How long the loop may go without polling its sources: while they are idle, while they have operations under way, and
 // while a test waits for those.
 constexpr Milliseconds kIdlePoll{50}, kBusyPoll{3}, kTestPoll{0.2};
-constexpr Milliseconds kSettleLimit{60'000}, kServeLimit{10'000};
+constexpr Milliseconds kSettleLimit{60'000}, kServeLimit{60'000};
 
 class Stopwatch {
  public:

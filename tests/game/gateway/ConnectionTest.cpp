@@ -36,7 +36,7 @@ class ConnectionTest : public RuntimeTest {
   }
   std::vector<std::string> heard() { return std::exchange(heard_, {}); }
   std::vector<std::string> awaited() {
-    loop().serveUntil([&] { return !heard_.empty(); });
+    EXPECT_TRUE(loop().serveUntil([&] { return !heard_.empty(); }));
     return heard();
   }
 
@@ -97,7 +97,7 @@ TEST_F(ConnectionTest, EverySocketKindFailsOnImpossibleLengthsAndOnAClosingPeer)
 }
 
 TEST_F(ConnectionTest, EveryKindReportsAServerThatIsNotThere) {
-  peer_.stopListening();
+  peer_.refuse();
   const char* const refused[] = {"-106 Ember无法", "-103 Ember与", "-103 Ember与", "-103 Ember与"};
   const char* const hostless[] = {"-107 请求加载失败：", "-106 连接服务器时出错：", "-106 连接服务器时出错！",
                                   "-106 连接服务器时出错！"};
@@ -190,17 +190,15 @@ TEST_F(ConnectionTest, SocketHttpSendsWaitingRequestsNewestFirst) {
 }
 
 TEST_F(ConnectionTest, SocketHttpKeepsItsRequestsWhenAnAttemptTimesOut) {
-  peer_.stopListening();
-  use(3, "gateway.test");
-  networkOptions().routes = {{".test", 0, Peer::kHost}};
+  peer_.refuse();
+  use(3);
   send("old");
   loop().advance(1000);
   EXPECT_EQ(heard().back(), "-105 服务器无响应，连接超时!");
 
-  Peer later;
-  networkOptions().routes[0].toPort = static_cast<int>(later.port());
+  peer_.listen();
   send("new");
-  Peer::Link& link = later.accept();
+  Peer::Link& link = peer_.accept();
   for (const char* body : {"new", "old"}) {
     link.readHead();
     EXPECT_EQ(link.read(3), body);
@@ -222,7 +220,7 @@ TEST_F(ConnectionTest, HttpReportsOneOutcomeForEachPost) {
                                        HasSubstr("application/octet-stream")));
     EXPECT_EQ(link.read(4), "ping");
     link.write(reply);
-    link.hangUp();
+    link.close();
     loop().advance(2000);
     EXPECT_THAT(heard(), ElementsAre(StartsWith(outcome)));
   }

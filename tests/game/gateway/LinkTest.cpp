@@ -1,6 +1,5 @@
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
 #include "game/gateway/vosk/relayd/RlySocket.h"
-#include "runtime/net/Network.h"
 #include "server/Accounts.h"
 #include "tests/game/gateway/Hex.h"
 #include "tests/game/gateway/Peer.h"
@@ -152,15 +151,15 @@ TEST_F(LinkTest, ASilentGatewayTimesTheConnectOut) {
 
 TEST_F(LinkTest, AFailedConnectFailsTheRequestThatAskedForItAndIsTriedAgainLater) {
   link().setHeartbeatTime(5000);
-  peer_.stopListening();
+  peer_.refuse();
+  init("1.0");
   link().sendRequest(100, {});
   EXPECT_THAT(events_.take(2),
               ElementsAre(StartsWith("rly.connect.error -103 E"), StartsWith("rly.send.error -103 E")));
 
-  Peer later;
-  networkOptions().routes = {{Peer::kHost, 0, Peer::kHost, static_cast<int>(later.port())}};
+  peer_.listen();
   loop().advance(5000);
-  server_ = &later.accept();
+  server_ = &peer_.accept();
   answer(nextCommand());
   EXPECT_EQ(nextCommand(), 100u);
 }
@@ -168,6 +167,7 @@ TEST_F(LinkTest, AFailedConnectFailsTheRequestThatAskedForItAndIsTriedAgainLater
 TEST_F(LinkTest, AClosingServerDrainsTheQueue) {
   connect();
   for (uint32_t command : {100, 101}) link().sendRequest(command, {});
+  EXPECT_EQ(nextCommand(), 100u);
   server_->hangUp();
   EXPECT_THAT(events_.take(),
               ElementsAre("rly.send.error -108 #100 服务端已关闭连接。", "rly.send.error -103 #101 连接服务器失败。",
@@ -186,6 +186,16 @@ TEST_F(LinkTest, ClosingKeepsWaitingRequestsAndDisposingDropsThem) {
   events_.take();
   connect();
   EXPECT_TRUE(server_->isQuiet());
+}
+
+TEST_F(LinkTest, AListenerThatClosesTheLinkKeepsTheWaitingRequests) {
+  connect();
+  for (uint32_t command : {100, 101}) link().sendRequest(command, {});
+  link().addEventListener(RlySocketEvent::EVENT_SEND_MSG_SUCCESS, owner(), [] { link().closeConnect(); });
+  answer(nextCommand());
+  EXPECT_THAT(events_.take(), ElementsAre("rly.send.success 0 #100"));
+  connect();
+  EXPECT_EQ(nextCommand(), 101u);
 }
 
 TEST_F(LinkTest, WhatCannotBePackedIsNotSent) {

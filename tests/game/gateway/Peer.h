@@ -1,11 +1,15 @@
-// The far end of loopback connections, worked by hand from the test's own thread.
+// The far end of loopback connections, worked by hand from the test's own thread. The client is in this process too, so
+// a step can wait until the client has really taken what was sent, however long the system needs to deliver it.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <deque>
 
 #include "runtime/core/ByteArray.h"
 #include "runtime/core/Loop.h"
@@ -18,7 +22,12 @@ class Peer {
 
   class Link {
    public:
-    explicit Link(int socket) : socket_(socket) {}
+    explicit Link(int socket)
+        : socket_(socket), port_(portOf(socket, ::getsockname)), clientPort_(portOf(socket, ::getpeername)) {
+      for (int descriptor = 0; descriptor < kMostDescriptors && client_ < 0; ++descriptor) {
+        if (isClient(descriptor)) client_ = descriptor;
+      }
+    }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
     ~Link() { close(); }
@@ -35,27 +44,38 @@ class Peer {
       EXPECT_TRUE(loop().serveUntil([&] { return !pull() || received_.find("\r\n\r\n") != Bytes::npos; }));
       return read(received_.find("\r\n\r\n") + 4);
     }
-    // Loopback delivers at once, so the client has dealt with the bytes when this returns.
+    // The client has dealt with the bytes when this returns.
     void write(std::string_view bytes) {
+      ASSERT_TRUE(isOpen());
       ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      turn();
+      ASSERT_TRUE(clientHasUnread(kPatience));
+      EXPECT_TRUE(loop().serveUntil([&] { return !isOpen() || !clientHasUnread(0); }));
     }
-    bool isOpen() { return pull(); }
-    bool isQuiet() { return pull() && received_.empty(); }
+    // Whether the client still has its end open.
+    bool isOpen() const { return isClient(client_); }
+    bool isQuiet() { return isOpen() && pull() && received_.empty(); }
+    // Closes, and runs the loop until the client has. Read its request first: a close over unread bytes is a reset.
     void hangUp() {
       pull();
       close();
-      turn();
+      EXPECT_TRUE(loop().serveUntil([&] { return !isOpen(); }));
     }
     void close() {
       if (socket_ >= 0) ::close(std::exchange(socket_, -1));
     }
 
    private:
-    static void turn() {
-      loop().serveUntil([turns = 0]() mutable { return ++turns > 2; });
+    static constexpr int kMostDescriptors = 4096;
+    static constexpr int kPatience = 60'000;  // In real milliseconds.
+
+    bool isClient(int descriptor) const {
+      return portOf(descriptor, ::getsockname) == clientPort_ && portOf(descriptor, ::getpeername) == port_;
     }
-    // False once the client has closed.
+    bool clientHasUnread(int milliseconds) const {
+      pollfd client{.fd = client_, .events = POLLIN};
+      return ::poll(&client, 1, milliseconds) > 0;
+    }
+    // False once the client's close has arrived.
     bool pull() {
       char buffer[4096];
       ssize_t size = 0;
@@ -64,37 +84,50 @@ class Peer {
     }
 
     int socket_;
+    uint32_t port_;
+    uint32_t clientPort_;
+    int client_ = -1;
     Bytes received_;
   };
 
-  Peer() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const int on = 1;
-    ::setsockopt(listener_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ::listen(listener_, 8);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
+  Peer() {
+    refuse();
+    listen();
   }
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
-  ~Peer() { stopListening(); }
+  ~Peer() { ::close(listener_); }
 
-  uint32_t port() const { return port_; }
+  uint32_t port() const { return portOf(listener_, ::getsockname); }
+
+  // Moves to a new port, which refuses connections until listen(). It stays bound, so no other program can take it.
+  void refuse() {
+    if (listener_ >= 0) ::close(listener_);
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int on = 1;
+    ::setsockopt(listener_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    EXPECT_EQ(::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  void listen() { EXPECT_EQ(::listen(listener_, 8), 0); }
+
   // Runs the loop until someone connects.
   Link& accept() {
     int socket = -1;
     EXPECT_TRUE(loop().serveUntil([&] { return (socket = ::accept(listener_, nullptr, nullptr)) >= 0; }));
     return links_.emplace_back(socket);
   }
-  void stopListening() {
-    if (listener_ >= 0) ::close(std::exchange(listener_, -1));
-  }
 
  private:
-  int listener_;
-  uint32_t port_ = 0;
+  // At this end of a socket or at the other, as `ask` has it; 0 for whatever has none.
+  static uint32_t portOf(int descriptor, int (*ask)(int, sockaddr*, socklen_t*)) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    const bool known = ask(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    return known && address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
+  }
+
+  int listener_ = -1;
   std::deque<Link> links_;
 };
 

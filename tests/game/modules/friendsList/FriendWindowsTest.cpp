@@ -159,6 +159,7 @@ TEST_F(FriendWindowsTest, ATeamIsReportedThroughItsHeadAndARefusalKeepsTheChoice
           answer ios_report json {"ecode":-1,"direction":"太频繁"}
           tap reportBt
           until "太频繁"
+          shot team
           tap reportBt
           sent ios_report fuin=20001 reason=801_802_899 scene=7 category=8 desc=广告
           absent ui.JuBao.TeamPanel)");

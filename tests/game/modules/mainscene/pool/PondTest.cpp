@@ -165,6 +165,33 @@ TEST_F(PondTest, AFishThatMaturesGetsItsYieldAndItsBubble) {
   EXPECT_EQ(requests("cgi_fish_output").size(), 1u);
 }
 
+TEST_F(PondTest, ARefusedFeedingOrSpeedUpChangesNothing) {
+  enter();
+  showPondWith(fish(1, 0));
+  play("tap fish1\ntap feed\nanswer cgi_fish_fertilize stall\ntap \"普通鱼食\"\nuntil fish1/spinner");
+  play("until \"网络通讯异常,请重试!\"\nabsent fish1/spinner");
+  answer("cgi_fish_fertilize", R"({"code":0,"direction":"不饿"})");
+  play("tap \"普通鱼食\"\nuntil \"不饿\"\nabsent fish1/spinner");
+
+  const auto model = modelWith(fish(1, 0));
+  const double diamonds = app().hostPlayerCash();
+  for (const char* refusal : {R"({"ecode":-1,"p":1})", R"({"p":1})"}) {
+    answer("cgi_farm_ios_mature", refusal);
+    model->operate_speedMatrue(1, 5);
+    play("wait 100");
+  }
+  EXPECT_EQ(app().hostPlayerCash(), diamonds);
+  EXPECT_FALSE(model->findFishByID(1)->canHarvest());
+}
+
+TEST_F(PondTest, FryBoughtOnAVisitStayOutOfTheFriendsPond) {
+  enter();
+  visit(kNeighbour);
+  const auto model = modelWith(fish(1, 0));
+  model->growByData(*parseJson(fish(2, 0)));
+  EXPECT_FALSE(model->findFishByID(2));
+}
+
 TEST_F(PondTest, FishStandStillWhileOneIsSelected) {
   enter();
   showPondWith(fish(1, 0));

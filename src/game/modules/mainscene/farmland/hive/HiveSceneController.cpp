@@ -44,7 +44,11 @@ void HiveSceneController::update() {
 
   const bool atHome = app().isHostPlayer();
   const bool over = model().evaluatePhase().value_or(false);
-  atHome&& over ? showBubble() : removeBubble();
+  if (atHome && over) {
+    showBubble();
+  } else {
+    removeBubble();
+  }
   enter_->setWork(atHome && !over && model().hiveVO.status == HiveConsts::BEE_WORK);
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
-#include "game/modules/mainscene/farmland/hive/HiveModel.h"
+#include "game/model/StartupData.h"
+#include "game/modules/mainscene/farmland/hive/HiveSubController.h"
 #include "game/modules/mainscene/farmland/hive/viewParts/HiveEnter.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Numbers.h"
@@ -108,6 +109,41 @@ TEST_F(HiveTest, SwitchingTheHelperOffFreesTheButton) {
   play("tap hiveMainView/hiveGirl\nanswer cgi_farm_hive_helper drop\ntap actBtn\nuntil \"操作失败，请重试!\"");
   play("tap actBtn\nsent cgi_farm_hive_helper status=0 type=1\ntap HiveHelperSetting/closeBtn");
   play("tap goWork\nsent cgi_farm_hive_work");
+}
+
+TEST_F(HiveTest, AnUpgradeAddsABeeAndAllFlyOffToWork) {
+  enter();
+  open();
+  EXPECT_EQ(bees(), 3);
+  play("tap \"升级\"\ntap okBtn\ntap \"确定升级\"\nuntil \"4级蜂巢\"");
+  EXPECT_EQ(bees(), 4);
+
+  const double gold = app().hostPlayerMoney();
+  play("tap feedBee\ntap feedByMoney\nuntil goWork");
+  EXPECT_EQ(app().hostPlayerMoney(), gold - 80000);
+  play("until hiveBee 0\ntap goWork\nwait 5000\nabsent hiveBee");
+}
+
+TEST_F(HiveTest, AShopLeavesOutAnOfferThatIsNotConfigured) {
+  enter();
+  const auto model = make<HiveModel>(app());
+  model->pollenCfg.erase(2);
+  HiveSubController::setModel(model);
+  open();
+  play("tap \"购买\"\nuntil buyPollen3\nabsent buyPollen2\ntap buyPollen1\nuntil \"10个花粉\"");
+}
+
+TEST_F(HiveTest, TheHelperOnTheFarmRaisesHerStaffOnlyWhileSheWorks) {
+  enter();
+  app().startupData()->hiveHelperVaild = 1;
+  app().dispatch(Consts::EVENT_UPDATE_HIVE_SCENE);
+  play("wait 7000\nuntil hive.girl.Staffs 0");
+
+  app().startupData()->hive_worktime = 1;
+  app().dispatch(Consts::EVENT_UPDATE_HIVE_SCENE);
+  for (int round = 0; round < 2; ++round) {
+    play("wait 5500\nuntil hive.girl.Staffs 0\nabsent hive.girl.Staffs\nuntil hive.girl.Staffs 3100");
+  }
 }
 
 TEST_F(HiveTest, TheCountdownLeadsToTheNextButton) {
