@@ -37,6 +37,12 @@ class PondTest : public FarmlandTest {
     app().dispatch(Consts::EVENT_GET_STARTUPDATA, app().startupData());
     play("wait 1000");
   }
+
+  // It is put by the tub, where its whole panel fits on the screen.
+  void showOneFry() {
+    showPondWith(fish(1, 0));
+    find("fish1")->setPosition(FishClip::BirthPos);
+  }
 };
 
 TEST(FishClipTest, NamesItsArtAndTurnsToItsTarget) {
@@ -167,7 +173,7 @@ TEST_F(PondTest, AFishThatMaturesGetsItsYieldAndItsBubble) {
 
 TEST_F(PondTest, ARefusedFeedingOrSpeedUpChangesNothing) {
   enter();
-  showPondWith(fish(1, 0));
+  showOneFry();
   play("tap fish1\ntap feed\nanswer cgi_fish_fertilize stall\ntap \"普通鱼食\"\nuntil fish1/spinner");
   play("until \"网络通讯异常,请重试!\"\nabsent fish1/spinner");
   answer("cgi_fish_fertilize", R"({"code":0,"direction":"不饿"})");
@@ -194,7 +200,7 @@ TEST_F(PondTest, FryBoughtOnAVisitStayOutOfTheFriendsPond) {
 
 TEST_F(PondTest, FishStandStillWhileOneIsSelected) {
   enter();
-  showPondWith(fish(1, 0));
+  showOneFry();
   app().setHostPlayerCash(0);
   play("tap fish1\nuntil speedUp");
   const Point place = find("fish1")->position();
