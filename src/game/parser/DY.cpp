@@ -11,13 +11,16 @@
 #include "runtime/core/Run.h"
 
 namespace tillora {
+
+int DY::maxSteps = 5'000'000;
+
 namespace {
 
+const ResetEachRun kReset(DY::maxSteps);
+
 constexpr int kMaxNesting = 1000;
-// Nodes that may be walked before the game gets its turn again.
-constexpr int kMaxSteps = 5'000'000;
 // Each call catches the error of nesting too deeply, so a method that calls itself twice would go on for ages.
-constexpr int kStepsPerOverflow = kMaxSteps / 100;
+constexpr int kStepsPerOverflow = 50'000;
 
 struct Interpreter {
   ~Interpreter() { releaseObjects(); }
@@ -43,7 +46,7 @@ struct Interpreter {
 DY::Nesting::Nesting() {
   Interpreter& state = perRun<Interpreter>();
   if (state.nesting == 0) state.steps = 0;
-  if (state.steps >= kMaxSteps) throw ScriptError("the script has run for too long");
+  if (state.steps >= maxSteps) throw ScriptError("the script has run for too long");
   if (state.nesting >= kMaxNesting) {
     state.steps += kStepsPerOverflow;
     throw ScriptError("the script's calls are nested too deeply");

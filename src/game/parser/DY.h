@@ -19,6 +19,9 @@ class GenTree;
 
 class DY final : public reflect::Dynamic {
  public:
+  // Nodes that may be walked before the game gets its turn again.
+  static int maxSteps;
+
   // Sets the fields and runs the constructor. Throws ScriptError for a class that is not registered.
   explicit DY(std::string classname = "__DY", Value::List arguments = {});
 

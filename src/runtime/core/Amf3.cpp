@@ -9,7 +9,7 @@ namespace {
 enum Marker : uint8_t { kUndefined, kNull, kFalse, kTrue, kInteger, kDouble, kString, kArray = 9, kObject };
 
 constexpr int kMaxDepth = 64;
-// References let a few bytes stand for a long text many times over.
+// References let a few bytes stand for a long text or a large collection many times over.
 constexpr size_t kMaxRepeatedBytes = 16 << 20;
 constexpr int32_t kIntegerLimit = 1 << 28;
 constexpr uint32_t kU29Mask = (1 << 29) - 1;
@@ -89,7 +89,8 @@ class Reader {
   explicit Reader(std::string_view bytes) : in_(Bytes(bytes)) {}
 
   Value read(int depth) {
-    if (depth > kMaxDepth) throw FormatError("the value is nested too deeply");
+    reach(depth);
+    unfoldedBytes_ += sizeof(Value);
     const uint8_t marker = in_.readUint8();
     switch (marker) {
       case kUndefined: return {};
@@ -111,6 +112,13 @@ class Reader {
     bool dynamic = false;
   };
 
+  // With what it amounts to when every reference inside it is followed.
+  struct Collection {
+    Value value;
+    size_t bytes = 0;
+    int levels = 0;
+  };
+
   template <class T>
   static const T& referenced(const std::vector<T>& table, size_t index) {
     if (index >= table.size()) throw FormatError("a reference leads nowhere");
@@ -127,9 +135,19 @@ class Reader {
     return number << 8 | in_.readUint8();
   }
 
-  const std::string& repeated(const std::string& text) {
-    repeatedBytes_ += text.size() + 1;
+  void reach(int depth) {
+    if (depth > kMaxDepth) throw FormatError("the value is nested too deeply");
+    deepest_ = std::max(deepest_, depth);
+  }
+
+  void repeat(size_t bytes) {
+    unfoldedBytes_ += bytes;
+    repeatedBytes_ += bytes;
     if (repeatedBytes_ > kMaxRepeatedBytes) throw FormatError("too many references");
+  }
+
+  const std::string& repeated(const std::string& text) {
+    repeat(text.size() + 1);
     return text;
   }
 
@@ -137,6 +155,7 @@ class Reader {
     const uint32_t header = readU29();
     if (!(header & kInline)) return repeated(referenced(texts_, header >> 1));
     std::string text = in_.readBytes(header >> 1);
+    unfoldedBytes_ += text.size();
     if (!text.empty()) texts_.push_back(text);
     return text;
   }
@@ -144,11 +163,19 @@ class Reader {
   // A collection enters the table only once it is whole, so one that refers to itself finds undefined, not a cycle.
   Value readCollection(uint8_t marker, int depth) {
     const uint32_t header = readU29();
-    if (!(header & kInline)) return referenced(collections_, header >> 1);
-    const size_t index = collections_.size();
+    if (!(header & kInline)) {
+      const Collection& known = referenced(collections_, header >> 1);
+      reach(depth + known.levels);
+      repeat(known.bytes);
+      return known.value;
+    }
+    const size_t index = collections_.size(), bytesBefore = unfoldedBytes_;
+    const int deepestBefore = std::exchange(deepest_, depth);
     collections_.emplace_back();
     Value collection = marker == kArray ? readArray(header >> 1, depth) : readObject(readTraits(header), depth);
-    return collections_[index] = collection;
+    collections_[index] = {collection, unfoldedBytes_ - bytesBefore, deepest_ - depth};
+    reach(deepestBefore);
+    return collection;
   }
 
   void readNamedEntries(const Value& map, int depth) {
@@ -182,9 +209,11 @@ class Reader {
 
   ByteArray in_;
   std::vector<std::string> texts_;
-  std::vector<Value> collections_;
+  std::vector<Collection> collections_;
   std::vector<Traits> traits_;
+  size_t unfoldedBytes_ = 0;
   size_t repeatedBytes_ = 0;
+  int deepest_ = 0;
 };
 
 }  // namespace

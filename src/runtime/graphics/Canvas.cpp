@@ -14,6 +14,9 @@ ColorMatrixFilter tintFilter(uint32_t tint) {
   return filter;
 }
 
+// Any other matrix puts Cairo into an error state, in which it draws nothing more and leaks.
+bool isInvertible(const Matrix& m) { return std::isnormal(m.determinant()) && std::isfinite(m.tx + m.ty); }
+
 }  // namespace
 
 std::shared_ptr<cairo_surface_t> cairoView(const Surface& surface) {
@@ -38,7 +41,7 @@ Canvas::~Canvas() { cairo_destroy(cairo_); }
 // Sets up the transform and clips to `area`. False when nothing can show.
 bool Canvas::begin(const PaintState& state, const Rect& area) {
   const Matrix& m = state.matrix;
-  if (area.isEmpty() || !(std::abs(m.determinant()) > 1e-9)) return false;
+  if (area.isEmpty() || !isInvertible(m) || std::abs(m.determinant()) <= 1e-9) return false;
   cairo_save(cairo_);
   // Upright edges are kept hard, so that pieces which abut leave no seam.
   cairo_set_antialias(cairo_, m.b == 0 && m.c == 0 ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
@@ -61,7 +64,12 @@ void Canvas::finish(const PaintState& state) {
 
 void Canvas::drawSurface(const PaintState& state, Surface& surface, const Rect& source, const Rect& destination,
                          uint32_t tint, bool smooth) {
-  if (surface.pixels().empty() || source.isEmpty() || !begin(state, destination)) return;
+  if (surface.pixels().empty() || source.isEmpty()) return;
+  const Matrix toDestination =
+      Matrix::translation(-source.x, -source.y)
+          .then(Matrix::scaling(destination.width / source.width, destination.height / source.height))
+          .then(Matrix::translation(destination.x, destination.y));
+  if (!isInvertible(toDestination.then(state.matrix)) || !begin(state, destination)) return;
   if (target_.caption.find(surface.caption) == std::string::npos) target_.caption += surface.caption;
 
   std::optional<Surface> recolored;

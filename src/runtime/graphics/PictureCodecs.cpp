@@ -35,6 +35,17 @@ Header jpegHeader(ByteArray& in) {
   return {};
 }
 
+// The decoder does not notice the end of a file: it would go on for as many gigabytes as a chunk claims to have.
+bool hasWholePngChunks(std::string_view file) {
+  constexpr size_t kSignatureSize = 8, kChunkFrameSize = 12;
+  for (uint64_t start = kSignatureSize; start + kChunkFrameSize <= file.size();) {
+    ByteArray head{Bytes(file.substr(start, kChunkFrameSize))};
+    start += kChunkFrameSize + head.readUint32();
+    if (head.readBytes(4) == "IEND") return true;
+  }
+  return false;
+}
+
 Header readHeader(std::string_view bytes) {
   constexpr size_t kLongestHeader = 256 << 10;
   ByteArray in{Bytes(bytes.substr(0, kLongestHeader))};
@@ -44,7 +55,7 @@ Header readHeader(std::string_view bytes) {
   };
   try {
     if (bytes.starts_with("\xff\xd8")) return jpegHeader(in);
-    if (bytes.starts_with("\x89PNG")) {
+    if (bytes.starts_with("\x89PNG") && hasWholePngChunks(bytes)) {
       in.setPosition(16);
       return {"PNG", in.readUint32(), in.readUint32()};
     }

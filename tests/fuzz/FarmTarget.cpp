@@ -1,0 +1,20 @@
+#include "tests/fuzz/FarmTarget.h"
+
+#include "game/app/Tillora_mobile.h"
+#include "tools/play/Driver.h"
+
+namespace tillora::fuzz {
+
+FarmTarget::FarmTarget() {
+  play::Driver(rig_).play(play::parseJourney("include common/farm.journey", "line", "tests/journeys"));
+}
+
+// Bad data may well name art and addresses that do not exist.
+void FarmTarget::feed(std::string_view input) {
+  read(input);
+  for (const std::string& problem : rig_.takeProblems()) require(!problem.starts_with("handler error"), problem);
+}
+
+IFarmApplication& FarmTarget::app() { return *rig_.game().application(); }
+
+}  // namespace tillora::fuzz
