@@ -5,6 +5,7 @@
 
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Run.h"
+#include "runtime/core/Text.h"
 #include "runtime/storage/File.h"
 
 namespace tillora::fuzz {
@@ -20,6 +21,10 @@ Target::Target() : scratchFolder_(std::filesystem::temp_directory_path() / "till
 }
 
 Target::~Target() { std::filesystem::remove_all(scratchFolder_); }
+
+bool Target::isFinding(std::string_view handlerError) const {
+  return !takesCode() || contains(handlerError, "empty reference");
+}
 
 std::vector<Bytes> FreshRunTarget::seeds() {
   std::vector<Bytes> made;
@@ -40,7 +45,7 @@ void FreshRunTarget::inRun(const std::function<void()>& action) {
   {
     const Run run({.virtualTime = kStartTime, .randomSeed = 1});
     setProblemSink([&](Problem problem, std::string_view detail) {
-      if (problem == Problem::HandlerError) handlerErrors += "handler error: " + std::string(detail) + "\n";
+      if (problem == Problem::HandlerError && isFinding(detail)) handlerErrors.append(detail) += '\n';
     });
     mountFolders(applicationFolder, scratchFolder());
     action();

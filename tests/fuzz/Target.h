@@ -25,10 +25,13 @@ class Target {
   virtual void feed(std::string_view input) = 0;
   // Whether inputs are text, whose numbers and quoted words are worth replacing whole.
   virtual bool takesText() const { return false; }
+  // Whether inputs are programs, whose own wrong calls the game rightly reports as handler errors.
+  virtual bool takesCode() const { return false; }
   // Whether an input can make cycles of its own, as a script can, so that a leak is no finding.
   virtual bool mayLeak() const { return false; }
 
  protected:
+  bool isFinding(std::string_view handlerError) const;
   // An empty folder that goes with the target.
   const std::string& scratchFolder() const { return scratchFolder_; }
 

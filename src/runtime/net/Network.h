@@ -9,7 +9,7 @@ namespace tillora {
 
 // Sends connections for a host and port elsewhere, below the level of URLs and certificates.
 struct HostRoute {
-  std::string host;  // ".test" stands for every host that ends so.
+  std::string host;  // ".test" stands for every host that ends so, and "*" for every host.
   int port = 0;      // 0 stands for every port.
   std::string toHost;
   int toPort = 0;

@@ -35,6 +35,7 @@ constexpr const char* kBodies[] = {
 
 class ScriptText final : public FreshRunTarget {
   bool takesText() const override { return true; }
+  bool takesCode() const override { return true; }
   bool mayLeak() const override { return true; }
 
   std::vector<Bytes> makeSeeds() override {
