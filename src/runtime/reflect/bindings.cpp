@@ -174,7 +174,9 @@ Value newList(Rest items) {
 }
 
 Value splice(List list, double from, Position count, Rest added) {
+  constexpr size_t kMaxItems = 1 << 21;
   Value::List& items = list.items();
+  if (!added.empty() && items.size() + added.size() > kMaxItems) throw Error("RangeError: a list is too long");
   const int start = clamped(from, items.size());
   const auto first = items.begin() + start;
   const auto last = first + clamped(count.value_or(kInfinity), items.size() - start, false);
