@@ -9,9 +9,10 @@ class Html final : public FreshRunTarget {
   bool takesText() const override { return true; }
 
   std::vector<Bytes> makeSeeds() override {
-    return {R"(<font color="#ff6600" size="18">白萝卜 <b>×3</b></font><br><i>a</i> <u>b</u> &lt;&amp;&#20892;&#x1f33e;)",
-            R"(<p align="center">公告</p><textformat leading="4" leftmargin="12"><li>one</li><li>two</li></textformat>)",
-            "<span class='note'><font size='+2'>שלום\r\n🌾\t&nbsp;</span><br/>"};
+    return {
+        R"(<font color="#ff6600" size="18">白萝卜 <b>×3</b></font><br><i>a</i> <u>b</u> &lt;&amp;&#20892;&#x1f33e;)",
+        R"(<p align="center">公告</p><textformat leading="4" leftmargin="12"><li>one</li><li>two</li></textformat>)",
+        "<span class='note'><font size='+2'>שלום\r\n🌾\t&nbsp;</span><br/>"};
   }
 
   void read(std::string_view input) override {
