@@ -28,6 +28,9 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/reflect/Attachments.h"
 #include "runtime/reflect/Binding.h"
+#include "game/services/resource/ResourceLoader.h"
+#include "runtime/device/RemoteNotifier.h"
+#include "runtime/core/Text.h"
 
 namespace tillora::reflect {
 namespace {
@@ -72,6 +75,17 @@ void loadFriends(App& app, Callback<Any> callback) {
   (app.*kLoad)([callback](const auto* friends) { notify(callback, friends ? toValue(*friends) : nullptr); });
 }
 
+// A script in the cache counts as downloaded, so neither a script nor a whole store may be put there by hand.
+bool appendBytesToVFS(App& app, Text name, Text bytes) {
+  return !ResourceType::isScript(name) && app.appendBytesToVFS(name, bytes);
+}
+
+bool saveVersionResource(App& app, Text name, Text bytes) {
+  return !contains(name, ".vfs") && app.saveVersionResource(name, bytes);
+}
+
+// Not bound: startup(), which would build the running application again; registerModule(), since no script can be a
+// module; and the setter of loginInfo.
 const Binding kApplication(
     type<App, EventDispatcher>("game.app.IFarmApplication"),
     {
@@ -84,6 +98,8 @@ const Binding kApplication(
         BIND_GETTER(App, appData),
         BIND_GETTER(App, loginInfo),
         BIND_GETTER(App, deviceInfo),
+        BIND_GETTER(App, tokenId),
+        BIND_GETTER(App, remoteNotifier),
         BIND_GETTER(App, isSupportRemoteNotifiction),
         BIND_METHOD(App, login),
         BIND_METHOD(App, loginOut),
@@ -150,12 +166,13 @@ const Binding kApplication(
         BIND_METHOD(App, loadResourceWithOutCache),
         BIND_METHOD(App, loadLocalBitmap),
         BIND_METHOD(App, requestBitmap),
-        BIND_METHOD(App, appendBytesToVFS),
-        BIND_METHOD(App, saveVersionResource),
+        method("appendBytesToVFS", &appendBytesToVFS),
+        method("saveVersionResource", &saveVersionResource),
         BIND_METHOD(App, hasFile),
         BIND_METHOD(App, updateHasFile),
         BIND_METHOD(App, orignalHasFile),
         BIND_METHOD(App, replaceCurlowUrl),
+        BIND_GETTER(App, rsLoader),
         BIND_GETTER(App, textureLoader),
         BIND_GETTER(App, mainTextureLoader),
         BIND_GETTER(App, persenter),
@@ -261,6 +278,25 @@ const Binding kFarmVars(
         BIND_FIELD(FarmVars, friendListPageIndex),
         BIND_FIELD(FarmVars, friendListSelectIndex),
     });
+
+// Its stores are written through the application only.
+const Binding kResourceLoader(type<ResourceLoader, IWork>("game.services.resource.ResourceLoader"), {
+    BIND_GETTER(ResourceLoader, complete),
+    method("loadResource", &ResourceLoader::loadResource, {{2, true}}),
+    BIND_METHOD(ResourceLoader, loadResouceWithOutCache),
+    BIND_METHOD(ResourceLoader, loadVersionResource),
+    BIND_METHOD(ResourceLoader, requestBitmap),
+    BIND_METHOD(ResourceLoader, loadLocalBitmap),
+    BIND_METHOD(ResourceLoader, hasFile),
+    BIND_METHOD(ResourceLoader, updateHasFile),
+    BIND_METHOD(ResourceLoader, orignalHasFile),
+});
+
+const Binding kRemoteNotifier(type<RemoteNotifier, EventDispatcher>("runtime.device.RemoteNotifier"), {
+    BIND_CONSTANT(RemoteNotifier, TOKEN),
+    BIND_CONSTANT(RemoteNotifier, NOTIFICATION),
+    BIND_METHOD(RemoteNotifier, subscribe),
+});
 
 const Binding kCommonEvent(type<Event>("game.app.CommonEvent"), {constructs<Event, Text, Value, bool>({{1, nullptr}})});
 

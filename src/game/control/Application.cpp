@@ -13,13 +13,9 @@
 #include "runtime/device/Device.h"
 #include "runtime/device/RemoteNotifier.h"
 #include "runtime/display/Sprite.h"
+#include "game/services/server/Hosts.h"
 
 namespace tillora {
-namespace {
-
-std::string secure(const std::string& url) { return replaceFirst(url, "http:", "https:"); }
-
-}  // namespace
 
 void Application::startup(const Ref<Sprite>&) { throw std::logic_error("pls implements startup method!!"); }
 
@@ -98,15 +94,15 @@ void Application::onFrame() {
 
 // A key that a store holds is read as it stands: rewritten, it would miss.
 void Application::loadResource(const std::string& url, ResourceCallback onComplete, bool cacheFile) {
-  rsLoader_->loadResource(hasFile(url) ? url : secure(url), std::move(onComplete), cacheFile);
+  rsLoader_->loadResource(hasFile(url) ? url : secured(url), std::move(onComplete), cacheFile);
 }
 
 void Application::loadResourceWithVersion(const std::string& url, ResourceCallback onComplete) {
-  rsLoader_->loadVersionResource(secure(url), std::move(onComplete));
+  rsLoader_->loadVersionResource(secured(url), std::move(onComplete));
 }
 
 void Application::loadResourceWithOutCache(const std::string& url, ResourceCallback onComplete) {
-  rsLoader_->loadResouceWithOutCache(secure(url), std::move(onComplete));
+  rsLoader_->loadResouceWithOutCache(secured(url), std::move(onComplete));
 }
 
 Ref<DeviceInfo> Application::deviceInfo() {

@@ -86,7 +86,7 @@ size_t Device::memoryInUse() const {
 
 bool Device::openUrl(const std::string& url) {
   const std::string scheme = Url::parse(url).scheme;
-  if (scheme != "http" && scheme != "https" && scheme != "mailto") return false;
+  if (scheme != "http" && scheme != "https") return false;
   notify(linkOpener, url);
   return true;
 }

@@ -104,7 +104,7 @@ class Device final : public EventDispatcher {
   // The program's resident memory in bytes.
   size_t memoryInUse() const;
 
-  // Hands an http, https or mailto address to the system's browser; answers false for any other.
+  // Hands an http or https address to the system's browser; answers false for any other.
   bool openUrl(const std::string& url);
   // Raises EXITING, writes the stores and ends the loop.
   void exit();

@@ -249,8 +249,9 @@ const Binding kTextField(
         constructs<TextField>(),
         BIND_CONSTANT(TextField, FOCUS_IN),
         BIND_CONSTANT(TextField, FOCUS_OUT),
-        property("text", &TextField::text, &TextField::setText),
-        property("htmlText", &TextField::htmlText, &TextField::setHtmlText),
+        // A password field reads as empty.
+        property("text", &TextField::caption, &TextField::setText),
+        property("htmlText", [](TextField& field) { return field.caption().empty() ? "" : field.htmlText(); }, &TextField::setHtmlText),
         property("textColor", &TextField::textColor, &TextField::setTextColor),
         property("defaultTextFormat", &TextField::format, &TextField::setFormat),
         property("wordWrap", &TextField::wordWrap, &TextField::setWordWrap),

@@ -41,10 +41,15 @@ class Attachments final : public Object {
     return table_[object] = {object};
   }
 
-  void clear() { table_.clear(); }
+  void whenCleared(Callback<> stop) { stops_.push_back(std::move(stop)); }
+  void clear() {
+    table_.clear();
+    for (const Callback<>& stop : std::exchange(stops_, {})) stop();
+  }
 
  private:
   std::map<const Object*, Attached> table_;
+  std::vector<Callback<>> stops_;
   size_t sweepAt_ = 0;  // The size at which the entries of objects that have gone are dropped.
 };
 
@@ -78,6 +83,8 @@ void stopListening(EventDispatcher& source, EventType type, const Value& handler
 }
 
 const Object* timerOwner() { return &perRun<Attachments>(); }
+
+void whenReleased(Callback<> stop) { perRun<Attachments>().whenCleared(std::move(stop)); }
 
 void releaseAttachments() {
   stopTimers(timerOwner());

@@ -18,7 +18,10 @@ void stopListening(EventDispatcher& source, EventType type, const Value& handler
 // The owner of the timers that scripts make.
 const Object* timerOwner();
 
-// Drops all added properties and listeners, and stops the timers.
+// For whatever else a script has started that would not end by itself.
+void whenReleased(Callback<> stop);
+
+// Drops all added properties and listeners, and stops the timers and the rest.
 void releaseAttachments();
 
 }  // namespace tillora::reflect

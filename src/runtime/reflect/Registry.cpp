@@ -54,6 +54,8 @@ Binding::Binding(std::initializer_list<Member> functions) {
   for (const Member& function : functions) registry().functions.emplace(function.name, function);
 }
 
+const std::map<std::string_view, BoundClass>& boundClasses() { return registry().classes; }
+
 const BoundClass* findBoundClass(std::string_view fullName) {
   const auto found = registry().classes.find(fullName);
   return found == registry().classes.end() ? nullptr : &found->second;

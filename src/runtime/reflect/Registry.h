@@ -88,6 +88,8 @@ class Binding {
   explicit Binding(std::initializer_list<Member> functions);
 };
 
+// By full name.
+const std::map<std::string_view, BoundClass>& boundClasses();
 const BoundClass* findBoundClass(std::string_view fullName);
 const Member* findBoundFunction(std::string_view fullName);
 // The classes whose members the value has, subclasses first. The last is that of all values.

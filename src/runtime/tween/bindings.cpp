@@ -3,6 +3,7 @@
 //   Tween.to(icon, 0.3, {y: 40, alpha: 0, ease: Ease.BackIn, onComplete: onGone});
 #include "runtime/reflect/Binding.h"
 #include "runtime/tween/Tween.h"
+#include "runtime/reflect/Attachments.h"
 
 namespace tillora::reflect {
 namespace {
@@ -21,6 +22,7 @@ bool applyOption(Tween& tween, const Value& options, const std::string& name) {
     tween.delay(numberOf(value));
   } else if (name == "repeat") {
     tween.repeat(value.toInt(), options["yoyo"].truthy());
+    if (value.toInt() < 0) whenReleased(weak(&tween, &Tween::kill));
   } else if (name == "onStart") {
     tween.onStart(callbackOf(options, name));
   } else if (name == "onUpdate") {

@@ -38,10 +38,10 @@ TEST_F(DeviceTest, EveryListenerIsInvokedOnce) {
 TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
   std::vector<std::string> opened;
   device().linkOpener = [&](const std::string& url) { opened.push_back(url); };
-  for (const char* url : {"HTTPS://a.test/", "file:///etc/passwd", "--help", " javascript:x", "mailto:a@b.test"}) {
+  for (const char* url : {"HTTPS://a.test/", "file:///etc/passwd", "--help", " javascript:x", "mailto:?attach=/a"}) {
     device().openUrl(url);
   }
-  EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/", "mailto:a@b.test"));
+  EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/"));
 }
 
 TEST_F(DeviceTest, AShakeIsViolentAndThenRests) {

@@ -14,14 +14,12 @@
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
-#include "runtime/device/Settings.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/gpu/Sprite.h"
+#include "game/services/server/Hosts.h"
 
 namespace tillora {
 namespace {
-
-std::string secured(std::string_view url) { return replaceFirst(url, "http:", "https:"); }
 
 bool refuse(const std::string& url, const std::string& reason) {
   Debugger::log("[ModuleScript]", "parseScript error , " + url + " " + reason, LogType::ERROR);
@@ -30,10 +28,13 @@ bool refuse(const std::string& url, const std::string& reason) {
 
 // The download queue follows no redirect for a script, so the URL tells where the bytes come from.
 bool isTrustedSource(const std::string& url) {
-  const auto isOn = [&](const Value& host) {
-    return host.truthy() && url.starts_with("https://" + host.toText() + "/");
-  };
-  return ResourceType::isScript(url) && std::ranges::any_of(settings()["hosts"].values(), isOn);
+  return url.starts_with("https:") && isOnOwnHost(url) && ResourceType::isScript(url);
+}
+
+// A word such as "txt" in the URL makes the resource a text.
+Bytes contentOf(const Resource& file) {
+  if (file.bytes()) return *file.bytes();
+  return file.data.isText() ? file.data.toText() : "";
 }
 
 bool hasListedDigest(const std::string& url, std::string_view bytes) {
@@ -57,16 +58,20 @@ void ScriptLoader::loadScript(const std::string& scriptName, Callback<bool> onCo
 void ScriptLoader::loadRemoteScript(const std::string& url, Callback<bool> onComplete) {
   const std::string address = secured(url);
   if (!isTrustedSource(address)) return notify(onComplete, refuse(address, "is not from a trusted host."));
-  app_.loadResource(address, strong(this, [this, address, onComplete](const Ref<Resource>& file) {
-                      if (destroyed_) return;
-                      const bool running = run(address, *file);
-                      if (!destroyed_) notify(onComplete, running);
-                    }));
+  const ResourceCallback runAndAnswer = strong(this, [this, address, onComplete](const Ref<Resource>& file) {
+    if (destroyed_) return;
+    const bool running = run(address, contentOf(*file));
+    if (!destroyed_) notify(onComplete, running);
+  });
+  // The cache never replaces a file, so one wrong copy would otherwise shut the script out for good.
+  const auto onLoaded = [this, address, runAndAnswer](const Ref<Resource>& file) {
+    if (destroyed_ || !file->hasData() || hasListedDigest(address, contentOf(*file))) return runAndAnswer(file);
+    app_.loadResourceWithOutCache(address, runAndAnswer);
+  };
+  app_.loadResource(address, strong(this, onLoaded));
 }
 
-bool ScriptLoader::run(const std::string& url, const Resource& file) {
-  // A word such as "txt" in the URL makes the resource a text.
-  const Bytes bytes = file.bytes() ? *file.bytes() : file.data.isText() ? file.data.toText() : "";
+bool ScriptLoader::run(const std::string& url, std::string_view bytes) {
   if (bytes.empty()) return refuse(url, "ByteArray is null.");
   if (!hasListedDigest(url, bytes)) return refuse(url, "does not have the digest that the list gives.");
   try {

@@ -14,7 +14,6 @@ namespace tillora {
 
 class IFarmApplication;
 class ModuleScript;
-class Resource;
 class Timer;
 
 class ScriptLoader : public Object {
@@ -41,7 +40,7 @@ class ScriptLoader : public Object {
   IFarmApplication& app_;
 
  private:
-  bool run(const std::string& url, const Resource& file);
+  bool run(const std::string& url, std::string_view bytes);
   void loadNext();
   void onBatchAnswer(bool succeeded);
   void endBatch();

@@ -15,9 +15,9 @@
 #include "game/services/resource/SafePath.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Run.h"
-#include "runtime/core/Text.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/graphics/BitmapData.h"
+#include "game/services/server/Hosts.h"
 
 namespace tillora {
 
@@ -52,8 +52,6 @@ IFarmApplication& application() {
   if (!ScriptUtil::app) throw std::logic_error("ScriptUtil was used before the application started");
   return *ScriptUtil::app;
 }
-
-std::string secured(std::string_view url) { return replaceFirst(url, "http:", "https:"); }
 
 // Waits for the texture loader to announce one texture.
 class FramesRequest final : public Object {

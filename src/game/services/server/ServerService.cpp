@@ -13,6 +13,7 @@
 #include "game/utils/Utils.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Text.h"
+#include "game/services/server/Hosts.h"
 
 namespace tillora {
 
@@ -35,7 +36,8 @@ void ServerService::encodeURLRequest(FormRequest& request) {
   request.headers.emplace_back("Referer", setting("request.referer"));
   if (const auto login = app_.loginInfo()) {
     request.url = appendGetParams(request.url, Value::map());
-    request.headers.emplace_back("Cookie", login->cookies);
+    // Scripts and activities choose their own URLs, and the cookie holds the token.
+    if (isOnOwnHost(request.url)) request.headers.emplace_back("Cookie", login->cookies);
   }
   if (!request.form.isMap()) request.form = Value::map();
   addCommonFields(request.form);

@@ -14,7 +14,10 @@
 #include "runtime/core/Loop.h"
 #include "runtime/core/Text.h"
 #include "runtime/device/Settings.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/storage/NativeFiles.h"
+#include "runtime/tween/Tween.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -180,6 +183,68 @@ TEST_F(ModuleScriptTest, ScriptsUseTheApplicationButCannotReadTheLogin) {
   ASSERT_TRUE(showing("prize get"));
   tap(named("okBtn"));
   EXPECT_EQ(host->money, before + 25);
+}
+
+TEST_F(ModuleScriptTest, TheLoginsCookieGoesToTheGamesOwnHostsOnly) {
+  const auto login = make<LoginData>();
+  login->cookies = "token=secret";
+  app().setLoginInfo(login);
+  const std::string own = setting("hosts.main"), other = "other.tillora.test";
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://" + own, login->cookies},
+      {"https://" + other, ""},
+      {"https://" + own + "@" + other, ""},
+      {"HTTP://" + own, ""},  // This one would travel in the clear.
+  };
+  size_t sent = 0;
+  for (const auto& [origin, cookie] : cases) {
+    ScriptUtil::requestByURL(origin + "/cgi_probe");
+    EXPECT_EQ(received("cgi_probe").at(sent++).header("Cookie"), cookie) << origin;
+  }
+}
+
+TEST_F(ModuleScriptTest, ScriptsCannotPlantScriptsLeaveStorageOrReadPasswords) {
+  const auto password = app().appStage()->addChild(make<TextField>());
+  password->setName("password");
+  password->setDisplayAsPassword(true);
+  password->setHtmlText("secret");
+  start();
+  Script::init(app().appStage());
+  Script::execute("import game.utils.Utils;");
+
+  for (auto allowed : {R"(app.appendBytesToVFS("https://a.test/a.bin", "x"))", R"(app.saveVersionResource("a_1.xml", "x"))",
+                       R"(Utils.saveToLocal("app-storage:/a", "x"))"}) {
+    EXPECT_TRUE(Script::eval(allowed).truthy()) << allowed;
+  }
+  const std::string refused[] = {
+      R"(app.appendBytesToVFS("https://a.test/ScptMain_v_2.apt", "x"))",
+      R"(app.saveVersionResource("update_9.vfs", "x"))",
+      R"(app.saveVersionResource("../../../a", "x"))",
+      R"(Utils.saveToLocal("app-storage:/../a", "x"))",
+      R"(Utils.saveToLocal("app:/a", "x"))",
+      fmt::format(R"(Utils.saveToLocal("app-storage:/a/../{}/keychain", "x"))", kPrivateFolder),
+      "stageRoot.password.text",
+      "stageRoot.password.htmlText",
+  };
+  for (const std::string& attempt : refused) EXPECT_FALSE(Script::eval(attempt).truthy()) << attempt;
+}
+
+TEST_F(ModuleScriptTest, EndlessTweensEndAtLogout) {
+  serveMain(R"(var s = new runtime.display.Sprite(); Script.addAPI("moved", s); Tween.to(s, 1, {x: 9, repeat: -1});)",
+            "import runtime.tween.Tween;");
+  start();
+  ASSERT_TRUE(isTweening(Script::getAPI("moved").object()));
+  app().loginOut();
+  EXPECT_FALSE(isTweening(Script::getAPI("moved").object()));
+}
+
+TEST_F(ModuleScriptTest, ScriptsFillAndTurnPages) {
+  serveMain(R"(var page = new game.widgets.NMXPage();
+               page.initData(["a", "b", "c"], Sprite, 1, 2, 10, 10, fill); page.nextPage();)",
+            R"(import runtime.display.Sprite;
+               function fill(item, entry) { ScriptModule.dispatchEventer(app, "said", entry + item.x); })");
+  start();
+  EXPECT_EQ(events_, "a0 b15 c0 scptInitialize ");
 }
 
 }  // namespace
