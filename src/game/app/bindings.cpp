@@ -23,14 +23,14 @@
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/services/resource/Resource.h"
+#include "game/services/resource/ResourceLoader.h"
 #include "game/services/texture/FarmTextureLoader.h"
+#include "runtime/core/Text.h"
+#include "runtime/device/RemoteNotifier.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/reflect/Attachments.h"
 #include "runtime/reflect/Binding.h"
-#include "game/services/resource/ResourceLoader.h"
-#include "runtime/device/RemoteNotifier.h"
-#include "runtime/core/Text.h"
 
 namespace tillora::reflect {
 namespace {
@@ -280,23 +280,25 @@ const Binding kFarmVars(
     });
 
 // Its stores are written through the application only.
-const Binding kResourceLoader(type<ResourceLoader, IWork>("game.services.resource.ResourceLoader"), {
-    BIND_GETTER(ResourceLoader, complete),
-    method("loadResource", &ResourceLoader::loadResource, {{2, true}}),
-    BIND_METHOD(ResourceLoader, loadResouceWithOutCache),
-    BIND_METHOD(ResourceLoader, loadVersionResource),
-    BIND_METHOD(ResourceLoader, requestBitmap),
-    BIND_METHOD(ResourceLoader, loadLocalBitmap),
-    BIND_METHOD(ResourceLoader, hasFile),
-    BIND_METHOD(ResourceLoader, updateHasFile),
-    BIND_METHOD(ResourceLoader, orignalHasFile),
-});
+const Binding kResourceLoader(type<ResourceLoader, IWork>("game.services.resource.ResourceLoader"),
+                              {
+                                  BIND_GETTER(ResourceLoader, complete),
+                                  method("loadResource", &ResourceLoader::loadResource, {{2, true}}),
+                                  BIND_METHOD(ResourceLoader, loadResouceWithOutCache),
+                                  BIND_METHOD(ResourceLoader, loadVersionResource),
+                                  BIND_METHOD(ResourceLoader, requestBitmap),
+                                  BIND_METHOD(ResourceLoader, loadLocalBitmap),
+                                  BIND_METHOD(ResourceLoader, hasFile),
+                                  BIND_METHOD(ResourceLoader, updateHasFile),
+                                  BIND_METHOD(ResourceLoader, orignalHasFile),
+                              });
 
-const Binding kRemoteNotifier(type<RemoteNotifier, EventDispatcher>("runtime.device.RemoteNotifier"), {
-    BIND_CONSTANT(RemoteNotifier, TOKEN),
-    BIND_CONSTANT(RemoteNotifier, NOTIFICATION),
-    BIND_METHOD(RemoteNotifier, subscribe),
-});
+const Binding kRemoteNotifier(type<RemoteNotifier, EventDispatcher>("runtime.device.RemoteNotifier"),
+                              {
+                                  BIND_CONSTANT(RemoteNotifier, TOKEN),
+                                  BIND_CONSTANT(RemoteNotifier, NOTIFICATION),
+                                  BIND_METHOD(RemoteNotifier, subscribe),
+                              });
 
 const Binding kCommonEvent(type<Event>("game.app.CommonEvent"), {constructs<Event, Text, Value, bool>({{1, nullptr}})});
 

@@ -5,6 +5,7 @@
 #include "game/managers/ModuleManager.h"
 #include "game/mobile/DeviceInfo.h"
 #include "game/services/resource/ResourceLoader.h"
+#include "game/services/server/Hosts.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Loop.h"
@@ -13,7 +14,6 @@
 #include "runtime/device/Device.h"
 #include "runtime/device/RemoteNotifier.h"
 #include "runtime/display/Sprite.h"
-#include "game/services/server/Hosts.h"
 
 namespace tillora {
 

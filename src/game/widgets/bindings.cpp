@@ -14,41 +14,44 @@ void initData(BrowseBox& box, const Value& entries, const Ref<Class>& itemClass,
   box.initData(entries, newItem, rows, columns, boxWidth, boxHeight, fill, rowSpace, columnSpace, laterOnTop);
 }
 
-const Binding kBrowseBox(type<BrowseBox, Sprite>("game.widgets.BrowseBox"), {
-    constructs<BrowseBox>(),
-    method("initData", &initData, {{7, 5}, {8, 5}, {9, true}}),
-    BIND_GETTER(BrowseBox, totalPage),
-    BIND_METHOD(BrowseBox, refresh),
-    BIND_METHOD(BrowseBox, order),
-    BIND_METHOD(BrowseBox, prevIndex),
-    BIND_METHOD(BrowseBox, nextIndex),
-    BIND_METHOD(BrowseBox, prevPage),
-    BIND_METHOD(BrowseBox, nextPage),
-    BIND_METHOD(BrowseBox, coverFirst),
-    BIND_METHOD(BrowseBox, coverEnd),
-    BIND_METHOD(BrowseBox, resetPage),
-    BIND_METHOD(BrowseBox, getItems),
-    BIND_METHOD(BrowseBox, clear),
-});
+const Binding kBrowseBox(type<BrowseBox, Sprite>("game.widgets.BrowseBox"),
+                         {
+                             constructs<BrowseBox>(),
+                             method("initData", &initData, {{7, 5}, {8, 5}, {9, true}}),
+                             BIND_GETTER(BrowseBox, totalPage),
+                             BIND_METHOD(BrowseBox, refresh),
+                             BIND_METHOD(BrowseBox, order),
+                             BIND_METHOD(BrowseBox, prevIndex),
+                             BIND_METHOD(BrowseBox, nextIndex),
+                             BIND_METHOD(BrowseBox, prevPage),
+                             BIND_METHOD(BrowseBox, nextPage),
+                             BIND_METHOD(BrowseBox, coverFirst),
+                             BIND_METHOD(BrowseBox, coverEnd),
+                             BIND_METHOD(BrowseBox, resetPage),
+                             BIND_METHOD(BrowseBox, getItems),
+                             BIND_METHOD(BrowseBox, clear),
+                         });
 
-const Binding kPage(type<NMXPage, BrowseBox>("game.widgets.NMXPage"), {
-    constructs<NMXPage>(),
-    property("currentPage", &NMXPage::currentPage, &NMXPage::setCurrentPage),
-    BIND_METHOD(NMXPage, initUI),
-    BIND_METHOD(NMXPage, destory),
-});
+const Binding kPage(type<NMXPage, BrowseBox>("game.widgets.NMXPage"),
+                    {
+                        constructs<NMXPage>(),
+                        property("currentPage", &NMXPage::currentPage, &NMXPage::setCurrentPage),
+                        BIND_METHOD(NMXPage, initUI),
+                        BIND_METHOD(NMXPage, destory),
+                    });
 
-const Binding kNumberChooser(type<NumberChooser, EventDispatcher>("game.widgets.NumberChooser"), {
-    constructs<NumberChooser>(),
-    BIND_METHOD(NumberChooser, initUI),
-    BIND_METHOD(NumberChooser, setTxtInput),
-    BIND_METHOD(NumberChooser, setTextChangeFun),
-    BIND_METHOD(NumberChooser, getValue),
-    BIND_METHOD(NumberChooser, setValue),
-    BIND_METHOD(NumberChooser, setMax),
-    BIND_METHOD(NumberChooser, setMin),
-    BIND_METHOD(NumberChooser, onUpdateUI),
-});
+const Binding kNumberChooser(type<NumberChooser, EventDispatcher>("game.widgets.NumberChooser"),
+                             {
+                                 constructs<NumberChooser>(),
+                                 BIND_METHOD(NumberChooser, initUI),
+                                 BIND_METHOD(NumberChooser, setTxtInput),
+                                 BIND_METHOD(NumberChooser, setTextChangeFun),
+                                 BIND_METHOD(NumberChooser, getValue),
+                                 BIND_METHOD(NumberChooser, setValue),
+                                 BIND_METHOD(NumberChooser, setMax),
+                                 BIND_METHOD(NumberChooser, setMin),
+                                 BIND_METHOD(NumberChooser, onUpdateUI),
+                             });
 
 }  // namespace
 }  // namespace tillora::reflect

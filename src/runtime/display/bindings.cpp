@@ -251,7 +251,9 @@ const Binding kTextField(
         BIND_CONSTANT(TextField, FOCUS_OUT),
         // A password field reads as empty.
         property("text", &TextField::caption, &TextField::setText),
-        property("htmlText", [](TextField& field) { return field.caption().empty() ? "" : field.htmlText(); }, &TextField::setHtmlText),
+        property(
+            "htmlText", [](TextField& field) { return field.caption().empty() ? "" : field.htmlText(); },
+            &TextField::setHtmlText),
         property("textColor", &TextField::textColor, &TextField::setTextColor),
         property("defaultTextFormat", &TextField::format, &TextField::setFormat),
         property("wordWrap", &TextField::wordWrap, &TextField::setWordWrap),

@@ -1,9 +1,9 @@
 // Tweens for scripts, which describe one by a map of end values and options:
 //
 //   Tween.to(icon, 0.3, {y: 40, alpha: 0, ease: Ease.BackIn, onComplete: onGone});
+#include "runtime/reflect/Attachments.h"
 #include "runtime/reflect/Binding.h"
 #include "runtime/tween/Tween.h"
-#include "runtime/reflect/Attachments.h"
 
 namespace tillora::reflect {
 namespace {

@@ -11,12 +11,12 @@
 #include "game/modules/scripts/ScriptParser.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/Resource.h"
+#include "game/services/server/Hosts.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/gpu/Sprite.h"
-#include "game/services/server/Hosts.h"
 
 namespace tillora {
 namespace {

@@ -13,11 +13,11 @@
 #include "game/modules/configurableActivity/managers/DynamicServerServiceManager.h"
 #include "game/services/resource/Resource.h"
 #include "game/services/resource/SafePath.h"
+#include "game/services/server/Hosts.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Run.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/graphics/BitmapData.h"
-#include "game/services/server/Hosts.h"
 
 namespace tillora {
 

@@ -7,13 +7,13 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
+#include "game/services/server/Hosts.h"
 #include "game/services/server/PlatformRefs.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/EventRecorder.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Text.h"
-#include "game/services/server/Hosts.h"
 
 namespace tillora {
 

@@ -7,6 +7,7 @@
 #include "game/gpu/TextureLoadEvent.h"
 #include "game/mobile/WorkFlowEvent.h"
 #include "game/model/LoginData.h"
+#include "game/parser/GNode.h"
 #include "game/parser/Script.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
@@ -54,6 +55,7 @@ Value::List handedValues() {
 }
 
 bool isOfBoundClass(const Value& value) {
+  if (reflect::peek<GNodeRef>(value)) return true;  // Syntax trees are only passed on.
   return std::ranges::any_of(reflect::boundClasses(), [&](const auto& entry) {
     return entry.first != "Object" && entry.second.type.isInstance && entry.second.type.isInstance(value);
   });

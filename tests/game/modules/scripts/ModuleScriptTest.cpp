@@ -9,6 +9,7 @@
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/parser/DY.h"
 #include "game/parser/Script.h"
+#include "game/services/resource/ResourceLoader.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Loop.h"
@@ -208,12 +209,13 @@ TEST_F(ModuleScriptTest, ScriptsCannotPlantScriptsLeaveStorageOrReadPasswords) {
   password->setName("password");
   password->setDisplayAsPassword(true);
   password->setHtmlText("secret");
+  app().rsLoader()->start();
   start();
   Script::init(app().appStage());
   Script::execute("import game.utils.Utils;");
 
-  for (auto allowed : {R"(app.appendBytesToVFS("https://a.test/a.bin", "x"))", R"(app.saveVersionResource("a_1.xml", "x"))",
-                       R"(Utils.saveToLocal("app-storage:/a", "x"))"}) {
+  for (auto allowed : {R"(app.appendBytesToVFS("https://a.test/a.bin", "x"))",
+                       R"(app.saveVersionResource("a_1.xml", "x"))", R"(Utils.saveToLocal("app-storage:/a", "x"))"}) {
     EXPECT_TRUE(Script::eval(allowed).truthy()) << allowed;
   }
   const std::string refused[] = {
