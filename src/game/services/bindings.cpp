@@ -44,7 +44,7 @@ const Binding kManager(type<ResourceManager>("game.services.resource.ResourceMan
 
 const Binding kNatImage(type<NatImage, Sprite>("game.services.resource.NatImage"),
                         {
-                            constructs<NatImage, IApplication*, Text>(),
+                            constructor([](IApplication& app, Text kind) { return make<NatImage>(&app, kind); }),
                             method("setLink", &NatImage::setLink, {{3, true}}),
                         });
 

@@ -70,6 +70,7 @@ Point zoomAnchor(const DisplayObject& display) {
 
 // Plays the display's endless effect, which `build` fills if it has none yet.
 void playLoop(Display display, const std::function<void(TweenSequence&)>& build) {
+  if (!display) return;
   Ref<TweenSequence>& effect = effects().loops[display];
   if (!effect || effect->finished()) {
     effect = TweenSequence::endless();

@@ -200,5 +200,14 @@ TEST_F(ActivityFlowTest, ASignalGetsOneReply) {
   EXPECT_THAT(said(), ElementsAre("first", "second", "replied"));
 }
 
+TEST_F(ActivityFlowTest, AFailingStartOrFinishIsReportedAndTheOthersGoOn) {
+  const std::string fail = action("callFunction", "funName='showBag' funParams='no plot'") + say("never");
+  install(activity("id='faulty' type='Preemtive'", function("init", fail) + function("fin", fail)) +
+          announced("sound", "type='Preemtive'"));
+  trigger();
+  EXPECT_THAT(said(), ElementsAre("sound", "/sound", "sound"));
+  EXPECT_THAT(rig_.takeProblems(), AllOf(testing::SizeIs(3), Each(testing::HasSubstr("activity faulty"))));
+}
+
 }  // namespace
 }  // namespace tillora

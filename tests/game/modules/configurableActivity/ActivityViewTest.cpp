@@ -161,5 +161,14 @@ TEST_F(ActivityViewTest, IconsOutliveTheirRuntimeButNothingOutlivesTheModule) {
   play("absent view\nabsent gift\ntap uitools.buttons.view.ShopIcon\nuntil PayBmdClass");
 }
 
+TEST_F(ActivityViewTest, AFailingSettingDoesNotKeepTheViewOffTheScreen) {
+  start(function("init", show()) +
+        function("again", hide() + show("bgmask='true' paramsSet='gotoAndStop=nowhere&alpha=0.5'")));
+  view();
+  call("again");
+  EXPECT_THAT(rig_.takeProblems(), ElementsAre(testing::HasSubstr("nowhere")));
+  EXPECT_EQ(view()->alpha(), 0.5);
+}
+
 }  // namespace
 }  // namespace tillora

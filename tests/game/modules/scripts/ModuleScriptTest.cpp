@@ -249,5 +249,11 @@ TEST_F(ModuleScriptTest, ScriptsFillAndTurnPages) {
   EXPECT_EQ(events_, "a0 b15 c0 scptInitialize ");
 }
 
+TEST_F(ModuleScriptTest, AMissingObjectDoesNotBringTheGameDown) {
+  start();
+  Script::execute("import game.utils.EffHelper; EffHelper.addBrightenEffect(null); EffHelper.breathGlowEffect();");
+  EXPECT_THROW(Script::eval("new game.services.resource.NatImage()"), reflect::Error);
+}
+
 }  // namespace
 }  // namespace tillora
