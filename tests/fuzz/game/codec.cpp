@@ -9,13 +9,13 @@ using namespace Farm_DataIFC;
 
 template <class Message>
 void decodeAs(std::string_view bytes) {
-  Message message;
+  Bytes written;
   try {
-    message = Message::decode(Bytes(bytes));
+    // The reader takes wider numbers than the writer does, so either may refuse.
+    written = Message::decode(Bytes(bytes)).encode();
   } catch (const FormatError&) {
     return;
   }
-  const Bytes written = message.encode();
   require(Message::decode(written).encode() == written, "the message does not survive being written");
 }
 

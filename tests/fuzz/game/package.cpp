@@ -18,8 +18,10 @@ Bytes encoded(const TWebPkg1& package) {
 
 void decode(ByteArray bytes) {
   TWebPkg1 package;
-  if (package.decode(bytes) != 0) return;
-  ByteArray written(encoded(package));
+  ByteArray written;
+  // The reader takes longer texts than the writer does.
+  if (package.decode(bytes) != 0 || package.encode(written) != 0) return;
+  written.setPosition(0);
   TWebPkg1 again;
   require(again.decode(written) == 0 && encoded(again) == written.bytes(),
           "the package does not survive being written");
