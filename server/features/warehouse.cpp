@@ -14,13 +14,15 @@ struct Gift {
   int amount;
 };
 
-constexpr Gift kNewcomerStock[] = {
-    {Shelf::Seeds, 1, 6}, {Shelf::Seeds, 2, 6}, {Shelf::Fertilisers, 1, 3}, {Shelf::Fry, 1, 2}};
+// On ordinary land the bag opens on its organic tab, so everyone starts with seeds for it (25 and 26).
+constexpr Gift kNewcomerStock[] = {{Shelf::Seeds, 25, 12}, {Shelf::Seeds, 26, 3},      {Shelf::Seeds, 1, 6},
+                                   {Shelf::Seeds, 2, 6},   {Shelf::Fertilisers, 1, 3}, {Shelf::Fry, 1, 2}};
 constexpr Gift kFarmerStock[] = {
     {Shelf::Seeds, 1, 12},      {Shelf::Seeds, 2, 8},       {Shelf::Seeds, 3, 6},        {Shelf::Seeds, 11, 4},
     {Shelf::Seeds, 65, 2},      {Shelf::Crops, 1, 48},      {Shelf::Crops, 6, 35},       {Shelf::Crops, 10, 20},
     {Shelf::Fertilisers, 1, 5}, {Shelf::Fertilisers, 2, 2}, {Shelf::Fertilisers, 30, 3}, {Shelf::Fry, 1, 4},
     {Shelf::Fry, 2, 2},         {Shelf::Fish, 1, 10},       {Shelf::FishFood, 1, 3},     {Shelf::VirtualItems, 274, 1},
+    {Shelf::Seeds, 25, 20},     {Shelf::Seeds, 26, 10},
 };
 constexpr int kVeteranAmount = 50;
 

@@ -58,12 +58,12 @@ TEST_F(Agreement, SpeedingUpCostsWhatTheGameQuotes) {
 }
 
 TEST_F(Agreement, TheGameReadsEveryListOfGoods) {
-  EXPECT_EQ(recordsIn<ShopCropParser>("/cgi-bin/cgi_farm_getseedinfo"), 27);
+  EXPECT_EQ(recordsIn<ShopCropParser>("/cgi-bin/cgi_farm_getseedinfo"), 33);
   EXPECT_EQ(recordsIn<ShopFishParser>("/cgi-bin/cgi_fish_list"), 6);
-  EXPECT_EQ(recordsIn<WareHouseCropSeedsParser>("/cgi-bin/cgi_farm_seed_list"), 5);
+  EXPECT_EQ(recordsIn<WareHouseCropSeedsParser>("/cgi-bin/cgi_farm_seed_list"), 7);
   EXPECT_EQ(recordsIn<WareHouseCropProductsParser>("/cgi-bin/cgi_farm_getusercrop"), 3);
   EXPECT_EQ(recordsIn<WareHouseFishProductsParser>("/cgi-bin/cgi_fish_user_rep"), 1);
-  EXPECT_EQ(recordsIn<BagDataParser>("/cgi-bin/cgi_farm_getuserseed"), 11);
+  EXPECT_EQ(recordsIn<BagDataParser>("/cgi-bin/cgi_farm_getuserseed"), 13);
 }
 
 TEST_F(Agreement, EveryPictureInTheConfigurationIsServed) {

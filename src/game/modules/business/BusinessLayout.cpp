@@ -44,8 +44,11 @@ Ref<GlintImageTextField> label(std::string_view text, double size, uint32_t colo
 
 Ref<GlintImageTextField> outlinedLabel(std::string_view text, double size, uint32_t color, uint32_t outline,
                                        const Rect& area) {
-  const GlowFilter glow{.color = outline, .blurX = scaled(4), .blurY = scaled(4), .strength = 8};
-  return centredText(text, size, color, {glow}, area);
+  const GlowFilter glow{.color = outline, .blurX = scaled(6), .blurY = scaled(6), .strength = 16};
+  auto field = centredText("", size, color, {glow}, area);
+  field->setBold(true);
+  field->setText(text);
+  return field;
 }
 
 void centerAt(DisplayObject& object, Point middle) {

@@ -52,6 +52,13 @@ void HeadFramePanelCtrl::show() {
   request("/cgi-bin/cgi_farm_nickicon?act=index", {}, [this](const Value& answer) { onIndex(answer); });
 }
 
+void HeadFramePanelCtrl::closeView() {
+  if (!view_) return;
+  ownedOnly_->destory();
+  for (int i = 0; i < kCells; ++i) cell(i).removeEventListeners(this);
+  DreamyArenaViewBase::closeView();
+}
+
 // A refusal is shown here, and reaches `onAnswer` as well. The picker may have been closed by then.
 void HeadFramePanelCtrl::request(std::string_view path, const RequestParams& form, Callback<const Value&> onAnswer) {
   const auto onResult = [this, onAnswer](const RequestResultEvent& answer) {

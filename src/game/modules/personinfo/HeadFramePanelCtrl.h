@@ -17,6 +17,7 @@ class HeadFramePanelCtrl final : public DreamyArenaViewBase {
   using DreamyArenaViewBase::DreamyArenaViewBase;
 
   void show() override;
+  void closeView() override;
 
  private:
   void onClick(MouseEvent& click) override;

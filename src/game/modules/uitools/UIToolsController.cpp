@@ -32,13 +32,19 @@ namespace {
 constexpr double kNoticeCheckDelay = 50;
 constexpr double kLogoutDelay = 1000;
 
+void clearActivityIcons() {
+  ActivityMenuModel::instance().clearActivitys();
+  if (auto layer = ActIconLayer::find()) layer->clearActivitys();
+}
+
 }  // namespace
 
 void UIToolsController::initialze() {
   app_.addEventListener(Consts::EVENT_GET_STARTUPDATA, this, &UIToolsController::onStartupData);
   app_.addEventListener(Consts::EVENT_GAMEDATA_RELOADED, this, &UIToolsController::onGameDataReloaded);
   app_.addEventListener(Consts::EVENT_CHANGE_CURRENTPLAYER, this, &UIToolsController::onCurrentPlayerChanged);
-  app_.addEventListener(Consts::EVENT_LOGOUT, this, &UIToolsController::onLogout);
+  // Ahead of the listener that unloads the HUD.
+  app_.EventDispatcher::addEventListener(Consts::EVENT_LOGOUT, this, &UIToolsController::onLogout, /*priority=*/1);
   app_.addEventListener(Consts::TOUCH_GLINT_SCENE, this, &UIToolsController::onSceneTouched);
   app_.addEventListener(Consts::EVENT_INTRO_PLAYED, this, &UIToolsController::onIntroPlayed);
   gift_ = make<PlumeGiftController>(app_);
@@ -102,6 +108,8 @@ void UIToolsController::onCurrentPlayerChanged() {
 }
 
 void UIToolsController::onLogout() {
+  // Cancelling the account also ends here, without having passed logOut().
+  clearActivityIcons();
   if (!view_) return;
   view_->setLeftMenueEnabled(false);
   view_->setActivityMenuEnabled(false);
@@ -250,8 +258,7 @@ void UIToolsController::releaseTouches() {
 }
 
 void UIToolsController::logOut() {
-  ActivityMenuModel::instance().clearActivitys();
-  if (auto layer = ActIconLayer::find()) layer->clearActivitys();
+  clearActivityIcons();
   app_.showActivityEnter(false);
   releaseTouches();
   make<LoadingCartoon>(app_)->showCartoon();

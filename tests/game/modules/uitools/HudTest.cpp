@@ -1,4 +1,6 @@
 // The buttons over the farm, the left column and the activity icons.
+#include <fmt/core.h>
+
 #include "game/app/Consts.h"
 #include "game/app/ConstsEvent.h"
 #include "game/app/IFarmApplication.h"
@@ -195,6 +197,17 @@ TEST_F(HudTest, LoggingOutTakesEveryActivityIconOffTheScreen) {
           include common/loaded.journey
           until hostPanel
           absent onLayer)");
+}
+
+TEST_F(HudTest, ALogoutThatSkipsTheQuestionClearsTheActivityIconsToo) {
+  const auto inMenu = icon(), onLayer = icon();
+  app().addActivityIconToMenu(inMenu, "inMenu", 1);
+  app().addActivityIconToOut(onLayer, "onLayer", 1, 1);
+  tap(hud_button::kMenu);
+  play(fmt::format("tap {} \n until MailboxView \n wait 1000", hud_button::kMail));
+  app().dispatch(Consts::EVENT_LOGOUT);
+  EXPECT_TRUE(inMenu->disposed() && onLayer->disposed());
+  play("absent MailboxView \n tap Policy/checkBox");
 }
 
 TEST_F(HudTest, AVisitReplacesTheButtonsAndPranksAreLimited) {

@@ -23,6 +23,8 @@ constexpr int kFishTab = 1;
 void CouponShopController::initialize() {
   model_ = make<CouponShopModel>(app_);
   prompt_ = make<PurchasePrompt>(app_, ShopInputPanel::COUPONS, weak(this, &CouponShopController::resetSelected));
+  // This module outlives a logout; its window must not.
+  app_.addEventListener(Consts::EVENT_LOGOUT, this, &CouponShopController::removeView);
 }
 
 void CouponShopController::openView() {

@@ -5,6 +5,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/DataZH.h"
+#include "game/model/PlayerData.h"
 #include "game/modules/business/couponShop/CouponGoods.h"
 #include "game/modules/business/shop/Purchases.h"
 #include "game/services/server/RequestRefs.h"
@@ -48,7 +49,9 @@ Value CouponShopModel::searchShopData(std::string_view text) const {
 }
 
 void CouponShopModel::buyItem(int id, int type, int quantity, Callback<> done) {
+  const Ref<PlayerData> buyer = app_.hostPlayer();
   auto onAnswer = [=, this](const RequestResultEvent& answer) {
+    if (buyer != app_.hostPlayer()) return;
     app_.hideLoading();
     if (!answer["ecode"].looseEquals(0)) {
       if (answer["direction"].truthy()) app_.showAlert(answer["direction"].toText());
@@ -60,8 +63,11 @@ void CouponShopModel::buyItem(int id, int type, int quantity, Callback<> done) {
     app_.showAlert(stocked ? receiveFry(id, quantity, answer["plantfish"]) : "购买成功。");
     notify(done);
   };
-  auto onFailed = [this] {
+  auto onFailed = [this, buyer] {
+    if (buyer != app_.hostPlayer()) return;
     app_.hideLoading();
+    // The purchase may have gone through all the same.
+    app_.updataWarehouse();
     app_.showAlert("系统繁忙,请稍后重试!");
   };
   app_.showLoading();

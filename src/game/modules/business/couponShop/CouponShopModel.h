@@ -17,8 +17,8 @@ class CouponShopModel final : public Object {
   // The seeds and then the fish whose name contains the text.
   Value searchShopData(std::string_view text) const;
 
-  // Applies the answer and tells the player; `done` runs after a success. An answer that comes after the model has
-  // gone, at logout, is dropped: it is not the next player's.
+  // Applies the answer and tells the player; `done` runs after a success. An answer that comes after the buyer has
+  // logged out is dropped: it is not the next player's.
   void buyItem(int id, int type, int quantity, Callback<> done = {});
 
  private:

@@ -246,8 +246,10 @@ std::string ShopController::receiveFry(const Value& answer) {
   return fmt::format("已成功购买 {} 个 {}{} 个 放入池塘, 其余放入背包。", num, name, stocked);
 }
 
-void ShopController::onRequestFailed() {
+void ShopController::onRequestFailed(Event& event) {
   app_.hideLoading();
+  // A purchase without an answer may have gone through all the same.
+  if (event.data.isNone()) app_.updataWarehouse();
   app_.showAlert("网络异常，请重试");
 }
 

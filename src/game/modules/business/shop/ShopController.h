@@ -50,7 +50,7 @@ class ShopController final : public Object {
   void onBuyComplete(Event& event);
   std::string receiveSeeds(const Value& answer);
   std::string receiveFry(const Value& answer);
-  void onRequestFailed();
+  void onRequestFailed(Event& event);
 
   IFarmApplication& app_;
   Ref<ShopModel> model_;

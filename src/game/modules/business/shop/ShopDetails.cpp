@@ -14,6 +14,7 @@ using std::to_string;
 constexpr int kRows = 3;
 constexpr Point kCell(88, 37);
 constexpr double kIconSize = 25;
+constexpr double kSecondsPerMinute = 60;
 constexpr double kSecondsPerHour = 3600;
 // A crop is ripe at the end of one stage, and starts each later season at the end of an earlier one.
 constexpr size_t kRipeStage = 4;
@@ -36,7 +37,12 @@ void addLines(Container& block, std::initializer_list<Line> lines) {
   }
 }
 
-std::string wholeHours(double seconds) { return to_string(toInt(seconds / kSecondsPerHour)) + "小时"; }
+// In whole hours, or in minutes where that would say that it takes no time.
+std::string duration(double seconds) {
+  if (seconds > 0 && seconds < kSecondsPerHour)
+    return to_string(toInt(std::ceil(seconds / kSecondsPerMinute))) + "分钟";
+  return to_string(toInt(seconds / kSecondsPerHour)) + "小时";
+}
 
 }  // namespace
 
@@ -50,8 +56,8 @@ ShopCropDetails::ShopCropDetails(const ShopCrop& seed) {
                    {"exp", "ExpIcon", to_string(seed.exp) + "/季"},
                    {"money", "MoneyIcon", to_string(seed.expect)},
                    {"cyde", "CydeIcon", to_string(seed.growthCyde) + "季"},
-                   {"mature", "MatureIcon", known ? wholeHours(ripening) : "0"},
-                   {"repeatMature", "ReapetMatureIcon", wholeHours(regrowth)}});
+                   {"mature", "MatureIcon", known ? duration(ripening) : "0"},
+                   {"repeatMature", "ReapetMatureIcon", duration(regrowth)}});
 }
 
 ShopFishDetails::ShopFishDetails(const ShopFish& fry) {

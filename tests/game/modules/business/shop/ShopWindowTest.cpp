@@ -139,10 +139,49 @@ TEST_F(Shops, LoggingOutTakesTheWindowAndItsDialogAway) {
   play("wait 1000\nabsent ShopView\nabsent numTF\ntap Policy/checkBox");
 }
 
+TEST_F(Shops, TheCouponShopOutlivesALogoutButNeitherItsWindowNorAnAnswerDoes) {
+  signIn();
+  app().showCouponShop();
+  play("tap 玫瑰\nwait 1000");
+  stage().tap(find("okBtn")->getBounds(nullptr).center());
+  app().dispatch(Consts::EVENT_LOGOUT);
+  play("sent buy_tools\nwait 300");
+  EXPECT_FALSE(find("\"购买成功\""));
+  play(R"(absent CouponShopView
+          account veteran
+          tap Policy/checkBox
+          tap enterLumoBtn
+          include common/consent.journey
+          include common/loaded.journey
+          include common/tutorial.journey
+          include common/notice.journey
+          tap uitools.buttons.view.CouponShopIcon
+          tap 玫瑰
+          tap okBtn
+          until CouponBar/=19988)");
+}
+
+TEST_F(Shops, SeedsWhosePurchaseWasNeverAnsweredShowAtTheNextLook) {
+  signIn();
+  const auto buyUnanswered = [this](const std::string& name, int id, const std::string& path) {
+    withPlayer([id](const server::Player& player) { player.add(server::Shelf::Seeds, id, 1); });
+    play("answer " + path + " drop\ntap " + name + "\ntap okBtn\nwait 2000\ntap CloseBtn\ntap plot3");
+  };
+  app().showShop("1");
+  buyUnanswered("小麦", 40, "buyseed");
+  play("tap 黄土地\ntap bag/searchInput\ntype \"麦\"\nuntil bag/小麦\ntap bag/mainTab\nabsent bag");
+  app().showCouponShop();
+  buyUnanswered("玫瑰", 101, "buy_tools");
+  play("tap 点券\nuntil bag/玫瑰");
+}
+
 TEST_F(Shops, CardsTellTheFiguresOfTheirOwnKind) {
   signIn();
   app().showShop("no number");
-  play("until 哈密瓜");
+  play("until 黄瓜");
+  EXPECT_EQ(line("黄瓜/mature"), "2分钟");
+  EXPECT_EQ(line("红薯/mature"), "1小时");
+  play("drag 900,420 300,420\nuntil 哈密瓜\nwait 1000");
   EXPECT_EQ(line("哈密瓜/mature"), "6小时");
   EXPECT_EQ(line("哈密瓜/repeatMature"), "3小时");
   EXPECT_EQ(line("豌豆/repeatMature"), "0小时");

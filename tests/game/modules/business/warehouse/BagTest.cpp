@@ -48,6 +48,14 @@ TEST_F(Bag, OpensOnThePlotsLandOrTheNearestTabWithSeeds) {
     return std::pair(bar().tabSelectedIndex(), bar().tabLength());
   };
   EXPECT_EQ(tabFor(0), std::pair(0, 3));
+  play("until bag/黄瓜\nabsent bag/白萝卜");
+
+  // Without the organic seeds that every bag starts with.
+  for (const int id : {25, 26}) {
+    withPlayer([id](const server::Player& player) { player.take(Shelf::Seeds, id, player.count(Shelf::Seeds, id)); });
+  }
+  app().updataWarehouse();
+  EXPECT_EQ(tabFor(0), std::pair(0, 3));
   play(R"(until "背包里没有种子啦")");
   EXPECT_EQ(tabFor(1), std::pair(2, 4));
   stockUp(Shelf::Seeds, kPea);
@@ -139,6 +147,32 @@ TEST_F(Bag, SpeedingUpWithoutEnoughDiamondsShowsTheShortfall) {
   play("tap bag/speedUp\nabsent bag\nunsent mature\nwait 500\nshot shortfall");
   EXPECT_EQ(textIn("CashTipDialog/numTF"), price);
   play("tap btnOK\nuntil shop.CashTab");
+}
+
+TEST_F(Bag, ItsGrowthPanelKeepsUpWithTheClockAndItsStarRipensTheCrop) {
+  play("tap plot7\ntap feed\nuntil bag/普通化肥");
+  const auto price = [this] { return find("bag/operatePanel").as<OperatePanel>()->cashValue(); };
+  const uint32_t before = price();
+  play("clock +7200\nwait 3200");
+  const uint32_t after = price();
+  EXPECT_LT(after, before);
+
+  play("tap bag/speedUp\ntap btnOK\nsent mature\nuntil bubble7.harvest\nabsent bag");
+  EXPECT_EQ(app().hostPlayerCash(), 200 - after);
+}
+
+TEST_F(Bag, ComesBackToThePageOfTheSeedThatRanOut) {
+  for (const int id : {4, 5, 6, 8, 9, 10}) stockUp(Shelf::Seeds, id);
+  play(R"(tap plot3
+          tap 黄土地
+          until bag/白萝卜
+          drag 900,640 300,640
+          tap bag/苹果
+          sent act=planting cId=10
+          absent bag/苹果
+          wait 500
+          until bag/草莓
+          absent bag/白萝卜)");
 }
 
 TEST_F(Bag, PanelsPriceTheTimeLeftAndKeepTheirContentForAnUnknownKind) {

@@ -83,7 +83,7 @@ TEST_F(WarehouseWindow, SellsEveryKindOfGoodsForWhatTheServicePays) {
     tap warehouse.SeedTab
     tap sellAllBtn
     tap okBtn
-    sent cgi_farm_seed_sell cIds=1,2,3,11
+    sent cgi_farm_seed_sell cIds=1,2,3,11,25,26
     until "售出全部"
   )");
   EXPECT_EQ(inService(Shelf::Fish, kClownfish), 0);
@@ -171,7 +171,7 @@ TEST_F(WarehouseWindow, SellAllSendsTheSelectedTabsOwnGoods) {
   // Another list is counted while the question is open.
   give(Shelf::Crops, kTomato, 1);
   app().addItemToWarehouse(Consts::WAREHUSE_CROP_PRODUCT, kTomato, 1);
-  play("tap okBtn\nsent cgi_farm_seed_sell cIds=1,2,3,11 money=2390\nuntil receipt");
+  play("tap okBtn\nsent cgi_farm_seed_sell cIds=1,2,3,11,25,26 money=2960\nuntil receipt");
   expectBalancesAgree();
 }
 
