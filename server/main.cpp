@@ -17,6 +17,10 @@ std::string defaultStateFolder() {
 }
 
 int serve(const tillora::server::ServiceOptions& options) {
+  if (const std::string assets = options.applicationFolder + "/assets"; !std::filesystem::is_directory(assets)) {
+    throw std::runtime_error("the art folder " + assets + " is missing; build it with ./run build");
+  }
+
   // Blocked before the service's threads exist, so that only sigwait() sees them.
   sigset_t stops;
   sigemptyset(&stops);
@@ -44,7 +48,7 @@ int main(int count, char** arguments) {
         .stateFolder = defaultStateFolder(),
         .applicationFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path()};
     CLI::App app("Tillora's local game service. It listens on this machine only, until it is interrupted.");
-    app.set_version_flag("--version", TILLORA_VERSION);
+    app.set_version_flag("--version", "Tillora " TILLORA_VERSION);
     app.add_option("--state", options.stateFolder, "Folder for the farms, the keys and settings.toml")
         ->type_name("DIR");
     app.add_option("--http-port", options.httpPort, "Default: any free port")->check(CLI::Range(0, 65535));

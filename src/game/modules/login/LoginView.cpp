@@ -135,7 +135,7 @@ void LoginView::showVersion() {
   version_->setAutoSize(AutoSize::Left);
   version_->setText(
       fmt::format("{}版本: {} #{}", Consts::DEBUG_SERVER ? "测试环境 " : "", Consts::VERSION, Consts::BUILD_NO));
-  version_->setOutline(2, 0x2F6B18);
+  version_->setOutline(0.5, 0xFFFFFF);  // It lies above the studio logo too, and is not seen on that white.
   version_->setScale(scale);
   version_->setPosition(StageInstance::width - version_->width() - kMargin * scale,
                         StageInstance::height - version_->height() - kMargin * scale);
