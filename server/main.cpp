@@ -1,5 +1,7 @@
 // tillora-server: the local service on its own, for several games to share.
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -16,10 +18,23 @@ std::string defaultStateFolder() {
   return std::string(home ? home : ".") + "/.local/share/tillora/shared-service";
 }
 
+// Holds the folder until the program ends: a second service would point settings.toml away from the first.
+// A folder that cannot be made is left for the service to report.
+void lockStateFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0) {
+    throw std::runtime_error("another service is using " + folder + "; stop it, or choose another --state");
+  }
+}
+
 int serve(const tillora::server::ServiceOptions& options) {
   if (const std::string assets = options.applicationFolder + "/assets"; !std::filesystem::is_directory(assets)) {
     throw std::runtime_error("the art folder " + assets + " is missing; build it with ./run build");
   }
+  lockStateFolder(options.stateFolder);
 
   // Blocked before the service's threads exist, so that only sigwait() sees them.
   sigset_t stops;
