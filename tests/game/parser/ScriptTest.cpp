@@ -113,7 +113,7 @@ TEST_F(ScriptTest, AnErrorEndsOnlyTheCallItAroseIn) {
            {"return new Array(1, 2, 3, 4, 5, 6, 7, 8, 9);",
             "executeError=解析出错=未知的语句[class Array]>1,2,3,4,5,6,7,8,9"},
            {"return fail(1);", "nested too deeply"},
-           {"var l = []; l.push(l); var text = '' + l; return 1;", "nested too deeply"},
+           {"var l = []; l.push(l); try { var text = '' + l; } finally { l.pop(); } return 1;", "nested too deeply"},
        }) {
     reports_.clear();
     const auto object =
