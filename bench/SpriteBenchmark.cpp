@@ -3,10 +3,9 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "bench/Allocations.h"
+#include "bench/Clocks.h"
+#include "bench/Figures.h"
 #include "bench/SpriteScene.h"
 #include "runtime/core/Run.h"
 #include "runtime/render/Renderer.h"
@@ -33,18 +32,15 @@ class Contender {
     drawer_->deactivate();
   }
 
-  double medianMilliseconds() {
-    std::ranges::sort(frameTimes_);
-    return frameTimes_[frameTimes_.size() / 2];
-  }
+  double medianMilliseconds() const { return median(frameTimes_); }
   double allocationsPerFrame() const { return static_cast<double>(allocations_) / frameTimes_.size(); }
 
  private:
   double drawFrame() {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = wallClock();
     drawer_->draw(frame_++);
     glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return wallClock() - start;
   }
 
   std::unique_ptr<SpriteDrawer> drawer_;
@@ -60,16 +56,11 @@ void sprites(benchmark::State& state) {
     for (Contender* contender : {&stage, &bare, &sdl}) contender->takeTurn();
     state.SetIterationTime(stage.medianMilliseconds() / 1000);
   }
-  state.counters = {
-      {"stage_ms", stage.medianMilliseconds()},
-      {"bare_ms", bare.medianMilliseconds()},
-      {"sdl_ms", sdl.medianMilliseconds()},
-      {"vs_bare", stage.medianMilliseconds() / bare.medianMilliseconds()},
-      {"vs_sdl", stage.medianMilliseconds() / sdl.medianMilliseconds()},
-      {"draw_calls", lastRenderStats().drawCalls},
-      {"quads", lastRenderStats().quads},
-      {"allocations_per_frame", stage.allocationsPerFrame()},
-  };
+  reportAtMost("5,000 sprites: draw calls", lastRenderStats().drawCalls, 1);
+  reportAtMost("5,000 sprites: allocations a frame", stage.allocationsPerFrame(), 0);
+  report("5,000 sprites: frame, ms", stage.medianMilliseconds());
+  reportAtMost("5,000 sprites: frame / bare OpenGL loop", stage.medianMilliseconds() / bare.medianMilliseconds(), 1.1);
+  reportAtMost("5,000 sprites: frame / SDL_Renderer", stage.medianMilliseconds() / sdl.medianMilliseconds(), 1);
 }
 
 BENCHMARK(sprites)->Iterations(kTurns)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -4,16 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/Clocks.h"
+#include "bench/Figures.h"
 #include "game/mobile/EmberFastCache.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Run.h"
 
-namespace tillora {
+namespace tillora::bench {
 namespace {
 
 constexpr char kStoreUrl[] = "app-storage:/art.vfs";
 constexpr size_t kRecordSize = 10'000;
 constexpr int kMostRecords = 10'000;
+constexpr int kTurns = 25;
 
 Ref<EmberFastCache> openStore() {
   auto store = make<EmberFastCache>(kStoreUrl);
@@ -41,34 +44,50 @@ class FilledStore {
   std::string folder_ = std::filesystem::temp_directory_path() / "tillora-bench-XXXXXX";
 };
 
-void StoreOpen(benchmark::State& state) {
-  const FilledStore filled(state.range(0));
-  for (auto _ : state) {
-    if (openStore()->totalFileCount() != state.range(0)) state.SkipWithError("records are missing");
-    state.PauseTiming();
-    Object::collect();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
+double timeOpening(int records) {
+  const double start = wallClock();
+  if (openStore()->totalFileCount() != records) throw std::runtime_error("the store has lost records");
+  const double milliseconds = wallClock() - start;
+  Object::collect();
+  return milliseconds;
 }
-BENCHMARK(StoreOpen)
-    ->DenseRange(kMostRecords / 4, kMostRecords, kMostRecords / 4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 // The yardstick: the same file from start to end, a megabyte at a time.
-void StoreReadWholeFile(benchmark::State& state) {
+double timeReading() {
   constexpr uint64_t kChunk = 1 << 20;
-  const FilledStore filled(state.range(0));
+  const double start = wallClock();
+  const auto stream = FileStream::open(File(kStoreUrl), FileStream::Mode::Read);
+  const uint64_t size = stream->size();
+  for (uint64_t at = 0; at < size; at += kChunk) {
+    benchmark::DoNotOptimize(stream->read(at, std::min(kChunk, size - at)));
+  }
+  return wallClock() - start;
+}
+
+struct Times {
+  double opening;
+  double reading;
+};
+
+// The two take turns, and the best of each counts, as the one that the machine disturbed least.
+Times timeStore(int records) {
+  const FilledStore filled(records);
+  Times best{INFINITY, INFINITY};
+  for (int turn = 0; turn < kTurns; ++turn) {
+    best = {std::min(best.opening, timeOpening(records)), std::min(best.reading, timeReading())};
+  }
+  return best;
+}
+
+void store(benchmark::State& state) {
   for (auto _ : state) {
-    const auto stream = FileStream::open(File(kStoreUrl), FileStream::Mode::Read);
-    const uint64_t size = stream->size();
-    for (uint64_t at = 0; at < size; at += kChunk)
-      benchmark::DoNotOptimize(stream->read(at, std::min(kChunk, size - at)));
+    const Times quarter = timeStore(kMostRecords / 4), full = timeStore(kMostRecords);
+    report("store of 10,000 records: opening, ms", full.opening);
+    reportAtMost("store of 10,000 records: opening / reading the file", full.opening / full.reading, 1);
+    reportAtMost("store of 10,000 records: time a record / that with 2,500", full.opening / (4 * quarter.opening), 1.25);
   }
 }
-BENCHMARK(StoreReadWholeFile)->Arg(kMostRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(store)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace tillora
+}  // namespace tillora::bench

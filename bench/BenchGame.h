@@ -1,0 +1,48 @@
+// The whole game against the local service as in a journey, at 1280 × 720, but with its frames drawn and timed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Player.h"
+#include "tools/play/Driver.h"
+
+namespace tillora::bench {
+
+// In milliseconds.
+struct FrameTime {
+  double ownCpu;  // Of the game's thread, without the graphics driver.
+  double allCpu;  // Of the whole process, with a software driver's threads.
+  double wall;
+};
+
+std::vector<double> column(const std::vector<FrameTime>& frames, double FrameTime::*time);
+
+class BenchGame {
+ public:
+  // Nothing is launched yet.
+  BenchGame();
+
+  play::Rig& rig() { return rig_; }
+  void withVeteran(const std::function<void(const server::Player&)>& action);
+
+  // Plays journey lines, whose includes are relative to tests/journeys. Only every `drawEvery`th frame is drawn.
+  void play(std::string_view lines, int drawEvery = 30);
+  // Signs the veteran in, and ends on the farm with nothing open.
+  void reachFarm();
+
+  // Plays the lines and draws every frame. They should name no targets: looking for one would count as the game's work.
+  std::vector<FrameTime> time(std::string_view lines);
+  // A line that taps the place where the target is now.
+  std::string tapAt(const std::string& target);
+  // The middle of the target.
+  Point centerOf(const std::string& target);
+
+ private:
+  play::Rig rig_;
+  play::Driver driver_{rig_};
+};
+
+}  // namespace tillora::bench

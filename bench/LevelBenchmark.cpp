@@ -1,0 +1,39 @@
+// Doing the same thing over and over must leave no more behind than doing it once.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchGame.h"
+#include "bench/Figures.h"
+#include "runtime/graphics/Surface.h"
+
+namespace tillora::bench {
+namespace {
+
+constexpr double kBytesPerKilobyte = 1000;
+
+// The journey does the thing `perRound` times and ends where it began.
+void level(benchmark::State& state, const std::string& things, const std::string& journey, int perRound) {
+  BenchGame game;
+  game.play("include common/farm.journey");
+  const std::string round = "include common/" + journey;
+  game.play(round);
+  const double objects = Object::liveCount(), bytes = Surface::liveBytes();
+  for (auto _ : state) game.play(round);
+
+  const std::string name = std::to_string(state.iterations() * perRound) + " " + things;
+  report(name + ": live objects after the first round", objects);
+  reportAtMost(name + ": more live objects at the end", Object::liveCount() - objects, 0);
+  report(name + ": texture kB after the first round", bytes / kBytesPerKilobyte);
+  reportAtMost(name + ": more texture kB at the end", (Surface::liveBytes() - bytes) / kBytesPerKilobyte, 0);
+}
+BENCHMARK_CAPTURE(level, visits, "friend visits", "round-of-visits.journey", 4)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, windows, "window openings", "round-of-windows.journey", 5)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, accounts, "account switches", "round-of-accounts.journey", 2)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tillora::bench
