@@ -28,8 +28,10 @@ void signIn(benchmark::State& state) {
 }
 BENCHMARK(signIn)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The login notice is news, and is asked for at every launch on purpose.
 bool isDownload(const play::Exchange& exchange) {
-  return contains(exchange.request.url, server::kAssetHost) || contains(exchange.request.url, "/config/");
+  const std::string& url = exchange.request.url;
+  return (contains(url, server::kAssetHost) || contains(url, "/config/")) && !contains(url, "fangChenmi.xml");
 }
 
 void relaunch(benchmark::State& state) {

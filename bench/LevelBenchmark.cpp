@@ -13,7 +13,7 @@ constexpr double kBytesPerKilobyte = 1000;
 // The journey does the thing `perRound` times and ends where it began.
 void level(benchmark::State& state, const std::string& things, const std::string& journey, int perRound) {
   BenchGame game;
-  game.play("include common/farm.journey");
+  game.play("include common/farm.journey\ninclude common/first-switch.journey");
   const std::string round = "include common/" + journey;
   game.play(round);
   const double objects = Object::liveCount(), bytes = Surface::liveBytes();

@@ -32,7 +32,7 @@ Point openFriendBar(BenchGame& game, int length) {
   });
   game.reachFarm();
   game.play("include common/friend-bar.journey");
-  return game.centerOf("friendList");
+  return game.centerOf("friendCards");
 }
 
 // The catalogue's crops come first; the kinds after them are invented.

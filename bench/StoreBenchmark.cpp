@@ -84,7 +84,8 @@ void store(benchmark::State& state) {
     const Times quarter = timeStore(kMostRecords / 4), full = timeStore(kMostRecords);
     report("store of 10,000 records: opening, ms", full.opening);
     reportAtMost("store of 10,000 records: opening / reading the file", full.opening / full.reading, 1);
-    reportAtMost("store of 10,000 records: time a record / that with 2,500", full.opening / (4 * quarter.opening), 1.25);
+    reportAtMost("store of 10,000 records: time a record / that with 2,500", full.opening / (4 * quarter.opening),
+                 1.25);
   }
 }
 BENCHMARK(store)->Iterations(1)->Unit(benchmark::kMillisecond);

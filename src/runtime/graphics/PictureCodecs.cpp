@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 
 #include "runtime/graphics/Canvas.h"
@@ -75,25 +77,47 @@ bool isPlausible(const Header& header, size_t fileSize) {
          uint64_t{header.width} * header.height <= fileSize * kMostPixelsPerByte;
 }
 
+// Both decoders leave the colours straight. This one writes into the surface itself, so that a large atlas is in
+// memory only once.
+std::shared_ptr<Surface> decodePng(std::string_view bytes) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  if (!isPlausible({"PNG", image.width, image.height}, bytes.size())) return nullptr;
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  auto surface = std::make_shared<Surface>(image.width, image.height);
+  return png_image_finish_read(&image, nullptr, surface->editPixels().data(), 0, nullptr) ? surface : nullptr;
+}
+
+std::shared_ptr<Surface> decodeWithSdl(std::string_view bytes, const char* format) {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_JPG); });
+
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlSurface picture(IMG_LoadTyped_RW(source, true, format), SDL_FreeSurface);
+  if (picture) picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!picture || std::min(picture->w, picture->h) < 1 || std::max(picture->w, picture->h) > Surface::kMaxSide) {
+    return nullptr;
+  }
+
+  auto surface = std::make_shared<Surface>(picture->w, picture->h);
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row = static_cast<const uint32_t*>(picture->pixels) + y * (picture->pitch / 4);
+    std::copy_n(row, picture->w, &surface->editPixels()[y * picture->w]);
+  }
+  return surface;
+}
+
 }  // namespace
 
 std::shared_ptr<Surface> Surface::decode(std::string_view bytes) {
   const Header header = readHeader(bytes);
   if (!isPlausible(header, bytes.size()) || bytes.size() > INT32_MAX) return nullptr;
-  static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SdlSurface picture(IMG_LoadTyped_RW(source, true, header.format), SDL_FreeSurface);
-  if (picture) picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!picture || std::min(picture->w, picture->h) < 1 || std::max(picture->w, picture->h) > kMaxSide) return nullptr;
-
-  auto surface = std::make_shared<Surface>(picture->w, picture->h);
-  for (int y = 0; y < picture->h; ++y) {
-    const auto* row = static_cast<const uint32_t*>(picture->pixels) + y * (picture->pitch / 4);
-    std::transform(row, row + picture->w, &surface->pixels_[y * picture->w], [](uint32_t pixel) {
-      return pixel >= 0xff000000 ? pixel : pixel < 0x01000000 ? 0 : premultiply(pixel);
-    });
+  auto surface = header.format == std::string_view("PNG") ? decodePng(bytes) : decodeWithSdl(bytes, header.format);
+  if (!surface) return nullptr;
+  for (uint32_t& pixel : surface->pixels_) {
+    if (pixel < 0xff000000) pixel = pixel < 0x01000000 ? 0 : premultiply(pixel);
   }
   return surface;
 }

@@ -1,5 +1,7 @@
 #include "runtime/graphics/Surface.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -10,6 +12,13 @@ namespace tillora {
 namespace {
 
 std::atomic<size_t> bytesAlive = 0;
+
+#ifdef __GLIBC__
+// Left to itself, glibc raises this threshold to the largest block freed so far, and from then on keeps the memory of
+// dropped pictures instead of giving it back.
+constexpr int kSmallestMappedBlock = 512 << 10;
+[[maybe_unused]] const int kThresholdFixed = mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+#endif
 
 uint32_t channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xff; }
 
@@ -123,7 +132,7 @@ void Surface::applyFilter(const Filter& filter) {
   }
 }
 
-void Surface::setUpload(std::unique_ptr<Upload> upload) {
+void Surface::setUpload(std::shared_ptr<Upload> upload) {
   upload_ = std::move(upload);
   if (screenOnly) pixels_ = std::vector<uint32_t>();
 }

@@ -39,9 +39,9 @@ class Surface {
   std::vector<uint32_t>& editPixels();
   void applyFilter(const Filter& filter);
 
-  Upload* upload() const { return upload_.get(); }
+  const std::shared_ptr<Upload>& upload() const { return upload_; }
   // A surface that is only ever drawn on screen gives its own pixels up in return.
-  void setUpload(std::unique_ptr<Upload> upload);
+  void setUpload(std::shared_ptr<Upload> upload);
 
   // The bytes of all surfaces alive.
   static size_t liveBytes();
@@ -54,7 +54,7 @@ class Surface {
   int width_;
   int height_;
   std::vector<uint32_t> pixels_;
-  std::unique_ptr<Upload> upload_;
+  std::shared_ptr<Upload> upload_;
 };
 
 uint32_t premultiply(uint32_t argb);

@@ -2,12 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "runtime/graphics/Halo.h"
 
 namespace tillora {
 namespace {
 
 constexpr size_t kMostQuads = 16384;  // As many as 16-bit indices reach.
+// How far a quad looks for a batch to join, so that a frame's cost stays linear in its quads.
+constexpr size_t kMostBatchesPassed = 32, kMostQuadsPassed = 256;
 constexpr int kHaloCopies = 12;
 
 constexpr char kVertexShader[] = R"(#version 300 es
@@ -102,8 +106,7 @@ Rect matchingPart(const Rect& source, const Rect& whole, const Rect& part) {
 
 }  // namespace
 
-Batcher::Batcher()
-    : plainProgram_(linkProgram(kPlainShader)), colorProgram_(linkProgram(kColorShader)), vertices_(4 * kMostQuads) {
+Batcher::Batcher() : plainProgram_(linkProgram(kPlainShader)), colorProgram_(linkProgram(kColorShader)) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   createIndexBuffer();
@@ -118,8 +121,7 @@ Batcher::Batcher()
 
 void Batcher::begin(int width, int height) {
   target_ = Rect(0, 0, width, height);
-  stats_ = {};
-  vertexCount_ = 0;
+  batchCount_ = 0;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -134,37 +136,63 @@ void Batcher::begin(int width, int height) {
 }
 
 RenderStats Batcher::end() {
-  flush();
-  return stats_;
-}
-
-void Batcher::useMode(unsigned texture, bool blend, const ColorMatrixFilter* colors, const Rect* scissor) {
-  const auto same = [](const auto& held, const auto* wanted) { return wanted ? held == *wanted : !held; };
-  if (mode_.texture == texture && mode_.blend == blend && same(mode_.colors, colors) && same(mode_.scissor, scissor)) {
-    return;
+  RenderStats stats;
+  for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+    draw(batch);
+    ++stats.drawCalls;
+    stats.quads += static_cast<int>(batch.quadBounds.size());
   }
-  flush();
-  mode_ = {texture, blend};
-  if (colors) mode_.colors = *colors;
-  if (scissor) mode_.scissor = *scissor;
+  uploadsInUse_.clear();
+  return stats;
 }
 
-void Batcher::flush() {
-  if (vertexCount_ == 0) return;
-  glUseProgram(mode_.colors ? colorProgram_ : plainProgram_);
-  if (mode_.colors) setColorMatrix(colorProgram_, *mode_.colors);
-  (mode_.blend ? glEnable : glDisable)(GL_BLEND);
-  (mode_.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
-  if (const auto& box = mode_.scissor) {
+bool Batcher::Batch::overlaps(const Rect& area) const {
+  return quadBounds.size() > kMostQuadsPassed ||
+         std::ranges::any_of(quadBounds, [&](const Rect& bounds) { return bounds.intersects(area); });
+}
+
+const TextureSlot& Batcher::slotOf(Surface& surface) {
+  if (!surface.upload()) textures_.upload(surface);
+  if (uploadsInUse_.empty() || uploadsInUse_.back() != surface.upload()) uploadsInUse_.push_back(surface.upload());
+  return static_cast<const TextureSlot&>(*surface.upload());
+}
+
+Batcher::Batch& Batcher::batchFor(const Rect& area, unsigned texture, bool blend, const ColorMatrixFilter* colors,
+                                  const Rect* scissor) {
+  const auto same = [](const auto& held, const auto* wanted) { return wanted ? held == *wanted : !held; };
+  for (size_t passed = 0; passed < std::min(batchCount_, kMostBatchesPassed); ++passed) {
+    Batch& batch = batches_[batchCount_ - 1 - passed];
+    const Mode& mode = batch.mode;
+    if (mode.texture == texture && mode.blend == blend && same(mode.colors, colors) && same(mode.scissor, scissor) &&
+        batch.quadBounds.size() < kMostQuads) {
+      return batch;
+    }
+    if (batch.overlaps(area)) break;
+  }
+
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_++];
+  batch.mode = {texture, blend};
+  if (colors) batch.mode.colors = *colors;
+  if (scissor) batch.mode.scissor = *scissor;
+  batch.vertices.clear();
+  batch.quadBounds.clear();
+  return batch;
+}
+
+void Batcher::draw(const Batch& batch) const {
+  const Mode& mode = batch.mode;
+  glUseProgram(mode.colors ? colorProgram_ : plainProgram_);
+  if (mode.colors) setColorMatrix(colorProgram_, *mode.colors);
+  (mode.blend ? glEnable : glDisable)(GL_BLEND);
+  (mode.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  if (const auto& box = mode.scissor) {
     glScissor(toInt(box->x + 0.5), toInt(target_.height - box->bottom() + 0.5), toInt(box->width + 0.5),
               toInt(box->height + 0.5));
   }
-  glBindTexture(GL_TEXTURE_2D, mode_.texture);
-  glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount_ / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  ++stats_.drawCalls;
-  stats_.quads += static_cast<int>(vertexCount_ / 4);
-  vertexCount_ = 0;
+  glBindTexture(GL_TEXTURE_2D, mode.texture);
+  glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadBounds.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect& source, const Rect& destination,
@@ -185,23 +213,18 @@ void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect&
     }
   }
 
-  const auto* slot = static_cast<const TextureSlot*>(surface.upload());
-  if (!slot) {
-    flush();  // The new pixels may take a place that a gathered quad still reads.
-    slot = &textures_.upload(surface);
-  }
-  const bool covers = slot->opaque && state.alpha >= 1 && state.blend != BlendMode::Add && !state.colors;
-  useMode(slot->texture, !covers, state.colors, scissor);
-  if (vertexCount_ == vertices_.size()) flush();
+  const TextureSlot& slot = slotOf(surface);
+  const bool covers = slot.opaque && state.alpha >= 1 && state.blend != BlendMode::Add && !state.colors;
+  Batch& batch = batchFor(onScreen, slot.texture, !covers, state.colors, scissor);
+  batch.quadBounds.push_back(onScreen);
 
   const auto color = vertexColor(state, tint);
   for (int corner = 0; corner < 4; ++corner) {
     const int right = corner & 1, down = corner >> 1;
     const Point at = m.apply(Point(quad.x + right * quad.width, quad.y + down * quad.height));
-    vertices_[vertexCount_++] = {static_cast<float>(at.x), static_cast<float>(at.y),
-                                 static_cast<float>(slot->x + pixels.x + right * pixels.width) * slot->texelWidth,
-                                 static_cast<float>(slot->y + pixels.y + down * pixels.height) * slot->texelHeight,
-                                 color};
+    batch.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y),
+                              static_cast<float>(slot.x + pixels.x + right * pixels.width) * slot.texelWidth,
+                              static_cast<float>(slot.y + pixels.y + down * pixels.height) * slot.texelHeight, color});
   }
 }
 

@@ -1,5 +1,6 @@
-// The painter for the screen. It gathers quads and draws them in one call until the texture, the colour matrix or the
-// blending has to change. It needs a current OpenGL ES 3 context for as long as it lives.
+// The painter for the screen. It gathers a frame's quads into batches, each of one texture, colour matrix and blending,
+// and draws each batch in one call. A quad joins an earlier batch if it overlaps nothing that was gathered since, so
+// the picture is the same as in strict order. It needs a current OpenGL ES 3 context for as long as it lives.
 #pragma once
 
 #include <array>
@@ -40,8 +41,17 @@ class Batcher final : public Painter {
     std::optional<Rect> scissor;
   };
 
-  void useMode(unsigned texture, bool blend, const ColorMatrixFilter* colors, const Rect* scissor);
-  void flush();
+  struct Batch {
+    bool overlaps(const Rect& area) const;
+
+    Mode mode;
+    std::vector<Vertex> vertices;
+    std::vector<Rect> quadBounds;
+  };
+
+  const TextureSlot& slotOf(Surface& surface);
+  Batch& batchFor(const Rect& area, unsigned texture, bool blend, const ColorMatrixFilter* colors, const Rect* scissor);
+  void draw(const Batch& batch) const;
 
   TextureStore textures_;
   Surface white_{2, 2, 0xffffffff};
@@ -49,11 +59,12 @@ class Batcher final : public Painter {
   unsigned colorProgram_ = 0;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
-  std::vector<Vertex> vertices_;
-  size_t vertexCount_ = 0;
-  Mode mode_;
+  // Those beyond the count are spares, which keep their memory for later frames.
+  std::vector<Batch> batches_;
+  size_t batchCount_ = 0;
+  // What the gathered quads read stays on the GPU until they are drawn, even if its surface goes.
+  std::vector<std::shared_ptr<Surface::Upload>> uploadsInUse_;
   Rect target_;
-  RenderStats stats_;
 };
 
 }  // namespace tillora

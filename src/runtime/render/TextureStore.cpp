@@ -115,10 +115,9 @@ struct TextureStore::SharedSlot final : TextureSlot {
   std::shared_ptr<Page> page;
 };
 
-const TextureSlot& TextureStore::upload(Surface& surface) {
+void TextureStore::upload(Surface& surface) {
   const bool shared = surface.width() <= kWidestShared && surface.height() <= kTallestShared;
   surface.setUpload(shared ? uploadShared(surface) : std::make_unique<OwnSlot>(surface));
-  return static_cast<const TextureSlot&>(*surface.upload());
 }
 
 std::unique_ptr<TextureSlot> TextureStore::uploadShared(const Surface& surface) {

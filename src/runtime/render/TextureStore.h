@@ -21,7 +21,7 @@ struct TextureSlot : Surface::Upload {
 class TextureStore {
  public:
   // Sends the surface's pixels to the GPU. It changes which texture is bound.
-  const TextureSlot& upload(Surface& surface);
+  void upload(Surface& surface);
 
  private:
   class Page;

@@ -50,9 +50,23 @@ TEST_F(RendererTest, DrawsSmallTexturesLabelsAndQuadsInOneCall) {
     stage().gpuStage().addChild(make<gpu::Quad>(4, 4));
   }
   captureStage();
-  captureStage();
   EXPECT_EQ(lastRenderStats().drawCalls, 1);
   EXPECT_EQ(lastRenderStats().quads, 15);
+}
+
+TEST_F(RendererTest, JoinsEarlierBatchesOnlyWhereNothingLiesBetween) {
+  for (const double x : {0, 16, 32}) {
+    addImage(0xffff0000, x);
+    addImage(0xffff0000, x + 4)->setFilters({ColorMatrixFilter::grey()});
+  }
+  captureStage();
+  EXPECT_EQ(lastRenderStats().drawCalls, 2);
+
+  addImage(0xff00ff00, 10);
+  const auto screen = captureStage();
+  EXPECT_EQ(lastRenderStats().drawCalls, 3);
+  EXPECT_THAT(screen->getPixel32(11, 4), IsColor(0x00ff00));
+  EXPECT_THAT(screen->getPixel32(38, 4), IsColor(0x4c4c4c));
 }
 
 TEST_F(RendererTest, NineSlicesKeepTheirBordersOnScreenAndInBitmaps) {
