@@ -13,7 +13,7 @@
 namespace tillora::bench {
 namespace {
 
-constexpr int kFrames = 900;
+constexpr int kFrames = 300;
 constexpr char kOneFrame[] = "wait 16.66667";
 
 void plantEveryPlot(const server::Player& player) {

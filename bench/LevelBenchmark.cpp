@@ -3,7 +3,7 @@
 
 #include "bench/BenchGame.h"
 #include "bench/Figures.h"
-#include "runtime/graphics/Surface.h"
+#include "tools/play/Level.h"
 
 namespace tillora::bench {
 namespace {
@@ -16,14 +16,15 @@ void level(benchmark::State& state, const std::string& things, const std::string
   game.play("include common/farm.journey\ninclude common/first-switch.journey");
   const std::string round = "include common/" + journey;
   game.play(round);
-  const double objects = Object::liveCount(), bytes = Surface::liveBytes();
+  const play::Level first = play::restingLevel();
   for (auto _ : state) game.play(round);
+  const play::Level last = play::restingLevel();
 
   const std::string name = std::to_string(state.iterations() * perRound) + " " + things;
-  report(name + ": live objects after the first round", objects);
-  reportAtMost(name + ": more live objects at the end", Object::liveCount() - objects, 0);
-  report(name + ": texture kB after the first round", bytes / kBytesPerKilobyte);
-  reportAtMost(name + ": more texture kB at the end", (Surface::liveBytes() - bytes) / kBytesPerKilobyte, 0);
+  report(name + ": live objects after the first round", first.objects);
+  reportAtMost(name + ": more live objects at the end", last.objects - first.objects, 0);
+  report(name + ": texture kB after the first round", first.textureBytes / kBytesPerKilobyte);
+  reportAtMost(name + ": more texture kB at the end", (last.textureBytes - first.textureBytes) / kBytesPerKilobyte, 0);
 }
 BENCHMARK_CAPTURE(level, visits, "friend visits", "round-of-visits.journey", 4)
     ->Iterations(50)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "tools/artpack/Drawing.h"
 
@@ -10,6 +11,46 @@ namespace {
 
 // Each region's edge is repeated into the gap, so that filtering never picks up a neighbour.
 constexpr double kBleed = 2;
+constexpr double kGap = 2 * kBleed;
+constexpr int kWidthStep = 64;
+
+struct Place {
+  double x, y;
+};
+
+// The highest place for `box` under all that has been placed, at the left edge or beside one of those.
+Place highestPlace(const Box& box, std::span<Box* const> placed, double width) {
+  const auto placeAt = [&](double x) {
+    double y = kGap;
+    for (const Box* other : placed) {
+      if (other->x < x + box.width + kGap && x < other->x + other->width + kGap) {
+        y = std::max(y, other->y + other->height + kGap);
+      }
+    }
+    return Place{x, y};
+  };
+  Place best = placeAt(kGap);
+  for (const Box* other : placed) {
+    const double x = other->x + other->width + kGap;
+    if (x + box.width + kGap > width) continue;
+    if (const Place place = placeAt(x); std::pair(place.y, place.x) < std::pair(best.y, best.x)) best = place;
+  }
+  return best;
+}
+
+// Places the boxes in order, and answers the area that they cover.
+Box stack(const std::vector<Box*>& boxes, double width) {
+  Box covered;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    Box& box = *boxes[i];
+    const Place place = highestPlace(box, std::span(boxes).first(i), width);
+    box.x = place.x;
+    box.y = place.y;
+    covered.width = std::max(covered.width, box.x + box.width + kGap);
+    covered.height = std::max(covered.height, box.y + box.height + kGap);
+  }
+  return covered;
+}
 
 std::string describe(const Node& region, const Box& cell) {
   auto pivot = region.has("pivot") ? region.numbers("pivot", 2) : std::vector<double>{0, 0};
@@ -63,14 +104,16 @@ std::optional<Atlas::Layout> Atlas::layOut(double density) const {
   std::vector<Box*> tallestFirst;
   for (Box& cell : layout.cells) tallestFirst.push_back(&cell);
   std::ranges::stable_sort(tallestFirst, std::greater(), &Box::height);
-  for (int width = 128; width <= kMaxAtlasSide; width *= 2) {
-    Box covered = shelve(tallestFirst, width, 2 * kBleed);
-    if (covered.width > width || covered.height > width) continue;
+  // A sheet takes memory by its area, so the width that wastes least is chosen.
+  std::optional<Layout> smallest;
+  for (int width = kWidthStep; width <= kMaxAtlasSide; width += kWidthStep) {
+    const Box covered = stack(tallestFirst, width);
+    if (covered.width > width || covered.height > kMaxAtlasSide) continue;
     layout.width = covered.width;
     layout.height = covered.height;
-    return layout;
+    if (!smallest || layout.width * layout.height < smallest->width * smallest->height) smallest = layout;
   }
-  return std::nullopt;
+  return smallest;
 }
 
 Atlas::Files Atlas::pack(double density, const std::string& imagePath) const {

@@ -1,5 +1,7 @@
 #include "runtime/display/Art.h"
 
+#include <deque>
+
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Run.h"
@@ -11,28 +13,43 @@
 namespace tillora::art {
 namespace {
 
+// The packaged movies are known by their symbols from the start, but kept in memory only from their first use on.
 class Library {
  public:
   Library() {
     for (const File& file : File::application("res/clips").list()) {
-      if (auto movie = Movie::fromBytes(file.read().value_or(""))) add(packaged_.emplace_back(movie));
+      Packaged& packaged = packaged_.emplace_back(Packaged{file});
+      for (const std::string& name : Movie::exportNamesIn(file.read().value_or(""))) {
+        packagedBySymbol_.emplace(name, &packaged);
+      }
     }
   }
 
   void add(const Ref<Movie>& movie) {
     for (const std::string& name : movie->exportNames()) {
-      if (Weak<Movie>& known = movies_[name]; !known) known = movie;
+      if (Weak<Movie>& known = added_[name]; !known) known = movie;
     }
   }
 
-  Ref<Movie> movieOf(std::string_view symbol) const {
-    const auto found = movies_.find(symbol);
-    return found == movies_.end() ? nullptr : found->second.lock();
+  Ref<Movie> movieOf(std::string_view symbol) {
+    if (const auto found = packagedBySymbol_.find(symbol); found != packagedBySymbol_.end()) {
+      Packaged& packaged = *found->second;
+      if (!packaged.movie) packaged.movie = Movie::fromBytes(packaged.file.read().value_or(""));
+      return packaged.movie;
+    }
+    const auto found = added_.find(symbol);
+    return found == added_.end() ? nullptr : found->second.lock();
   }
 
  private:
-  std::vector<Ref<Movie>> packaged_;
-  std::map<std::string, Weak<Movie>, std::less<>> movies_;
+  struct Packaged {
+    File file;
+    Ref<Movie> movie;
+  };
+
+  std::deque<Packaged> packaged_;
+  std::map<std::string, Packaged*, std::less<>> packagedBySymbol_;
+  std::map<std::string, Weak<Movie>, std::less<>> added_;
 };
 
 }  // namespace

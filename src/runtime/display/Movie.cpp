@@ -1,6 +1,9 @@
 #include "runtime/display/Movie.h"
 
+#include <deque>
+
 #include "runtime/core/Diagnostics.h"
+#include "runtime/core/Run.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
@@ -18,13 +21,49 @@ class MoviePicture final : public Picture {
       : movie_(std::move(movie)), symbol_(symbol), bounds_(bounds.x, bounds.y, bounds.width, bounds.height) {}
 
  private:
-  Surface* surface() const override { return movie_->pixels(symbol_).get(); }
+  Surface* surface() const override {
+    if (!pixels_) pixels_ = movie_->pixels(symbol_);
+    return pixels_.get();
+  }
   Rect contentBounds() const override { return bounds_; }
 
   Ref<Movie> movie_;
   MovieSymbolId symbol_;
   Rect bounds_;
+  mutable std::shared_ptr<Surface> pixels_;
 };
+
+// Keeps the pictures that were last asked for, so that a looping clip or a window opened again need not decode them.
+class RecentPictures {
+ public:
+  void keep(const std::shared_ptr<Surface>& picture) {
+    if (std::erase(pictures_, picture) == 0) bytes_ += bytesOf(*picture);
+    pictures_.push_back(picture);
+    for (; bytes_ > kMostBytes; pictures_.pop_front()) bytes_ -= bytesOf(*pictures_.front());
+  }
+
+ private:
+  static constexpr size_t kMostBytes = 8'000'000;
+  static size_t bytesOf(const Surface& picture) { return size_t{4} * picture.width() * picture.height(); }
+
+  std::deque<std::shared_ptr<Surface>> pictures_;
+  size_t bytes_ = 0;
+};
+
+std::optional<MovieFile> readOrTrace(std::string_view bytes) {
+  try {
+    return readMovie({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  } catch (const MovieError& error) {
+    trace(std::string("unreadable movie: ") + error.what());
+    return std::nullopt;
+  }
+}
+
+std::vector<std::string> exportNamesOf(const MovieFile& file) {
+  std::vector<std::string> names;
+  for (const MovieExport& exported : file.exports) names.push_back(exported.name);
+  return names;
+}
 
 Ref<TextField> makeTextField(const MovieText& text) {
   const TextAlign align = text.align == MovieTextAlign::Center  ? TextAlign::Center
@@ -47,30 +86,26 @@ Ref<TextField> makeTextField(const MovieText& text) {
 }  // namespace
 
 struct Movie::Decoded {
-  bool tried = false;
-  std::shared_ptr<Surface> surface;
+  bool failed = false;
+  std::weak_ptr<Surface> surface;
 };
 
 Ref<Movie> Movie::fromBytes(std::string_view bytes) {
-  const std::span file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!isMovieFile(file)) return nullptr;
-  try {
-    return make<Movie>(readMovie(file));
-  } catch (const MovieError& error) {
-    trace(std::string("unreadable movie: ") + error.what());
-    return nullptr;
-  }
+  std::optional<MovieFile> file = readOrTrace(bytes);
+  return file ? make<Movie>(std::move(*file)) : nullptr;
 }
+
+std::vector<std::string> Movie::exportNamesIn(std::string_view bytes) {
+  return exportNamesOf(readOrTrace(bytes).value_or(MovieFile()));
+}
+
+void Movie::forgetRecentPictures() { perRun<RecentPictures>() = {}; }
 
 Movie::Movie(MovieFile file) : file_(std::make_unique<MovieFile>(std::move(file))), decoded_(file_->symbols.size()) {}
 
 Movie::~Movie() = default;
 
-std::vector<std::string> Movie::exportNames() const {
-  std::vector<std::string> names;
-  for (const MovieExport& exported : file_->exports) names.push_back(exported.name);
-  return names;
-}
+std::vector<std::string> Movie::exportNames() const { return exportNamesOf(*file_); }
 
 Ref<MovieClip> Movie::createRoot() { return make<MovieClip>(this, file_->root); }
 
@@ -78,8 +113,8 @@ Ref<DisplayObject> Movie::create(std::string_view exportName) {
   const auto symbol = file_->findExport(exportName);
   if (!symbol) return nullptr;
   Ref<DisplayObject> object;
-  if (std::holds_alternative<MovieBitmap>(file_->symbols[*symbol]) && pixels(*symbol)) {
-    object = make<Bitmap>(make<BitmapData>(pixels(*symbol)));
+  if (const auto shared = pixels(*symbol)) {
+    object = make<Bitmap>(make<BitmapData>(std::make_shared<Surface>(*shared)));
   } else {
     object = instantiate(*symbol);
   }
@@ -97,13 +132,15 @@ Ref<DisplayObject> Movie::instantiate(uint32_t id) {
   return make<MovieClip>(this, std::get<MovieSprite>(symbol));
 }
 
-const std::shared_ptr<Surface>& Movie::pixels(uint32_t symbol) {
+std::shared_ptr<Surface> Movie::pixels(uint32_t symbol) {
   Decoded& decoded = decoded_.at(symbol);
   const auto* bitmap = std::get_if<MovieBitmap>(&file_->symbols[symbol]);
-  if (!std::exchange(decoded.tried, true) && bitmap) {
-    decoded.surface = Surface::decode({reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()});
-  }
-  return decoded.surface;
+  if (!bitmap || decoded.failed) return nullptr;
+  auto surface = decoded.surface.lock();
+  if (!surface) surface = Surface::decode({reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()});
+  decoded = {.failed = !surface, .surface = surface};
+  if (surface) perRun<RecentPictures>().keep(surface);
+  return surface;
 }
 
 }  // namespace tillora

@@ -1,4 +1,5 @@
-// A loaded movie file, from which display objects are made. Its pictures are decoded when they are first drawn.
+// A loaded movie file, from which display objects are made. Its pictures are decoded when they are first drawn, and
+// let go when nothing shows them and some megabytes of other pictures have been used since.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,9 @@ class Movie final : public Object {
  public:
   // Empty when the bytes are no sound movie file.
   static Ref<Movie> fromBytes(std::string_view bytes);
+  static std::vector<std::string> exportNamesIn(std::string_view bytes);
+  // Lets go of the pictures that are only kept in case they are wanted again.
+  static void forgetRecentPictures();
   explicit Movie(MovieFile file);
   ~Movie() override;
 
@@ -32,7 +36,7 @@ class Movie final : public Object {
   Ref<DisplayObject> create(std::string_view exportName);
   Ref<DisplayObject> instantiate(uint32_t symbol);
   // The pixels of a picture symbol; nullptr for a clear or damaged one.
-  const std::shared_ptr<Surface>& pixels(uint32_t symbol);
+  std::shared_ptr<Surface> pixels(uint32_t symbol);
 
  private:
   struct Decoded;
