@@ -6,6 +6,7 @@
 #include "bench/GlTap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
+#include "server/Farm.h"
 #include "tools/play/Screen.h"
 
 namespace tillora::bench {
@@ -59,6 +60,14 @@ BenchGame::BenchGame() : rig_(kPhone, desktop::applicationFolder() + "/bench-gam
 
 void BenchGame::withVeteran(const std::function<void(const server::Player&)>& action) {
   rig_.service().transact([&](server::World& world) { action(server::Player::byAccount(world, "veteran").value()); });
+}
+
+void BenchGame::clearPlot(int place) {
+  withVeteran([place](const server::Player& player) {
+    server::Farm farm(player);
+    farm.plot(place).clear();
+    farm.save();
+  });
 }
 
 void BenchGame::play(std::string_view lines, int drawEvery) { playDrawn(driver_, lines, drawEvery); }

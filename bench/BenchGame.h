@@ -27,6 +27,8 @@ class BenchGame {
 
   play::Rig& rig() { return rig_; }
   void withVeteran(const std::function<void(const server::Player&)>& action);
+  // Empties one of the veteran's plots, so that a tap on it opens the bag.
+  void clearPlot(int place);
 
   // Plays journey lines, whose includes are relative to tests/journeys. Only every `drawEvery`th frame is drawn.
   void play(std::string_view lines, int drawEvery = 30);

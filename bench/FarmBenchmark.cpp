@@ -60,15 +60,12 @@ void farmFrames(benchmark::State& state) {
 }
 BENCHMARK(farmFrames)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-// The first opening after an install is the dearest: nothing has been fetched, decoded or drawn yet.
+// The first opening after an install is the dearest: nothing has been fetched, decoded or drawn yet. The virtual
+// clock waits for downloads, so their work falls into one frame; LaunchBenchmark.cpp has the frames of the real clock.
 void opening(benchmark::State& state, const std::string& name, const std::vector<std::string>& taps,
              const std::string& shows) {
   BenchGame game;
-  game.withVeteran([](const server::Player& player) {
-    server::Farm farm(player);
-    farm.plot(3).clear();
-    farm.save();
-  });
+  game.clearPlot(3);
   game.reachFarm();
   double worst = 0;
   for (auto _ : state) {
@@ -78,7 +75,7 @@ void opening(benchmark::State& state, const std::string& name, const std::vector
     }
   }
   game.play("until " + shows + " 0");
-  reportAtMost("opening the " + name + ": worst frame, ms of CPU", worst, 33);
+  report("opening the " + name + ", all downloads in one frame: ms of CPU", worst);
 }
 BENCHMARK_CAPTURE(opening, shop, "shop", {"uitools.buttons.view.ShopIcon", "ShopBmdClass"}, "ShopView")
     ->Iterations(1)

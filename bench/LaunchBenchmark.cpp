@@ -49,6 +49,7 @@ BENCHMARK(relaunch)->Iterations(1)->Unit(benchmark::kMillisecond);
 std::string playedProfile() {
   BenchGame game;
   game.play(fmt::format("clock +{}", std::max(0.0, std::time(nullptr) - play::Rig::kStartTime / 1000)));
+  game.clearPlot(3);
   game.reachFarm();
   game.rig().restart(true);
   return game.rig().folder() + "/profile";
@@ -74,6 +75,9 @@ void realWindow(benchmark::State& state) {
   const auto figure = [&](const char* name) { return figures[name].toNumber(); };
 
   reportAtMost("second launch to the farm: seconds of CPU", figure("launchSeconds"), 1.5);
+  for (const char* window : {"shop", "warehouse", "bag"}) {
+    reportAtMost(fmt::format("opening the {} in a window: worst frame, ms of CPU", window), figure(window), 33);
+  }
   report("memory: peak of an empty window, MB", emptyMegabytes);
   reportAtMost("memory: peak on the farm above that, MB", figure("peakMegabytes") - emptyMegabytes, 150);
   report("window: frames a second asked for", figure("frameRate"));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "bench/Clocks.h"
 #include "bench/GlTap.h"
@@ -28,8 +29,25 @@ namespace tillora::bench {
 namespace {
 
 constexpr double kGlance = 200, kRest = 2000, kWatch = 5000, kPatience = 60'000;
+constexpr double kPress = 50;
 
-// The second word of the line of a file under /proc that begins so.
+// Each is followed for kRest. The worst frame after it counts towards `window`; closing counts towards none.
+struct Tap {
+  const char* target;
+  const char* window = nullptr;
+};
+constexpr Tap kTaps[] = {
+    {"uitools.buttons.view.ShopIcon", "shop"},
+    {"ShopBmdClass", "shop"},
+    {"ShopView/CloseBtn"},
+    {"uitools.buttons.view.DepotIcon", "warehouse"},
+    {"CloseBtn"},
+    {"plot3", "bag"},
+    {"黄土地", "bag"},
+    {"bag/mainTab"},
+};
+
+// The number after `key` in a file under /proc.
 double procNumber(const std::string& path, std::string_view key) {
   std::ifstream file(path);
   for (std::string line; std::getline(file, line);) {
@@ -69,8 +87,14 @@ class Watcher final : public Object {
   };
 
   void init() override {
-    loop().addEventListener(Loop::RENDER, this, [this] { ++frames_; });
+    loop().addEventListener(Loop::RENDER, this, &Watcher::onFrame);
     awaitFarm();
+  }
+
+  void onFrame() {
+    ++frames_;
+    const double start = std::exchange(frameStart_, ownCpu());
+    worstFrame_ = std::max(worstFrame_, frameStart_ - start);
   }
 
   void awaitFarm() {
@@ -99,6 +123,27 @@ class Watcher final : public Object {
     figures.set("framesPerSecond", perSecond(frames_ - start_.frames));
     figures.set("ownPercent", percent(ownCpu() - start_.own));
     figures.set("allPercent", percent(processCpu() - start_.all));
+    figures.set("peakMegabytes", peakMegabytes());
+    tap(kTaps);
+  }
+
+  void tap(std::span<const Tap> taps) {
+    if (taps.empty()) return minimise();
+    const std::optional<Point> point = play::Screen().aimAt(play::Target({taps[0].target})).point;
+    if (!point) return loop().quit();
+    worstFrame_ = 0;
+    frameStart_ = ownCpu();
+    stage().pointerDown(*point);
+    setTimeout(this, kPress, [point] { stage().pointerUp(*point); });
+    setTimeout(this, kRest, [this, taps] {
+      if (const char* window = taps[0].window) {
+        figures.set(window, std::max(worstFrame_, figures[window].isNumber() ? figures[window].toNumber() : 0));
+      }
+      tap(taps.subspan(1));
+    });
+  }
+
+  void minimise() {
     // A bare Xvfb has no window manager to minimise the window, so this sends what SDL would.
     SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&minimised);
@@ -112,6 +157,8 @@ class Watcher final : public Object {
 
   Reading start_;
   int frames_ = 0;
+  double frameStart_ = 0;
+  double worstFrame_ = 0;
 };
 
 Value watchEmptyWindow() {
@@ -121,7 +168,7 @@ Value watchEmptyWindow() {
   const Window window("Empty");
   setTimeout(&stage(), kRest, [] { loop().quit(); });
   loop().run();
-  return Value::map();
+  return Value::map({{"peakMegabytes", peakMegabytes()}});
 }
 
 Value watchGame(const std::string& folder) {
@@ -135,7 +182,7 @@ Value watchGame(const std::string& folder) {
   const auto watcher = make<Watcher>();
   loop().run();
   if (!watcher->figures["minimisedPercent"].isNumber()) {
-    throw std::runtime_error("the farm did not show; on screen: " + join(play::Screen().texts(), " | "));
+    throw std::runtime_error("the farm or a window did not show; on screen: " + join(play::Screen().texts(), " | "));
   }
   return watcher->figures;
 }
@@ -147,7 +194,7 @@ int main(int count, char** arguments) {
   using namespace tillora::bench;
   try {
     const tillora::Value figures = count > 1 ? watchGame(arguments[1]) : watchEmptyWindow();
-    fmt::print("{}\n", toJson(figures.set("peakMegabytes", peakMegabytes())));
+    fmt::print("{}\n", toJson(figures));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "tillora-bench-window: {}\n", error.what());

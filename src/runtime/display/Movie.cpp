@@ -43,7 +43,7 @@ class RecentPictures {
   }
 
  private:
-  static constexpr size_t kMostBytes = 8'000'000;
+  static constexpr size_t kMostBytes = 4'000'000;
   static size_t bytesOf(const Surface& picture) { return size_t{4} * picture.width() * picture.height(); }
 
   std::deque<std::shared_ptr<Surface>> pictures_;
