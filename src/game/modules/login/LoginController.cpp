@@ -43,6 +43,8 @@ const ResetEachRun kReset(LoginController::firstLogin);
 constexpr char kConsentKey[] = "isYsNewApp_";  // Absent until the consent pages have been shown.
 constexpr double kReloginDelay = 1000;
 constexpr int kReloginLimit = 3;
+constexpr double kRetryDelay = 2000;  // Time to read why.
+constexpr int kRetryLimit = 2;
 constexpr int kUinDigits = 10;
 
 ORBExtension& native() { return ORBExtension::getInstance(); }
@@ -173,6 +175,7 @@ void LoginController::showFirstPanel() {
 }
 
 void LoginController::offerLogin() {
+  clearTimer(retryTimer_);
   freshLogin_ = homeLoaded_ = false;
   view_->showProgress(-1);
   view_->playCartoon();
@@ -276,6 +279,7 @@ void LoginController::onFirstCheck(const RequestResultEvent& answer) {
 
 void LoginController::loginCheck() {
   if (logining_ || checkLogining_ || entering_ || !requirePolicy()) return;
+  clearTimer(retryTimer_);
   const auto cached = LoginStore::cached();
   if (!cached) return app_.showAlert("授权失效，请点击注销按钮重新登录。");
 
@@ -374,11 +378,22 @@ void LoginController::showFailTip(const std::string& text) {
   if (holder_->isRelogin) {
     if (!text.empty()) app_.showAlert(escapeMarkup(text));
     view_->removeLoginDialog();
-    view_->showReloginDialog(holder_->loginObject.value_or(""));
+    view_->showReloginDialog(holder_->loginObject.value_or(""), /*enter=*/false);
+    retrySoon();
   } else {
     view_->showLoginDialog();
     view_->showErrTip(text);
   }
+}
+
+// A hiccup is got over without a tap; after that the relogin panel waits for the player.
+void LoginController::retrySoon() {
+  clearTimer(retryTimer_);
+  if (retries_ >= kRetryLimit) return;
+  retryTimer_ = setTimeout(this, kRetryDelay, [this] {
+    ++retries_;
+    loginCheck();
+  });
 }
 
 void LoginController::reloginApp() {
@@ -388,6 +403,7 @@ void LoginController::reloginApp() {
 }
 
 void LoginController::signInAfresh() {
+  clearTimer(retryTimer_);
   freshLogin_ = true;
   app_.login();
   native().morvantApiLogin();
@@ -456,6 +472,7 @@ void LoginController::destory() {
   firstLogin = false;
   entering_ = true;
   clearTimer(reloginTimer_);
+  clearTimer(retryTimer_);
   stage().removeChild(stage().getChildByName("verTF"));
   app_.removeEventListeners(this);
   holder_->removeEventListeners(this);

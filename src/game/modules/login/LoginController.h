@@ -71,6 +71,7 @@ class LoginController final : public IController {
   void handOut(const CachedLogin& login);
   void onLoginProgress(FerrinEvent& event);
   void askPicCode(const Bytes& picture);
+  void retrySoon();
   void signInAfresh();
   void abandonFreshLogin();
 
@@ -93,6 +94,8 @@ class LoginController final : public IController {
   Ref<Container> consent_;
   Ref<Timer> reloginTimer_;
   int reloginTimes_ = 0;
+  Ref<Timer> retryTimer_;
+  int retries_ = 0;
   bool checkLogining_ = false;  // A login check is under way.
   bool logining_ = false;       // It has succeeded, and the chain has not heard yet.
   bool freshLogin_ = false;     // The chain is waiting for the login that reloginApp() has asked for.

@@ -225,13 +225,13 @@ std::string LoginView::uin() const {
 
 std::string LoginView::psw() const { return dialog_ ? dialog_->text("pswInput").text() : ""; }
 
-void LoginView::showReloginDialog(const std::string& uin) {
+void LoginView::showReloginDialog(const std::string& uin, bool enter) {
   if (!relogin_) relogin_ = make<ReloginView>();
   relogin_->setUin(uin);
   grow(relogin_, kPanelHeightShare, kPanelScale, kPanelSeconds);
   showFooter();
   setUserPolicySelected(true);
-  enterGame();
+  if (enter) enterGame();
 }
 
 void LoginView::removeReloginDialog() { shrink(relogin_); }

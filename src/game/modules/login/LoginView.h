@@ -52,8 +52,8 @@ class LoginView final : public Sprite {
   std::string uin() const;
   std::string psw() const;
 
-  // Also ticks the policy box and raises LOGIN_GAME.
-  void showReloginDialog(const std::string& uin);
+  // Also ticks the policy box and, with `enter`, raises LOGIN_GAME.
+  void showReloginDialog(const std::string& uin, bool enter = true);
   void removeReloginDialog();
 
   // A percentage, or -1 to hide the bar.

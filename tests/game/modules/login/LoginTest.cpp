@@ -73,7 +73,7 @@ TEST_F(LoginTest, TheTokenIsNeverOnDiskInTheClearAndGoesAtLogout) {
 TEST_F(LoginTest, ANicknameMayHoldTheRecordsSeparator) {
   play(R"(answer /desktop/user-info json {"ecode":0,"nickname":"A&B%26"})");
   play("include common/sign-in.journey");
-  EXPECT_EQ(app().hostPlayer()->userName, "A&B%26");
+  EXPECT_EQ(app().loginInfo()->nickName, "A&B%26");
   EXPECT_EQ(app().hostPlayer()->uin, "10001");
   EXPECT_EQ(make<LoginFerrin>("1", "1")->loginObject, "10001");
 }
