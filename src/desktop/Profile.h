@@ -11,7 +11,7 @@ namespace tillora::desktop {
 
 class Profile {
  public:
-  // Creates the folder when it is missing. Throws std::runtime_error when it cannot, or when it is in use.
+  // Creates the folder when it is missing. Throws std::runtime_error when it is full, read-only or in use.
   explicit Profile(const std::string& folder);
 
   std::string storageFolder() const { return folder_ + "/storage"; }

@@ -217,6 +217,15 @@ void FarmApplication::listenToDevice() {
   device().addEventListener(Device::DEACTIVATE, this, &FarmApplication::onDeactivate);
   device().addEventListener(Device::EXITING, this, [] { EventRecorder::setReportFlag(EventRecorder::APP_EXIT); });
   networkMonitor_ = make<NetworkMonitor>(*this);
+  setStorageFailureListener(weak(this, &FarmApplication::onStorageFailure));
+}
+
+// The farm is kept by the server, so the game can go on. Writes fail in bursts, and one warning does for them all.
+void FarmApplication::onStorageFailure() {
+  constexpr double kWarningTime = 12'000, kWarningInterval = 60'000;
+  if (storageWarnedAt_ && loop().now() < *storageWarnedAt_ + kWarningInterval) return;
+  storageWarnedAt_ = loop().now();
+  loop().post(weak(this, [this] { showAlert("存储空间已满或不可写入，登录状态和设置将无法保存。", kWarningTime); }));
 }
 
 void FarmApplication::registerControllers() {

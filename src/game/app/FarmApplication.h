@@ -86,6 +86,7 @@ class FarmApplication : public Application, public IFarmApplication {
   void forgetPlayer();
   void onDeactivate();
   void onActivate();
+  void onStorageFailure();
   void openDebugTools();
   void onClearCache(Event& event);
 
@@ -109,6 +110,7 @@ class FarmApplication : public Application, public IFarmApplication {
   double syncedServerTime_ = 0;  // 0 until the first synchronisation.
   double syncedClientSecond_ = 0;
   std::optional<double> pausedAt_;
+  std::optional<double> storageWarnedAt_;
   bool vipState_ = false;
   Ref<MovieClip> presenter_;
   Value phoneMsg_ = nullptr;

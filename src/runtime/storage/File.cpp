@@ -21,7 +21,8 @@ constexpr std::string_view kApplicationScheme = "app:", kStorageScheme = "app-st
 
 std::string mountedApplicationFolder;
 std::string mountedStorageFolder;
-const ResetEachRun kReset(mountedApplicationFolder, mountedStorageFolder);
+Callback<> storageFailureListener;
+const ResetEachRun kReset(mountedApplicationFolder, mountedStorageFolder, storageFailureListener);
 
 // The path without empty, "." and ".." elements; nothing when it leads where it must not.
 std::optional<std::string> normalised(std::string_view path) {
@@ -49,6 +50,16 @@ std::string writablePath(const File& file) {
 void mountFolders(const std::string& applicationFolder, const std::string& storageFolder) {
   mountedApplicationFolder = applicationFolder;
   mountedStorageFolder = storageFolder;
+}
+
+void setStorageFailureListener(Callback<> listener) { storageFailureListener = std::move(listener); }
+
+bool writeFailed() {
+  constexpr int kCauses[] = {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM};
+  const int cause = errno;
+  if (std::ranges::count(kCauses, cause) > 0) notify(storageFailureListener);
+  errno = cause;
+  return false;
 }
 
 File::File(std::string_view url) {
@@ -187,7 +198,7 @@ std::optional<Bytes> FileStream::read(uint64_t position, size_t count) const {
   return bytes;
 }
 
-bool FileStream::write(uint64_t position, std::string_view bytes) { return writeAt(descriptor_, position, bytes); }
+bool FileStream::write(uint64_t position, std::string_view bytes) { return writeAt(descriptor_, position, bytes) || writeFailed(); }
 bool FileStream::truncate(uint64_t size) { return ftruncate(descriptor_, static_cast<off_t>(size)) == 0; }
 
 }  // namespace tillora

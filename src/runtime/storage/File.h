@@ -16,6 +16,8 @@ namespace tillora {
 
 // Says where the two folders are, for this run.
 void mountFolders(const std::string& applicationFolder, const std::string& storageFolder);
+// Until the run ends, `listener` hears of every write that fails because storage is full or read-only.
+void setStorageFailureListener(Callback<> listener);
 
 class File {
  public:

@@ -38,16 +38,16 @@ std::optional<Bytes> readNativeFile(const std::string& path) {
 }
 
 bool replaceNativeFile(const std::string& path, std::string_view bytes, bool durable) {
-  if (!createParentFolders(path)) return false;
+  if (!createParentFolders(path)) return writeFailed();
   std::string temporary = std::filesystem::path(path).replace_filename(".writing-XXXXXX");
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return writeFailed();
   const bool written = writeAt(descriptor, 0, bytes) && (!durable || fdatasync(descriptor) == 0);
   if (close(descriptor) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
   const int cause = errno;
   unlink(temporary.c_str());
   errno = cause;
-  return false;
+  return writeFailed();
 }
 
 void moveAside(const std::string& path) {

@@ -21,6 +21,9 @@ bool replaceNativeFile(const std::string& path, std::string_view bytes, bool dur
 void moveAside(const std::string& path);
 bool createParentFolders(const std::string& path);
 
+// Tells the storage-failure listener when errno says that the disk is full or must not be written. Answers false.
+bool writeFailed();
+
 bool readAt(int descriptor, uint64_t position, Bytes& bytes);
 bool writeAt(int descriptor, uint64_t position, std::string_view bytes);
 
