@@ -23,7 +23,7 @@ void EnterPlayerHomeWorker::start() {
 
 void EnterPlayerHomeWorker::onAnswer(const RequestResultEvent& answer) {
   const auto home = answer.data.as<StartupData>();
-  if (!home || app_.hostPlayer() != visitor_) return onFailure();
+  if (!home || !home->farmlandStatus.isList() || app_.hostPlayer() != visitor_) return onFailure();
 
   app_.hideLoading();
   app_.setStartupData(home);
