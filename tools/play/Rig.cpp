@@ -35,6 +35,11 @@ std::unique_ptr<desktop::Profile> freshProfile(const fs::path& folder) {
   return profile;
 }
 
+std::string targetOf(const std::string& address) {
+  const Url url = Url::parse(address);
+  return url.path + "?" + url.query;
+}
+
 }  // namespace
 
 Rig::Rig(const desktop::PhoneOptions& phone, std::string folder)
@@ -114,20 +119,23 @@ void Rig::shiftClock(double milliseconds) {
 // The rig is the loop's first source, so the service has the time before any request moves.
 void Rig::poll() { wallTime_ = loop().wallTime(); }
 
-// The transfers that the wiretap is holding and the game has not given up on.
+// The transfers that the wiretap is holding and the game has not given up on. Of several to one address it cannot be
+// told which is held until the others have ended, so all of them are suspects.
 int Rig::countStalled() {
   const std::vector<Ref<HttpTransfer>> running = runningTransfers();
-  const auto among = [](const auto& list, const auto& transfer) { return std::ranges::count(list, transfer) > 0; };
-  std::erase_if(stalled_, [&](const auto& transfer) { return !among(running, transfer); });
   for (const std::string& url : wiretap_.takeStalled()) {
-    const Url held = Url::parse(url);
-    const auto found = std::ranges::find_if(running, [&](const Ref<HttpTransfer>& transfer) {
-      const Url asked = Url::parse(transfer->url());
-      return asked.path == held.path && asked.query == held.query && !among(stalled_, transfer);
-    });
-    if (found != running.end()) stalled_.push_back(*found);
+    Stalls& stalls = stalled_[targetOf(url)];
+    ++stalls.count;
+    stalls.suspects = running;
+    std::erase_if(stalls.suspects, [&](const auto& transfer) { return targetOf(transfer->url()) != targetOf(url); });
   }
-  return static_cast<int>(stalled_.size());
+  size_t total = 0;
+  for (auto& [target, stalls] : stalled_) {
+    std::erase_if(stalls.suspects, [&](const auto& transfer) { return std::ranges::count(running, transfer) == 0; });
+    stalls.count = std::min(stalls.count, stalls.suspects.size());
+    total += stalls.count;
+  }
+  return static_cast<int>(total);
 }
 
 std::vector<std::string> Rig::takeProblems() {

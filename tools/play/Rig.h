@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ class Rig final : private LoopSource {
   std::vector<std::string> takeProblems();
 
  private:
+  struct Stalls {
+    size_t count = 0;
+    std::vector<Ref<HttpTransfer>> suspects;
+  };
+
   void switchOn();
   void poll() override;
   int countStalled();
@@ -68,7 +74,7 @@ class Rig final : private LoopSource {
   std::optional<Run> run_;
   Ref<desktop::DesktopExtension> extension_;
   Ref<Tillora_mobile> game_;
-  std::vector<Ref<HttpTransfer>> stalled_;
+  std::map<std::string, Stalls> stalled_;
 };
 
 }  // namespace tillora::play

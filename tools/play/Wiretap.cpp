@@ -27,7 +27,7 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   }
 
   const Fault fault = *found;
-  faults_.erase(found);
+  if (!fault.lasts) faults_.erase(found);
   record(request, fault.response);
   if (fault.stalls) {
     stalled_.push_back(request.url);
@@ -48,6 +48,13 @@ void Wiretap::addFault(Fault fault) {
   faults_.push_back(std::move(fault));
 }
 
+std::vector<std::string> Wiretap::clearFaults() {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> paths;
+  for (const Fault& fault : std::exchange(faults_, {})) paths.push_back(fault.path);
+  return paths;
+}
+
 std::vector<std::string> Wiretap::takeStalled() {
   const std::lock_guard lock(mutex_);
   return std::exchange(stalled_, {});
@@ -61,10 +68,7 @@ void Wiretap::endStalls() {
 }
 
 void Wiretap::close() {
-  {
-    const std::lock_guard lock(mutex_);
-    faults_.clear();
-  }
+  clearFaults();
   endStalls();
 }
 

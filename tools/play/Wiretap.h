@@ -23,6 +23,8 @@ struct Fault {
   std::string path;
   server::Response response;
   bool stalls = false;
+  // It goes on spoiling such answers until the faults are cleared.
+  bool lasts = false;
 };
 
 class Wiretap {
@@ -30,6 +32,8 @@ class Wiretap {
   server::Response pass(server::Service& service, const server::Request& request);
 
   void addFault(Fault fault);
+  // Answers the paths of those that have not been used up.
+  std::vector<std::string> clearFaults();
   // The URLs of the requests that began to stall since the last call.
   std::vector<std::string> takeStalled();
   // Cuts the connections that are stalling.

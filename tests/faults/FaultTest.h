@@ -1,0 +1,62 @@
+// The fixture for things going wrong. It plays a patient player, who reads what is said, closes whatever is open and
+// presses whatever leads on, until the farm is there again.
+#pragma once
+
+#include <set>
+
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+
+// The ways in which an answer can be bad. An empty object comes last, because by convention it means success.
+enum class Spoilt { Stall, Drop, Status500, Garbage, Refusal, Empty };
+
+inline constexpr Spoilt kAllSpoilt[] = {Spoilt::Stall,   Spoilt::Drop,    Spoilt::Status500,
+                                        Spoilt::Garbage, Spoilt::Refusal, Spoilt::Empty};
+// The reason that a refusal gives.
+inline constexpr char kReason[] = "今天不行";
+
+std::string nameOf(Spoilt how);
+
+// What the player is told about a bad answer; nothing where it is empty.
+struct Messages {
+  std::string failed;  // For a stall, a dropped connection, status 500 and garbage.
+  std::string refused;
+  std::string empty;
+
+  const std::string& of(Spoilt how) const;
+};
+
+class FaultTest : public GameTest {
+ protected:
+  // Longer than the game waits for any answer.
+  static constexpr double kLongestWait = 21'000;
+
+  void TearDown() override;
+
+  void spoil(const std::string& path, Spoilt how, bool lasts = false);
+
+  // Lets time pass until `done` holds or the time is up, reading the screen meanwhile.
+  bool watch(double milliseconds, const std::function<bool()>& done = {});
+  bool hasRead(const std::string& text) const;
+  void forgetReading();
+  std::string textsRead() const;
+  std::string toastsRead() const;
+
+  // Goes on from any screen until the farm shows with nothing open, or until `stop` holds.
+  void findTheFarm(const std::function<bool()>& stop = {});
+  // Fails unless the farm can be reached, no loading indicator stays on it, and the next tap works.
+  void requireLiveFarm();
+  bool isLoading();
+
+ private:
+  void read();
+  bool pressOn();
+
+  std::set<std::string> texts_;
+  std::set<std::string> toasts_;
+  unsigned guesses_ = 0;
+  unsigned spotsTried_ = 0;
+};
+
+}  // namespace tillora

@@ -1,0 +1,198 @@
+// Every request that a tap sends, answered badly in every way.
+#include "game/app/IFarmApplication.h"
+#include "game/model/PlayerData.h"
+#include "runtime/core/Text.h"
+#include "tests/faults/FaultTest.h"
+
+namespace tillora {
+namespace {
+
+struct Case {
+  std::string name;
+  std::string path;
+  // From the farm to the request. Here ';' separates journey lines and "@" is short for the names of the HUD's buttons.
+  std::string attempt;
+  Messages messages;
+  // Played once, before the first attempt.
+  std::string before = "";
+};
+
+void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
+
+constexpr char kPlotFailed[] = "网络通讯异常,请稍候再试!";
+constexpr char kNoHarvest[] = "收获失败啦!";
+constexpr char kPondFailed[] = "网络通讯异常,请重试!";
+constexpr char kNetwork[] = "网络异常，请重试";
+constexpr char kBusy[] = "系统繁忙,请稍后重试!";
+constexpr char kBusyWide[] = "系统繁忙，请稍后重试！";
+constexpr char kVisitFailed[] = "服务器异常，请稍候再试...";
+constexpr char kGiftFailed[] = "网络不太顺畅";
+constexpr char kNoTerms[] = "获取升级信息失败，请稍候再试试";
+
+const std::string kMenu = "tap @UIToolsMenuIcon;";
+const std::string kSettings = kMenu + "tap @SystemConfigIcon;";
+const std::string kUpgrade = kMenu + "tap @UpgradeLandIcon;";
+const std::string kShop = "tap @ShopIcon; tap ShopBmdClass;";
+const std::string kDepot = "tap @DepotIcon;";
+const std::string kHive = "tap hiveEnterIcon;";
+const std::string kSwipe = "drag 640,690 900,690 100;";
+const std::string kVisit = kSwipe + "until visitedPanel; wait 1000;";
+const std::string kStock = "tap fishTank; tap \"蓝鳍鱼\";";
+const std::string kBar = "tap friendListCalloutIcon;";
+const std::string kAddFriend = kBar + "tap \"添加好友\";";
+const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
+const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+
+// clang-format off
+const Case kCases[] = {
+    {"Harvest", "act=harvest", "tap bubble0.harvest", {kPlotFailed, kReason, kNoHarvest}},
+    {"HarvestAll", "act=harvest", "key shake; wait 500", {kPlotFailed, kReason, kNoHarvest}},
+    {"Plant", "act=planting", "tap plot3; tap 黄土地; tap bag/白萝卜", {kPlotFailed, kReason, ""}},
+    {"Dig", "act=scarify", "tap plot5", {kPlotFailed, kReason, ""}},
+    {"Weed", "act=clearWeed", "tap plot12; wait 1200", {kPlotFailed, kReason, ""}},
+    {"Spray", "act=spraying", "tap plot13; wait 1200", {kPlotFailed, kReason, ""}},
+    {"Water", "act=water", "tap plot14; wait 1200", {kPlotFailed, kReason, ""}},
+    {"Fertilise", "act=fertilize", "tap plot7; tap feed; tap bag/普通化肥", {kPlotFailed, kReason, ""}},
+    {"SpeedUpCrop", "cgi_farm_ios_mature", "tap plot10; tap speedUp; tap btnOK", {kPlotFailed, kReason, "您的星钻余额不足哦！"}},
+    {"DogFood", "cgi_farm_ios_mature", "tap dog/SleepDogUI; tap BuyDogFoodIcon; tap BuyDogFoodPanel/okBtn",
+     {"购买请求失败，请重试！", "购买失败，请重试！", "购买失败，请重试！"}},
+    {"ExpansionTerms", "cgi_farm_reclaimpay", "tap plot18", {"", "获取升级条件失败", "获取升级条件失败"}},
+    {"Expand", "cgi_farm_reclaim?", "tap plot18; tap WindowReclaimUI/btnOK", {"", kReason, ""}},
+
+    {"RedLandTerms", "cgi_farm_upgrade?", kUpgrade, {kNoTerms, "", ""}},
+    {"BlackLandTerms", "cgi_farm_upgrade_black", kUpgrade, {kNoTerms, "", ""}},
+    {"GoldLandTerms", "cgi_farm_upgrade_gold_land", kUpgrade, {kNoTerms, "", ""}},
+    {"PurpleLandTerms", "cgi_farm_upgrade_zi", kUpgrade, {kNoTerms, "", ""}},
+    {"BlueLandTerms", "cgi_farm_upgrade_lan", kUpgrade, {kNoTerms, "", ""}},
+    {"CrystalLandTerms", "cgi_farm_upgrade_newblack", kUpgrade, {kNoTerms, "", ""}},
+    {"Upgrade", "cgi_farm_upgrade?", kUpgrade + "tap lvUpBtn1; !; tap confirmBtn", {"无法连接服务器", kReason, ""}},
+
+    {"Visit", "cgi_farm_index", kSwipe + "wait 1000", {kVisitFailed, kVisitFailed, kVisitFailed}},
+    {"Steal", "cgi_farm_steal_v2", kVisit + "tap bubble1.harvest", {kPlotFailed, kReason, kNoHarvest}},
+    {"StealAll", "cgi_farm_steal_v2", kVisit + "key shake; wait 500", {kPlotFailed, kReason, kNoHarvest}},
+    {"Prank", "cgi_farm_opt", kVisit + "tap @DoBadIcon", {kPlotFailed, kReason, ""}},
+
+    {"StockFry", "cgi_fish_plant", kStock, {kPondFailed, kReason, ""}},
+    {"FeedFish", "cgi_fish_fertilize", "tap fish1; tap feed; tap \"普通鱼食\"", {kPondFailed, kReason, ""}, kStock},
+    {"SpeedUpFish", "cgi_farm_ios_mature", "tap fish1; tap speedUp; tap btnOK", {kPondFailed, "", ""}, kStock},
+    {"HarvestFish", "cgi_fish_harvest", "tap fish1; tap clear; tap okBtn",
+     {kPondFailed, "收获鱼苗失败 !", "收获鱼苗失败 !"}, kStock},
+    {"StealFish", "cgi_fish_steal", kVisit + "tap fish1/BubbleHand", {kPondFailed, kReason, ""}},
+
+    {"OpenHive", "cgi_farm_hive_index", kHive, {"蜂巢数据请求失败", "蜂巢数据请求失败", ""}},
+    {"SendBees", "cgi_farm_hive_work", kHive + "tap \"放蜂\"", {"放蜂失败，请重试!", "放蜂失败，请重试!", ""}},
+    {"CollectHoney", "cgi_farm_hive_harvest", kHive + "tap \"收取\"", {"收取失败，请重试!", "收取失败，请重试!", ""},
+     kHive + "tap \"放蜂\"; wait 500; clock +3700"},
+    {"SellHoney", "cgi_farm_hive_sale", kHive + "tap \"出售\"; tap maxBtn; tap sellBtn",
+     {"出售失败, 请重试!", "出售失败, 请重试!", "成功售出"}},
+    {"UpgradeHive", "cgi_farm_hive_upgrade", kHive + "tap \"升级\"; tap okBtn; tap \"确定升级\"",
+     {"升级失败，请重试!", "升级失败，请重试!", "迎来了新成员"}},
+    {"FeedBees", "cgi_farm_hive_restend", kHive + "tap feedBee; tap feedByMoney",
+     {"喂食失败, 请重试!", "喂食失败, 请重试!", "喂食成功"}, kHive + "tap \"升级\"; tap okBtn; tap \"确定升级\""},
+    {"BuyPollen", "cgi_ios_hive_pay", kHive + "tap \"购买\"; tap buyPollen1; tap \"消耗\"",
+     {"购买失败, 请重试!", "购买失败, 请重试!", "成功购买"}},
+    {"SetHelper", "cgi_farm_hive_helper", kHive + "tap hiveMainView/hiveGirl; tap actBtn",
+     {"设置蜂巢助手失败，请重试 ! ", "设置蜂巢助手失败，请重试 ! ", ""},
+     kHive + "tap hiveMainView/hiveGirl; tap rent1; tap \"消耗\""},
+
+    {"BuySeed", "cgi_farm_buyseed", kShop + "tap 豌豆; tap okBtn", {kNetwork, kReason, "购买失败了，请重试!"}},
+    {"FryList", "cgi_fish_list", kShop + "tap shop.FishTab", {kNetwork, kNetwork, kNetwork}},
+    {"BuyFry", "cgi_fish_buy", kShop + "tap shop.FishTab; tap 河豚; tap okBtn", {kNetwork, "购买失败了，请重试!", "购买失败了，请重试!"}},
+    {"BuyForCoupons", "cgi_farm_buy_tools", "tap @CouponShopIcon; tap 玫瑰; tap okBtn", {kBusy, kReason, ""}},
+    {"Pay", "/desktop/purchase", kPay, {"充值失败", "充值失败", "充值失败"}},
+    {"PayReport", "cgi_ios_pay_report", kPay, {"充值成功。", "充值成功。", "充值成功。"}},
+    {"PayRecord", "act_ios_pay", kPay, {"充值成功。", "充值成功。", "充值成功。"}},
+    {"Balance", "cgi_farm_dorvu_query", "tap CashBar", {"", "", ""}},
+
+    {"Sell", "cgi_farm_sale?", kDepot + "tap 白萝卜; tap okBtn", {kNetwork, kReason, ""}},
+    {"SellAll", "cgi_farm_saleall", kDepot + "tap sellAllBtn; tap okBtn", {kNetwork, kReason, ""}},
+    {"Lock", "cgi_farm_set_lock", kDepot + "tap 番茄/lockBtn", {kNetwork, kReason, ""}},
+
+    {"FriendStatus", "cgi_farm_getstatus_filter", kBar + "wait 500", {"", "", ""}},
+    {"DeleteFriend", "act=del", kBar + "tap friend10003/deleteFriendBt; tap agree", {kBusyWide, kReason, kBusyWide}},
+    {"ReadHobby", "act=set", kAddFriend, {kBusyWide, kReason, ""}},
+    {"SaveHobby", "act=set", kAddFriend + "tap sel_1/selBt; tap sel_1/lab1; !; tap setBt", {kBusyWide, kReason, ""}},
+    {"FindByHobby", "act=s&", kAddFriend + "tap sel_0/selBt; tap sel_0/lab3; tap searchBt_1", {kBusyWide, kReason, ""}},
+    {"FindByNumber", "cgi_farm_getFriendList", kFindStranger, {kBusyWide, kReason, ""}},
+    {"Invite", "act=invit", kFindStranger + "tap addBt", {kBusyWide, kReason, ""}},
+    {"Invitations", "act=invitlist", kBar + "tap \"消息\"", {kBusyWide, kReason, ""}},
+    {"AcceptInvitation", "act=accept", kBar + "tap \"消息\"; tap agreeBt", {kBusyWide, kReason, ""}},
+    {"PlayerRegion", "cgi_farm_ip_real_addr", kFindStranger + "tap headTouch", {kBusyWide, kReason, ""}},
+    {"ReportPlayer", "cgi_ios_report", kFindStranger + "tap headTouch; tap reportBt; tap sel0; tap ui.JuBao.PlayerPanel/reportBt",
+     {kBusyWide, kReason, ""}},
+
+    {"OpenDailyGift", "cgi_farm_daily_gift", "tap dailyGiftWaitingIcon", {kGiftFailed, kReason, kGiftFailed}},
+    {"ClaimDailyGift", "cgi_farm_daily_gift", "tap dailyGiftWaitingIcon; until claimBtn; !; tap claimBtn",
+     {kGiftFailed, kReason, kGiftFailed}},
+
+    {"Mailbox", "feeds_select", kMenu + "tap @MailIcon", {"拉取操作记录失败", "用户操作繁忙", "用户操作繁忙"}},
+    {"Notice", "cgi_farm_get_common_notice", kMenu + "tap uitools.button.view.NoticeIconUI", {"网络异常，请重试.", "", ""}},
+    {"VipGift", "cgi_farm_getpackage", kMenu + "tap uitools.button.view.PlumeGiftIconUI",
+     {"系统繁忙，请稍后再试...", kReason, "系统繁忙，请稍候再试..."}},
+    {"ReadPrivacy", "cgi_multipkg", kSettings, {kBusyWide, kReason, kBusyWide}},
+    {"SetPrivacy", "cgi_multipkg", kSettings + "wait 500; !; tap rankToggleBtn", {kBusyWide, kReason, kBusyWide}},
+    {"CancellationTerms", "cgi_farm_logoff", kSettings + "tap logOffBtn; tap nextBtn", {"请检查您的网络是否异常", kReason, kBusyWide}},
+    {"Cancellation", "cgi_ios_logoff",
+     kSettings + "tap logOffBtn; tap nextBtn; tap ruleModule/checkBox; tap nameT; type \"小禾\"; tap cardT;"
+                 "type \"000000200001010000\"; tap OKBtn; tap cancellationBtn", {"信息校验失败", kBusyWide, kBusyWide}},
+    {"Region", "cgi_farm_ip_real_addr", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
+    {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
+    {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
+    {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+};
+// clang-format on
+
+class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Case> {
+ protected:
+  void playShort(const std::string& lines) { play(replaceAll(replaceAll(lines, ";", "\n"), "@", "uitools.buttons.view.")); }
+
+  // The fault is laid at the attempt's "!", or else at its start.
+  void attempt(Spoilt how) {
+    const std::vector<std::string> halves = split(GetParam().attempt, "!;");
+    if (halves.size() > 1) playShort(halves.front());
+    spoil(GetParam().path, how);
+    playShort(halves.back());
+  }
+
+  void expectMessage(const std::string& message, double within) {
+    const bool told = watch(within, [&] { return !message.empty() && hasRead(message); });
+    if (message.empty()) {
+      EXPECT_TRUE(toastsRead().empty()) << toastsRead();
+    } else {
+      EXPECT_TRUE(told) << message << " does not show; the toasts: " << toastsRead();
+    }
+  }
+
+  void expectTrueBalances() {
+    const Ref<PlayerData> host = app().hostPlayer();
+    if (!host) return;
+    withPlayer([&](const server::Player& player) {
+      EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
+      EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
+      EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
+    });
+  }
+};
+
+// All in one run, so that each attempt also shows that the one before has left nothing blocked.
+TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
+  play("include common/farm.journey");
+  playShort(GetParam().before);
+  for (const Spoilt how : kAllSpoilt) {
+    SCOPED_TRACE(nameOf(how));
+    findTheFarm();
+    forgetReading();
+    play("tap 640,4\nwait 500");  // A farm that is left alone hides its bubbles.
+    attempt(how);
+    expectMessage(GetParam().messages.of(how), how == Spoilt::Stall ? kLongestWait : 1000);
+    ASSERT_THAT(rig_.wiretap().clearFaults(), testing::IsEmpty()) << "the request was not sent";
+    EXPECT_TRUE(watch(1000, [this] { return !isLoading(); })) << "a loading indicator stays";
+    if (how != Spoilt::Empty) expectTrueBalances();
+  }
+  requireLiveFarm();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayRequestsTest, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tillora
