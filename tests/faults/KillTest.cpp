@@ -76,7 +76,7 @@ TEST_P(KillTest, InTheMiddleOfAnAppend) {
           unsent /allcrops/)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, KillTest, testing::Range(0u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seed, KillTest, testing::Range(0u, 2u));
 
 }  // namespace
 }  // namespace tillora

@@ -9,11 +9,13 @@ class MonkeyTest : public FaultTest, public testing::WithParamInterface<std::str
 
 // Short rounds, so that the monkey spends its taps all over the game and not in one corner that is hard to leave.
 TEST_P(MonkeyTest, FiveThousandTapsLeaveNoDeadScreen) {
-  constexpr int kRounds = 50, kTaps = 100;
+  constexpr int kRounds = 25, kTaps = 200;
+  constexpr double kFrameRate = 20;  // As on a slow phone; frames are much of this test's cost.
   play("account " + GetParam());
   findTheFarm();
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
+    loop().setFrameRate(kFrameRate);
     play(fmt::format("monkey {} {}", kTaps, round));
     requireLiveFarm();
     play("clock +600");

@@ -112,7 +112,7 @@ const Case kCases[] = {
     {"DeleteFriend", "act=del", kBar + "tap friend10003/deleteFriendBt; tap agree", {kBusyWide, kReason, kBusyWide}},
     {"ReadHobby", "act=set", kAddFriend, {kBusyWide, kReason, ""}},
     {"SaveHobby", "act=set", kAddFriend + "tap sel_1/selBt; tap sel_1/lab1; !; tap setBt", {kBusyWide, kReason, ""}},
-    {"FindByHobby", "act=s&", kAddFriend + "tap sel_0/selBt; tap sel_0/lab3; tap searchBt_1", {kBusyWide, kReason, ""}},
+    {"FindByHobby", "act=s", kAddFriend + "tap sel_0/selBt; tap sel_0/lab3; !; tap searchBt_1", {kBusyWide, kReason, ""}},
     {"FindByNumber", "cgi_farm_getFriendList", kFindStranger, {kBusyWide, kReason, ""}},
     {"Invite", "act=invit", kFindStranger + "tap addBt", {kBusyWide, kReason, ""}},
     {"Invitations", "act=invitlist", kBar + "tap \"消息\"", {kBusyWide, kReason, ""}},

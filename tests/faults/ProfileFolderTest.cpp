@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Room, FullDiskTest, testing::Values(0, 1'500, 40'000, 1
 TEST_F(ProfileFolderTest, HoldsNoAccessToken) {
   // The console is opened first, so that the game's own log is kept, saved and uploaded as well.
   play(R"(include app/debug-console.journey
-          include common/farm.journey
+          include common/loaded.journey
           tap CashBar
           tap 320星钻
           tap playMoneyConfirm

@@ -93,7 +93,7 @@ struct Group {
   std::vector<std::string> paths;
   // Shows that the game has made up for what it missed.
   std::string afterwards;
-  // What it takes, beyond signing in, to have them all sent.
+  // What it takes to have them all sent, if signing in is not enough.
   std::string prompt = "";
 };
 
@@ -110,11 +110,12 @@ const Group kGroups[] = {
     {"Lists",
      {"cgi_farm_getseedinfo", "cgi_fish_index", "cgi_farm_daily_gift"},
      "tap uitools.buttons.view.ShopIcon\ntap ShopBmdClass\nuntil 豌豆"},
-    {"Files", {"/nimbra/10001/", "/headframe/", "/allcrops/Crop_10_", "ScptMain", "festival_HQ.jpg"}, "restart\nuntil crop1.Crop_10_5 60000"},
+    {"Files", {"/nimbra/10001/", "/headframe/", "/allcrops/Crop_10_", "ScptMain", "festival_HQ.jpg"}, "restart\nuntil crop1.Crop_10_5 60000",
+     "clock +20300000"},  // The Spring Festival, whose picture is a download.
     {"Later",
      {"cgi_mobile_log_report", "act=getOutput", "/nimbra/20001/", "/fish/Fish_", "/dailyGift/"},
      "tap plot11\nsent act=harvest place=11",
-     "restart\ninclude app/debug-console.journey\ninclude common/loaded.journey\nclock +200\nwait 11000\n"
+     "include app/debug-console.journey\ninclude common/loaded.journey\nclock +200\nwait 11000\n"
      "drag 640,690 900,690 100\nuntil visitedPanel\nwait 1000"},
 };
 
@@ -122,10 +123,9 @@ class SideRequestsTest : public FaultTest, public testing::WithParamInterface<st
 
 TEST_P(SideRequestsTest, TheFarmComesAllTheSame) {
   const auto& [group, how] = GetParam();
-  if (group.name == "Files") play("clock +20300000");  // The Spring Festival, whose picture is a download.
   for (const std::string& path : group.paths) spoil(path, how);
-  findTheFarm();
   play(group.prompt);
+  findTheFarm();
   if (how == Spoilt::Stall) watch(kLongestWait);
   requireLiveFarm();
   EXPECT_THAT(rig_.wiretap().clearFaults(), testing::IsEmpty()) << "these were not sent";

@@ -318,8 +318,8 @@ void Driver::monkey(const Words& words) {
   for (int count = 0; count < taps; ++count) {
     if (loop().hasQuit()) rig_.restart(true);
     rig_.game();
-    const std::vector<Point> points = Screen().touchablePoints();
-    const Point point = points.empty() ? anywhere() : points[dice() % points.size()];
+    const std::optional<Point> touchable = Screen().anyTouchablePoint(dice);
+    const Point point = touchable ? *touchable : anywhere();
     if (dice() % kOneDragIn == 0) {
       dragBetween(point, anywhere(), kDragTime);
     } else {

@@ -125,13 +125,13 @@ Screen::Aim Screen::aimAt(const Target& target) const {
   return {.obstacle = target.description() + " " + (obstacle.empty() ? "does not show" : obstacle)};
 }
 
-std::vector<Point> Screen::touchablePoints() const {
-  std::vector<Point> points;
-  for (const Entry& entry : entries_) {
-    const Rect area = areaOf(entry);
-    if (!area.isEmpty() && stage().objectAt(area.center()) == entry.object) points.push_back(area.center());
+std::optional<Point> Screen::anyTouchablePoint(std::mt19937& dice) const {
+  for (std::vector<Entry> untried = entries_; !untried.empty(); untried.pop_back()) {
+    std::swap(untried[dice() % untried.size()], untried.back());
+    const Rect area = areaOf(untried.back());
+    if (!area.isEmpty() && stage().objectAt(area.center()) == untried.back().object) return area.center();
   }
-  return points;
+  return std::nullopt;
 }
 
 std::vector<std::string> Screen::texts() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ class Screen {
   // Where a finger would reach the target.
   Aim aimAt(const Target& target) const;
 
-  // A point on each object that would take a touch there.
-  std::vector<Point> touchablePoints() const;
+  // A point on some object that would take a touch there; each of them is as likely.
+  std::optional<Point> anyTouchablePoint(std::mt19937& dice) const;
   std::vector<std::string> texts() const;
   // A line for each object that shows: its name, bounds and text, indented by depth.
   std::string outline() const;
