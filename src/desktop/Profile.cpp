@@ -17,8 +17,8 @@ constexpr long kLargestTraceLog = 8 << 20;
 constexpr size_t kLeastRoom = 256 << 10;
 
 [[noreturn]] void refuse(const std::string& folder, int cause) {
-  throw std::runtime_error(
-      fmt::format("cannot write to {} ({}); put that right, or choose another --profile", folder, std::strerror(cause)));
+  throw std::runtime_error(fmt::format("cannot write to {} ({}); put that right, or choose another --profile", folder,
+                                       std::strerror(cause)));
 }
 
 // Only writing tells: permissions, mounts, quotas and limits all have a say.

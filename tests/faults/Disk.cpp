@@ -55,7 +55,8 @@ ReadOnlyFolder::~ReadOnlyFolder() { setWritable(true); }
 void ReadOnlyFolder::setWritable(bool writable) const {
   const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
   fs::permissions(folder_, fs::perms::owner_write, change);
-  for (const auto& entry : fs::recursive_directory_iterator(folder_)) fs::permissions(entry, fs::perms::owner_write, change);
+  for (const auto& entry : fs::recursive_directory_iterator(folder_))
+    fs::permissions(entry, fs::perms::owner_write, change);
   setMayIgnorePermissions(writable);
 }
 

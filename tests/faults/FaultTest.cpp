@@ -81,7 +81,8 @@ void FaultTest::spoil(const std::string& path, Spoilt how, bool lasts) {
   answer.dropped = how == Spoilt::Stall || how == Spoilt::Drop;
   if (how == Spoilt::Status500) answer.status = 500;
   if (how == Spoilt::Garbage) answer.body = "<html>\xFF\xFE\x01{\"ecode\":[</b>\xC3";
-  if (how == Spoilt::Refusal) answer.body = toJson(Value::map({{"ecode", -1}, {"code", 0}, {"direction", kReason}, {"errorContent", kReason}}));
+  if (how == Spoilt::Refusal)
+    answer.body = toJson(Value::map({{"ecode", -1}, {"code", 0}, {"direction", kReason}, {"errorContent", kReason}}));
   if (how == Spoilt::Empty) answer.body = "{}";
   rig_.wiretap().addFault(std::move(fault));
 }

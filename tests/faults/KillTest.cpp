@@ -33,8 +33,8 @@ TEST_P(KillTest, DuringStartUp) {
 }
 
 TEST_P(KillTest, DuringADownload) {
-  const std::string kDownloads[] = {"addon_m_v_", "data_zh_CN_m_v_", "activity_info_m_v_", "cooperativeInfo_v_",
-                                    "ScptMain",   "/allcrops/Crop_10_", "/headframe/",       "/nimbra/10001/"};
+  const std::string kDownloads[] = {"addon_m_v_", "data_zh_CN_m_v_",    "activity_info_m_v_", "cooperativeInfo_v_",
+                                    "ScptMain",   "/allcrops/Crop_10_", "/headframe/",        "/nimbra/10001/"};
   // What comes early is never asked for twice, so the second one is a later one.
   for (const std::string& path : {kDownloads[below(4)], kDownloads[4 + below(4)]}) {
     SCOPED_TRACE(path);
@@ -62,7 +62,8 @@ TEST_P(KillTest, DuringPlay) {
 // The store of downloaded art is the one file that is appended to, so a death can leave half a record.
 TEST_P(KillTest, InTheMiddleOfAnAppend) {
   play("include common/farm.journey");
-  const std::string store = File::storage(fmt::format("Caches/version/update_{}.vfs", Consts::VFS_VERSION)).nativePath();
+  const std::string store =
+      File::storage(fmt::format("Caches/version/update_{}.vfs", Consts::VFS_VERSION)).nativePath();
   const size_t whole = std::filesystem::file_size(store), fetched = requests("/allcrops/").size();
   play("kill");
   std::filesystem::resize_file(store, below(whole / 2));

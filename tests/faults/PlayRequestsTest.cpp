@@ -95,7 +95,7 @@ const Case kCases[] = {
      {"设置蜂巢助手失败，请重试 ! ", "设置蜂巢助手失败，请重试 ! ", ""},
      kHive + "tap hiveMainView/hiveGirl; tap rent1; tap \"消耗\""},
 
-    {"BuySeed", "cgi_farm_buyseed", kShop + "tap 豌豆; tap okBtn", {kNetwork, kReason, "购买失败了，请重试!"}},
+    {"BuySeed", "cgi_farm_buyseed", kShop + "tap 黄瓜; tap okBtn", {kNetwork, kReason, "购买失败了，请重试!"}},
     {"FryList", "cgi_fish_list", kShop + "tap shop.FishTab", {kNetwork, kNetwork, kNetwork}},
     {"BuyFry", "cgi_fish_buy", kShop + "tap shop.FishTab; tap 河豚; tap okBtn", {kNetwork, "购买失败了，请重试!", "购买失败了，请重试!"}},
     {"BuyForCoupons", "cgi_farm_buy_tools", "tap @CouponShopIcon; tap 玫瑰; tap okBtn", {kBusy, kReason, ""}},
@@ -144,7 +144,9 @@ const Case kCases[] = {
 
 class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Case> {
  protected:
-  void playShort(const std::string& lines) { play(replaceAll(replaceAll(lines, ";", "\n"), "@", "uitools.buttons.view.")); }
+  void playShort(const std::string& lines) {
+    play(replaceAll(replaceAll(lines, ";", "\n"), "@", "uitools.buttons.view."));
+  }
 
   // The fault is laid at the attempt's "!", or else at its start.
   void attempt(Spoilt how) {
@@ -192,7 +194,8 @@ TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
   requireLiveFarm();
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayRequestsTest, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PlayRequestsTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tillora

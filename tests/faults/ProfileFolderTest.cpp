@@ -46,7 +46,8 @@ TEST_F(ProfileFolderTest, IsRefusedAtTheStartWhenReadOnlyOrFull) {
   open();
   {
     const ReadOnlyFolder readOnly(folder);
-    EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to " + folder + " (Permission denied)")));
+    EXPECT_THAT(open,
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to " + folder + " (Permission denied)")));
   }
 
   rlimit before{};
@@ -121,10 +122,12 @@ TEST_F(ProfileFolderTest, HoldsNoAccessToken) {
 
   std::map<std::string, std::string> kept;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(rig_.folder() + "/profile")) {
-    if (entry.is_regular_file()) kept[entry.path()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    if (entry.is_regular_file())
+      kept[entry.path()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
   }
   for (const char* report : {"cgi_mobile_log_report", "cgi_app_report", "/v.cgi"}) {
-    for (const play::Exchange& exchange : requests(report)) kept[report] += exchange.request.url + exchange.request.body;
+    for (const play::Exchange& exchange : requests(report))
+      kept[report] += exchange.request.url + exchange.request.body;
   }
   EXPECT_THAT(kept[rig_.folder() + "/profile/trace.log"], HasSubstr("cgi_ios_checklogin")) << "the log must be on";
   for (const auto& [name, content] : kept) {

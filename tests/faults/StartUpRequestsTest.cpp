@@ -57,7 +57,8 @@ TEST_P(GateRequestsTest, TellsThePlayerWhoCanTryAgain) {
   requireLiveFarm();
 }
 
-INSTANTIATE_TEST_SUITE_P(, GateRequestsTest, testing::ValuesIn(kGates), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, GateRequestsTest, testing::ValuesIn(kGates),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- A server that stays down.
 
@@ -67,8 +68,9 @@ TEST_P(LastingFailureTest, TheRetriesEndAndThePlayerDecides) {
   constexpr size_t kMostTries = 10;
   play(kRelaunch);
   const size_t earlier = requests("cgi_farm_index").size();
-  rig_.wiretap().addFault(
-      {.path = "cgi_farm_index", .response = {.body = "{\"ecode\":" + std::to_string(GetParam()) + "}"}, .lasts = true});
+  rig_.wiretap().addFault({.path = "cgi_farm_index",
+                           .response = {.body = "{\"ecode\":" + std::to_string(GetParam()) + "}"},
+                           .lasts = true});
   watch(40'000);
   const size_t tries = requests("cgi_farm_index").size() - earlier;
   EXPECT_THAT(tries, testing::AllOf(testing::Gt(1u), testing::Le(kMostTries)));
@@ -102,15 +104,19 @@ void PrintTo(const Group& group, std::ostream* out) { *out << group.name; }
 const Group kGroups[] = {
     {"Reports", {"fangChenmi.xml", "/v.cgi", "cgi_app_report", "cgi_multipkg", "cgi_farm_dorvu_query"}, ""},
     {"Scene",
-     {"cgi_farm_feedmoney", "cgi_farm_hive_index", "cgi_fish_register", "cgi_farm_get_virtualtools", "cgi_farm_poup_flag"},
+     {"cgi_farm_feedmoney", "cgi_farm_hive_index", "cgi_fish_register", "cgi_farm_get_virtualtools",
+      "cgi_farm_poup_flag"},
      "tap hiveEnterIcon\nuntil \"3级蜂巢\""},
     {"Stock",
-     {"cgi_farm_getusercrop", "cgi_farm_getuserseed", "cgi_fish_user_rep", "cgi_farm_get_common_notice", "cgi_farm_getFriendList"},
+     {"cgi_farm_getusercrop", "cgi_farm_getuserseed", "cgi_fish_user_rep", "cgi_farm_get_common_notice",
+      "cgi_farm_getFriendList"},
      "tap uitools.buttons.view.DepotIcon\nuntil 番茄"},
     {"Lists",
      {"cgi_farm_getseedinfo", "cgi_fish_index", "cgi_farm_daily_gift"},
-     "tap uitools.buttons.view.ShopIcon\ntap ShopBmdClass\nuntil 豌豆"},
-    {"Files", {"/nimbra/10001/", "/headframe/", "/allcrops/Crop_10_", "ScptMain", "festival_HQ.jpg"}, "restart\nuntil crop1.Crop_10_5 60000",
+     "tap uitools.buttons.view.ShopIcon\ntap ShopBmdClass\nuntil 黄瓜"},
+    {"Files",
+     {"/nimbra/10001/", "/headframe/", "/allcrops/Crop_10_", "ScptMain", "festival_HQ.jpg"},
+     "restart\nuntil crop1.Crop_10_5 60000",
      "clock +20300000"},  // The Spring Festival, whose picture is a download.
     {"Later",
      {"cgi_mobile_log_report", "act=getOutput", "/nimbra/20001/", "/fish/Fish_", "/dailyGift/"},
@@ -133,8 +139,11 @@ TEST_P(SideRequestsTest, TheFarmComesAllTheSame) {
   play(group.afterwards);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SideRequestsTest, testing::Combine(testing::ValuesIn(kGroups), testing::ValuesIn(kAllSpoilt)),
-                         [](const auto& info) { return std::get<0>(info.param).name + nameOf(std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(, SideRequestsTest,
+                         testing::Combine(testing::ValuesIn(kGroups), testing::ValuesIn(kAllSpoilt)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + nameOf(std::get<1>(info.param));
+                         });
 
 using FriendListTest = FaultTest;
 

@@ -198,7 +198,9 @@ std::optional<Bytes> FileStream::read(uint64_t position, size_t count) const {
   return bytes;
 }
 
-bool FileStream::write(uint64_t position, std::string_view bytes) { return writeAt(descriptor_, position, bytes) || writeFailed(); }
+bool FileStream::write(uint64_t position, std::string_view bytes) {
+  return writeAt(descriptor_, position, bytes) || writeFailed();
+}
 bool FileStream::truncate(uint64_t size) { return ftruncate(descriptor_, static_cast<off_t>(size)) == 0; }
 
 }  // namespace tillora
