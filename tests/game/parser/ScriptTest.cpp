@@ -113,13 +113,15 @@ TEST_F(ScriptTest, AnErrorEndsOnlyTheCallItAroseIn) {
            {"return new Array(1, 2, 3, 4, 5, 6, 7, 8, 9);",
             "executeError=解析出错=未知的语句[class Array]>1,2,3,4,5,6,7,8,9"},
            {"return fail(1);", "nested too deeply"},
-           {"var l = []; l.push(l); try { var text = '' + l; } finally { l.pop(); } return 1;", "nested too deeply"},
+           {"var l = []; l.push(l); this.ring = l; var text = '' + l; return 1;", "nested too deeply"},
        }) {
     reports_.clear();
     const auto object =
         objectWith("function fail(a) {" + body + "} function run() { var v = 2; var r = fail(7); return [r, v]; }");
     EXPECT_EQ(object->call("run").toText(), ",2") << body;
     EXPECT_THAT(reports_, ElementsAre(HasSubstr(report)));
+    // A list that holds itself is not freed by itself.
+    if (const Value ring = reflect::get(object, "ring"); ring.isList()) ring.items().clear();
   }
   EXPECT_TRUE(reflect::call(objectWith(""), "missing").isNull());
   EXPECT_EQ(reports_.back(), "executeError=T>SUPER [object Object]>不存在此方法=missing");
