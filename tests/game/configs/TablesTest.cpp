@@ -77,6 +77,8 @@ TEST_F(TablesTest, TheMainDataFileFillsEveryTableAfreshAtEachLogin) {
   EXPECT_THAT(SeaConfig::normalFishes, ElementsAre(SeaConfig::getFishCfg(1)));
   EXPECT_THAT(SeaConfig::evtFishs, ElementsAre(SeaConfig::getFishCfg(4)));
   EXPECT_EQ(SeaConfig::seaConfs["time"], 90);
+  EXPECT_EQ(SeaConfig::getGunCfg(1)["id"], 1);
+  EXPECT_TRUE(SeaConfig::getGunCfg(2).isNone() && SeaConfig::getGemCfg(1).isNone());
 }
 
 TEST_F(TablesTest, ABrokenSectionIsLoggedAndLeavesItsTableAlone) {
