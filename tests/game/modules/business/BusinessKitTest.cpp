@@ -77,6 +77,20 @@ TEST_F(QuantityDialog, KeepsWhatIsTypedWithinBounds) {
   EXPECT_EQ(panel_->price(), 9999LL * 999'999);
 }
 
+TEST_F(QuantityDialog, AnEmptiedFieldWaitsForTheNextDigit) {
+  const Ref<TextField> field = named("numTF").as<TextField>();
+  stage().setFocus(field);
+  stage().pressKey(KeyboardEvent::BACKSPACE);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(panel_->num(), 1);
+  stage().typeText("3");
+  EXPECT_EQ(field->text(), "3");
+
+  stage().pressKey(KeyboardEvent::BACKSPACE);
+  stage().tap(middleOf("addBtn"));
+  EXPECT_EQ(field->text(), "2");
+}
+
 using ItemIcons = GameTest;
 
 TEST_F(ItemIcons, OnlyTheLatestItemIsShown) {
