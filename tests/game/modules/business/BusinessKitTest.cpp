@@ -2,6 +2,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/business/DynamicIcon.h"
 #include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/business/shop/HotItemRenderer.h"
 #include "game/modules/business/shop/ShopInputPanel.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -116,6 +117,15 @@ TEST_F(ItemIcons, ANativeIconIsCentredAndLoadsOnce) {
   stage().addChild(icon);
   play("wait 1000");
   EXPECT_EQ(icon->numChildren(), 0);
+}
+
+TEST_F(ItemIcons, AHotRibbonIsOfItsWidthAndCarriesItsText) {
+  play("include common/farm.journey");
+  const auto ribbon = stage().gpuStage().addChild(make<HotItemRenderer>());
+  ribbon->setPosition(300, 200);
+  ribbon->setText("限时热卖");
+  play("until =限时热卖");
+  EXPECT_DOUBLE_EQ(ribbon->width(), 107 * Consts::GLINT_SCREEN_SCALE_V);
 }
 
 }  // namespace
