@@ -8,6 +8,7 @@
 #include "desktop/Options.h"
 #include "desktop/Phone.h"
 #include "desktop/Profile.h"
+#include "runtime/audio/Sound.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Run.h"
 #include "runtime/device/Window.h"
@@ -35,6 +36,7 @@ void play(const Options& options) {
       ->setAccount(options.account);
   device().linkOpener = openInBrowser;
   const Window window("Tillora");
+  openSoundDevice();
   launchGame();
   loop().run();
 }

@@ -40,6 +40,7 @@ class SoundDevice {
     }
     if (open_) {
       Mix_AllocateChannels(kMixerChannels);
+      trace(std::string("playing sound through ") + SDL_GetCurrentAudioDriver());
     } else {
       trace(std::string("playing without sound: ") + SDL_GetError());
     }

@@ -37,7 +37,8 @@ class Sound : public Object {
   virtual Ref<SoundChannel> play(double position = 0, int times = 1) = 0;
 };
 
-// Lets this run be heard, if the machine has a sound device.
+// Lets this run be heard, if the machine has a sound device; a trace line says whether it can. The desktop program
+// calls it; the journey driver does not.
 void openSoundDevice();
 
 }  // namespace tillora

@@ -5,11 +5,6 @@
 
 namespace tillora {
 
-void ByteArray::clear() {
-  bytes_.clear();
-  position_ = 0;
-}
-
 bool ByteArray::readBoolean() { return readBigEndian(1) != 0; }
 int8_t ByteArray::readInt8() { return static_cast<int8_t>(readBigEndian(1)); }
 uint8_t ByteArray::readUint8() { return static_cast<uint8_t>(readBigEndian(1)); }

@@ -27,7 +27,6 @@ class ByteArray {
   size_t position() const { return position_; }
   void setPosition(size_t position) { position_ = position; }
   size_t bytesAvailable() const { return position_ < length() ? length() - position_ : 0; }
-  void clear();
 
   // Reading past the end throws FormatError before anything is allocated, and leaves the position alone.
   bool readBoolean();

@@ -119,10 +119,6 @@ void Xml::setAttribute(std::string_view name, std::string_view value) {
 
 void Xml::setText(std::string_view text) { nodeOf(node_).text().set(std::string(text).c_str()); }
 
-void Xml::appendCData(std::string_view text) {
-  nodeOf(node_).append_child(pugi::node_cdata).set_value(std::string(text).c_str());
-}
-
 Xml Xml::appendChild(std::string_view name) {
   return {document_, nodeOf(node_).append_child(std::string(name).c_str()).internal_object()};
 }

@@ -43,7 +43,6 @@ class Xml {
 
   void setAttribute(std::string_view name, std::string_view value);
   void setText(std::string_view text);
-  void appendCData(std::string_view text);
   // Both answer the new child.
   Xml appendChild(std::string_view name);
   Xml appendCopy(const Xml& element);

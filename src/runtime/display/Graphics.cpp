@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include "runtime/core/Numbers.h"
-#include "runtime/graphics/BitmapData.h"
 #include "runtime/graphics/RasterCache.h"
 
 namespace tillora {
@@ -19,13 +18,7 @@ struct Gradient {
   std::vector<GradientStop> stops;
 };
 
-struct Tiles {
-  std::shared_ptr<Surface> picture;
-  Matrix matrix;
-  bool repeat;
-};
-
-using Fill = std::variant<std::monostate, Solid, Gradient, Tiles>;
+using Fill = std::variant<std::monostate, Solid, Gradient>;
 
 struct Line {
   double thickness = 0;
@@ -71,14 +64,6 @@ void setSource(cairo_t* cairo, const Gradient& gradient) {
   }
   cairo_set_source(cairo, pattern);
   cairo_pattern_destroy(pattern);
-}
-
-void setSource(cairo_t* cairo, const Tiles& tiles) {
-  const Matrix m = tiles.matrix.inverted();
-  const cairo_matrix_t toPicture{m.a, m.b, m.c, m.d, m.tx, m.ty};
-  cairo_set_source_surface(cairo, cairoView(*tiles.picture).get(), 0, 0);
-  cairo_pattern_set_matrix(cairo_get_source(cairo), &toPicture);
-  cairo_pattern_set_extend(cairo_get_source(cairo), tiles.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
 }
 
 void render(cairo_t* cairo, const Figure& figure) {
@@ -129,12 +114,6 @@ Graphics& Graphics::beginFill(uint32_t color, double alpha) {
 
 Graphics& Graphics::beginGradientFill(Point from, Point to, std::vector<GradientStop> stops) {
   endFill().edit().fill = Gradient{from, to, std::move(stops)};
-  return *this;
-}
-
-Graphics& Graphics::beginBitmapFill(const BitmapData& picture, const Matrix& matrix, bool repeat) {
-  endFill();
-  if (!picture.disposed()) edit().fill = Tiles{picture.surface(), matrix, repeat};
   return *this;
 }
 

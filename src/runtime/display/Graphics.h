@@ -10,7 +10,6 @@
 
 namespace tillora {
 
-class BitmapData;
 class Painter;
 struct PaintState;
 
@@ -28,7 +27,6 @@ class Graphics {
   void clear();
   Graphics& beginFill(uint32_t color, double alpha = 1);
   Graphics& beginGradientFill(Point from, Point to, std::vector<GradientStop> stops);
-  Graphics& beginBitmapFill(const BitmapData& picture, const Matrix& matrix = {}, bool repeat = true);
   Graphics& endFill();
   // A thickness of 0 draws no line.
   Graphics& lineStyle(double thickness, uint32_t color = 0, double alpha = 1);

@@ -20,7 +20,7 @@ struct MovieFile;
 
 class Movie final : public Object {
  public:
-  // Empty when the bytes are no sound movie file.
+  // Empty when the bytes are no valid movie file.
   static Ref<Movie> fromBytes(std::string_view bytes);
   static std::vector<std::string> exportNamesIn(std::string_view bytes);
   // Lets go of the pictures that are only kept in case they are wanted again.

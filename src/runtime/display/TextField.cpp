@@ -88,7 +88,7 @@ struct TextField::State {
   TextFormat format;
   StyleSheet styles;
   TextOutline outline;
-  std::optional<uint32_t> background, border;
+  std::optional<uint32_t> background;
   Point size{100, 100};
   AutoSize autoSize = AutoSize::None;
   VerticalAlign verticalAlign = VerticalAlign::Top;
@@ -170,8 +170,6 @@ void TextField::setOutline(double width, uint32_t color) {
 }
 
 void TextField::setBackground(std::optional<uint32_t> color) { state_->background = color; }
-
-void TextField::setBorder(std::optional<uint32_t> color) { state_->border = color; }
 
 void TextField::setWidth(double width) {
   if (std::isfinite(width)) state_->size.x = std::max(width, 0.0);
@@ -317,12 +315,6 @@ void TextField::paintContent(Painter& painter, const PaintState& state) {
   State& s = *state_;
   const Rect box = contentBounds();
   if (s.background) painter.fillRect(state, box, *s.background);
-  if (s.border) {
-    for (const Rect& edge : {Rect(0, 0, box.width, 1), Rect(0, box.height - 1, box.width, 1), Rect(0, 0, 1, box.height),
-                             Rect(box.width - 1, 0, 1, box.height)}) {
-      painter.fillRect(state, edge, *s.border);
-    }
-  }
   if (!s.plain.empty() || !s.composition.empty()) {
     const Rect ink = s.layout().areaOf(s.view()).inflated(kGutter, kGutter);
     const double left = std::max(ink.x, 0.0);

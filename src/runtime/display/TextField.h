@@ -40,7 +40,6 @@ class TextField : public DisplayObject {
   // A solid edge around the glyphs that, unlike a glow, grows with the field's scale.
   void setOutline(double width, uint32_t color);
   void setBackground(std::optional<uint32_t> color);
-  void setBorder(std::optional<uint32_t> color);
 
   // These change the field's box, not its scale.
   void setWidth(double width) override;

@@ -66,6 +66,7 @@ Header readHeader(std::string_view bytes) {
       return {"GIF", littleEndian(), littleEndian()};
     }
   } catch (const FormatError&) {
+    // A header cut short: no picture.
   }
   return {};
 }

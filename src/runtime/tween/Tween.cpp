@@ -89,14 +89,6 @@ Tween& Tween::rotation(double radians) {
 
 Tween& Tween::rotationDegrees(double degrees) { return rotation(degreesToRadians(degrees)); }
 
-Tween& Tween::width(double value) {
-  return displayProperty("width", &DisplayObject::width, &DisplayObject::setWidth, value);
-}
-
-Tween& Tween::height(double value) {
-  return displayProperty("height", &DisplayObject::height, &DisplayObject::setHeight, value);
-}
-
 Tween& Tween::bezier(std::vector<Point> points) { return path(points, false); }
 Tween& Tween::bezierThrough(std::vector<Point> points) { return path(points, true); }
 

@@ -97,8 +97,6 @@ class Tween final : public Animation {
   Tween& alpha(double value);
   Tween& rotation(double radians);
   Tween& rotationDegrees(double degrees);
-  Tween& width(double value);
-  Tween& height(double value);
   // Moves along the Bézier curve from where the target is over these control points to the last of them.
   Tween& bezier(std::vector<Point> points);
   // Moves along a smooth curve through these points.

@@ -12,7 +12,6 @@ void Button::init() {
 
 void Button::setSelected(bool selected) {
   if (std::exchange(selected_, selected) == selected) return;
-  showSkin();
   dispatch(Event::CHANGE);
 }
 
@@ -32,7 +31,6 @@ void Button::onTouch(TouchEvent& touch) {
   showSkin();
   if (!counts || !touch.ended()) return;
   dispatch(TRIGGERED);
-  if (toggle_) setSelected(!selected_);
 }
 
 bool Button::touchIsDrag() const {
@@ -51,7 +49,7 @@ void Button::setSkin(State state, Ref<DisplayObject> skin) {
 }
 
 void Button::showSkin() {
-  const State state = down_ && skins_[kDown] ? kDown : selected_ && skins_[kSelected] ? kSelected : kDefault;
+  const State state = down_ && skins_[kDown] ? kDown : kDefault;
   for (const auto& skin : skins_) {
     if (skin) skin->setVisible(skin == skins_[state]);
   }

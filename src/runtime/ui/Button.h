@@ -1,4 +1,4 @@
-// A push or toggle button whose looks are display objects. A button with a size of its own stretches them to it.
+// A push button whose looks are display objects. A button with a size of its own stretches them to it.
 #pragma once
 
 #include <array>
@@ -16,12 +16,10 @@ class Button : public Control {
   const Ref<DisplayObject>& defaultSkin() const { return skins_[kDefault]; }
   void setDefaultSkin(Ref<DisplayObject> skin) { setSkin(kDefault, std::move(skin)); }
   void setDownSkin(Ref<DisplayObject> skin) { setSkin(kDown, std::move(skin)); }
-  void setSelectedSkin(Ref<DisplayObject> skin) { setSkin(kSelected, std::move(skin)); }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  // Whether a tap selects and deselects it.
-  void setToggle(bool toggle) { toggle_ = toggle; }
+  // What a list sets on the renderer of its selected item.
   bool selected() const { return selected_; }
   // Raises Event::CHANGE when that is a change.
   void setSelected(bool selected);
@@ -35,14 +33,13 @@ class Button : public Control {
   bool touchIsDrag() const;
 
  private:
-  enum State { kDefault, kDown, kSelected, kStateCount };
+  enum State { kDefault, kDown, kStateCount };
 
   void setSkin(State state, Ref<DisplayObject> skin);
   void showSkin();
 
   std::array<Ref<DisplayObject>, kStateCount> skins_;
   bool enabled_ = true;
-  bool toggle_ = false;
   bool selected_ = false;
   bool pressed_ = false;
   bool down_ = false;

@@ -6,12 +6,6 @@ namespace tillora::ui {
 
 ListCollection::ListCollection(Value items) : items_(items.isList() ? std::move(items) : Value::list()) {}
 
-int ListCollection::getItemIndex(const Value& item) const {
-  const Value::List& items = items_.items();
-  const auto found = std::ranges::find(items, item);
-  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
-}
-
 void ListCollection::addItemAt(Value item, int index) {
   index = std::clamp(index, 0, length());
   items_.items().insert(items_.items().begin() + index, std::move(item));

@@ -18,9 +18,8 @@ class ListCollection final : public EventDispatcher {
 
   const Value& data() const { return items_; }
   int length() const { return static_cast<int>(items_.size()); }
-  // Undefined, or -1, when there is none.
+  // Undefined when there is none.
   Value getItemAt(int index) const { return items_[index]; }
-  int getItemIndex(const Value& item) const;
 
   void addItem(Value item) { addItemAt(std::move(item), length()); }
   // Inserting clamps the index; the others ignore one that is outside the list.

@@ -14,8 +14,6 @@ void ScrollText::init() {
   content().addChild(field_);
 }
 
-const std::string& ScrollText::text() const { return field_->text(); }
-
 void ScrollText::setText(std::string_view text) {
   field_->setText(text);
   rewind();

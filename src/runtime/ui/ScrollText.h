@@ -1,7 +1,6 @@
 // Wrapped text, plain or marked up, that scrolls vertically. Right padding keeps it clear of the scroll bar.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "runtime/text/TextFormat.h"
@@ -17,8 +16,6 @@ class ScrollText final : public Scroller {
  public:
   explicit ScrollText(const TextFormat& format = {});
 
-  // Without any tags.
-  const std::string& text() const;
   // Both go back to the top.
   void setText(std::string_view text);
   void setHtmlText(std::string_view markup);

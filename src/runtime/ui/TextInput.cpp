@@ -23,7 +23,6 @@ void TextInput::setText(std::string_view text) {
 }
 
 bool TextInput::hasFocus() const { return stage().focus() == field_; }
-void TextInput::setFocus() { stage().setFocus(field_); }
 
 void TextInput::clearFocus() {
   if (hasFocus()) stage().setFocus(nullptr);

@@ -20,7 +20,6 @@ class TextInput final : public Control {
   TextField& field() const { return *field_; }
 
   bool hasFocus() const;
-  void setFocus();
   void clearFocus();
 
   void dispose() override;

@@ -44,6 +44,14 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
   EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/"));
 }
 
+TEST_F(DeviceTest, OnlyAChangeOfReachabilityIsTold) {
+  int changes = 0;
+  device().addEventListener(Device::NETWORK_CHANGE, owner(), [&] { ++changes; });
+  for (const bool reachable : {true, false, false, true}) device().setNetworkReachable(reachable);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(device().networkReachable());
+}
+
 TEST_F(DeviceTest, AShakeIsViolentAndThenRests) {
   std::vector<double> readings;
   device().addEventListener(AccelerometerEvent::UPDATE, owner(),

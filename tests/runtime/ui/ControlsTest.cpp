@@ -94,7 +94,11 @@ TEST_F(ControlsTest, TheWebViewHidesTheQueryAndHandsTheAddressOn) {
   stage().tap(page->child("openInBrowserBtn").getBounds(nullptr).center());
   page->loadUrl("file:///etc/passwd");
   loop().settle();
-  EXPECT_THAT(heard_, ElementsAre("locationChanging", "complete", "https://help.test/faq?key=secret", "error"));
+  device().setNetworkReachable(false);
+  page->loadUrl("https://help.test/faq");
+  loop().settle();
+  EXPECT_THAT(heard_,
+              ElementsAre("locationChanging", "complete", "https://help.test/faq?key=secret", "error", "error"));
 }
 
 }  // namespace
