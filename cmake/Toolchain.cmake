@@ -18,7 +18,9 @@ endif()
 if(TILLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Each test program holds the whole game; without position independence it needs no table of relocations for the
+  # sanitizers' data, and is a third smaller.
+  add_link_options(-fsanitize=address,undefined -no-pie)
   add_library(sanitizer_defaults INTERFACE)
   add_library(sanitizer_defaults_object OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
   target_compile_options(sanitizer_defaults_object PRIVATE -fno-sanitize=all)
