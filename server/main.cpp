@@ -44,11 +44,9 @@ int serve(const tillora::server::ServiceOptions& options) {
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
   const tillora::server::Service service(options);
-  fmt::print(
-      "Serving on 127.0.0.1, ports {} (HTTP), {} (HTTPS) and {} (gateway). Play with:\n  ./run --settings {} --profile "
-      "DIR --account "
-      "NAME\n",
-      service.httpPort(), service.httpsPort(), service.gatewayPort(), service.settingsFile());
+  fmt::print("Serving on 127.0.0.1, ports {} (HTTP), {} (HTTPS) and {} (gateway). Play with:\n", service.httpPort(),
+             service.httpsPort(), service.gatewayPort());
+  fmt::print("  ./run --settings {} --profile DIR --account NAME\n", service.settingsFile());
   std::fflush(stdout);
   int signal = 0;
   sigwait(&stops, &signal);

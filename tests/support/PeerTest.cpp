@@ -100,8 +100,8 @@ void PeerTest::restart() {
 }
 
 void PeerTest::connectRun() {
-  for (const std::string role : {"main", "second", "gift", "feed", "launch", "asset", "crop_art", "avatar1", "avatar2",
-                                 "avatar3", "avatar4", "report", "test_cgi", "test_launch", "test_asset"}) {
+  for (const std::string role : {"main", "second", "gift", "feed", "launch", "asset", "crop_art", "card_art", "avatar1",
+                                 "avatar2", "avatar3", "avatar4", "report", "test_cgi", "test_launch", "test_asset"}) {
     setSetting("hosts." + role, replaceAll(role, "_", "-") + "." + kDomain);
   }
   setSetting("request.signing_text", kSigningText);

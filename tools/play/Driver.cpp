@@ -75,7 +75,7 @@ const Driver::Command& Driver::commandOf(const Step& step) {
       {"drag", "X,Y X,Y [MS]", 2, 3, &Driver::drag},
       {"zoom", "FACTOR", 1, 1, &Driver::zoom},
       {"type", "\"text\"", 1, 1, &Driver::type},
-      {"key", "back|enter|shake|background|foreground", 1, 1, &Driver::key},
+      {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, &Driver::key},
       {"wait", "MS", 1, 1, &Driver::wait},
       {"until", "TARGET [MS]", 1, 2, &Driver::until},
       {"absent", "TARGET", 1, 1, &Driver::absent},
@@ -214,6 +214,8 @@ void Driver::key(const Words& words) {
   constexpr std::pair<std::string_view, void (*)()> kKeys[] = {
       {"back", [] { device().pressBack(); }},
       {"enter", [] { stage().pressKey(KeyboardEvent::ENTER); }},
+      {"backspace", [] { stage().pressKey(KeyboardEvent::BACKSPACE); }},
+      {"end", [] { stage().pressKey(KeyboardEvent::END); }},
       {"shake", [] { device().shake(); }},
       {"background", [] { device().setActive(false); }},
       {"foreground", [] { device().setActive(true); }},

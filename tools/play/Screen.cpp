@@ -13,6 +13,8 @@ namespace tillora::play {
 namespace {
 
 constexpr double kFaintest = 0.01;
+// Journeys give points on this screen; on any other they move with its width and height.
+constexpr double kWrittenWidth = 1280, kWrittenHeight = 720;
 // The fractions of an object's width and height at which a finger is tried, from the middle outward.
 constexpr double kSpots[] = {0.5, 0.3, 0.7, 0.1, 0.9};
 
@@ -39,7 +41,8 @@ std::string pathOf(const DisplayObject* object) {
 std::optional<Point> parsePoint(const std::string& text) {
   const std::vector<std::string> numbers = split(text, ",");
   if (numbers.size() != 2 || numbers[0].empty() || numbers[1].empty()) return std::nullopt;
-  const Point point(parseNumber(numbers[0]), parseNumber(numbers[1]));
+  const Point point(parseNumber(numbers[0]) * stage().stageWidth() / kWrittenWidth,
+                    parseNumber(numbers[1]) * stage().stageHeight() / kWrittenHeight);
   return std::isfinite(point.x + point.y) ? std::optional(point) : std::nullopt;
 }
 

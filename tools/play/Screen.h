@@ -29,6 +29,7 @@ class Target {
   std::optional<Point> point_;
 };
 
+// X,Y as on a 1280 × 720 screen, moved to the same place on this one.
 std::optional<Point> parsePoint(const std::string& text);
 
 // One look at both display trees. It must not be kept while time passes.

@@ -170,7 +170,7 @@ std::string DataZH::getItemURL(int id, int type) {
     case Consts::ITEM_TYPE_ZHENZHU: return toolSymbol(type, id);
     case Consts::ITEM_TYPE_WEAPON: return "Tool_10_1";
     case Consts::ITEM_TYPE_DOGFOOD: return "Tool_909090_1";
-    case Consts::ITEM_TYPE_CARD: return movieUrl("hosts.crop_art", "/glenmire/module/ui/allcards/Card_", id);
+    case Consts::ITEM_TYPE_CARD: return movieUrl("hosts.card_art", "/glenmire/module/ui/allcards/Card_", id);
     case Consts::ITEM_TYPE_ROMOTE: return getOtherAsset(id).attribute("asset_url_res");
     case Consts::ITEM_TYPE_GEM: return movieUrl("hosts.asset", "/glenmire/module/sea/gems/gem_", id);
     case Consts::ITEM_TYPE_SEAFISH: return movieUrl("hosts.asset", "/glenmire/module/sea/fishes/seaFish_", id);

@@ -179,6 +179,13 @@ std::string trim(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first));
 }
 
+std::string withoutWhiteSpace(std::string_view text) {
+  std::string result(text);
+  for (const char* space : {" ", "\t", "\n", "\r", "\f", "\v", "\u00a0", "\u3000"})
+    result = replaceAll(result, space, "");
+  return result;
+}
+
 std::string toLower(std::string_view text) { return shiftLetters(text, 'A', 'a'); }
 std::string toUpper(std::string_view text) { return shiftLetters(text, 'a', 'A'); }
 

@@ -31,6 +31,8 @@ bool contains(std::string_view text, std::string_view wanted);
 std::string replaceFirst(std::string_view text, std::string_view wanted, std::string_view replacement);
 std::string replaceAll(std::string_view text, std::string_view wanted, std::string_view replacement);
 std::string trim(std::string_view text);
+// Removes every space, tab and line break, and the no-break and ideographic spaces, wherever they stand.
+std::string withoutWhiteSpace(std::string_view text);
 // These two change ASCII letters only.
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);

@@ -41,12 +41,26 @@ Point dragStep(Point from, Point to) {
   return {along(from.x, to.x), along(from.y, to.y)};
 }
 
+// Whether the environment names a place where a Wayland compositor may listen. Without one, the Wayland library,
+// asked to connect, prints a complaint of its own before the game can say what is wrong.
+bool waylandNamed() {
+  const auto named = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+  };
+  return named("WAYLAND_DISPLAY") || named("XDG_RUNTIME_DIR");
+}
+
 void startVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The variable, where set, still rules.
+  const bool withoutWayland = !SDL_getenv("SDL_VIDEODRIVER") && !waylandNamed();
+  if (withoutWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (withoutWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   // With no display at all, SDL falls back on drivers that show nothing.
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))) {

@@ -77,6 +77,8 @@ TEST_F(TablesTest, TheMainDataFileFillsEveryTableAfreshAtEachLogin) {
   EXPECT_THAT(SeaConfig::normalFishes, ElementsAre(SeaConfig::getFishCfg(1)));
   EXPECT_THAT(SeaConfig::evtFishs, ElementsAre(SeaConfig::getFishCfg(4)));
   EXPECT_EQ(SeaConfig::seaConfs["time"], 90);
+  EXPECT_EQ(SeaConfig::getGunCfg(1)["id"], 1);
+  EXPECT_TRUE(SeaConfig::getGunCfg(2).isNone() && SeaConfig::getGemCfg(1).isNone());
 }
 
 TEST_F(TablesTest, ABrokenSectionIsLoggedAndLeavesItsTableAlone) {
@@ -98,6 +100,7 @@ TEST_F(TablesTest, ABrokenSectionIsLoggedAndLeavesItsTableAlone) {
 TEST_F(TablesTest, EveryItemTypeHasItsPictureRule) {
   setSetting("hosts.asset", "a");
   setSetting("hosts.crop_art", "c");
+  setSetting("hosts.card_art", "k");
   DataZH::setXml(Xml::parse(kMainData));
   const std::tuple<int, int, const char*> cases[] = {{1, 1, "seed"},
                                                      {9, 1, ""},
@@ -106,7 +109,7 @@ TEST_F(TablesTest, EveryItemTypeHasItsPictureRule) {
                                                      {3, 10, "Tool_10_1"},
                                                      {2, 4, "Tool_909090_1"},
                                                      {8, 43, "ore"},
-                                                     {7, 11, "https://c/glenmire/module/ui/allcards/Card_7.qvf"},
+                                                     {7, 11, "https://k/glenmire/module/ui/allcards/Card_7.qvf"},
                                                      {6, 37, "key"},
                                                      {7, 44, "https://a/glenmire/module/sea/gems/gem_7.qvf"},
                                                      {9, 37, ""},

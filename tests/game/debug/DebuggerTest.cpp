@@ -42,22 +42,25 @@ TEST_F(DebuggerTest, ALastArgumentThatIsAKnownTypeTypesTheEntry) {
   EXPECT_EQ(lastEntry(), "assert: Assert Error.");
 }
 
-TEST_F(DebuggerTest, AConsoleHearsOfEntriesWhileItLives) {
+TEST_F(DebuggerTest, AConsoleHearsOfEntriesAndIsShownWhileItLives) {
   struct Console final : Object, IConsoleWindow {
-    explicit Console(int& updates) : updates(updates) {}
+    explicit Console(std::string& heard) : heard(heard) {}
     void setLogBatch(Ref<LogBatch>) override {}
-    void update() override { ++updates; }
-    void show() override {}
-    void hide() override {}
-    int& updates;
+    void update() override { heard += "update "; }
+    void show() override { heard += "show "; }
+    void hide() override { heard += "hide "; }
+    std::string& heard;
   };
-  int updates = 0;
-  auto console = make<Console>(updates);
+  std::string heard;
+  auto console = make<Console>(heard);
   Debugger::setUI(console);
   Debugger::log("heard");
+  Debugger::controlUIDisplay(false);
+  Debugger::controlUIDisplay(true);
   console = nullptr;
   Debugger::log("unheard");
-  EXPECT_EQ(updates, 1);
+  Debugger::controlUIDisplay(true);
+  EXPECT_EQ(heard, "update hide show ");
 }
 
 TEST_F(DebuggerTest, SavesOneLineThatLoadsAgain) {
@@ -79,6 +82,22 @@ TEST_F(DebuggerTest, SavesOneLineThatLoadsAgain) {
   ASSERT_TRUE(Debugger::load(logFile("5.log")));
   EXPECT_EQ(Debugger::getLogBatch()->getLogsByType("error")->at(0).toString(),
             "<p class='t'>12:0:0:0:</p><p class='m'>ab\n&lt;c&gt;</p>");
+}
+
+TEST_F(DebuggerTest, ALoadedBatchIsPutInOrderOfTimeAndKeepsItsTies) {
+  const auto batch = make<LogBatch>();
+  for (const auto& [msg, time, type] :
+       {std::tuple("c", 30, "error"), {"a", 10, "misc"}, {"b", 20, "error"}, {"a2", 10, "error"}}) {
+    batch->push({msg, double(time), type});
+  }
+  batch->sortByDate();
+  const auto messages = [](const std::vector<LogEntity>& entries) {
+    std::string text;
+    for (const LogEntity& entry : entries) text += entry.msg + " ";
+    return text;
+  };
+  EXPECT_EQ(messages(batch->getAllLogs()), "a a2 b c ");
+  EXPECT_EQ(messages(*batch->getLogsByType("error")), "a2 b c ");
 }
 
 TEST_F(DebuggerTest, SaveAnswersFalseWhenTheFileCannotBeWritten) {

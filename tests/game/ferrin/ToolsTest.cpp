@@ -45,6 +45,8 @@ TEST_F(AccountToolsTest, ValidatorsTellTheirTextsApart) {
       {S::isEnglish, {"Farm"}, {"a b"}},
       {S::isChinese, {" 小禾 "}, {"小h", ""}},
       {S::hasChineseChar, {"a禾"}, {"é"}},
+      {S::isDoubleChar, {" 小禾 ", "Ā"}, {"小h", "", "ÿ"}},
+      {S::isWhitespace, {"\f", "\r"}, {"  ", "\v", ""}},
       {S::isCertId,
        {"990101900101123", "99010119901231123X"},
        {"990101901301123", "99010119901231123x", "990101099012311234"}},
@@ -64,6 +66,9 @@ TEST_F(AccountToolsTest, EditsByUtf16Units) {
   EXPECT_EQ(S::addAt("小禾", "x", 9) + S::addAt("小禾", "x", -1), "小禾xx小禾");
   EXPECT_EQ(S::replaceAt("abcdef", "-", 4, 2), "abcd-cdef");
   EXPECT_EQ(S::removeAt("abcdef", 1, -2), "aef");
+  EXPECT_EQ(S::trim("\v a \f\n") + "|" + S::ltrim(" \ta ") + "|" + S::rtrim(" a\r"), "\v a|a | a");
+  EXPECT_EQ(S::remove("banana", "an") + S::fixNewlines("\r\n\r\r\n"), "ba\n\r\n");
+  EXPECT_TRUE(S::equalsIgnoreCase("Farm", "fARM") && S::beginsWith("禾a", "禾") && !S::endsWith("a", "ba"));
   const std::u16string units(u"\0é禾", 3);
   EXPECT_TRUE(S::utf16to8(units) == u"\xc0\x80\xc3\xa9\xe7\xa6\xbe");
   EXPECT_TRUE(S::utf8to16(S::utf16to8(units) + u"\x80") == units);

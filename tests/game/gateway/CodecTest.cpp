@@ -77,6 +77,35 @@ TEST(Codec, ReadsTheOtherKindsAndFillsInForAbsentOnes) {
   EXPECT_EQ(DataType::String::read(buffer, 6, false), std::nullopt);
 }
 
+TEST(Codec, UnsignedFieldsTakeTheSignedFormOfTheNextWidthUp) {
+  EXPECT_EQ(written(DataHelp::writeUInt16, 65535), hex("02 00 00 FF FF"));
+  EXPECT_EQ(written(DataHelp::writeUInt16, 200), hex("01 00 C8"));
+  EXPECT_EQ(failureOf([] { written(DataHelp::writeUInt16, 65536); }), "Out of Range error For UInt16 (65536)");
+
+  ByteArray buffer = hexBuffer("01 00 C8  12 00 00 FF FF  23 00 00 00 00 00 00 00 01");
+  EXPECT_EQ(DataHelp::readUInt8(buffer, 0), 200);
+  EXPECT_EQ(DataHelp::readUInt16(buffer, 1), 65535);
+  EXPECT_EQ(failureOf([&] { DataHelp::readUInt8(buffer, 2); }), "read int16 type mismatch, tag:2, get type:3");
+  buffer.setPosition(0);
+  EXPECT_EQ(DataHelp::readUInt16(buffer, 4, false), 0);
+  EXPECT_EQ(failureOf([&] { DataHelp::readUInt8(buffer, 4); }), "require field not exist, tag:4");
+}
+
+TEST(Codec, AByteBufferTravelsAsAString) {
+  ByteArray bytes(hex("00 FF 41"));
+  bytes.setPosition(3);
+  EXPECT_EQ(written(DataHelp::writeByteArrayString, bytes, 2), hex("26 03 00 FF 41")) << "from offset 0";
+
+  ByteArray buffer = hexBuffer("26 03 00 FF 41");
+  const std::optional<ByteArray> read = DataHelp::readByteArrayString(buffer, 2, true);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->bytes(), hex("00 FF 41"));
+  buffer.setPosition(0);
+  EXPECT_EQ(DataHelp::readByteArrayString(buffer, 3, false), std::nullopt);
+  buffer = hexBuffer("20 05");
+  EXPECT_THAT(failureOf([&] { DataHelp::readByteArrayString(buffer, 2, true); }), HasSubstr("type"));
+}
+
 TEST(Codec, PassesOverUnknownFieldsOfEveryType) {
   for (const Bytes& unknown :
        {hex("00 01"), hex("01 01 02"), hex("02 01 02 03 04"), hex("03") + Bytes(8, 1), hex("04 01 02 03 04"),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/gateway/Relayd_WebDef/PaktUtil.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
 #include "tests/game/gateway/Hex.h"
 
@@ -21,6 +22,30 @@ TWebPkg1 sample() {
 int decodeResult(Bytes bytes) {
   ByteArray buffer(std::move(bytes));
   return TWebPkg1().decode(buffer);
+}
+
+TEST(GatewayPackage, OffsetAccessorsLeaveThePositionWhereItWas) {
+  ByteArray buffer(Bytes(8, '\0'));
+  buffer.setPosition(5);
+  PaktUtil::directWriteInt(buffer, 0, 0x1'FFFF'FFFE);
+  PaktUtil::directWriteSmallint(buffer, 4, -2);
+  PaktUtil::directWriteTinyuint(buffer, 6, 0x1FE);
+  PaktUtil::directWriteTinyint(buffer, 7, 127);
+  EXPECT_EQ(buffer.bytes(), hex("FF FF FF FE FF FE FE 7F")) << "the low bits of each value";
+  EXPECT_EQ(buffer.position(), 5u);
+
+  EXPECT_EQ(PaktUtil::directReadInt(buffer, 0), -2);
+  EXPECT_EQ(PaktUtil::directReadUint(buffer, 0), 0xFFFFFFFEu);
+  EXPECT_EQ(PaktUtil::directReadSmallint(buffer, 4), -2);
+  EXPECT_EQ(PaktUtil::directReadSmalluint(buffer, 4), 0xFFFE);
+  EXPECT_EQ(PaktUtil::directReadTinyint(buffer, 6), -2);
+  EXPECT_EQ(PaktUtil::directReadTinyuint(buffer, 6), 0xFE);
+  EXPECT_EQ(buffer.position(), 5u);
+
+  PaktUtil::directWriteUint(buffer, 2, 0x01020304);
+  PaktUtil::directWriteSmalluint(buffer, 6, 0xABCD);
+  EXPECT_EQ(buffer.bytes(), hex("FF FF 01 02 03 04 AB CD"));
+  EXPECT_EQ(PaktUtil::getStringLength("鱼a"), 4u);
 }
 
 TEST(GatewayPackage, EncodesAndDecodesAtTheBuffersPosition) {

@@ -88,6 +88,13 @@ TEST_F(DeviceTest, AShakeNeedsForceConsentAndTwoSecondsOfRest) {
   loop().advance(3000);
   device().dispatchEvent(AccelerometerEvent(3, 3, 3));
   EXPECT_EQ(shakes, 2);
+
+  Cookies::setObject("acceleratorLimit", 0);
+  AcceleratorHelper::instance().mockShape();
+  EXPECT_EQ(shakes, 3) << "a made-up shake asks neither the sensor nor the player";
+  loop().advance(2000);
+  AcceleratorHelper::instance().mockShape();
+  EXPECT_EQ(shakes, 3) << "but it waits out the rest all the same";
 }
 
 using ReportTest = PeerTest;

@@ -1,10 +1,13 @@
+#include "game/mobile/GraphicsUtil.h"
 #include "game/mobile/MobileScreenUtil.h"
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/PointsArea.h"
 #include "game/mobile/ScreenAdaptiveUtil.h"
 #include "game/mobile/StageInstance.h"
 #include "game/mobile/URLUtil.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/graphics/BitmapData.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora {
@@ -20,7 +23,13 @@ TEST_F(ScreenTest, TheScreenIsMeasuredOnceAndInLandscape) {
   stage().setScreenSize(800, 600);
   EXPECT_EQ(ScreenAdaptiveUtil::SCALE_COMPARED_TO_IPAD().toString(),
             "[ScaleList]: maxScale = 2.29 minScale = 1.41 vScale = 1.41 hScale = 2.29");
+  EXPECT_EQ(ScreenAdaptiveUtil::SCALE_COMPARED_TO_IP3().toString(),
+            "[ScaleList]: maxScale = 5.09 minScale = 3.38 vScale = 3.38 hScale = 5.09");
+  EXPECT_EQ(ScreenAdaptiveUtil::translatePoint({512, 96}, ScreenAdaptiveUtil::IPAD2_RECT), Point(1170, 135));
   EXPECT_EQ(MobileScreenUtil::mmToPixels(10, 160), 63u);
+  EXPECT_EQ(MobileScreenUtil::inchesToPixels(2.5, 3), 8u) << "halves upwards";
+  EXPECT_EQ(MobileScreenUtil::inchesToPixels(2.5, 0), 0u);
+  EXPECT_EQ(MobileScreenUtil::getInchInPixel(240, 160), 1.5);
 }
 
 TEST_F(ScreenTest, WideScreensAreToldApart) {
@@ -46,6 +55,18 @@ TEST_F(ScreenTest, ViewsAreAnchoredLikeTheKeysOfAKeypad) {
     EXPECT_EQ(view->scaleY(), scales[key % 5]);
   }
   EXPECT_THROW(ScreenAdaptiveUtil::multiAdapts({nullptr}, 1, SizeAdaptiveMode::MAX), std::invalid_argument);
+}
+
+TEST_F(ScreenTest, MasksAreHalfBlackWithOrWithoutRoundCorners) {
+  for (const auto& [rw, rh, corner] : {std::tuple(0.0, 0.0, 0x80u), {16.0, 8.0, 0u}}) {
+    const auto mask = GraphicsUtil::createMask(10, 20, 40, 30, rw, rh);
+    EXPECT_EQ(mask->getBounds(nullptr), Rect(10, 20, 40, 30)) << rw;
+    const auto pixels = make<BitmapData>(60, 60);
+    mask->drawInto(*pixels, mask->matrix());
+    EXPECT_NEAR(pixels->getPixel32(30, 35) >> 24, 0x80, 2);
+    EXPECT_NEAR(pixels->getPixel32(10, 20) >> 24, corner, 2) << "the top-left corner";
+    EXPECT_NEAR(pixels->getPixel32(30, 20) >> 24, 0x80, 2) << "the middle of the top edge";
+  }
 }
 
 TEST(Area, HandsOutTheLeastUsedCell) {

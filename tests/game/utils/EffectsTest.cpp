@@ -71,7 +71,9 @@ TEST_F(EffectsTest, QueuedCallsRunOneAFrameUnlessRemoved) {
   struct Worker final : Object {
     void keep(int number) { done.push_back(number); }
     void drop(int number) { done.push_back(-number); }
+    void tick() { ++ticks; }
     std::vector<int> done;
+    int ticks = 0;
   };
   auto worker = make<Worker>();
   loop().setFrameRate(10);
@@ -88,6 +90,14 @@ TEST_F(EffectsTest, QueuedCallsRunOneAFrameUnlessRemoved) {
   EXPECT_TRUE(FrameByFrameHandler::isRunning());
   loop().advance(100);
   EXPECT_FALSE(FrameByFrameHandler::isRunning());
+
+  FrameByFrameHandler::addEnterFrameHandler(worker.get(), &Worker::tick);
+  FrameByFrameHandler::addEnterFrameHandler(worker.get(), &Worker::tick);
+  loop().advance(200);
+  EXPECT_EQ(worker->ticks, 2) << "a plain listener for every frame, added once";
+  FrameByFrameHandler::removeEnterFrameHandler(worker.get(), &Worker::tick);
+  loop().advance(200);
+  EXPECT_EQ(worker->ticks, 2);
 }
 
 TEST_F(EffectsTest, FrameActionsReportAndStopAClip) {

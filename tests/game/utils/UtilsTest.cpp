@@ -69,6 +69,12 @@ TEST_F(UtilsTest, DrawsPictures) {
   EXPECT_EQ(snapshot->rect(), Rect(0, 0, 22, 16));
   EXPECT_EQ(snapshot->getPixel32(6, 3), 0xff00ff00);
 
+  const auto layer = make<gpu::Sprite>();
+  Utils::debugRect(*layer, {5, 6, 20, 10});
+  ASSERT_EQ(layer->numChildren(), 1);
+  EXPECT_EQ(layer->getChildAt(0)->bounds(), Rect(5, 6, 20, 10));
+  EXPECT_EQ(layer->getChildAt(0)->alpha(), 0.5);
+
   const auto frame = Utils::drawDashLineRect(50, 50, 35, 20, 0, 6, 1, 4);
   EXPECT_EQ(frame->numChildren(), 10);
   EXPECT_EQ(frame->getChildAt(9)->bounds(), Rect(25, 12, 1, 6));

@@ -28,6 +28,7 @@ TEST(Text, SplitsAndEscapes) {
   EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "", "b", ""));
   EXPECT_THAT(split("农场", ""), ElementsAre("农", "场"));
   EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(withoutWhiteSpace(" 张\t三\u3000丰\u00a0\r\n"), "张三丰");
   EXPECT_EQ(percentEncode("a b&农~"), "a%20b%26%E5%86%9C~");
   EXPECT_EQ(percentDecode("%E5%86%9c%zz%-1%4"), "农%zz%-1%4");
   EXPECT_EQ(escapeMarkup("<a b='&'>"), "&lt;a b=&apos;&amp;&apos;&gt;");

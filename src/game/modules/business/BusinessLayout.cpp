@@ -57,4 +57,6 @@ void centerAt(DisplayObject& object, Point middle) {
 
 std::string levelText(int level) { return (Consts::COPYRIGHT_VERSION ? "等级." : "LV.") + std::to_string(level); }
 
+std::string_view hourUnit() { return Consts::COPYRIGHT_VERSION ? "小时" : "H"; }
+
 }  // namespace tillora::business

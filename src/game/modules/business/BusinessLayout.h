@@ -29,5 +29,7 @@ Ref<GlintImageTextField> outlinedLabel(std::string_view text, double size, uint3
 void centerAt(DisplayObject& object, Point middle);
 // "等级.12", or "LV.12" in the other edition.
 std::string levelText(int level);
+// "小时", or "H" in the other edition.
+std::string_view hourUnit();
 
 }  // namespace tillora::business

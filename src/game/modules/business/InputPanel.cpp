@@ -8,6 +8,7 @@
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
 namespace tillora {
@@ -35,8 +36,8 @@ void InputPanel::init() {
   }
   TextField& field = panel_->text(kField);
   field.setRestrict("0-9");
-  field.addEventListener(MobileSystemUtil::isIOS() ? TextField::FOCUS_OUT : Event::CHANGE, this,
-                         [this] { dispatch(CHANGE_NUM, num()); });
+  field.addEventListener(TextField::FOCUS_OUT, this, &InputPanel::onFieldLeft);
+  if (!MobileSystemUtil::isIOS()) field.addEventListener(Event::CHANGE, this, [this] { dispatch(CHANGE_NUM, num()); });
   setNum(1);
 
   priceTF_ = getPriceTF();
@@ -56,12 +57,25 @@ void InputPanel::onRemoved() {
   panel_ = nullptr;
 }
 
+void InputPanel::onFieldLeft() {
+  if (panel_ && standIn_ != 0 && panel_->text(kField).text().empty()) setNum(standIn_);
+  if (MobileSystemUtil::isIOS()) dispatch(CHANGE_NUM, num());
+}
+
+bool InputPanel::isBeingEmptied() const {
+  TextField& field = panel_->text(kField);
+  return field.text().empty() && stage().focus() == &field;
+}
+
 int InputPanel::num() const {
   if (!panel_) return 0;
-  return toInt(std::min<double>(parseNumber(panel_->text(kField).text()), std::numeric_limits<int>::max()));
+  const std::string& typed = panel_->text(kField).text();
+  if (typed.empty()) return standIn_;
+  return toInt(std::min<double>(parseNumber(typed), std::numeric_limits<int>::max()));
 }
 
 void InputPanel::setNum(int num) {
+  standIn_ = 0;
   if (panel_) panel_->text(kField).setText(std::to_string(num));
 }
 
@@ -86,7 +100,12 @@ void InputPanel::setButtonEnabled(std::string_view name, bool enabled) {
 bool InputPanel::stepWithin(const Value& change, int minimum, int maximum) {
   const int64_t wanted = change.isText() ? int64_t{num()} + (change == Value(LEFT) ? -1 : 1) : change.toInt64();
   const auto chosen = static_cast<int>(std::min<int64_t>(std::max<int64_t>(wanted, minimum), maximum));
-  setNum(chosen);
+  // A field that the player has just emptied stays empty for the next digit, and stands for the bound meanwhile.
+  if (!change.isText() && panel_ && isBeingEmptied()) {
+    standIn_ = chosen;
+  } else {
+    setNum(chosen);
+  }
   setLeftBtnEnabled(chosen > minimum);
   setRightBtnEnabled(chosen < maximum);
   return chosen == maximum;

@@ -20,7 +20,8 @@ class InputPanel : public Sprite, public IDialogView {
   static constexpr char LEFT[] = "left";
   static constexpr char RIGHT[] = "right";
 
-  // 0 for an empty field, and once the dialog has left the stage.
+  // 0 for an empty field, and once the dialog has left the stage. While the player is typing into a field that they
+  // have emptied, the number that stepWithin() put in its place; the field shows that number once it loses the focus.
   int num() const;
   void setNum(int num);
   int64_t price() const;
@@ -43,6 +44,8 @@ class InputPanel : public Sprite, public IDialogView {
 
  private:
   void onFirstShown();
+  void onFieldLeft();
+  bool isBeingEmptied() const;
   void onRemoved();
   void onPointer(MouseEvent& event);
   void onOkPointer(const MouseEvent& event, DisplayObject& button);
@@ -54,6 +57,7 @@ class InputPanel : public Sprite, public IDialogView {
   Ref<DisplayObject> held_;
   int repeatCount_ = 0;
   bool stepped_ = false;
+  int standIn_ = 0;  // What an emptied field counts as while it keeps the focus; 0 otherwise.
 };
 
 }  // namespace tillora

@@ -14,11 +14,6 @@ constexpr double kTopStrip = 3;
 constexpr Point kInputMargin(5, 2);  // From the magnifier and the box's edges.
 constexpr double kTextInset = 4;
 
-std::string withoutWhiteSpace(std::string text) {
-  for (const char* space : {" ", "\t", "\n", "\r", "\f", "\v", "\u00a0", "\u3000"}) text = replaceAll(text, space, "");
-  return text;
-}
-
 }  // namespace
 
 SearchBar::SearchBar(double scale) : scale_(scale) { setName("SearchBar"); }

@@ -17,7 +17,10 @@ int FriendListModel::indexOf(const Ref<PlayerData>& player) const {
   return found == friends_->end() ? -1 : static_cast<int>(found - friends_->begin());
 }
 
-int FriendListModel::hostPlayerIndex() const { return indexOf(app_.hostPlayer()); }
+int FriendListModel::hostPlayerIndex() const {
+  if (friends_ != &none_) lastHostIndex_ = indexOf(app_.hostPlayer());
+  return lastHostIndex_;
+}
 
 const Ref<PlayerData>& FriendListModel::currentPlayer() const { return app_.currentPlayer(); }
 

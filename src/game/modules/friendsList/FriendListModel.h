@@ -18,6 +18,7 @@ class FriendListModel final : public EventDispatcher {
 
   const std::vector<Ref<PlayerData>>& friendsData() const { return *friends_; }
   int indexOf(const Ref<PlayerData>& player) const;
+  // Once the list is forgotten, where the host was when last asked (0 before that).
   int hostPlayerIndex() const;
   const Ref<PlayerData>& currentPlayer() const;
   int currentPalyerIndex() const { return indexOf(currentPlayer()); }
@@ -42,6 +43,7 @@ class FriendListModel final : public EventDispatcher {
   IFarmApplication& app_;
   std::vector<Ref<PlayerData>>* friends_ = &GameData::friends;
   std::vector<Ref<PlayerData>> none_;
+  mutable int lastHostIndex_ = 0;
 };
 
 }  // namespace tillora

@@ -8,6 +8,7 @@
 #include "game/services/resource/NatImage.h"
 #include "game/utils/GameMathUtil.h"
 #include "game/utils/HeadPicLoader.h"
+#include "runtime/core/Text.h"
 #include "runtime/device/Settings.h"
 
 namespace tillora::friends {
@@ -59,6 +60,15 @@ void lookUpOne(IFarmApplication& app, const std::string& uin, AnswerCallback onF
 }
 
 bool succeeded(const Value& answer) { return answer["ecode"].looseEquals(0); }
+
+std::string regionLine(const Value& answer) {
+  std::vector<std::string> places;
+  for (const char* field : {"country", "province", "city"}) {
+    places.push_back(answer[field].textOr());
+    if (!succeeded(answer) || places.back().empty()) return "归属地:未知";
+  }
+  return "归属地:" + join(places, ".");
+}
 
 void showRefusal(IFarmApplication& app, const Value& answer) {
   if (answer["direction"].truthy()) app.showAlert(answer["direction"].toText());

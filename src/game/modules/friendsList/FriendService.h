@@ -37,6 +37,8 @@ void lookUp(IFarmApplication& app, const RequestParams& form, RecordsCallback on
 void lookUpOne(IFarmApplication& app, const std::string& uin, AnswerCallback onFound);
 
 bool succeeded(const Value& answer);
+// The answer to "/cgi-bin/cgi_farm_ip_real_addr" as a panel shows it: "归属地:" and the three places, or "未知".
+std::string regionLine(const Value& answer);
 // Shows the answer's "direction", if it has one.
 void showRefusal(IFarmApplication& app, const Value& answer);
 

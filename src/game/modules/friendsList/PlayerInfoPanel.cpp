@@ -6,7 +6,6 @@
 #include "game/modules/friendsList/FriendService.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "runtime/core/Numbers.h"
-#include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -16,15 +15,6 @@ namespace tillora {
 namespace {
 
 constexpr int kAvatarSide = 265;
-
-std::string regionLine(const Value& answer) {
-  std::vector<std::string> places;
-  for (const char* field : {"country", "province", "city"}) {
-    places.push_back(answer[field].textOr());
-    if (!friends::succeeded(answer) || places.back().empty()) return "归属地:未知";
-  }
-  return "归属地:" + join(places, ".");
-}
 
 }  // namespace
 
@@ -97,7 +87,7 @@ void PlayerInfoPanel::loadRegion() {
 }
 
 void PlayerInfoPanel::showRegion(const Value& answer) {
-  view_->text("ipTf").setText(regionLine(answer));
+  view_->text("ipTf").setText(friends::regionLine(answer));
   if (!friends::succeeded(answer)) friends::showRefusal(app_, answer);
 }
 

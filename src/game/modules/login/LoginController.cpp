@@ -16,7 +16,7 @@
 #include "game/modules/login/LoginServices.h"
 #include "game/modules/login/LoginView.h"
 #include "game/modules/login/PicDataPanel.h"
-#include "game/modules/mainscene/PrivacyClauseView.h"
+#include "game/modules/login/PrivacyClauseView.h"
 #include "game/modules/mainscene/intro/NewPlayerIntroController.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"

@@ -6,6 +6,7 @@
 #include "game/configs/Addon.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/common/SelectBoxCtrl.h"
+#include "game/modules/friendsList/FriendService.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/services/resource/NatImage.h"
 #include "runtime/device/Settings.h"
@@ -30,14 +31,7 @@ struct Tab {
 constexpr Tab kTabs[] = {{"", 0}, {"通用", 3}, {"节日", 1}, {kNotOpen, 5}, {kNotOpen, 7}};
 constexpr int kOpenTabs = 3;
 
-bool succeeded(const Value& answer) { return answer["ecode"].looseEquals(0); }
-
-std::string regionText(const Value& answer) {
-  const std::string country = answer["country"].textOr(), province = answer["province"].textOr(),
-                    city = answer["city"].textOr();
-  if (!succeeded(answer) || country.empty() || province.empty() || city.empty()) return "归属地:未知";
-  return fmt::format("归属地:{}.{}.{}", country, province, city);
-}
+using friends::succeeded;
 
 }  // namespace
 
@@ -86,7 +80,7 @@ void HeadFramePanelCtrl::showRegion() {
   if (!open) return;
   request("/cgi-bin/cgi_farm_ip_real_addr", {{"act", "index"}, {"uin", app_.hostPlayer()->uin}},
           [this](const Value& answer) {
-            if (view_) view_->text("ipTf").setText(regionText(answer));
+            if (view_) view_->text("ipTf").setText(friends::regionLine(answer));
           });
 }
 

@@ -7,7 +7,7 @@
 #include "game/guest/GuestModeManager.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
-#include "game/modules/friendsList/view/FriendDeleteView.h"
+#include "game/modules/common/FriendDeleteView.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/uitools/HudButtons.h"
 #include "game/modules/uitools/UIToolsModel.h"

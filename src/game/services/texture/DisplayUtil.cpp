@@ -179,15 +179,11 @@ Ref<DisplayObject> DisplayUtil::removeChildByName(Container& container, std::str
 void DisplayUtil::disableMouse(DisplayObject& object) { setPointerInput(object, false); }
 
 void DisplayUtil::setEnabled(DisplayObject& target, bool enabled) {
-  static constexpr float kRed = 0.299f, kGreen = 0.587f, kBlue = 0.114f;
-  static constexpr ColorMatrixFilter kGreyscale{
-      {kRed, kGreen, kBlue, 0, 0, kRed, kGreen, kBlue, 0, 0, kRed, kGreen, kBlue, 0, 0, 0, 0, 0, 1, 0}};
-
   setPointerInput(target, enabled);
   target.setUseHandCursor(enabled);
   if (auto* button = dynamic_cast<SimpleButton*>(&target)) button->setEnabled(enabled);
   Filters filters = enabled ? Filters() : target.filters();
-  if (!enabled) filters.push_back(kGreyscale);
+  if (!enabled) filters.push_back(ColorMatrixFilter::grey());
   target.setFilters(std::move(filters));
 }
 

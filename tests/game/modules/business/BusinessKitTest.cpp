@@ -2,6 +2,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/business/DynamicIcon.h"
 #include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/business/shop/HotItemRenderer.h"
 #include "game/modules/business/shop/ShopInputPanel.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -77,6 +78,20 @@ TEST_F(QuantityDialog, KeepsWhatIsTypedWithinBounds) {
   EXPECT_EQ(panel_->price(), 9999LL * 999'999);
 }
 
+TEST_F(QuantityDialog, AnEmptiedFieldWaitsForTheNextDigit) {
+  const Ref<TextField> field = named("numTF").as<TextField>();
+  stage().setFocus(field);
+  stage().pressKey(KeyboardEvent::BACKSPACE);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(panel_->num(), 1);
+  stage().typeText("3");
+  EXPECT_EQ(field->text(), "3");
+
+  stage().pressKey(KeyboardEvent::BACKSPACE);
+  stage().tap(middleOf("addBtn"));
+  EXPECT_EQ(field->text(), "2");
+}
+
 using ItemIcons = GameTest;
 
 TEST_F(ItemIcons, OnlyTheLatestItemIsShown) {
@@ -102,6 +117,15 @@ TEST_F(ItemIcons, ANativeIconIsCentredAndLoadsOnce) {
   stage().addChild(icon);
   play("wait 1000");
   EXPECT_EQ(icon->numChildren(), 0);
+}
+
+TEST_F(ItemIcons, AHotRibbonIsOfItsWidthAndCarriesItsText) {
+  play("include common/farm.journey");
+  const auto ribbon = stage().gpuStage().addChild(make<HotItemRenderer>());
+  ribbon->setPosition(300, 200);
+  ribbon->setText("限时热卖");
+  play("until =限时热卖");
+  EXPECT_DOUBLE_EQ(ribbon->width(), 107 * Consts::GLINT_SCREEN_SCALE_V);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/GameData.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/friendsList/FriendListModel.h"
 #include "game/modules/friendsList/view/FriendAvatars.h"
 #include "game/modules/friendsList/view/FriendListRender.h"
 #include "runtime/core/Text.h"
@@ -222,6 +223,21 @@ TEST_F(FriendBarTest, AGuestHasNoBar) {
   reloadModule();
   app().showFriendList(true, "callout");
   play("absent friendListCalloutIcon \n absent friendCards");
+}
+
+TEST_F(FriendBarTest, TheHostsPlaceOutlivesTheList) {
+  const auto unasked = make<FriendListModel>(app());
+  unasked->destroy();
+  EXPECT_EQ(unasked->hostPlayerIndex(), 0);
+
+  const auto model = make<FriendListModel>(app());
+  const int host = model->hostPlayerIndex();
+  ASSERT_GE(host, 0);
+  EXPECT_EQ(GameData::friends.at(host), app().hostPlayer());
+  EXPECT_EQ(model->currentPalyerIndex(), host);
+  model->destroy();
+  EXPECT_EQ(model->hostPlayerIndex(), host);
+  EXPECT_EQ(model->currentPalyerIndex(), -1);
 }
 
 }  // namespace

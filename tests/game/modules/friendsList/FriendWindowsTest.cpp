@@ -5,8 +5,10 @@
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/modules/common/GroupSelectBoxCtrl.h"
+#include "game/modules/friendsList/FriendService.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
@@ -184,6 +186,18 @@ TEST_F(FriendWindowsTest, ASingleChoiceGroupHasAtMostOneTick) {
   several->setSelect({true});
   clips[2]->dispatchEvent(MouseEvent(MouseEvent::CLICK, {}));
   EXPECT_EQ(several->getResult()["result"].toText(), "true,false,true");
+}
+
+TEST(FriendServiceTest, ARegionLineNeedsAllThreePlacesOfASuccessfulAnswer) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"ecode":0,"country":"甲","province":"乙","city":"丙"})", "归属地:甲.乙.丙"},
+      {R"({"ecode":"0","country":"甲","province":"乙","city":"丙"})", "归属地:甲.乙.丙"},
+      {R"({"ecode":0,"country":"甲","province":"乙","city":""})", "归属地:未知"},
+      {R"({"ecode":0,"country":"甲","city":"丙"})", "归属地:未知"},
+      {R"({"ecode":-1,"country":"甲","province":"乙","city":"丙"})", "归属地:未知"},
+      {"{}", "归属地:未知"},
+  };
+  for (const auto& [answer, line] : cases) EXPECT_EQ(friends::regionLine(*parseJson(answer)), line) << answer;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "game/app/Consts.h"
 #include "game/app/FarmVars.h"
 #include "game/mobile/Cookies.h"
-#include "game/modules/mainscene/PrivacyClauseView.h"
+#include "game/modules/login/PrivacyClauseView.h"
 #include "game/modules/mainscene/intro/NewPlayerIntroController.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/device/Device.h"

@@ -4,6 +4,8 @@
 #include "game/services/resource/MaterialProxy.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/resource/ResourceManager.h"
+#include "runtime/core/Codecs.h"
+#include "runtime/core/Json.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "tests/support/AssetTest.h"
@@ -27,6 +29,11 @@ TEST_F(PictureViewsTest, PicturesAreFittedAndCentredWithOrWithoutAnExtension) {
 
   ASSERT_EQ(image->numChildren(), 2);
   for (const auto& child : image->children()) EXPECT_EQ(child->bounds(), Rect(0, 25, 100, 50));
+  const auto given = make<NatImage>(&app());
+  given->setBmpdata(nullptr, 10, 10);
+  given->setBmpdata(make<BitmapData>(50, 100), 10, 10, false);
+  ASSERT_EQ(given->numChildren(), 1);
+  EXPECT_EQ(given->getChildAt(0)->bounds(), Rect(0, 0, 5, 10));
   EXPECT_FALSE(app().hasFile(assetUrl("wide.png")));
   EXPECT_EQ(shown->bounds(), Rect(0, 15, 60, 30));
 
@@ -125,6 +132,14 @@ TEST_F(IOStreamTest, WritesAppendsAndReadsBack) {
   EXPECT_EQ(stream.read(IOStream::MODEL_BYTES), "");
   EXPECT_GT(stream.modificationDate(), 1e12);
   EXPECT_THROW(stream.writeString("x"), std::runtime_error);
+
+  const Value record = Value::map({{"uin", "7"}, {"crops", Value::list({1, 2})}});
+  stream.open(path, "append");
+  stream.writeObj(record);
+  stream.open(path, "read");
+  const auto decoded = amf3Decode(stream.read(IOStream::MODEL_BYTES).substr(std::string("一二").size()));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(toJson(*decoded), R"({"uin":"7","crops":[1,2]})");
 }
 
 }  // namespace

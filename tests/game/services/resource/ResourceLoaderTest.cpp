@@ -1,5 +1,6 @@
 #include "game/app/IFarmApplication.h"
 #include "game/services/resource/FarmResourceLoader.h"
+#include "game/services/resource/FarmResourceParser.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/storage/File.h"
@@ -142,6 +143,28 @@ TEST_F(ResourceLoaderTest, ArtOfSomeFoldersIsRepackedIntoNamedChildren) {
   EXPECT_EQ(root->getChildAt(1)->name(), "Stem");
   EXPECT_EQ(load(assetUrl("elsewhere/a.qvf"))->display().as<Container>()->numChildren(), 0);
   EXPECT_TRUE(load(assetUrl("glenmire/module/ui/allcrops/a.png"))->bitmap());
+}
+
+TEST_F(ResourceLoaderTest, TheParsersClassWideFormTellsTheUrlWithTheBytesToKeep) {
+  MovieBuilder movie;
+  const Bytes art = movie.exportAs("Leaf", movie.still({0, 0, 4, 4})).bytes();
+  std::vector<std::pair<std::optional<Bytes>, std::string>> heard;
+  const auto hear = [&heard](const std::optional<Bytes>& bytes, const std::string& url) {
+    heard.emplace_back(bytes, url);
+  };
+  for (const char* url : {"glenmire/module/ui/allcrops/a.qvf", "mobile/qvk/b.qvf", "elsewhere/c.qvf"}) {
+    FarmResourceParser::netToLocalWithUrl(art, url, hear);
+  }
+  FarmResourceParser::netToLocalWithUrl("no movie", "mobile/qvk/d.qvf", hear);
+  loop().settle();
+
+  ASSERT_EQ(heard.size(), 4u);
+  ASSERT_TRUE(heard[0].first);
+  EXPECT_NE(*heard[0].first, art) << "re-packed";
+  EXPECT_EQ(heard[1].first, heard[0].first);
+  EXPECT_EQ(heard[2].first, art);
+  EXPECT_EQ(heard[3].first, std::nullopt);
+  EXPECT_EQ(heard[3].second, "mobile/qvk/d.qvf");
 }
 
 TEST_F(ResourceLoaderTest, AVersionedFileIsFetchedOnlyWhenItsVersionChanges) {

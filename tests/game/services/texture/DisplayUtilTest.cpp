@@ -105,5 +105,39 @@ TEST_F(DisplayUtilTest, PlacingAndDisabling) {
   EXPECT_FALSE(DisplayUtil::removeChild(*copy, child));
 }
 
+TEST_F(DisplayUtilTest, MeasuringFindingAndSwitchingOff) {
+  const auto field = make<TextField>(TextFormat(), "glow");
+  const Point text(field->textWidth(), field->textHeight());
+  field->setFilters({GlowFilter{.blurX = 6, .blurY = 4}, DropShadowFilter(), GlowFilter{.blurX = 1, .blurY = 1}});
+  EXPECT_EQ(DisplayUtil::getRealitySizeOf(*field), text + Point(7, 5));
+  EXPECT_EQ(DisplayUtil::getRegPointOf(*patch()), Point(20, 10));
+  EXPECT_EQ(DisplayUtil::delBoldTag("<b>小</b>禾<B>x</B><br>"), "小禾x<br>");
+
+  const auto window = make<Sprite>();
+  const auto inner = window->addChild(patch());
+  inner->setName("inner");
+  EXPECT_FALSE(DisplayUtil::removeChildByName(*window, "outer"));
+  DisplayUtil::disableMouse(*window);
+  EXPECT_FALSE(window->mouseEnabled() || window->mouseChildren());
+  EXPECT_EQ(DisplayUtil::removeChildByName(*window, "inner"), inner);
+  EXPECT_EQ(window->numChildren(), 0);
+}
+
+TEST_F(DisplayUtilTest, FramesOfATimelineArePicturedOneByOne) {
+  MovieBuilder movie;
+  std::vector<std::vector<MoviePlacement>> frames;
+  for (int frame = 1; frame <= 3; ++frame) frames.push_back({movie.at(movie.picture({0, 0, 2.0 * frame, 2}))});
+  const Bytes bytes = movie.exportAs("a", movie.clip(frames)).bytes();
+  const auto pictured = [&bytes](const std::vector<int>& listed) {
+    const auto clip = Movie::fromBytes(bytes)->create("a").as<MovieClip>();
+    DisplayUtil::cacheRCFrames(*clip, 2, listed);
+    EXPECT_EQ(clip->numChildren(), 1);
+    return std::pair(clip->currentFrame(), clip->getChildAt(0).as<Bitmap>()->bitmapData()->width());
+  };
+  EXPECT_EQ(pictured({2}), std::pair(2, 8));
+  EXPECT_EQ(pictured({3}), std::pair(3, 12));
+  EXPECT_EQ(pictured({}).first, 3) << "all of them";
+}
+
 }  // namespace
 }  // namespace tillora

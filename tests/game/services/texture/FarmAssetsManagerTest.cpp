@@ -11,6 +11,7 @@
 #include "game/services/resource/ResourceLoader.h"
 #include "game/services/texture/TextureConsts.h"
 #include "runtime/audio/Sound.h"
+#include "runtime/device/Settings.h"
 #include "runtime/display/Bitmap.h"
 #include "tests/support/AssetTest.h"
 
@@ -187,6 +188,11 @@ TEST_F(FarmAssetsManagerTest, SharedAssetsAndNumberedNames) {
   EXPECT_EQ(TextureConsts::byName("SEA_ADD_1"), "sea.add_1");
   EXPECT_EQ(TextureConsts::byName("SEA_ADD_2"), "sea_add_2");
   EXPECT_FALSE(TextureConsts::byName("SEAGUN_7"));
+
+  const std::string host = "https://" + setting("hosts.asset");
+  EXPECT_EQ(Assets::getNatImageUrl(3, 12), host + "/glenmire/module/ui/tools/virtual_3_12.png");
+  EXPECT_EQ(Assets::getNatImageUrl2("minerSkill", 4), host + "/glenmire/mobile/module/remotemine/skill/skill_4.png");
+  EXPECT_EQ(Assets::getNatImageUrl2("skill", 4), "");
 }
 
 }  // namespace

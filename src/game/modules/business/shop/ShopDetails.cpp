@@ -41,7 +41,7 @@ void addLines(Container& block, std::initializer_list<Line> lines) {
 std::string duration(double seconds) {
   if (seconds > 0 && seconds < kSecondsPerHour)
     return to_string(toInt(std::ceil(seconds / kSecondsPerMinute))) + "分钟";
-  return to_string(toInt(seconds / kSecondsPerHour)) + "小时";
+  return to_string(toInt(seconds / kSecondsPerHour)) + std::string(business::hourUnit());
 }
 
 }  // namespace

@@ -14,4 +14,6 @@ ShopLimitLevel::ShopLimitLevel() {
   addChild(business::outlinedLabel("可购买", 18, kWhite, kOrange, {0, 150, kWidth, 26}));
 }
 
+void ShopLimitLevel::setLevel(int level) { setTxt(business::levelText(level)); }
+
 }  // namespace tillora

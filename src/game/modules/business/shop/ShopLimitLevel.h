@@ -9,7 +9,7 @@ class ShopLimitLevel final : public gpu::Sprite {
  public:
   ShopLimitLevel();
 
-  void setLevel(int level) { setTxt("等级." + std::to_string(level)); }
+  void setLevel(int level);
   void setTxt(std::string_view text) { need_->setText(text); }
 
  private:

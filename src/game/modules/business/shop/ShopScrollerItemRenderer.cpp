@@ -31,7 +31,7 @@ void ShopScrollerItemRenderer::setData(const Value& item) {
 void ShopScrollerItemRenderer::showGoods(const ShopItem& goods) {
   showIcon({goods.id, goods.type});
   showName(goods.name);
-  levelTF_->setText("等级." + std::to_string(goods.level));
+  levelTF_->setText(business::levelText(goods.level));
   if (const auto* seed = dynamic_cast<const ShopCrop*>(&goods)) details_ = make<ShopCropDetails>(*seed);
   if (const auto* fry = dynamic_cast<const ShopFish*>(&goods)) details_ = make<ShopFishDetails>(*fry);
   if (details_) layer_->addChild(details_)->setPosition(scaled(kDetails));

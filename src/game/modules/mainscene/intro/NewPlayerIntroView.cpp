@@ -14,6 +14,11 @@ namespace {
 constexpr double kSheetAlpha = 0.1;
 // On a screen wider than this, the HUD's right column moves along with the right edge.
 constexpr double kRightColumnFixedUpTo = 1100;
+// The first pointer is placed for the design screen, where it stands at this point of the farmland (whose layout is
+// multiplied by the screen scale). The overlay grows with the screen's larger scale and the farm with its height, so
+// on any other screen the pointer keeps to that point of the farmland.
+constexpr int kPlotsStep = 0;
+constexpr Point kPlotsOnFarmland(715.67, 182.67);
 
 // Where the guide stands.
 enum class Spot { Low, BesidePointer, Middle, RightOfMiddle };
@@ -74,9 +79,14 @@ void NewPlayerIntroView::gotoStep(int index) {
   const Step step = steps(screen_).at(index);
   pointer_->setVisible(step.pointer.has_value());
   pointer_->setDirtion(step.pointerDirection);
-  if (step.pointer) pointer_->setPosition(*step.pointer);
+  if (step.pointer) pointer_->setPosition(index == kPlotsStep ? atPlots(*step.pointer) : *step.pointer);
   dialog_->setText(step.text, step.tail, step.fontSize);
   dialog_->setPosition(guidePosition(step, *dialog_, screen_));
+}
+
+Point NewPlayerIntroView::atPlots(Point onDesignScreen) const {
+  if (!StageInstance::farmlandLayer) return onDesignScreen;
+  return globalToLocal(StageInstance::farmlandLayer->localToGlobal(kPlotsOnFarmland * Consts::GLINT_SCREEN_SCALE));
 }
 
 void NewPlayerIntroView::dispose() {

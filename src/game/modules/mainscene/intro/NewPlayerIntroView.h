@@ -20,6 +20,8 @@ class NewPlayerIntroView final : public gpu::Sprite, public IDialogView {
   void dispose() override;
 
  private:
+  // Where the first pointer stands: on the design screen the point given, elsewhere the same place on the farm.
+  Point atPlots(Point onDesignScreen) const;
   void init() override;
 
   Point screen_;

@@ -45,9 +45,9 @@ void AboutView::init() {
   addText("最新版本: Tillora v" + latestVersion(), 18, box, EmbedFont::normalColor);
 
   if (MobileSystemUtil::isIOS()) {
-    isAppOutdated() ? addStoreButton("about.UpdateVersion", Consts::APP_STORE_URL())
-                    : addStoreButton("about.EvaluateForIOS", Consts::COMMENT_LINK());
-    addAgreementLink();
+    const Ref<DisplayObject> button = isAppOutdated() ? addStoreButton("about.UpdateVersion", Consts::APP_STORE_URL())
+                                                      : addStoreButton("about.EvaluateForIOS", Consts::COMMENT_LINK());
+    addAgreementLink(button->bounds().bottom());
   } else if (isAppOutdated()) {
     box.y += kNoticeDrop * scale_;
     addText("有新版本可以下载。请到果仓下载最新版本。", 18, box, kNoticeColor);
@@ -61,7 +61,7 @@ Ref<GlintImageTextField> AboutView::addText(const std::string& text, double size
   return label;
 }
 
-void AboutView::addStoreButton(std::string_view symbol, const std::string& link) {
+Ref<DisplayObject> AboutView::addStoreButton(std::string_view symbol, const std::string& link) {
   const auto button = addChild(widgets::picture(symbol));
   button->setScale(scale_);
   button->setPosition((bg_->width() - button->width()) / 2, kButtonTop * scale_);
@@ -69,14 +69,16 @@ void AboutView::addStoreButton(std::string_view symbol, const std::string& link)
     app.openURL(link);
     Debugger::log("click the comment link.", LogType::USER_ACTION);
   });
+  return button;
 }
 
-void AboutView::addAgreementLink() {
+// Midway between the button and the wooden frame, whose width grows faster than the dialog on a big screen.
+void AboutView::addAgreementLink(double buttonBottom) {
   const TextFormat format{.font = EmbedFont::fontName, .size = 22 * scale_, .color = EmbedFont::normalColor};
   const auto link = addChild(make<gpu::Image>(Utils::darwStrToTexture("<u>《Tillora》用户协议</u>", 0, 0, 1, format)));
   link->setName("agreementLink");
   link->setPosition(widgets::wholeHalf(bg_->width() - link->width()),
-                    std::floor(bg_->bounds().bottom() - link->height() - kLinkLift * scale_));
+                    std::floor((buttonBottom + bg_->bounds().bottom() - kLinkLift * scale_ - link->height()) / 2));
   link->addEventListener(TouchEvent::TOUCH, this, [this](TouchEvent& touch) {
     if (touch.ended()) app_.openURL(setting("links.user_agreement"), "_internal");
   });

@@ -18,8 +18,8 @@ class AboutView final : public DialogViewBase {
 
   // Centred in `box`.
   Ref<GlintImageTextField> addText(const std::string& text, double size, const Rect& box, uint32_t color);
-  void addStoreButton(std::string_view symbol, const std::string& link);
-  void addAgreementLink();
+  Ref<DisplayObject> addStoreButton(std::string_view symbol, const std::string& link);
+  void addAgreementLink(double buttonBottom);
 
   IFarmApplication& app_;
 };

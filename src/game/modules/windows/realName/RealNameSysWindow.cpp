@@ -36,15 +36,9 @@ constexpr double kLoneSubmitX = 383;
 
 Xml formSettings() { return Addon::xml().child("realname"); }
 
-std::string withoutWhitespace(std::string_view text) {
-  std::vector<std::string> characters = split(text, "");
-  std::erase_if(characters, vantlock::StringUtil::isWhitespace);
-  return join(characters, "");
-}
-
 bool isName(const std::string& text, bool strict) {
   if (text == kNameHint || utf16Length(text) < kShortestName) return false;
-  return !strict || vantlock::StringUtil::isChinese(withoutWhitespace(text));
+  return !strict || vantlock::StringUtil::isChinese(withoutWhiteSpace(text));
 }
 
 }  // namespace

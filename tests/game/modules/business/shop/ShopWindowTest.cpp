@@ -194,6 +194,18 @@ TEST_F(Shops, CardsTellTheFiguresOfTheirOwnKind) {
   play("tap 锦鲤\nwait 1000\ntap 5,5\ntap shop.PlumeTab\nuntil 白萝卜");
 }
 
+TEST_F(Shops, LevelsAndHoursReadAsTheEditionWritesThem) {
+  signIn();
+  Consts::COPYRIGHT_VERSION = false;
+  app().showShop("1");
+  play(R"(tap searchInput
+          type "椰子"
+          until 椰子/ShopLimitLevel/=LV.32
+          until 椰子/=LV.32
+          absent "等级.32")");
+  EXPECT_THAT(line("椰子/mature"), testing::EndsWith("H"));
+}
+
 TEST_F(Shops, ThePondMaskComparesLevelAndThenStars) {
   signIn();
   app().hostPlayer()->poolLevel = 1;

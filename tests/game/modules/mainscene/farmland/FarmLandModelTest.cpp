@@ -53,6 +53,32 @@ class FarmLandModelTest : public FarmlandTest {
   std::map<std::string, std::vector<Value>> heard_;
 };
 
+TEST_F(FarmLandModelTest, ThePlotQueriesAndADirectUpdateReadTheFarmAsItIs) {
+  EXPECT_TRUE(model_->hasLandToScarify());  // Plot 5 is withered.
+  EXPECT_TRUE(model_->hasLandToWater());    // Plot 14 is dry.
+  EXPECT_FALSE(model_->hasBlackLand());
+
+  model_->updateLandData(3, 7, 5, 2, LandTypeEnum::BLACK);
+  EXPECT_EQ(plot(3).output, 7);
+  EXPECT_EQ(plot(3).left, 5);
+  EXPECT_EQ(plot(3).min, 2);
+  EXPECT_TRUE(model_->hasBlackLand());
+  EXPECT_THAT(heard(Model::EVENT_LAND_CHANGED, "index"), ElementsAre("3"));
+
+  const size_t queries = requests("act=getOutput").size();
+  model_->updateLandData(4, 0, 0, 0, LandTypeEnum::BLACK);  // Black land that yields nothing is asked again.
+  model_->updateLandData(99, 1, 1, 1, LandTypeEnum::NORMAL);
+  play("wait 50");
+  EXPECT_EQ(requests("act=getOutput").size(), queries + 1);
+  EXPECT_EQ(lastField("act=getOutput", "place"), "4");
+  EXPECT_NE(plot(4).bitmap, LandTypeEnum::BLACK);
+
+  for (const auto& land : model_->getAllLandsData()) land->humidity = 1;
+  EXPECT_FALSE(model_->hasLandToWater());
+  visit(kNeighbour);
+  EXPECT_FALSE(model_->hasLandToScarify());  // Not on a friend's farm.
+}
+
 TEST_F(FarmLandModelTest, WhatCannotBeDoneIsRefusedWithoutARequest) {
   plot(7).fertilize = true;
   plot(12).weed = 3;

@@ -43,6 +43,18 @@ TEST_F(FarmLandViewTest, EveryPlotTakesTheTapsOnItsOwnDiamond) {
   }
 }
 
+TEST_F(FarmLandViewTest, ResettingTheBubblesLeavesOnlyThoseNamed) {
+  enter();
+  ASSERT_TRUE(find("bubble0.harvest") && find("bubble5.dig"));
+  view().resetBubble({{1, std::string(LandBubbleEnum::WATER)}, {3, std::string(LandBubbleEnum::PEST)}});
+  play("wait 100");
+  EXPECT_TRUE(find("bubble1.water") && find("bubble3.pest"));
+  EXPECT_FALSE(find("bubble0.harvest") || find("bubble5.dig") || find("bubble12.weed"));
+  view().resetBubble({});
+  play("wait 100");
+  EXPECT_FALSE(find("bubble1.water") || find("bubble3.pest"));
+}
+
 TEST_F(FarmLandViewTest, AFarmWhoseCropPicturesFailIsStillRevealed) {
   enter();
   for (int i = 0; i < Consts::LAND_NUM; ++i) play("answer /allcrops/ status 404");

@@ -63,11 +63,30 @@ TEST_F(PondTest, AFishGrowsByTheClock) {
     EXPECT_EQ(record->fertilize, level == 1) << age;
     EXPECT_EQ(record->nextStepTime, level == 3 ? kInfinity : record->plantTime + 300 * (level + 1)) << age;
   }
+  // The time left in a stage counts from half a minute before the fish was put in.
+  const std::array<double, 3> kTimeLeftAtAge[] = {{0, 270, 300}, {400, 170, 300}, {880, 0, 0}};
+  for (const auto& [age, left, total] : kTimeLeftAtAge) {
+    const FishConfig::LevelTime time = make<PoolFish>(*parseJson(fish(1, toInt(age))))->leftTime();
+    EXPECT_EQ(time.left, left) << age;
+    EXPECT_EQ(time.total, total) << age;
+  }
   const auto ripe = make<PoolFish>(*parseJson(fish(1, 900, R"(,"o":5,"l":5)")));
   ripe->refreshStatus(*parseJson(R"({"code":0})"));
   EXPECT_EQ(ripe->min(), 3);
   ripe->refreshStatus(*parseJson(R"({"ecode":0,"o":1})"));
   EXPECT_EQ(ripe->min(), 0);
+}
+
+TEST_F(PondTest, HasRoomWhileTheFishTakeLessThanItsCapacity) {
+  enter();
+  const auto model = modelWith(fish(1, 0) + "," + fish(2, 0));
+  const int used = model->usedPoolSpace();
+  ASSERT_GT(used, 0);
+  const int capacity = std::exchange(Consts::FISH_MAX_SIZE, used + 1);
+  EXPECT_TRUE(model->checkSize());
+  Consts::FISH_MAX_SIZE = used;
+  EXPECT_FALSE(model->checkSize());
+  Consts::FISH_MAX_SIZE = capacity;
 }
 
 TEST_F(PondTest, IsOpenedOnceOnTheFirstVisit) {

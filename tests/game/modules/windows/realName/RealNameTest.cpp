@@ -46,6 +46,7 @@ TEST_F(RealNameTest, TheChecksRunInOrder) {
       {"1", "身份证", "小 禾", "999999001329001", kBadNumber},
       {"1", "身份证", "小 禾", kGoodNumber, nullptr},
       {"1", "护照", "小禾", "#1", nullptr},
+      {"1", "护照", "小\u00a0禾\u3000", "#1", nullptr},
       {"0", "身份证", "Tom", "#1", nullptr},
   };
   for (const auto& [check, kind, name, number, fault] : cases) {

@@ -49,7 +49,7 @@ std::string BagScrollerItemRender::levelText(const WareHouseItem& item) {
   if (item.isSeed) return business::levelText(item.level);
   if (item.type != Consts::ITEM_TYPE_TOOL && item.type != Consts::ITEM_TYPE_FISHFEED) return {};
   const std::string hours = hoursIn(item.depict);
-  return hours.empty() ? hours : "-" + hours + (Consts::COPYRIGHT_VERSION ? "小时" : "H");
+  return hours.empty() ? hours : "-" + hours + std::string(business::hourUnit());
 }
 
 void BagScrollerItemRender::init() {

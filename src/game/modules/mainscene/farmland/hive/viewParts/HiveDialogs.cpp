@@ -11,8 +11,8 @@ namespace {
 constexpr int kOfferCount = 3;
 constexpr double kOfferGap = 30;
 constexpr double kCardsTop = 104;
-constexpr double kNoteTop = 426;
-constexpr double kNoteHeight = 70;
+constexpr double kNoteTop = 418;
+constexpr double kNoteHeight = 62;
 constexpr double kNoteSize = 22;
 constexpr double kMargin = 24;
 constexpr double kButtonRise = 80;

@@ -1,4 +1,4 @@
-#include "game/modules/mainscene/PrivacyClauseView.h"
+#include "game/modules/login/PrivacyClauseView.h"
 
 #include "game/app/ORBExtension.h"
 #include "game/mobile/Cookies.h"

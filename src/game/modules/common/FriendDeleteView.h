@@ -1,4 +1,4 @@
-// Asks before a friend is deleted.
+// Asks before a friend is deleted: from a friend's card in the friend bar, and from the HUD on the friend's farm.
 #pragma once
 
 #include "game/modules/common/DreamyArenaViewBase.h"

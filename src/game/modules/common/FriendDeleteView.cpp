@@ -1,4 +1,4 @@
-#include "game/modules/friendsList/view/FriendDeleteView.h"
+#include "game/modules/common/FriendDeleteView.h"
 
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
