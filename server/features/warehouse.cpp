@@ -14,7 +14,8 @@ struct Gift {
   int amount;
 };
 
-// On ordinary land the bag opens on its organic tab, so everyone starts with seeds for it (25 and 26).
+// On ordinary land the bag opens on its organic tab while it holds organic seeds, so everyone starts with some
+// (25 and 26).
 constexpr Gift kNewcomerStock[] = {{Shelf::Seeds, 25, 12}, {Shelf::Seeds, 26, 3},      {Shelf::Seeds, 1, 6},
                                    {Shelf::Seeds, 2, 6},   {Shelf::Fertilisers, 1, 3}, {Shelf::Fry, 1, 2}};
 constexpr Gift kFarmerStock[] = {

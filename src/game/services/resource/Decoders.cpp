@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Movie.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/movie/MovieFile.h"
 
 namespace tillora {
 namespace {
@@ -39,7 +40,9 @@ std::string frameText(char encoding, std::string_view bytes) {
 }  // namespace
 
 void decodeArt(Bytes bytes, Callback<const DecodedArt&> onDone) {
-  if (const auto movie = Movie::fromBytes(bytes)) {
+  // Most art is a picture; only a movie that fails to read is worth a line in the log.
+  const bool isMovie = isMovieFile({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  if (const auto movie = isMovie ? Movie::fromBytes(bytes) : nullptr) {
     art::addMovie(movie);
     loop().post([movie, onDone = std::move(onDone)] { onDone({movie->createRoot(), movie}); });
     return;

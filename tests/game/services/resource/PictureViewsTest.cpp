@@ -102,6 +102,21 @@ TEST_F(ResourceManagerTest, ShowsPicturesAndMoviesInAContainer) {
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(ResourceManagerTest, LogsOnlyTheMoviesThatItCannotRead) {
+  answer("a.png", pngOf(20, 10));
+  answer("bad.qvf", std::string("QVF\x01", 4) + "not a movie");
+  auto& manager = ResourceManager::gi();
+  const auto picture = manager.getImageOrQvf(assetUrl("a.png"));
+  int failures = 0;
+  manager.getImageOrQvf(assetUrl("bad.qvf"), {}, 0, 0, true, [&] { ++failures; });
+  loop().settle();
+
+  EXPECT_EQ(picture->bounds(), Rect(0, 0, 20, 10));
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(
+      std::ranges::count_if(traced_, [](const std::string& line) { return line.starts_with("unreadable movie"); }), 1);
+}
+
 TEST_F(IOStreamTest, WritesAppendsAndReadsBack) {
   const std::string path = "app-storage:/new/file";
   IOStream stream;

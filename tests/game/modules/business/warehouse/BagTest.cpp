@@ -50,13 +50,17 @@ TEST_F(Bag, OpensOnThePlotsLandOrTheNearestTabWithSeeds) {
   EXPECT_EQ(tabFor(0), std::pair(0, 3));
   play("until bag/黄瓜\nabsent bag/白萝卜");
 
-  // Without the organic seeds that every bag starts with.
-  for (const int id : {25, 26}) {
-    withPlayer([id](const server::Player& player) { player.take(Shelf::Seeds, id, player.count(Shelf::Seeds, id)); });
-  }
-  app().updataWarehouse();
-  EXPECT_EQ(tabFor(0), std::pair(0, 3));
-  play(R"(until "背包里没有种子啦")");
+  // Without the organic seeds that every bag starts with, the ordinary ones show: the bag is not empty.
+  const auto takeSeeds = [this](std::initializer_list<int> ids) {
+    for (const int id : ids) {
+      withPlayer([id](const server::Player& player) { player.take(Shelf::Seeds, id, player.count(Shelf::Seeds, id)); });
+    }
+    app().updataWarehouse();
+  };
+  takeSeeds({25, 26});
+  EXPECT_EQ(tabFor(0), std::pair(2, 3));
+  play(R"(until bag/白萝卜
+          absent "背包里没有种子啦")");
   EXPECT_EQ(tabFor(1), std::pair(2, 4));
   stockUp(Shelf::Seeds, kPea);
   EXPECT_EQ(tabFor(3), std::pair(0, 6));
@@ -70,6 +74,12 @@ TEST_F(Bag, OpensOnThePlotsLandOrTheNearestTabWithSeeds) {
   // A tab that the player chose stays, even when it is empty.
   play("tap 紫土地\nshot tabs\ntap bag/shopIcon\nuntil \"紫晶土地即将开放\"");
   EXPECT_EQ(bar().tabSelectedIndex(), 6);
+
+  // With no seeds at all the bag says so, on the tab of the plot's land kind.
+  play("wait 3000");
+  takeSeeds({1, 2, 3, 11, 65, kPea, kPineapple});
+  EXPECT_EQ(tabFor(0), std::pair(0, 3));
+  play(R"(until "背包里没有种子啦")");
 }
 
 TEST_F(Bag, OffersWhatFitsTheTarget) {

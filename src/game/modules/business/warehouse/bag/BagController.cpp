@@ -166,8 +166,10 @@ void BagController::fillList(bool isTabClick) {
   std::ranges::copy_if(all, std::back_inserter(kept), [this](const auto& item) { return fits(*item); });
   if (!kept.empty()) return bag_->createScroller(toListData(kept));
 
-  if (isTabClick || bag_->tabSelectedIndex() <= 0) return bag_->showEmptyTip(model_->sceneSelectedItem);
+  // The empty tip says the bag holds no seeds, so it shows only when no other tab holds any.
+  if (isTabClick || bag_->tabSelectedIndex() < 0) return bag_->showEmptyTip(model_->sceneSelectedItem);
   const int tab = fallbackTab(all);
+  if (tab == bag_->tabSelectedIndex()) return bag_->showEmptyTip(model_->sceneSelectedItem);
   bag_->setTabSelectedIndex(tab);
   selectTab(tab);
 }
@@ -178,13 +180,16 @@ bool BagController::fits(const WareHouseItem& item) const {
   return item.type == (model_->sceneSelectedItem.as<FarmLand>() ? Consts::ITEM_TYPE_TOOL : Consts::ITEM_TYPE_FISHFEED);
 }
 
-// The plot's own land if there are seeds for it, else the first earlier tab that has any.
+// The plot's own land if there are seeds for it, else the first earlier tab that has any; from the organic tab,
+// which comes first, the first tab that has any.
 int BagController::fallbackTab(const WareHouseItems& seeds) const {
   const auto hasSeeds = [&seeds](int tab) {
     return std::ranges::any_of(seeds, [tab](const auto& seed) { return belongsToTab(*seed, tab); });
   };
-  if (const int last = bag_->tabLength() - 1; hasSeeds(last)) return last;
-  for (int tab = 0; tab < bag_->tabSelectedIndex(); ++tab) {
+  const int last = bag_->tabLength() - 1;
+  if (hasSeeds(last)) return last;
+  const int selected = bag_->tabSelectedIndex();
+  for (int tab = 0; tab < (selected > 0 ? selected : last); ++tab) {
     if (hasSeeds(tab)) return tab;
   }
   return 0;
