@@ -74,6 +74,16 @@ void BenchGame::play(std::string_view lines, int drawEvery) { playDrawn(driver_,
 
 void BenchGame::reachFarm() { play("account veteran\ninclude common/farm.journey\nwait 5000"); }
 
+void BenchGame::ripenCrops(const std::string& account) {
+  rig_.service().transact([&](server::World& world) {
+    server::Farm farm(server::Player::byAccount(world, account).value());
+    for (server::Plot& plot : farm.plots()) {
+      if (farm.isGrowing(plot)) farm.beginPhase(plot, server::kRipePhase);
+    }
+    farm.save();
+  });
+}
+
 std::vector<FrameTime> BenchGame::time(std::string_view lines) { return playDrawn(driver_, lines, 1); }
 
 std::string BenchGame::tapAt(const std::string& target) {

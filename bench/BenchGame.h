@@ -29,6 +29,8 @@ class BenchGame {
   void withVeteran(const std::function<void(const server::Player&)>& action);
   // Empties one of the veteran's plots, so that a tap on it opens the bag.
   void clearPlot(int place);
+  // Lets every crop of the account's farm ripen at once, so that nothing on it changes while rounds are played.
+  void ripenCrops(const std::string& account);
 
   // Plays journey lines, whose includes are relative to tests/journeys. Only every `drawEvery`th frame is drawn.
   void play(std::string_view lines, int drawEvery = 30);

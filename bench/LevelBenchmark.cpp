@@ -10,9 +10,11 @@ namespace {
 
 constexpr double kBytesPerKilobyte = 1000;
 
-// The journey does the thing `perRound` times and ends where it began.
+// The journey does the thing `perRound` times and ends where it began. A crop that ripened on the farm during the
+// rounds would bring its bigger picture and its harvest mark, so the farmer's crops are ripe from the start.
 void level(benchmark::State& state, const std::string& things, const std::string& journey, int perRound) {
   BenchGame game;
+  game.ripenCrops("farmer");
   game.play("include common/farm.journey\ninclude common/first-switch.journey");
   const std::string round = "include common/" + journey;
   game.play(round);

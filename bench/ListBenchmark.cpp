@@ -49,9 +49,9 @@ Point openWarehouse(BenchGame& game, int length) {
   });
   for (int i = 0; i < length; ++i) add(kFirstInventedId + i, fmt::format("作物{}", i), kInventedLevel);
 
-  // One answer for the coupon crops, which are asked for first, and one for the rest.
-  game.play("answer cgi_farm_getusercrop json " + toJson(Value::map({{"ecode", 0}, {"crop", Value::list()}})));
+  // The game asks for the ordinary crops as it starts, and then for the coupon crops, which get none.
   game.play("answer cgi_farm_getusercrop json " + toJson(Value::map({{"ecode", 0}, {"crop", rows}})));
+  game.play("answer cgi_farm_getusercrop json " + toJson(Value::map({{"ecode", 0}, {"crop", Value::list()}})));
   game.reachFarm();
   game.play(fmt::format("tap uitools.buttons.view.DepotIcon\nuntil \"出售总价： {}\"\nwait 2000", 500 * length));
   return game.centerOf("sellAllBtn") - Point(200, 250);

@@ -13,6 +13,7 @@ constexpr size_t kMostQuads = 16384;  // As many as 16-bit indices reach.
 // How far a quad looks for a batch to join, so that a frame's cost stays linear in its quads.
 constexpr size_t kMostBatchesPassed = 32, kMostQuadsPassed = 256;
 constexpr int kHaloCopies = 12;
+constexpr std::array<uint8_t, 4> kUntinted{255, 255, 255, 255};
 
 constexpr char kVertexShader[] = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -26,6 +27,25 @@ void main() {
   at = texel;
   tint = color;
 })";
+
+// For batches whose quads are all drawn as they are, which is most of them. A software driver does less for each
+// corner and each pixel without the tint.
+constexpr char kUntintedVertexShader[] = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+uniform vec2 pixelSize;
+out vec2 at;
+void main() {
+  gl_Position = vec4(position * pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
+  at = texel;
+})";
+
+constexpr char kUntintedShader[] = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 at;
+out vec4 pixel;
+void main() { pixel = texture(picture, at).bgra; })";
 
 constexpr char kPlainShader[] = R"(#version 300 es
 precision highp float;
@@ -51,9 +71,9 @@ void main() {
   pixel = vec4(color.rgb * color.a, color.a) * tint.a;
 })";
 
-GLuint linkProgram(const char* fragmentSource) {
+GLuint linkProgram(const char* fragmentSource, const char* vertexSource = kVertexShader) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, kVertexShader),
+  for (const auto& [kind, source] : {std::pair<GLenum, const char*>(GL_VERTEX_SHADER, vertexSource),
                                      std::pair<GLenum, const char*>(GL_FRAGMENT_SHADER, fragmentSource)}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -106,7 +126,10 @@ Rect matchingPart(const Rect& source, const Rect& whole, const Rect& part) {
 
 }  // namespace
 
-Batcher::Batcher() : plainProgram_(linkProgram(kPlainShader)), colorProgram_(linkProgram(kColorShader)) {
+Batcher::Batcher()
+    : untintedProgram_(linkProgram(kUntintedShader, kUntintedVertexShader)),
+      plainProgram_(linkProgram(kPlainShader)),
+      colorProgram_(linkProgram(kColorShader)) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   createIndexBuffer();
@@ -129,7 +152,7 @@ void Batcher::begin(int width, int height) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  for (GLuint program : {plainProgram_, colorProgram_}) {
+  for (GLuint program : {untintedProgram_, plainProgram_, colorProgram_}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "pixelSize"), 2.0f / width, -2.0f / height);
   }
@@ -177,12 +200,13 @@ Batcher::Batch& Batcher::batchFor(const Rect& area, unsigned texture, bool blend
   if (scissor) batch.mode.scissor = *scissor;
   batch.vertices.clear();
   batch.quadBounds.clear();
+  batch.tinted = false;
   return batch;
 }
 
 void Batcher::draw(const Batch& batch) const {
   const Mode& mode = batch.mode;
-  glUseProgram(mode.colors ? colorProgram_ : plainProgram_);
+  glUseProgram(mode.colors ? colorProgram_ : batch.tinted ? plainProgram_ : untintedProgram_);
   if (mode.colors) setColorMatrix(colorProgram_, *mode.colors);
   (mode.blend ? glEnable : glDisable)(GL_BLEND);
   (mode.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
@@ -219,6 +243,7 @@ void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect&
   batch.quadBounds.push_back(onScreen);
 
   const auto color = vertexColor(state, tint);
+  if (color != kUntinted) batch.tinted = true;
   for (int corner = 0; corner < 4; ++corner) {
     const int right = corner & 1, down = corner >> 1;
     const Point at = m.apply(Point(quad.x + right * quad.width, quad.y + down * quad.height));

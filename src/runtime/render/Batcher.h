@@ -47,6 +47,7 @@ class Batcher final : public Painter {
     Mode mode;
     std::vector<Vertex> vertices;
     std::vector<Rect> quadBounds;
+    bool tinted = false;  // Whether any quad's colour is other than opaque white.
   };
 
   const TextureSlot& slotOf(Surface& surface);
@@ -55,6 +56,7 @@ class Batcher final : public Painter {
 
   TextureStore textures_;
   Surface white_{2, 2, 0xffffffff};
+  unsigned untintedProgram_ = 0;
   unsigned plainProgram_ = 0;
   unsigned colorProgram_ = 0;
   unsigned vertexArray_ = 0;

@@ -1,5 +1,7 @@
 #include "runtime/ui/PageIndicator.h"
 
+#include <algorithm>
+
 namespace tillora::ui {
 
 PageIndicator::PageIndicator(SymbolFactory factory, double gap) : factory_(std::move(factory)), gap_(gap) {
@@ -14,10 +16,19 @@ void PageIndicator::setSelectedIndex(int index) {
   if (std::exchange(selectedIndex_, index) != index) rebuild();
 }
 
+void PageIndicator::setMostSymbols(int most) {
+  if (std::exchange(mostSymbols_, std::max(0, most)) != most) rebuild();
+}
+
+// The run moves no further than it must to keep a symbol on either side of the page shown, but for the first and last.
 void PageIndicator::rebuild() {
   removeChildren(true);
+  const int shown = mostSymbols_ > 0 ? std::min(pageCount_, mostSymbols_) : pageCount_;
+  const int margin = shown >= 3 ? 1 : 0;
+  firstShown_ = std::max(selectedIndex_ - shown + 1 + margin, std::min(firstShown_, selectedIndex_ - margin));
+  firstShown_ = std::max(0, std::min(firstShown_, pageCount_ - shown));
   double tallest = 0;
-  for (int page = 0; page < pageCount_; ++page) {
+  for (int page = firstShown_; page < firstShown_ + shown; ++page) {
     tallest = std::max(tallest, addChild(factory_(page == selectedIndex_))->height());
   }
   double left = 0;

@@ -1,4 +1,5 @@
-// A row of symbols, one for each page, that marks the page shown. It takes no touches.
+// A row of symbols, one for each page, that marks the page shown. It takes no touches. A row that may show only so many
+// symbols shows a run of them that holds the page shown, so that a long list costs no more than a short one.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,11 @@ class PageIndicator final : public gpu::Sprite {
   void setPageCount(int count);
   int selectedIndex() const { return selectedIndex_; }
   void setSelectedIndex(int index);
+  // 0, the default, for no limit.
+  int mostSymbols() const { return mostSymbols_; }
+  void setMostSymbols(int most);
+  // The page of the first symbol.
+  int firstShownPage() const { return firstShown_; }
 
  private:
   void rebuild();
@@ -25,6 +31,8 @@ class PageIndicator final : public gpu::Sprite {
   double gap_;
   int pageCount_ = 0;
   int selectedIndex_ = 0;
+  int mostSymbols_ = 0;
+  int firstShown_ = 0;
 };
 
 }  // namespace tillora::ui

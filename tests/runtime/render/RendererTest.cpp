@@ -43,6 +43,22 @@ TEST_F(RendererTest, BlendsFiltersAndClips) {
   EXPECT_THAT(screen->getPixel32(28, 1), IsColor(0xff0000));
 }
 
+// A batch of quads that are all drawn as they are takes a program without the tint, and one tinted quad changes that.
+TEST_F(RendererTest, DrawsBatchesWithAndWithoutTint) {
+  addImage(0xffff0000, 0);
+  addImage(0xff00ff00, 56);
+  auto screen = captureStage();
+  EXPECT_THAT(screen->getPixel32(4, 4), IsColor(0xff0000));
+  EXPECT_THAT(screen->getPixel32(60, 4), IsColor(0x00ff00));
+  EXPECT_THAT(screen->getPixel32(30, 4), IsColor(0x000000));
+
+  stage().gpuStage().addChild(make<gpu::Quad>(8, 8, 0x0000ff))->setX(24);
+  screen = captureStage();
+  EXPECT_EQ(lastRenderStats().drawCalls, 1);
+  EXPECT_THAT(screen->getPixel32(4, 4), IsColor(0xff0000));
+  EXPECT_THAT(screen->getPixel32(28, 4), IsColor(0x0000ff));
+}
+
 TEST_F(RendererTest, DrawsSmallTexturesLabelsAndQuadsInOneCall) {
   for (int i = 0; i < 5; ++i) {
     addImage(0xff000000 + i, 8 * i);

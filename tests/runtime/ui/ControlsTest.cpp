@@ -81,6 +81,25 @@ TEST_F(ControlsTest, APageIndicatorMarksThePage) {
   EXPECT_EQ(dots->getChildAt(2)->bounds(), Rect(30, 5, 10, 10));
 }
 
+// Only the selected symbol is tall, so its place in the row tells which run of pages shows.
+TEST_F(ControlsTest, ALongPageIndicatorShowsTheRunAroundThePage) {
+  const auto dots = make<PageIndicator>([](bool selected) { return make<gpu::Quad>(10, selected ? 20 : 10); }, 5);
+  dots->setMostSymbols(4);
+  dots->setPageCount(10);
+  struct Case {
+    int selected, firstShown;
+  };
+  for (const auto [selected, firstShown] : {Case{0, 0}, Case{2, 0}, Case{3, 1}, Case{9, 6}, Case{6, 5}, Case{0, 0}}) {
+    dots->setSelectedIndex(selected);
+    EXPECT_EQ(dots->firstShownPage(), firstShown) << selected;
+    ASSERT_EQ(dots->numChildren(), 4);
+    EXPECT_EQ(dots->getChildAt(selected - firstShown)->height(), 20) << selected;
+  }
+  dots->setPageCount(2);
+  EXPECT_EQ(dots->numChildren(), 2);
+  EXPECT_EQ(dots->firstShownPage(), 0);
+}
+
 TEST_F(ControlsTest, TheWebViewHidesTheQueryAndHandsTheAddressOn) {
   const auto page = stage().addChild(make<WebView>(Rect(0, 80, 1280, 640)));
   listen(*page, {WebView::LOCATION_CHANGING, Event::COMPLETE, Event::ERROR});

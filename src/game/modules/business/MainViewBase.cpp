@@ -11,6 +11,7 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
 #include "game/widgets/MobileScroller.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/gpu/TextBox.h"
 #include "runtime/ui/PageIndicator.h"
 
@@ -185,6 +186,9 @@ void MainViewBase::createPageDots() {
   ui::List& list = *scroller_->list();
   const auto dot = [](bool selected) { return business::image(selected ? "business.Dot_1" : "business.Dot_0"); };
   pageDots_ = addChild(make<ui::PageIndicator>(dot, scaled(kDotGap)));
+  // Beyond what fits, the dots show the pages near the one in view.
+  const double step = dot(false)->width() + scaled(kDotGap);
+  pageDots_->setMostSymbols(std::max(1, toInt((scaled(kList.width) + scaled(kDotGap)) / step)));
   pageDots_->setPageCount(list.pageCount());
   pageDots_->setSelectedIndex(list.pageIndex());
   pageDots_->setScale(std::min(1.0, scaled(kList.width) / pageDots_->width()));
