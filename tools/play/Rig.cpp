@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "desktop/DesktopExtension.h"
 #include "desktop/Phone.h"
@@ -11,8 +13,11 @@
 #include "game/app/IFarmApplication.h"
 #include "game/app/Tillora_mobile.h"
 #include "game/mobile/StageInstance.h"
+#include "runtime/core/Codecs.h"
 #include "runtime/core/Diagnostics.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
 #include "server/Service.h"
 
@@ -141,6 +146,30 @@ int Rig::countStalled() {
 std::vector<std::string> Rig::takeProblems() {
   for (std::string& trouble : wiretap_.takeTrouble()) problems_.push_back(std::move(trouble));
   return std::exchange(problems_, {});
+}
+
+std::vector<std::string> Rig::filesHoldingTokens() const {
+  std::set<std::string> tokens;
+  for (const Exchange& exchange : wiretap_.exchanges()) {
+    tokens.insert(server::parseFields(exchange.request.header("Cookie"), ';')["token"]);
+    if (contains(exchange.request.url, "/desktop/sign-in")) {
+      if (const auto answer = parseJson(exchange.answer)) tokens.insert(answer.value()["token"].textOr());
+    }
+  }
+  tokens.erase("");
+  std::vector<std::string> forms;
+  for (const std::string& token : tokens) {
+    forms.insert(forms.end(), {token, percentEncode(token), base64Encode(token)});
+  }
+
+  std::vector<std::string> holders;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_ + "/profile")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string content = (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+    if (std::ranges::any_of(forms, [&](const std::string& form) { return contains(content, form); }))
+      holders.push_back(entry.path());
+  }
+  return holders;
 }
 
 }  // namespace tillora::play

@@ -52,6 +52,9 @@ class Rig final : private LoopSource {
 
   // The handler errors, missing art and troubles of the service since the last call.
   std::vector<std::string> takeProblems();
+  // The files of the profile, the service's among them, that hold an access token that the service has handed out,
+  // as it stands, percent-encoded or in base64.
+  std::vector<std::string> filesHoldingTokens() const;
 
  private:
   struct Stalls {
