@@ -33,6 +33,8 @@ std::vector<std::string> pathsSweptAtStartUp();
 
 class FaultTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   // Longer than the game waits for any answer.
   static constexpr double kLongestWait = 21'000;
 

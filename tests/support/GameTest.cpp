@@ -17,7 +17,8 @@ std::string folderOfThisTest() {
 
 }  // namespace
 
-GameTest::GameTest(const desktop::PhoneOptions& phone) : rig_(phone, folderOfThisTest()) {}
+GameTest::GameTest(const desktop::PhoneOptions& phone, bool durableService)
+    : rig_(phone, folderOfThisTest(), durableService) {}
 
 GameTest::~GameTest() {
   rig_.switchOff();

@@ -24,7 +24,7 @@ class IFarmApplication;
 
 class GameTest : public testing::Test {
  protected:
-  explicit GameTest(const desktop::PhoneOptions& phone = {});
+  explicit GameTest(const desktop::PhoneOptions& phone = {}, bool durableService = false);
   ~GameTest() override;
 
   // Plays journey lines; includes are relative to tests/journeys. A line that fails ends the test. Screenshots and

@@ -47,14 +47,14 @@ std::string targetOf(const std::string& address) {
 
 }  // namespace
 
-Rig::Rig(const desktop::PhoneOptions& phone, std::string folder)
+Rig::Rig(const desktop::PhoneOptions& phone, std::string folder, bool durableService)
     : phone_(phone), folder_(std::move(folder)), profile_(freshProfile(folder_ + "/profile")) {
   setenv("TZ", "UTC", 1);
   tzset();
   service_ = std::make_unique<server::Service>(server::ServiceOptions{
       .stateFolder = profile_->serviceFolder(),
       .applicationFolder = desktop::applicationFolder(),
-      .throwAway = true,
+      .throwAway = !durableService,
       .diceSeed = kSeed,
       .clock = [this] { return toInt64(wallTime_ / 1000); },
       .intercept = [this](server::Service& service,
@@ -143,9 +143,26 @@ int Rig::countStalled() {
   return static_cast<int>(total);
 }
 
+void Rig::sortTrouble() {
+  for (std::string& trouble : wiretap_.takeTrouble()) {
+    const bool aside = !setAsideText_.empty() && contains(trouble, setAsideText_);
+    (aside ? setAside_ : problems_).push_back(std::move(trouble));
+  }
+}
+
 std::vector<std::string> Rig::takeProblems() {
-  for (std::string& trouble : wiretap_.takeTrouble()) problems_.push_back(std::move(trouble));
+  sortTrouble();
   return std::exchange(problems_, {});
+}
+
+void Rig::setAside(std::string text) {
+  sortTrouble();
+  setAsideText_ = std::move(text);
+}
+
+std::vector<std::string> Rig::takeSetAside() {
+  sortTrouble();
+  return std::exchange(setAside_, {});
 }
 
 std::vector<std::string> Rig::filesHoldingTokens() const {
