@@ -1,13 +1,24 @@
 // The game dies without warning, and the next start must reach the farm with everything that the service confirmed.
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <thread>
 
+#include "desktop/Options.h"
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
+#include "runtime/core/Text.h"
 #include "runtime/storage/File.h"
+#include "server/Service.h"
 #include "tests/faults/FaultTest.h"
 
 namespace tillora {
@@ -78,6 +89,116 @@ TEST_P(KillTest, InTheMiddleOfAnAppend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, KillTest, testing::Range(0u, 2u));
+
+// ---- The shipped game, which runs its service inside its own process, killed from outside.
+
+namespace fs = std::filesystem;
+
+// The first request that the farm itself sends once it is built.
+constexpr char kFarmIsBuilt[] = "cgi_farm_hive_index";
+
+class ShippedGame {
+ public:
+  explicit ShippedGame(const std::string& profile) : log_(profile + "/trace.log") {
+    fs::remove(log_);
+    const std::string program = desktop::applicationFolder() + "/bin/tillora";
+    const std::string output = profile + "/../output.txt";
+    std::vector<std::string> words = {program, "--profile", profile};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    std::vector<std::string> settings = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** each = environ; *each; ++each) settings.emplace_back(*each);
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    const int failure = posix_spawn(&process_, program.c_str(), &files, nullptr, arguments.data(), environment.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (failure != 0) throw std::runtime_error("cannot start " + program);
+  }
+
+  ~ShippedGame() { kill(); }
+
+  // Whether the farm has been built, by the game's own log.
+  bool hasReachedTheFarm() const {
+    return contains((std::ostringstream() << std::ifstream(log_).rdbuf()).str(), kFarmIsBuilt);
+  }
+  bool hasEnded() { return waitpid(process_, &status_, WNOHANG) == process_ && (ended_ = true); }
+
+  void kill() {
+    if (ended_) return;
+    ::kill(process_, SIGKILL);
+    waitpid(process_, &status_, 0);
+    ended_ = true;
+  }
+
+ private:
+  std::string log_;
+  pid_t process_ = 0;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Answers how long it took, or nothing when the game ended or the time ran out first.
+std::optional<Clock::duration> awaitTheFarm(ShippedGame& game, Clock::duration limit) {
+  const auto start = Clock::now();
+  while (Clock::now() - start < limit) {
+    if (game.hasReachedTheFarm()) return Clock::now() - start;
+    if (game.hasEnded()) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
+}
+
+class ShippedGameKillTest : public FaultTest, public testing::WithParamInterface<unsigned> {};
+
+// It starts from a profile that a player has signed in with, whose downloads are gone.
+TEST_P(ShippedGameKillTest, ReachesTheFarmAfterDeathsAtRandomMoments) {
+  constexpr auto kLongestStart = std::chrono::seconds(90);
+  std::mt19937 dice(GetParam());
+  // The shipped game goes by the real calendar, so the sign-in must not be months old for it.
+  rig_.shiftClock(
+      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count() -
+      play::Rig::kStartTime);
+  play("include common/farm.journey");
+  int64_t gold = 0;
+  withPlayer([&](const server::Player& player) { gold = player.balance(server::Currency::Gold); });
+  rig_.switchOff();
+  const std::string profile = rig_.folder() + "/shipped";
+  fs::copy(rig_.folder() + "/profile", profile, fs::copy_options::recursive);
+  for (const char* left : {"lock", "made-by-a-journey", "storage/Caches"}) fs::remove_all(profile + "/" + left);
+
+  Clock::duration toTheFarm{};
+  {
+    ShippedGame first(profile);
+    const auto took = awaitTheFarm(first, kLongestStart);
+    ASSERT_TRUE(took) << "the first start does not reach the farm; see " << profile;
+    toTheFarm = *took;
+    std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 2000));
+  }
+  // Each death comes on top of what the one before left behind, from the first moments to the farm.
+  for (int death = 0; death < 3; ++death) {
+    ShippedGame game(profile);
+    std::this_thread::sleep_for(toTheFarm * (dice() % 1200) / 1000);
+  }
+  ShippedGame last(profile);
+  EXPECT_TRUE(awaitTheFarm(last, kLongestStart)) << "no start reaches the farm after the deaths; see " << profile;
+  last.kill();
+
+  server::Service service({.stateFolder = profile + "/service", .applicationFolder = desktop::applicationFolder()});
+  service.transact([&](server::World& world) {
+    EXPECT_EQ(server::Player::byAccount(world, "farmer")->balance(server::Currency::Gold), gold);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, ShippedGameKillTest, testing::Range(0u, 2u));
 
 }  // namespace
 }  // namespace tillora
