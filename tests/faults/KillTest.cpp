@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include "runtime/storage/File.h"
 #include "server/Service.h"
 #include "tests/faults/FaultTest.h"
+#include "tools/play/Journey.h"
 
 namespace tillora {
 namespace {
@@ -199,6 +201,79 @@ TEST_P(ShippedGameKillTest, ReachesTheFarmAfterDeathsAtRandomMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, ShippedGameKillTest, testing::Range(0u, 2u));
+
+// ---- The service dies while the game plays against it, in a process of their own, after confirming sales.
+
+class ServiceKillTest : public testing::TestWithParam<unsigned> {
+ protected:
+  static constexpr int64_t kPrice = 10;
+
+  // Sells one turnip after another and tells `report` the gold that the service has confirmed for each. Never returns.
+  [[noreturn]] static void sellInAChild(const std::string& folder, int report) {
+    try {
+      play::Rig rig({}, folder, /*durableService=*/true);
+      play::Driver driver(rig);
+      const auto play = [&](std::string_view lines) {
+        driver.play(play::parseJourney(lines, "line", "tests/journeys"));
+      };
+      play("include common/farm.journey\ntap uitools.buttons.view.DepotIcon");
+      for (;;) {
+        int64_t gold = 0;
+        rig.service().transact([&](server::World& world) {
+          gold = server::Player::byAccount(world, "farmer")->balance(server::Currency::Gold);
+        });
+        play(fmt::format("tap 白萝卜\ntap okBtn\nuntil \"{}\"", gold + kPrice));
+        gold += kPrice;
+        if (write(report, &gold, sizeof gold) != sizeof gold) break;
+      }
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "the child failed: {}\n", error.what());
+    }
+    _exit(1);
+  }
+};
+
+TEST_P(ServiceKillTest, KeepsEverySaleThatItConfirmed) {
+  std::mt19937 dice(GetParam());
+  const std::string folder = desktop::applicationFolder() + "/game-tests/ServiceKillTest/" + std::to_string(GetParam());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(reports[0]);
+    sellInAChild(folder, reports[1]);
+  }
+  close(reports[1]);
+
+  // It dies some time after one of its first sales.
+  const unsigned confirmations = 1 + dice() % 4;
+  int64_t confirmed = 0;
+  for (unsigned heard = 0; heard < confirmations; ++heard) {
+    if (read(reports[0], &confirmed, sizeof confirmed) != sizeof confirmed) break;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 1500));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (int64_t later = 0; read(reports[0], &later, sizeof later) == sizeof later;) confirmed = later;
+  close(reports[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before its death, with status " << WEXITSTATUS(status);
+  ASSERT_GT(confirmed, 0) << "the child confirmed no sale";
+
+  // The service starts again on what it left behind. A sale that it had not yet confirmed may be there or not.
+  server::Service service({.stateFolder = folder + "/profile/service",
+                           .applicationFolder = desktop::applicationFolder(),
+                           .clock = [] { return int64_t{1781524800}; }});
+  service.transact([&](server::World& world) {
+    const int64_t gold = server::Player::byAccount(world, "farmer")->balance(server::Currency::Gold);
+    EXPECT_THAT(gold, testing::AnyOf(confirmed, confirmed + kPrice));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, ServiceKillTest, testing::Range(0u, 3u));
 
 }  // namespace
 }  // namespace tillora
