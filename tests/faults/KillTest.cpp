@@ -174,6 +174,7 @@ TEST_P(ShippedGameKillTest, ReachesTheFarmAfterDeathsAtRandomMoments) {
   withPlayer([&](const server::Player& player) { gold = player.balance(server::Currency::Gold); });
   rig_.switchOff();
   const std::string profile = rig_.folder() + "/shipped";
+  fs::remove_all(profile);
   fs::copy(rig_.folder() + "/profile", profile, fs::copy_options::recursive);
   for (const char* left : {"lock", "made-by-a-journey", "storage/Caches"}) fs::remove_all(profile + "/" + left);
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
@@ -61,6 +63,7 @@ TEST_F(DriverTest, FindsAnAccessTokenInAnyFileOfTheProfile) {
   const std::string kept = rig_.folder() + "/profile/service/kept.txt";
   play::writeFile(kept, "token=" + percentEncode(token) + "\n");
   EXPECT_THAT(rig_.filesHoldingTokens(), testing::ElementsAre(kept));
+  std::filesystem::remove(kept);
 }
 
 TEST_F(DriverTest, SentAndUnsentLookBackToTheLastInput) {

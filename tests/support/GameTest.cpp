@@ -23,6 +23,7 @@ GameTest::GameTest(const desktop::PhoneOptions& phone, bool durableService)
 GameTest::~GameTest() {
   rig_.switchOff();
   EXPECT_THAT(rig_.takeProblems(), testing::IsEmpty());
+  EXPECT_THAT(rig_.filesHoldingTokens(), testing::IsEmpty()) << "these hold an access token";
   play::writeFile(rig_.folder() + "/requests.jsonl", rig_.wiretap().toJsonLines());
 }
 
