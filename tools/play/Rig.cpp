@@ -168,7 +168,6 @@ std::vector<std::string> Rig::takeSetAside() {
 std::vector<std::string> Rig::filesHoldingTokens() const {
   std::set<std::string> tokens;
   for (const Exchange& exchange : wiretap_.exchanges()) {
-    tokens.insert(server::parseFields(exchange.request.header("Cookie"), ';')["token"]);
     if (contains(exchange.request.url, "/desktop/sign-in")) {
       if (const auto answer = parseJson(exchange.answer)) tokens.insert(answer.value()["token"].textOr());
     }
