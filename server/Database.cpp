@@ -36,7 +36,15 @@ Database::Database(const std::string& path, bool durable) : connection_(nullptr,
 
 void Database::check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-  throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+  const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
+  switch (status & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: throw StorageFailure(message);
+    default: throw std::runtime_error(message);
+  }
 }
 
 void Database::runScript(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

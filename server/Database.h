@@ -1,5 +1,5 @@
 // The service's SQLite file. Statements are literals with `?` for each argument, so nothing that a request says can
-// become SQL. Every failure throws.
+// become SQL. Every failure throws; one of storage throws StorageFailure.
 #pragma once
 
 #include <concepts>
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,6 +41,12 @@ class Row {
  private:
   friend class Database;
   std::map<std::string, Cell> cells_;
+};
+
+// The file cannot be written: the disk is full or read-only, or the folder is not ours to write.
+class StorageFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class Database {

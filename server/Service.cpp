@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kSigningTextLength = 30;
+constexpr char kCannotKeep[] = "服务器的存储空间已满或不可写入，这一步没有保存，请稍后再试。";
 
 std::string makePrivateFolder(const std::string& folder) {
   std::error_code error;
@@ -90,11 +91,16 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
     throw std::runtime_error(options_.stateFolder + "/signing_text.key is damaged; delete it to get a new one");
   }
 
-  world_.reset(new World{.applicationFolder = options_.applicationFolder,
-                         .catalog = Catalog(options_.applicationFolder),
-                         .database = Database(options_.stateFolder + "/farms.sqlite", !options_.throwAway),
-                         .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()()))});
-  transact(prepare);
+  try {
+    world_.reset(new World{.applicationFolder = options_.applicationFolder,
+                           .catalog = Catalog(options_.applicationFolder),
+                           .database = Database(options_.stateFolder + "/farms.sqlite", !options_.throwAway),
+                           .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()()))});
+    transact(prepare);
+  } catch (const StorageFailure& failure) {
+    throw std::runtime_error(fmt::format("cannot write to {} ({}); make room, or choose another folder",
+                                         options_.stateFolder, failure.what()));
+  }
 
   const auto handler = [this](const Request& request) {
     return options_.intercept ? options_.intercept(*this, request) : respond(request);
@@ -132,6 +138,11 @@ Response Service::respond(const Request& request) {
     return response;
   } catch (const Refusal& refusal) {
     return {.body = toJson(refusal.answer())};
+  } catch (const StorageFailure& failure) {
+    // Undone like a refusal, so that nothing is confirmed that is not kept.
+    const std::string trouble = fmt::format("the service could not keep {}: {}", request.path, failure.what());
+    fmt::print(stderr, "{}\n", trouble);
+    return {.body = toJson(Refusal(kCannotKeep, ecode::kBusy).answer()), .trouble = trouble};
   } catch (const std::exception& error) {
     const std::string trouble = fmt::format("the service failed on {}: {}", request.path, error.what());
     fmt::print(stderr, "{}\n", trouble);

@@ -1,10 +1,12 @@
 #include "tests/faults/Disk.h"
 
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,21 @@
 namespace {
 
 std::optional<size_t> roomLeft;
+
+// The database's own calls, which the library lets a test replace.
+constexpr const char* kWrites[] = {"write", "pwrite", "pwrite64"};
+std::atomic<int> writeError = 0;
+std::atomic<int> writesFailed = 0;
+
+ssize_t failToWrite(int, const void*, size_t, off_t) {
+  ++writesFailed;
+  errno = writeError;
+  return -1;
+}
+
+ssize_t failToWriteAtCursor(int descriptor, const void* bytes, size_t count) {
+  return failToWrite(descriptor, bytes, count, 0);
+}
 
 }  // namespace
 
@@ -48,6 +65,25 @@ void setMayIgnorePermissions(bool may) {
 FullDisk::FullDisk(size_t room) { roomLeft = room; }
 FullDisk::~FullDisk() { roomLeft.reset(); }
 bool FullDisk::hasRunOut() const { return roomLeft == 0u; }
+
+UnwritableDatabase::UnwritableDatabase(int error) {
+  writeError = error;
+  writesFailed = 0;
+  sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  for (const char* call : kWrites) {
+    const auto replacement = std::string_view(call) == "write"
+                                 ? reinterpret_cast<sqlite3_syscall_ptr>(&failToWriteAtCursor)
+                                 : reinterpret_cast<sqlite3_syscall_ptr>(&failToWrite);
+    if (files->xSetSystemCall(files, call, replacement) != SQLITE_OK) throw std::runtime_error(call);
+  }
+}
+
+UnwritableDatabase::~UnwritableDatabase() {
+  sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  for (const char* call : kWrites) files->xSetSystemCall(files, call, nullptr);
+}
+
+int UnwritableDatabase::failedWrites() const { return writesFailed; }
 
 ReadOnlyFolder::ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) { setWritable(false); }
 ReadOnlyFolder::~ReadOnlyFolder() { setWritable(true); }

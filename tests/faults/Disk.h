@@ -16,6 +16,16 @@ class FullDisk {
   bool hasRunOut() const;
 };
 
+// Every write to the service's database fails with `error` for as long as one of these lives: ENOSPC for a full disk,
+// EROFS for one that has become read-only.
+class UnwritableDatabase {
+ public:
+  explicit UnwritableDatabase(int error);
+  ~UnwritableDatabase();
+
+  int failedWrites() const;
+};
+
 // Takes away the write permission of everything in `folder`, and this thread's right to ignore that.
 class ReadOnlyFolder {
  public:

@@ -27,8 +27,14 @@ struct Messages {
   const std::string& of(Spoilt how) const;
 };
 
+// The paths of the requests that the sweep spoils: those that a tap sends, and those on the way in.
+std::vector<std::string> pathsSweptInPlay();
+std::vector<std::string> pathsSweptAtStartUp();
+
 class FaultTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   // Longer than the game waits for any answer.
   static constexpr double kLongestWait = 21'000;
 

@@ -47,6 +47,9 @@ const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const Case kCases[] = {
     {"Harvest", "act=harvest", "tap bubble0.harvest", {kPlotFailed, kReason, kNoHarvest}},
     {"HarvestAll", "act=harvest", "key shake; wait 500", {kPlotFailed, kReason, kNoHarvest}},
+    // A refused harvest has the plot read again from the home data.
+    {"PlotReload", "cgi_farm_index", "answer act=harvest json {\"ecode\":-1,\"code\":0}; !; tap bubble0.harvest",
+     {kNoHarvest, kNoHarvest, kNoHarvest}},
     {"Plant", "act=planting", "tap plot3; tap 黄土地; tap bag/白萝卜", {kPlotFailed, kReason, ""}},
     {"Dig", "act=scarify", "tap plot5", {kPlotFailed, kReason, ""}},
     {"Weed", "act=clearWeed", "tap plot12; wait 1200", {kPlotFailed, kReason, ""}},
@@ -198,4 +201,11 @@ INSTANTIATE_TEST_SUITE_P(, PlayRequestsTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+std::vector<std::string> pathsSweptInPlay() {
+  std::vector<std::string> paths;
+  for (const Case& request : kCases) paths.push_back(request.path);
+  return paths;
+}
+
 }  // namespace tillora

@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "desktop/Profile.h"
 #include "game/model/LoginStore.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "server/Farm.h"
+#include "server/Service.h"
 #include "tests/faults/Disk.h"
 #include "tests/faults/FaultTest.h"
 
@@ -97,6 +101,68 @@ TEST_P(FullDiskTest, IsReportedAndLosesNothing) {
 
 // It runs out at once, around the sign-in, among the configuration files, and among the pictures.
 INSTANTIATE_TEST_SUITE_P(Room, FullDiskTest, testing::Values(0, 1'500, 40'000, 100'000));
+
+// The service keeps its farms under the profile too. What it cannot write down it must not confirm.
+class ServiceStorageTest : public FaultTest, public testing::WithParamInterface<int> {
+ protected:
+  ServiceStorageTest() : FaultTest({}, /*durableService=*/true) {}
+
+  int64_t gold() {
+    int64_t gold = 0;
+    withPlayer([&](const server::Player& player) { gold = player.balance(server::Currency::Gold); });
+    return gold;
+  }
+
+  bool offersPlotZero() {
+    bool offers = false;
+    withPlayer([&](const server::Player& player) {
+      server::Farm farm(player);
+      offers = farm.offers(farm.plot(0), player);
+    });
+    return offers;
+  }
+};
+
+TEST_P(ServiceStorageTest, ConfirmsNothingThatItCouldNotKeepAndSaysSo) {
+  constexpr char kNotKept[] = "服务器的存储空间已满或不可写入，这一步没有保存，请稍后再试。";
+  play("include common/farm.journey");
+  const int64_t before = gold();
+  {
+    const UnwritableDatabase database(GetParam());
+    rig_.setAside("the service could not keep");
+    for (const char* attempt : {"tap bubble0.harvest", "tap uitools.buttons.view.DepotIcon\ntap 白萝卜\ntap okBtn"}) {
+      SCOPED_TRACE(attempt);
+      findTheFarm();
+      forgetReading();
+      play(attempt);
+      EXPECT_TRUE(watch(2000, [&] { return hasRead(kNotKept); })) << "the toasts: " << toastsRead();
+      play("shot not-kept");
+      EXPECT_TRUE(watch(1000, [this] { return !isLoading(); })) << "a loading indicator stays";
+    }
+    EXPECT_GT(database.failedWrites(), 0);
+    EXPECT_THAT(rig_.takeSetAside(), testing::Contains(HasSubstr("could not keep /cgi-bin/cgi_farm_sale")));
+    rig_.setAside("");
+  }
+  EXPECT_EQ(gold(), before);
+  EXPECT_TRUE(offersPlotZero());
+
+  // With room again the same works, and is kept.
+  play("kill");
+  requireLiveFarm();
+  play(fmt::format("until hostPanel/MoneyBar/={}\ntap bubble0.harvest\nsent act=harvest place=0\nwait 1000", before));
+  EXPECT_FALSE(offersPlotZero());
+}
+
+TEST_F(ProfileFolderTest, AServiceThatCannotWriteDoesNotStart) {
+  const std::string folder = rig_.folder() + "/other-service";
+  const UnwritableDatabase database(ENOSPC);
+  EXPECT_THAT([&] { server::Service({.stateFolder = folder, .applicationFolder = desktop::applicationFolder()}); },
+              ThrowsMessage<std::runtime_error>(
+                  HasSubstr("cannot write to " + folder + " (database: database or disk is full)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServiceStorageTest, testing::Values(ENOSPC, EROFS),
+                         [](const auto& info) { return info.param == ENOSPC ? "Full" : "ReadOnly"; });
 
 TEST_F(ProfileFolderTest, HoldsNoAccessToken) {
   // The console is opened first, so that the game's own log is kept, saved and uploaded as well.

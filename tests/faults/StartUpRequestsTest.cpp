@@ -112,7 +112,7 @@ const Group kGroups[] = {
       "cgi_farm_getFriendList"},
      "tap uitools.buttons.view.DepotIcon\nuntil 番茄"},
     {"Lists",
-     {"cgi_farm_getseedinfo", "cgi_fish_index", "cgi_farm_daily_gift"},
+     {"cgi_farm_getseedinfo", "cgi_fish_index", "cgi_farm_daily_gift", "query?act=2010029"},
      "tap uitools.buttons.view.ShopIcon\ntap ShopBmdClass\nuntil 黄瓜"},
     {"Files",
      {"/nimbra/10001/", "/headframe/", "/allcrops/Crop_10_", "ScptMain", "festival_HQ.jpg"},
@@ -159,4 +159,12 @@ TEST_F(FriendListTest, ThreeFailuresAreReportedAndTheFarmComes) {
 }
 
 }  // namespace
+
+std::vector<std::string> pathsSweptAtStartUp() {
+  std::vector<std::string> paths;
+  for (const Gate& gate : kGates) paths.push_back(gate.path);
+  for (const Group& group : kGroups) paths.insert(paths.end(), group.paths.begin(), group.paths.end());
+  return paths;
+}
+
 }  // namespace tillora

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "runtime/core/Diagnostics.h"
+#include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
 #include "tests/support/GameTest.h"
 
@@ -49,6 +52,18 @@ TEST_F(DriverTest, ProblemsAndUnknownRequestsFailTheStep) {
   EXPECT_THAT(failureOf("wait 1"), HasSubstr("missing art: scarecrow"));
   ask("/cgi-bin/cgi_unheard_of");
   EXPECT_THAT(failureOf("wait 1"), HasSubstr("does not know https://www.tillora.test/cgi-bin/cgi_unheard_of"));
+}
+
+TEST_F(DriverTest, FindsAnAccessTokenInAnyFileOfTheProfile) {
+  play("include common/farm.journey");
+  EXPECT_THAT(rig_.filesHoldingTokens(), testing::IsEmpty());
+  const std::string token =
+      server::parseFields(requests("cgi_farm_index").back().request.header("Cookie"), ';')["token"];
+  ASSERT_FALSE(token.empty());
+  const std::string kept = rig_.folder() + "/profile/service/kept.txt";
+  play::writeFile(kept, "token=" + percentEncode(token) + "\n");
+  EXPECT_THAT(rig_.filesHoldingTokens(), testing::ElementsAre(kept));
+  std::filesystem::remove(kept);
 }
 
 TEST_F(DriverTest, SentAndUnsentLookBackToTheLastInput) {

@@ -17,11 +17,13 @@ std::string folderOfThisTest() {
 
 }  // namespace
 
-GameTest::GameTest(const desktop::PhoneOptions& phone) : rig_(phone, folderOfThisTest()) {}
+GameTest::GameTest(const desktop::PhoneOptions& phone, bool durableService)
+    : rig_(phone, folderOfThisTest(), durableService) {}
 
 GameTest::~GameTest() {
   rig_.switchOff();
   EXPECT_THAT(rig_.takeProblems(), testing::IsEmpty());
+  EXPECT_THAT(rig_.filesHoldingTokens(), testing::IsEmpty()) << "these hold an access token";
   play::writeFile(rig_.folder() + "/requests.jsonl", rig_.wiretap().toJsonLines());
 }
 

@@ -1,5 +1,6 @@
 // The fixture for what no tap reaches: the whole game against the local service, as in a journey, with the game's
-// objects and the service's state within reach. A handler error, missing art or an unknown request fails the test.
+// objects and the service's state within reach. A handler error, missing art or an unknown request fails the test, and
+// so does an access token in a file of the profile.
 //
 //   play("include common/farm.journey");
 //   withPlayer([](const server::Player& player) { player.earn(server::Currency::Gold, 500); });
@@ -24,7 +25,7 @@ class IFarmApplication;
 
 class GameTest : public testing::Test {
  protected:
-  explicit GameTest(const desktop::PhoneOptions& phone = {});
+  explicit GameTest(const desktop::PhoneOptions& phone = {}, bool durableService = false);
   ~GameTest() override;
 
   // Plays journey lines; includes are relative to tests/journeys. A line that fails ends the test. Screenshots and

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "desktop/DesktopExtension.h"
 #include "desktop/Phone.h"
@@ -11,8 +13,11 @@
 #include "game/app/IFarmApplication.h"
 #include "game/app/Tillora_mobile.h"
 #include "game/mobile/StageInstance.h"
+#include "runtime/core/Codecs.h"
 #include "runtime/core/Diagnostics.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
 #include "server/Service.h"
 
@@ -42,14 +47,14 @@ std::string targetOf(const std::string& address) {
 
 }  // namespace
 
-Rig::Rig(const desktop::PhoneOptions& phone, std::string folder)
+Rig::Rig(const desktop::PhoneOptions& phone, std::string folder, bool durableService)
     : phone_(phone), folder_(std::move(folder)), profile_(freshProfile(folder_ + "/profile")) {
   setenv("TZ", "UTC", 1);
   tzset();
   service_ = std::make_unique<server::Service>(server::ServiceOptions{
       .stateFolder = profile_->serviceFolder(),
       .applicationFolder = desktop::applicationFolder(),
-      .throwAway = true,
+      .throwAway = !durableService,
       .diceSeed = kSeed,
       .clock = [this] { return toInt64(wallTime_ / 1000); },
       .intercept = [this](server::Service& service,
@@ -138,9 +143,49 @@ int Rig::countStalled() {
   return static_cast<int>(total);
 }
 
+void Rig::sortTrouble() {
+  for (std::string& trouble : wiretap_.takeTrouble()) {
+    const bool aside = !setAsideText_.empty() && contains(trouble, setAsideText_);
+    (aside ? setAside_ : problems_).push_back(std::move(trouble));
+  }
+}
+
 std::vector<std::string> Rig::takeProblems() {
-  for (std::string& trouble : wiretap_.takeTrouble()) problems_.push_back(std::move(trouble));
+  sortTrouble();
   return std::exchange(problems_, {});
+}
+
+void Rig::setAside(std::string text) {
+  sortTrouble();
+  setAsideText_ = std::move(text);
+}
+
+std::vector<std::string> Rig::takeSetAside() {
+  sortTrouble();
+  return std::exchange(setAside_, {});
+}
+
+std::vector<std::string> Rig::filesHoldingTokens() const {
+  std::set<std::string> tokens;
+  for (const Exchange& exchange : wiretap_.exchanges()) {
+    if (contains(exchange.request.url, "/desktop/sign-in")) {
+      if (const auto answer = parseJson(exchange.answer)) tokens.insert(answer.value()["token"].textOr());
+    }
+  }
+  tokens.erase("");
+  std::vector<std::string> forms;
+  for (const std::string& token : tokens) {
+    forms.insert(forms.end(), {token, percentEncode(token), base64Encode(token)});
+  }
+
+  std::vector<std::string> holders;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_ + "/profile")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string content = (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+    if (std::ranges::any_of(forms, [&](const std::string& form) { return contains(content, form); }))
+      holders.push_back(entry.path());
+  }
+  return holders;
 }
 
 }  // namespace tillora::play

@@ -31,8 +31,9 @@ class Rig final : private LoopSource {
   // Noon UTC on Monday, 15 June 2026. The rig puts the process into UTC.
   static constexpr double kStartTime = 1781524800000;
 
-  // Makes a fresh profile and a freshly seeded service in `folder`, and switches the phone on.
-  Rig(const desktop::PhoneOptions& phone, std::string folder);
+  // Makes a fresh profile and a freshly seeded service in `folder`, and switches the phone on. A durable service keeps
+  // its database as the shipped game does, at some cost in speed.
+  Rig(const desktop::PhoneOptions& phone, std::string folder, bool durableService = false);
   ~Rig() override;
 
   const std::string& folder() const { return folder_; }
@@ -52,6 +53,13 @@ class Rig final : private LoopSource {
 
   // The handler errors, missing art and troubles of the service since the last call.
   std::vector<std::string> takeProblems();
+  // From now on, troubles of the service that contain `text` are set aside instead, until this is called with "".
+  void setAside(std::string text);
+  // What was set aside since the last call.
+  std::vector<std::string> takeSetAside();
+  // The files of the profile, the service's among them, that hold an access token that the service has handed out,
+  // as it stands, percent-encoded or in base64.
+  std::vector<std::string> filesHoldingTokens() const;
 
  private:
   struct Stalls {
@@ -60,6 +68,7 @@ class Rig final : private LoopSource {
   };
 
   void switchOn();
+  void sortTrouble();
   void poll() override;
   int countStalled();
 
@@ -68,6 +77,8 @@ class Rig final : private LoopSource {
   std::string account_ = "farmer";
   std::atomic<double> wallTime_ = kStartTime;
   std::vector<std::string> problems_;
+  std::string setAsideText_;
+  std::vector<std::string> setAside_;
   Wiretap wiretap_;
   std::unique_ptr<desktop::Profile> profile_;
   std::unique_ptr<server::Service> service_;

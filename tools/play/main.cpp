@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "runtime/core/Text.h"
 #include "tools/play/Driver.h"
 
 namespace tillora::play {
@@ -36,6 +37,9 @@ bool playJourney(const desktop::DriverOptions& options) {
   rig.switchOff();
   writeFile(rig.folder() + "/requests.jsonl", rig.wiretap().toJsonLines());
   if (passed) driver.requireNoProblems();
+  if (const std::vector<std::string> holders = rig.filesHoldingTokens(); passed && !holders.empty()) {
+    throw Failure("an access token is kept in " + join(holders, ", "));
+  }
   return passed;
 }
 

@@ -138,12 +138,19 @@ void FarmLandModel::onOutput(const Order&, const Value& answer) {
 void FarmLandModel::reloadAllLands(int idx) {
   const Order order =
       newOrder(RequestRefs::ENTER, Value::map({{"ownerId", shownOwnerId()}, {"v_client", 1}, {"flag", "1"}}));
+  // Without new records the plots are drawn again as they were, so that the bubbles taken away by the operation
+  // come back.
   const auto onAnswer = [this, order, idx](const RequestResultEvent& answer) {
+    if (!isShown(order)) return;
     const auto home = answer.data.as<StartupData>();
-    if (home && home->farmlandStatus.isList() && isShown(order)) replaceLands(home->farmlandStatus, idx);
+    if (home && home->farmlandStatus.isList()) return replaceLands(home->farmlandStatus, idx);
+    landChanged(idx);
   };
-  app_.request(order.requestId, {}, order.form, strong(this, onAnswer),
-               strong(this, [this, order] { onNetError(order); }));
+  const auto onFailure = [this, order, idx] {
+    onNetError(order);
+    if (isShown(order)) landChanged(idx);
+  };
+  app_.request(order.requestId, {}, order.form, strong(this, onAnswer), strong(this, onFailure));
 }
 
 void FarmLandModel::replaceLands(const Value& entries, int idx) {
