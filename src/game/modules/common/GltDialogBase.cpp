@@ -36,8 +36,9 @@ void GltDialogBase::initialize() {
 
 Ref<DisplayObject> GltDialogBase::createTitle() { return make<DialogTitle>(titleStr_); }
 
+// At the art's own size: the owner's scale grows the frame as much as the dialog.
 Ref<DisplayObject> GltDialogBase::createBackground() {
-  return widgets::nineSlice("DialogBg", dialogWidth_, dialogHeight_);
+  return widgets::nineSlice("DialogBg", dialogWidth_, dialogHeight_, TextureScale::One);
 }
 
 Ref<DisplayObject> GltDialogBase::createCloseBtn() { return widgets::closeButton(); }

@@ -18,12 +18,14 @@
 #include "game/modules/common/SystemTitle.h"
 #include "game/modules/common/ToolTips.h"
 #include "game/modules/common/UIGroup.h"
+#include "game/modules/common/Widgets.h"
 #include "game/modules/common/ZuanUseConfirmDialog.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -97,6 +99,24 @@ TEST_F(WindowKitTest, TheCloseButtonClosesOneKindOfDialogAndTellsTheOwnerOfTheOt
   EXPECT_EQ(info->type, "closeDialog");
   EXPECT_EQ(info->data.as<GltDialogBase>(), reporting);
   EXPECT_TRUE(reporting->isOnStage());
+}
+
+// The hive's owners scale a whole dialog by the screen's scale; its frame must then match every other dialog's.
+TEST_F(WindowKitTest, AScaledGpuDialogHasTheFrameOfAnyDialogOfItsSize) {
+  ASSERT_NE(scale_, 1);
+  constexpr Point kAt(100, 100), kSize(400, 300);
+  const auto leftEdge = [&] {
+    const Ref<BitmapData> picture = captureStage();
+    std::vector<uint32_t> row;
+    for (int x = 90; x < 190; ++x) row.push_back(picture->getPixel32(x, toInt(kAt.y + kSize.y * scale_ / 2)));
+    return row;
+  };
+  const auto dialog = show(make<GltDialogBase>(kSize.x, kSize.y), kAt);
+  dialog->setScale(scale_);
+  const std::vector<uint32_t> scaled = leftEdge();
+  dialog->removeFromParent();
+  show(widgets::nineSlice("DialogBg", kSize.x * scale_, kSize.y * scale_), kAt);
+  EXPECT_EQ(scaled, leftEdge());
 }
 
 TEST_F(WindowKitTest, ASystemButtonReturnsToTheScaleItWasShownAt) {
