@@ -1,5 +1,7 @@
 #include "game/modules/uitools/UIToolsView.h"
 
+#include <algorithm>
+
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/app/api/IModuleMainScene.h"
@@ -18,6 +20,9 @@ constexpr double kFoldOutLeftmost = 880;
 constexpr double kVisitRowMargin = 6;
 constexpr double kVisitRowDrop = 2;
 constexpr double kGap = 10;
+// The right column is laid out for a screen at least this tall in design pixels, as a 16:9 one is. On a wider screen
+// it is lifted by what is missing, so that the open friend bar still leaves its lowest label clear.
+constexpr double kRightColumnRoom = 576;
 constexpr double kLeftColumnShare = 0.005;  // Of the screen's width.
 constexpr double kLeftColumnTop = 130;
 constexpr Point kActivityIconPlace(30, 150);
@@ -56,9 +61,10 @@ void UIToolsView::addBottomButtons() {
 }
 
 void UIToolsView::addRightColumn() {
-  const double gap = kGap * Consts::GLINT_SCREEN_SCALE;
+  const double scale = Consts::GLINT_SCREEN_SCALE;
+  const double gap = kGap * scale;
   rightColumn_ = addChild(make<gpu::Sprite>());
-  double top = gap;
+  double top = gap - std::max(0.0, kRightColumnRoom - StageInstance::height / scale) * scale;
   for (const std::string_view name : rightColumnNames()) {
     const auto icon = rightColumn_->addChild(widgets::icon(name));
     icon->setPosition(foldOut_->x(), top);

@@ -11,6 +11,7 @@
 #include "game/modules/uitools/ModuleUITools.h"
 #include "game/modules/uitools/UIToolsController.h"
 #include "game/modules/uitools/UIToolsModel.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Container.h"
 #include "runtime/gpu/Image.h"
@@ -251,6 +252,21 @@ TEST_F(HudTest, CallingOutAnAppThatIsNotInstalledOffersItsDownload) {
   play("wait 500");
   EXPECT_THAT(heard_, ElementsAre("https://www.tillora.test/pasture"));
 }
+
+class HudLayoutTest : public testing::WithParamInterface<Point>, public GameTest {
+ protected:
+  HudLayoutTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+};
+
+TEST_P(HudLayoutTest, TheOpenFriendBarLeavesTheRightColumnClear) {
+  play("include common/farm.journey\ninclude common/friend-bar.journey");
+  const Rect column = find(hud_button::kCouponShop)->getBounds(nullptr);
+  EXPECT_LE(column.bottom(), find("friendBar/WoodListBG")->getBounds(nullptr).y);
+  EXPECT_GE(find(hud_button::kShop)->getBounds(nullptr).y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125), Point(2400, 1080)));
 
 }  // namespace
 }  // namespace tillora

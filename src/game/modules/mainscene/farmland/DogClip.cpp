@@ -51,7 +51,10 @@ void DogClip::updateAnimation() {
 void DogClip::showPhiz(int index) {
   if (showingFood_) return;
   gpu::Sprite& bubble = newBubble("moodBubble");
-  const auto face = make<TextureClip>(FarmAssetsManager::getBatchTextures(TextureConsts::DOG_PHIZ_STATUS), kMoodFps);
+  // The bubble's own scale brings the face to screen size; frames at screen scale would be scaled twice, and grow
+  // past the dog on a big screen.
+  const auto frames = FarmAssetsManager::getBatchTextures(TextureConsts::DOG_PHIZ_STATUS, TextureScale::One);
+  const auto face = make<TextureClip>(frames, kMoodFps);
   bubble.addChild(face)->seekAndStop(index == -1 ? moodFrame(dog_->hours) : index);
   bubble.setScale(Consts::GLINT_SCREEN_SCALE);
   bubble.setY(-animationHeight());

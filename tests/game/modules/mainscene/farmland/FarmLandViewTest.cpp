@@ -1,6 +1,7 @@
 #include "game/modules/mainscene/farmland/FarmLandView.h"
 
 #include "game/configs/FishConfig.h"
+#include "game/gpu/SingleTexture.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/farmland/BubbleRenderer.h"
@@ -8,6 +9,8 @@
 #include "game/modules/mainscene/farmland/JumpingBubbleManager.h"
 #include "game/modules/mainscene/farmland/LandEnums.h"
 #include "game/modules/mainscene/farmland/SoilRender.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/services/texture/TextureConsts.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
@@ -147,7 +150,12 @@ TEST_F(FarmLandViewTest, TheDogShowsItsMoodUnlessItIsTellingItsFood) {
     EXPECT_EQ(DogClip::moodFrame(hours), frame);
   }
   enter();
-  play("until moodBubble 31000\nwait 3100\ntap dog\nuntil foodBubble");
+  play("until moodBubble 31000");
+  // Drawn at the screen's scale once, as the dog is, whatever the screen.
+  find("dog").as<DogClip>()->showPhiz(1);
+  const auto faces = FarmAssetsManager::getBatchTextures(TextureConsts::DOG_PHIZ_STATUS);
+  EXPECT_NEAR(find("moodBubble")->getBounds(find("dog").get()).height, faces.at(0)->height(), 1);
+  play("wait 3100\ntap dog\nuntil foodBubble");
   find("dog").as<DogClip>()->showPhiz(-1);
   EXPECT_FALSE(find("moodBubble"));
 }
