@@ -176,7 +176,7 @@ void LoginController::showFirstPanel() {
 
 void LoginController::offerLogin() {
   clearTimer(retryTimer_);
-  freshLogin_ = homeLoaded_ = false;
+  freshLogin_ = chainHasLogin_ = false;
   view_->showProgress(-1);
   view_->playCartoon();
   view_->removeReloginDialog();
@@ -270,7 +270,15 @@ void LoginController::onFirstCheck(const RequestResultEvent& answer) {
 
   // A chain that is waiting goes on with this login, without a new hand-off that would restart the count of relogins.
   const bool awaited = std::exchange(freshLogin_, false);
-  if (awaited) showLoadingState();
+  if (!awaited && chainHasLogin_) {
+    // The platform has confirmed the restored login that the chain runs on; the relogin panel would start it over.
+    if (app_.loginInfo()) copyLogin(login, *app_.loginInfo());
+    return;
+  }
+  if (awaited) {
+    showLoadingState();
+    chainHasLogin_ = true;
+  }
   handOut(login);
   if (awaited) return;
   view_->removeLoginDialog();
@@ -296,8 +304,8 @@ void LoginController::onLoginCheck(const RequestResultEvent& answer) {
   if (answer.ecode() == RequestResultEvent::ECODE_LOGIN_EXPIRED) {
     native().morvantApiLogout();
     native().morvantApiLogin();
-  } else if (answer.ok() && homeLoaded_) {
-    // A restored login is checked a second time, and the chain has got too far to start over.
+  } else if (answer.ok() && chainHasLogin_) {
+    // The chain already runs on this login, and would start over.
     view_->removeReloginDialog();
     view_->setUserPolicyVisible(false);
   } else if (answer.ok()) {
@@ -323,7 +331,10 @@ void LoginController::handOff() {
   freshLogin_ = false;
   clearTimer(reloginTimer_);
   app_.login();
-  if (const auto cached = LoginStore::cached()) return handOut(*cached);
+  if (const auto cached = LoginStore::cached()) {
+    chainHasLogin_ = true;
+    return handOut(*cached);
+  }
 
   // The account was removed during the check. The chain waits for the next one.
   logining_ = false;
@@ -371,7 +382,7 @@ void LoginController::askPicCode(const Bytes& picture) {
 // ---- Failures.
 
 void LoginController::showFailTip(const std::string& text) {
-  logining_ = homeLoaded_ = false;
+  logining_ = chainHasLogin_ = false;
   app_.hideLoading("all");
   view_->showProgress(-1);
   view_->playCartoon();
@@ -405,6 +416,7 @@ void LoginController::reloginApp() {
 void LoginController::signInAfresh() {
   clearTimer(retryTimer_);
   freshLogin_ = true;
+  chainHasLogin_ = false;
   app_.login();
   native().morvantApiLogin();
 }
@@ -438,7 +450,6 @@ void LoginController::forgetAccount() {
 
 // Once only: a set that is still loading calls back at once, and would let a restarted chain go on too early.
 void LoginController::loadSceneAtlases() {
-  homeLoaded_ = true;
   if (std::exchange(atlasesAsked_, true)) return;
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_LOAD_ASSETS);
   FarmAssetsManager::loadCommonTexture([] {

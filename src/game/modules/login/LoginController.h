@@ -99,7 +99,7 @@ class LoginController final : public IController {
   bool checkLogining_ = false;  // A login check is under way.
   bool logining_ = false;       // It has succeeded, and the chain has not heard yet.
   bool freshLogin_ = false;     // The chain is waiting for the login that reloginApp() has asked for.
-  bool homeLoaded_ = false;     // The running chain has its configuration and home data.
+  bool chainHasLogin_ = false;  // The running chain has been given a login.
   bool atlasesAsked_ = false;
   bool entering_ = false;  // The game has started behind the screen.
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "game/app/Consts.h"
@@ -129,6 +130,25 @@ TEST_F(LoginTest, UserInformationThatComesLateDoesNotStartOver) {
   nativeSays("onUserInfo");
   play("include common/loaded.journey");
   EXPECT_EQ(app().hostPlayer(), host);
+  EXPECT_EQ(app().loginInfo()->uin, "10001");
+}
+
+// The restored platform login answers while the chain runs: its check must not start the chain a second time.
+TEST_F(LoginTest, ARelaunchSignsInAndLoadsTheFarmOnce) {
+  play("include common/farm.journey");
+  std::map<std::string, std::size_t> before;
+  for (const char* path :
+       {"cgi_ios_checklogin", "corbel_run_ios.cgi", "cgi_farm_index?mod=user", "cgi_multipkg", "cgi_app_report"}) {
+    before[path] = requests(path).size();
+  }
+  const auto sentSince = [&](const std::string& path) { return requests(path).size() - before.at(path); };
+  play("restart\ninclude common/loaded.journey\nwait 5000");
+  // The relogin panel's check, and the first check of the restored platform login.
+  EXPECT_EQ(sentSince("cgi_ios_checklogin"), 2u);
+  EXPECT_EQ(sentSince("corbel_run_ios.cgi"), 1u);
+  EXPECT_EQ(sentSince("cgi_farm_index?mod=user"), 1u);
+  EXPECT_EQ(sentSince("cgi_multipkg"), 2u);  // One pair of privacy switches.
+  EXPECT_EQ(sentSince("cgi_app_report"), 1u);
   EXPECT_EQ(app().loginInfo()->uin, "10001");
 }
 
