@@ -52,7 +52,8 @@ void MineResInit::addCover() {
 
 void MineResInit::removeCover() {
   stage().gpuStage().setTouchable(true);
-  for (const Ref<DisplayObject>& piece : {Ref<DisplayObject>(black_), Ref<DisplayObject>(bar_), Ref<DisplayObject>(tip_)}) {
+  for (const Ref<DisplayObject>& piece :
+       {Ref<DisplayObject>(black_), Ref<DisplayObject>(bar_), Ref<DisplayObject>(tip_)}) {
     if (piece) piece->removeFromParent();
   }
   black_ = nullptr;
