@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 
 namespace tillora {
 
+class BitmapData;
 class Container;
 class DisplayObject;
+class MovieClip;
 class IFarmApplication;
 class RequestResultEvent;
 
@@ -251,8 +254,9 @@ class MineModel final : public Object {
   IFarmApplication& app_;
   // The visited player whose mine is on screen, put back when a visit fails.
   Value shownOthersUserData_;
-  Ref<Object> iconSheet_;
-  std::vector<std::pair<std::string, Ref<Object>>> iconBitmaps_;
+  // The item-icon sheet, made once, and its frames drawn once each.
+  Ref<MovieClip> iconSheet_;
+  std::map<std::string, Ref<BitmapData>> iconBitmaps_;
 };
 
 }  // namespace tillora

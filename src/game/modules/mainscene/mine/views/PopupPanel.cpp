@@ -17,9 +17,7 @@ void PopupPanel::initBtnEx(std::string_view name) { initBtn(&skin_->child(name))
 
 void PopupPanel::initText(std::string_view name, std::string_view text) { skin_->text(name).setText(text); }
 
-void PopupPanel::initHtmlText(std::string_view name, std::string_view markup) {
-  skin_->text(name).setHtmlText(markup);
-}
+void PopupPanel::initHtmlText(std::string_view name, std::string_view markup) { skin_->text(name).setHtmlText(markup); }
 
 void PopupPanel::setVisible(std::string_view name, bool visible) { skin_->child(name).setVisible(visible); }
 

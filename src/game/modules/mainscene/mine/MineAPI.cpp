@@ -1,0 +1,60 @@
+#include "game/modules/mainscene/mine/MineAPI.h"
+
+#include <algorithm>
+
+#include "game/modules/mainscene/mine/MineModel.h"
+
+namespace tillora {
+
+void MineAPI::initMineAPI(const Ref<MineView>& scene, const Ref<MineModel>& model) {
+  scene_ = scene;
+  model_ = model;
+}
+
+Ref<MineModel> MineAPI::getMineModel() const { return model_; }
+
+Ref<MineView> MineAPI::getMineView() const { return scene_.lock(); }
+
+void MineAPI::openMineSubWindow(const std::string& name, const std::string& /*text*/) {
+  if (!scene_) return;
+  // TODO(mine): open through the scene's opener of that name: "friends" showFriendsPanel, "worker" showWorkerPanel,
+  // "warehouse" showWarehousePanel, "breakEgg" showBreakEggPanel, "recruitment" showRecruitmentPanel, "handbook"
+  // showHandbookPanel, "progress" showProgressPanel, "mineInfo" showMineInfoPanel, "mineCar" showMineCarPanel,
+  // "selectWorker" showSelectWorkerPanel; any other name opens nothing.
+  (void)name;
+}
+
+void MineAPI::updateHostInfo(int baoshiDelta, int loveDelta) {
+  if (!scene_ || !model_ || !model_->_homeData) return;
+  const MineHomeData& home = model_->_homeData;
+  home.set("baoshi", std::max(0, home.baoshi() + baoshiDelta));
+  home.set("love", std::max(0, home.love() + loveDelta));
+  // TODO(mine): redraw the scene's heart counter, then its gem counter (refreshHeart, refreshDiamond).
+}
+
+void MineAPI::updateHostKD(int kdDelta) {
+  if (!scene_ || !model_ || !model_->_homeData || kdDelta <= 0) return;
+  const MineHomeData& home = model_->_homeData;
+  home.set("kd", std::max(0, home.kd() + kdDelta));
+  // TODO(mine): redraw the scene's ingot counter (refreshKuangDing).
+}
+
+int MineAPI::getHostLove() const { return model_ ? model_->_homeData.love() : 0; }
+
+int MineAPI::getHostBaoShi() const { return model_ ? model_->_homeData.baoshi() : 0; }
+
+int MineAPI::getWarehouseEmptyGrid() const {
+  if (!model_ || !model_->_homeData) return 0;
+  return model_->_homeData.max_rep() - model_->getWarehouseItemNum();
+}
+
+bool MineAPI::hasWorkerEmptyGrid() const {
+  if (!model_ || !model_->_homeData) return false;
+  return static_cast<int>(model_->_homeData.miner().size()) < model_->_homeData.max_miner();
+}
+
+void MineAPI::updateWarehouse() {
+  if (model_ && model_->_homeData) model_->loadHomePage();
+}
+
+}  // namespace tillora
