@@ -60,7 +60,7 @@ void AttributeMinerListPanel::drawPage(int page) {
   if (!view_) return;
   page_ = page;
   for (int row = 0; row < ROWS; ++row) {
-    auto& item = view_->clip("item" + toText(row));
+    auto& item = view_->child<Container>("item" + toText(row));
     const size_t index = static_cast<size_t>(page * ROWS + row);
     if (index >= miners_.size()) {
       item.setVisible(false);

@@ -512,7 +512,8 @@ void MineView::showTips() {
   bool harvestable = false;
   for (const MinerRecord& miner : home.miners()) harvestable = harvestable || miner.output() > 0;
   if (auto progress = _UILayer->getChildByName("progressBtn")) {
-    setTip("progressTip", harvestable, progress.get(), {-kTipInset * 2 * _scale, 0});
+    setTip("progressTip", harvestable, progress.get(),
+           {progress->width() - kTipInset * 1.5 * _scale, -kTipInset * 0.4 * _scale});
   }
 
   auto has = [this](const Xml& row, std::initializer_list<int> items) {
