@@ -476,6 +476,234 @@ Value harvest(Call& call) {
   return ok({{"tips", ""}});
 }
 
+// A speed-up card ends a stint at once, with the whole stint's ore.
+Value speedUp(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value miner = mine.miner(call.integer("id"));
+  if (!miner.isMap() || num(miner, "b_t") == 0) throw Refusal("这个矿工没有在开采", kCannotWork);
+  if (mine.state()["jia_su"].toInt() < 1) throw Refusal("加速卡不足", ecode::kCannotAfford);
+  mine.add("jia_su", -1);
+  mine.finish(miner, num(miner, "power") * kMinute);
+  mine.save();
+  return ok();
+}
+
+// The visitors' fees go into the warehouse.
+Value collectFees(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  int fees = 0;
+  for (const Value& fee : mine.state()["bag"].values()) fees += fee["num"].toInt();
+  if (fees == 0) throw Refusal("矿车里没有东西");
+  if (warehouseCount(mine.state()) + fees > mine.state()["max_rep"].toInt()) {
+    throw Refusal("您的仓库容量不足，请升级仓库", kWarehouseFull);
+  }
+  for (const Value& fee : mine.state()["bag"].values()) addItem(mine.state(), fee["id"].toInt(), fee["num"].toInt());
+  mine.state().set("bag", Value::list());
+  mine.save();
+  return ok();
+}
+
+// A duel for an occupied pit of another mine: the higher rank wins, helped by a pick (106 a tenth, 107 three tenths).
+Value duel(Call& call) {
+  const Player& player = call.player();
+  const int index = call.integer("index", 2, kPits);
+  const int id = call.integer("id");
+  const int tool = call.integer("tid", 0, 107);
+  const bool safe = call.integer("safe", 0, 1) == 1;
+  std::optional<Player> ownerPlayer = Player::byUin(call.world, call.number("fuin"));
+  if (!ownerPlayer || *ownerPlayer == player) throw Refusal("没有找到这座矿山", kNoMine);
+  const Mine own = readMine(call, player);
+  const Mine host = readMine(call, *ownerPlayer);
+  const Value pit = host.pit(index);
+  if (!pit.isMap() || num(pit, "uin") == 0) throw Refusal("这个矿坑没有人在开采", kCannotDuel);
+  if (num(pit, "uin") == player.uin()) throw Refusal("不能赶走自己的矿工", kCannotDuel);
+  if (pit["safe"].toInt() == 1) throw Refusal("安全卡生效中", kCannotDuel);
+  const int rate = pit["pk_rate"].toInt() < 0 ? kPkRate : pit["pk_rate"].toInt();
+  if ((call.world.now - num(pit, "b_t")) / kMinute * 100 <= num(pit, "power") * rate) {
+    throw Refusal("现在还不能赶走他", kCannotDuel);
+  }
+  const Value miner = own.miner(id);
+  if (!miner.isMap() || num(miner, "b_t") != 0 || num(miner, "output") != 0 || num(miner, "dispatch_t") != 0) {
+    throw Refusal("这个矿工正在忙", kCannotWork);
+  }
+  if (own.state()["pk_num"].toInt() < 1) throw Refusal("今天的赶走次数已经用完了", ecode::kCannotAfford);
+  if (tool != 0) {
+    if (tool != 106 && tool != 107) throw Refusal("没有这件道具", ecode::kMalformed);
+    const Value row = find(own.state()["rep"], "id", tool);
+    if (!row.isMap() || row["num"].toInt() < 1) throw Refusal("道具不足", ecode::kCannotAfford);
+    row.set("num", row["num"].toInt() - 1);
+  }
+  if (safe) {
+    if (own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);
+    own.add("safe_card", -1);
+  }
+  own.add("pk_num", -1);
+  const double bonus = tool == 107 ? 1.3 : tool == 106 ? 1.1 : 1.0;
+  const bool won = miner["pk"].toNumber() * bonus >= pit["pk"].toNumber();
+  if (won) {
+    const int64_t enemy = num(pit, "uin");
+    if (std::optional<Player> loser = Player::byUin(call.world, enemy); loser && !loser->isPlayedByService()) {
+      const Mine theirs(*loser);
+      if (const Value chased = theirs.miner(pit["m_id"].toInt()); chased.isMap() && num(chased, "b_t") != 0) {
+        const int64_t worked = call.world.now - num(chased, "b_t");
+        chased.set("output", yield(call.world, chased, chased["f_lv"].toInt(), worked)).set("b_t", 0);
+        chased.set("s_output", 0).set("xiyou_output", 0).set("pk_work_sec", worked);
+        chased.set("pk_enemy_uin", player.uin()).set("pk_enemy_nick", player.name()).set("pk_mine_index", index);
+        theirs.save();
+      }
+    }
+    miner.set("b_t", call.world.now).set("f_uin", ownerPlayer->uin()).set("f_index", index);
+    miner.set("f_lv", host.level()).set("userName", ownerPlayer->name());
+    miner.set("out_id", rollOre(call.world, host.level()));
+    occupyPit(pit, miner, player.uin(), player.name(), call.world.now, safe ? 1 : 0);
+    host.save();
+  }
+  own.save();
+  return ok({{"pk", won ? 1 : 0}});
+}
+
+// The friends who have a mine, with the search condition as the lowest level.
+Value friendMines(Call& call) {
+  const Mine own = readMine(call, call.player());
+  const int lowest = own.state()["lv_limit"].toInt();
+  Value list = Value::list();
+  for (const Player& friendOf : call.player().friends()) {
+    const Mine mine(friendOf);
+    if (!mine.exists() || mine.level() < lowest) continue;
+    list.push(Value::map({{"uin", friendOf.uin()}, {"userName", friendOf.name()}, {"lv", mine.level()}}));
+  }
+  return ok({{"userlist", list}});
+}
+
+// The player and the friends with mines, by what they mined.
+Value ranking(Call& call) {
+  std::vector<Value> rows;
+  std::vector<Player> players = call.player().friends();
+  players.push_back(call.player());
+  for (const Player& one : players) {
+    const Mine mine(one);
+    if (!mine.exists()) continue;
+    rows.push_back(Value::map({{"uin", one.uin()}, {"name", one.name()}, {"score", mine.state()["sum_harvest"]}}));
+  }
+  std::ranges::stable_sort(rows, std::greater{}, [](const Value& row) { return row["score"].toInt64(); });
+  return ok({{"rank", Value::list({rows.begin(), rows.end()})}});
+}
+
+Value setting(Call& call, const char* field, int value) {
+  const Mine mine = readMine(call, call.player());
+  mine.state().set(field, value);
+  mine.save();
+  return ok();
+}
+
+Value searchCondition(Call& call) { return setting(call, "lv_limit", call.integer("id", 0, 11)); }
+Value starLimit(Call& call) { return setting(call, "star_limit", call.integer("star", 1, 5)); }
+Value friendLimit(Call& call) { return setting(call, "friend_limit", call.integer("id", 0, 1)); }
+
+// The grid cell of a three-, four- or five-star miner, for one of the cell's prices.
+Value unlockCell(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int minerId = call.integer("minerid");
+  const int gridId = call.integer("id", 1);
+  const int currency = call.integer("toolType", 0, 3);
+  const Value miner = mine.miner(minerId);
+  if (!miner.isMap()) throw Refusal("没有这个矿工");
+  static constexpr const char* kGrids[] = {"threeStar", "fourStar", "fiveStar"};
+  const int star = miner["star"].toInt();
+  if (star < 3 || star > 5) throw Refusal("只有三星到五星的矿工可以螺旋培养");
+  Xml cell;
+  for (const Xml& config : call.world.catalog.cooperative().child("miner_attribute_configlist").children()) {
+    for (const Xml& candidate : config.children(kGrids[star - 3])) {
+      if (candidate.value("gridIdx").toInt() == gridId) cell = candidate;
+    }
+  }
+  if (!cell) throw Refusal("没有这个格子");
+  if (!miner["attrData"].isList()) miner.set("attrData", Value::list());
+  if (find(miner["attrData"], "gridId", gridId).isMap()) throw Refusal("这个格子已经解锁了");
+  const std::vector<int64_t> tools = numberList(cell.attribute("unLockToolList"));
+  const std::vector<int64_t> costs = numberList(cell.attribute("unLockCost"));
+  const auto option = std::ranges::find(tools, currency);
+  if (option == tools.end() || static_cast<size_t>(option - tools.begin()) >= costs.size()) {
+    throw Refusal("不能用这种货币解锁", ecode::kMalformed);
+  }
+  const int64_t price = costs[option - tools.begin()];
+  const auto pay = [&](const char* field) {
+    if (num(mine.state(), field) < price) throw Refusal("货币不足", ecode::kCannotAfford);
+    mine.add(field, -price);
+  };
+  if (currency == 0) {
+    const Value row = find(mine.state()["rep"], "id", 1000 + minerId);
+    if (!row.isMap() || num(row, "num") < price) throw Refusal("矿工碎片不足", ecode::kCannotAfford);
+    row.set("num", num(row, "num") - price);
+  } else if (currency == 1) {
+    call.player().spend(Currency::Diamonds, price);
+  } else {
+    pay(currency == 2 ? "baoshi" : "cb_coin");
+  }
+  miner["attrData"].push(Value::map({{"gridId", gridId}}));
+  mine.save();
+  return ok();
+}
+
+// Coupons of either colour, or speed-up cards, for star diamonds.
+Value buyGoods(Call& call) {
+  static constexpr struct {
+    const char* field;
+    int price;
+  } kGoods[] = {{"piece_a", 10}, {"piece_b", 20}, {"jia_su", 8}};
+  const int type = call.integer("type", 1, 3);
+  const int count = call.integer("num", 1, 99);
+  const Mine mine = readMine(call, call.player());
+  call.player().spend(Currency::Diamonds, int64_t{count} * kGoods[type - 1].price);
+  mine.add(kGoods[type - 1].field, count);
+  mine.save();
+  return ok({{"count", mine.state()[kGoods[type - 1].field]}});
+}
+
+// Dismissing a miner, or with `type` 1 keeping it in the miner house.
+Value dismiss(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int id = call.integer("id");
+  Value::List& miners = mine.state()["miner"].items();
+  const auto found = std::ranges::find_if(miners, [id](const Value& miner) { return miner["id"].toInt() == id; });
+  if (found == miners.end()) throw Refusal("没有这个矿工");
+  if (num(*found, "b_t") != 0 || num(*found, "output") != 0 || num(*found, "dispatch_t") != 0) {
+    throw Refusal("这个矿工正在忙", kCannotWork);
+  }
+  if (call.has("type") && call.integer("type", 0, 1) == 1) {
+    if (!mine.state()["house"].isList()) mine.state().set("house", Value::list());
+    mine.state()["house"].push(found->clone().set("stamp", call.world.now));
+  }
+  miners.erase(found);
+  mine.save();
+  return ok();
+}
+
+Value minerHouse(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value house = mine.state()["house"];
+  return ok({{"houseList", house.isList() ? house.clone() : Value::list()}});
+}
+
+Value releaseMiner(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int id = call.integer("id");
+  if (!mine.state()["house"].isList()) throw Refusal("矿工小屋里没有这个矿工");
+  Value::List& house = mine.state()["house"].items();
+  const auto found = std::ranges::find_if(house, [id](const Value& miner) { return miner["id"].toInt() == id; });
+  if (found == house.end()) throw Refusal("矿工小屋里没有这个矿工");
+  if (mine.miner(id).isMap()) throw Refusal("已经有这个矿工了");
+  if (static_cast<int>(mine.state()["miner"].size()) >= mine.state()["max_miner"].toInt()) {
+    throw Refusal("您的矿工编制已满，请扩充编制或解雇矿工");
+  }
+  Value back = *found;
+  back.remove("stamp");
+  mine.state()["miner"].push(back);
+  house.erase(found);
+  mine.save();
+  return ok();
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -500,7 +728,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}}) addItem(mine, id, count);
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 20).set("jia_su", 2).set("safe_card", 2);
-  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120);
+  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   player.setRecord("mine", mine);
 }
@@ -510,7 +738,20 @@ const Feature kFeature({
     .routes = {{"/cgi-bin/cgi_ios_mine?act=index", index},
                {"/cgi-bin/cgi_ios_mine?act=reg", repair},
                {"/cgi-bin/cgi_ios_mine?act=work", work},
-               {"/cgi-bin/cgi_ios_mine?act=harvest", harvest}},
+               {"/cgi-bin/cgi_ios_mine?act=harvest", harvest},
+               {"/cgi-bin/cgi_ios_mine?act=js", speedUp},
+               {"/cgi-bin/cgi_ios_mine?act=collect", collectFees},
+               {"/cgi-bin/cgi_ios_mine?act=pk", duel},
+               {"/cgi-bin/cgi_ios_mine?act=flist", friendMines},
+               {"/cgi-bin/cgi_ios_mine?act=rank", ranking},
+               {"/cgi-bin/cgi_ios_mine?act=set", searchCondition},
+               {"/cgi-bin/cgi_ios_mine?act=starlimit", starLimit},
+               {"/cgi-bin/cgi_ios_mine?act=friendLimit", friendLimit},
+               {"/cgi-bin/cgi_ios_mine?act=buyTool", buyGoods},
+               {"/cgi-bin/cgi_ios_mine?act=fire", dismiss},
+               {"/cgi-bin/cgi_ios_mine?act=MineHouse", minerHouse},
+               {"/cgi-bin/cgi_ios_mine?act=releaseMine", releaseMiner},
+               {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,
 });
