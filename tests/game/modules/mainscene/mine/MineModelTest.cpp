@@ -2,12 +2,15 @@
 
 #include "game/configs/Addon.h"
 #include "game/configs/CooperativeInfo.h"
+#include "game/modules/business/DynamicNativeIcon.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/BitmapData.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -316,6 +319,19 @@ TEST_F(MineModelTest, TheFacadePatchesWithinBounds) {
   // Without a scene the facade changes nothing.
   facade->updateHostInfo(-5, 0);
   EXPECT_EQ(model_->_homeData.baoshi(), 3);
+}
+
+TEST_F(MineModelTest, ItemIconsComeFromTheSheetOrTheShop) {
+  const auto pictureOf = [](const Ref<DisplayObject>& icon) {
+    return icon.as<Container>()->getChildAt(0).as<Bitmap>()->bitmapData();
+  };
+  const Ref<DisplayObject> book = model_->createItemIcon(111, 18, 40);
+  const Ref<BitmapData> drawn = pictureOf(book);
+  ASSERT_TRUE(drawn);
+  EXPECT_GT(drawn->width(), 0);
+  EXPECT_EQ(pictureOf(model_->createItemIcon(111, 18, 80)), drawn);  // Drawn once, shared.
+  EXPECT_NE(pictureOf(model_->createItemIcon(110, 2, 40)), drawn);
+  EXPECT_TRUE(model_->createItemIcon(111, 5, 40).as<DynamicNativeIcon>());
 }
 
 // ---- Requests.
