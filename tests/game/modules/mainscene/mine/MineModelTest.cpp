@@ -459,6 +459,35 @@ TEST_F(MineModelTest, ConfirmedActionsPatchTheModel) {
   EXPECT_TRUE(showing("使用成功，寻宝训练经验+3。"));
 }
 
+TEST_F(MineModelTest, SomeWrappersReportEveryFailure) {
+  std::vector<Value> errors;
+  answer("cgi_distant_mine", R"({"ecode":-3,"direction":"药水已售罄"})");
+  model_->requestBuyBlood(
+      2, [](int, const Value&) { FAIL(); }, [&](const Value& error) { errors.push_back(error); });
+  settle();
+  drop("cgi_distant_mine");
+  model_->requestBuyBlood(
+      2, [](int, const Value&) { FAIL(); }, [&](const Value& error) { errors.push_back(error); });
+  settle();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0]["direction"], Value("药水已售罄"));
+  EXPECT_FALSE(showing("药水已售罄"));
+  EXPECT_GT(errors[1]["errorType"].toInt(), 0);
+  EXPECT_FALSE(errors[1].has("direction"));
+
+  int ended = 0;
+  const EquipItem hat = model_->getEquipByIndex(0);
+  const MinerRecord miner = model_->getMinerInfo(8);
+  answer("cgi_equip_mine", R"({"ecode":-1,"direction":"材料不足"})");
+  model_->qiangHuaShengXingRequest(1, hat, miner, {}, [&] { ++ended; });
+  settle();
+  drop("cgi_equip_mine");
+  model_->qiangHuaShengXingRequest(1, hat, miner, {}, [&] { ++ended; });
+  settle();
+  EXPECT_EQ(ended, 2);
+  EXPECT_TRUE(showing("材料不足"));
+}
+
 TEST_F(MineModelTest, ADissolvedTeamIsAskedForAgain) {
   int asked = 0;
   answerWith("act=index", [&asked](const server::Request&) {
