@@ -11,6 +11,7 @@ namespace tillora {
 class BackgroundController;
 class FarmLandController;
 class HiveController;
+class MineController;
 class LandUpgradeCtrller;
 class NPCController;
 class PoolController;
@@ -76,6 +77,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<NPCController> npc_;
   Ref<FarmLandController> farmland_;
   Ref<HiveController> hive_;
+  Ref<MineController> mine_;  // Destroying the module leaves a mine that is being entered alone.
   Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.

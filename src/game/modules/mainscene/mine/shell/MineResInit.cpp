@@ -18,7 +18,6 @@
 namespace tillora {
 namespace {
 
-constexpr char kMineMusic[] = "res/mine/sounds/bgm.mp3";
 constexpr char kFarmMusic[] = "res/music/main.mp3";
 constexpr char kFarmNightMusic[] = "res/music/main_night.mp3";
 constexpr char kTip[] = "加载不消耗网络流量,请放心使用!";
