@@ -1,8 +1,10 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
 
 namespace tillora {
 
@@ -16,12 +18,15 @@ Ref<MineModel> MineAPI::getMineModel() const { return model_; }
 Ref<MineView> MineAPI::getMineView() const { return scene_.lock(); }
 
 void MineAPI::openMineSubWindow(const std::string& name, const std::string& /*text*/) {
-  if (!scene_) return;
-  // TODO(mine): open through the scene's opener of that name: "friends" showFriendsPanel, "worker" showWorkerPanel,
-  // "warehouse" showWarehousePanel, "breakEgg" showBreakEggPanel, "recruitment" showRecruitmentPanel, "handbook"
-  // showHandbookPanel, "progress" showProgressPanel, "mineInfo" showMineInfoPanel, "mineCar" showMineCarPanel,
-  // "selectWorker" showSelectWorkerPanel; any other name opens nothing.
-  (void)name;
+  const Ref<MineView> scene = scene_.lock();
+  if (!scene) return;
+  static const std::map<std::string, void (MineView::*)(), std::less<>> kOpeners = {
+      {"friends", &MineView::showFriendsPanel},         {"worker", &MineView::showWorkerPanel},
+      {"warehouse", &MineView::showWarehousePanel},     {"breakEgg", &MineView::showBreakEggPanel},
+      {"recruitment", &MineView::showRecruitmentPanel}, {"handbook", &MineView::showHandbookPanel},
+      {"progress", &MineView::showProgressPanel},       {"mineInfo", &MineView::showMineInfoPanel},
+      {"mineCar", &MineView::showMineCarPanel},         {"selectWorker", &MineView::showSelectWorkerPanel}};
+  if (const auto opener = kOpeners.find(name); opener != kOpeners.end()) (scene.get()->*opener->second)();
 }
 
 void MineAPI::updateHostInfo(int baoshiDelta, int loveDelta) {
@@ -29,14 +34,16 @@ void MineAPI::updateHostInfo(int baoshiDelta, int loveDelta) {
   const MineHomeData& home = model_->_homeData;
   home.set("baoshi", std::max(0, home.baoshi() + baoshiDelta));
   home.set("love", std::max(0, home.love() + loveDelta));
-  // TODO(mine): redraw the scene's heart counter, then its gem counter (refreshHeart, refreshDiamond).
+  const Ref<MineView> scene = scene_.lock();
+  scene->refreshHeart();
+  scene->refreshDiamond();
 }
 
 void MineAPI::updateHostKD(int kdDelta) {
   if (!scene_ || !model_ || !model_->_homeData || kdDelta <= 0) return;
   const MineHomeData& home = model_->_homeData;
   home.set("kd", std::max(0, home.kd() + kdDelta));
-  // TODO(mine): redraw the scene's ingot counter (refreshKuangDing).
+  scene_.lock()->refreshKuangDing();
 }
 
 int MineAPI::getHostLove() const { return model_ ? model_->_homeData.love() : 0; }
