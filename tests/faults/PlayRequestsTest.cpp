@@ -142,6 +142,8 @@ const Case kCases[] = {
     {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+    // A mine that does not load keeps the player on the farm.
+    {"MineHome", "cgi_ios_mine?act=index", "until mine_entrance; tap mineEntrance", {"", kReason, ""}},
 };
 // clang-format on
 

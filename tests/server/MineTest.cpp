@@ -208,5 +208,45 @@ TEST_F(MineRules, FriendsMinesAreListedAndRanked) {
   for (size_t i = 1; i < rank.size(); ++i) EXPECT_GE(rank[i - 1]["score"].toInt(), rank[i]["score"].toInt());
 }
 
+TEST_F(MineRules, TheConfigurationKeepsTheLimitsThatTheGameReliesOn) {
+  withPlayer([](const Player& player) {
+    const Catalog& catalog = player.world().catalog;
+    const Xml cfg = catalog.addon().child("mineCfg");
+    int furnace = 0;
+    for (const Xml& row : cfg.child("mine_ronglian").children("rl"))
+      furnace = std::max(furnace, row.value("level").toInt());
+    EXPECT_GE(furnace, 1);
+    EXPECT_LE(furnace, 12);
+    EXPECT_GE(catalog.addon().child("equipSystemMaxLingQi").value("num").toInt(), 200);
+    for (const auto& [building, step] : {std::pair{"warehouse", 30}, {"woodenbox", 5}}) {
+      const std::vector<Xml> rows = cfg.child(building).children("upgrade");
+      ASSERT_FALSE(rows.empty()) << building;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value("capacity").toInt(), step * int(i + 1)) << building << " " << i;
+      }
+    }
+    // Every miner type has its pictures, and every level its chances.
+    for (const Xml& type : cfg.child("minerlist").children()) {
+      EXPECT_TRUE(cfg.child("minerImgs").childWhere("img", "id", type.attribute("id"))) << type.attribute("id");
+    }
+    for (const Xml& level : cfg.child("mineUpgrade").children()) {
+      int chances = 0;
+      for (int ore = 1; ore <= 5; ++ore) chances += level.value("ks" + std::to_string(ore)).toInt();
+      EXPECT_EQ(chances, 100) << level.attribute("level");
+    }
+
+    const Xml grids = catalog.cooperative().child("miner_attribute_configlist").child("miner_attribute_config");
+    for (const char* star : {"threeStar", "fourStar", "fiveStar"}) {
+      const std::vector<Xml> cells = grids.children(star);
+      EXPECT_GE(cells.size(), 14u) << star;
+      EXPECT_EQ(cells.size() % 7, 0u) << star;
+      for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].value("gridIdx").toInt(), int(i + 1));
+        EXPECT_EQ(cells[i].value("attributeType").toInt() == 3, i % 7 == 6) << star << " " << i;
+      }
+    }
+  });
+}
+
 }  // namespace
 }  // namespace tillora::server

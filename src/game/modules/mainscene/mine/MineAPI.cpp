@@ -1,8 +1,7 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
+#include <map>
 
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -21,15 +20,13 @@ Ref<MineView> MineAPI::getMineView() const { return scene_.lock(); }
 void MineAPI::openMineSubWindow(const std::string& name, const std::string& /*text*/) {
   const Ref<MineView> scene = scene_.lock();
   if (!scene) return;
-  static const std::pair<std::string_view, void (MineView::*)()> kOpeners[] = {
+  static const std::map<std::string, void (MineView::*)(), std::less<>> kOpeners = {
       {"friends", &MineView::showFriendsPanel},         {"worker", &MineView::showWorkerPanel},
       {"warehouse", &MineView::showWarehousePanel},     {"breakEgg", &MineView::showBreakEggPanel},
       {"recruitment", &MineView::showRecruitmentPanel}, {"handbook", &MineView::showHandbookPanel},
       {"progress", &MineView::showProgressPanel},       {"mineInfo", &MineView::showMineInfoPanel},
       {"mineCar", &MineView::showMineCarPanel},         {"selectWorker", &MineView::showSelectWorkerPanel}};
-  for (const auto& [window, open] : kOpeners) {
-    if (window == name) return (scene.get()->*open)();
-  }
+  if (const auto opener = kOpeners.find(name); opener != kOpeners.end()) (scene.get()->*opener->second)();
 }
 
 void MineAPI::updateHostInfo(int baoshiDelta, int loveDelta) {
@@ -37,17 +34,16 @@ void MineAPI::updateHostInfo(int baoshiDelta, int loveDelta) {
   const MineHomeData& home = model_->_homeData;
   home.set("baoshi", std::max(0, home.baoshi() + baoshiDelta));
   home.set("love", std::max(0, home.love() + loveDelta));
-  if (const Ref<MineView> scene = scene_.lock()) {
-    scene->refreshHeart();
-    scene->refreshDiamond();
-  }
+  const Ref<MineView> scene = scene_.lock();
+  scene->refreshHeart();
+  scene->refreshDiamond();
 }
 
 void MineAPI::updateHostKD(int kdDelta) {
   if (!scene_ || !model_ || !model_->_homeData || kdDelta <= 0) return;
   const MineHomeData& home = model_->_homeData;
   home.set("kd", std::max(0, home.kd() + kdDelta));
-  if (const Ref<MineView> scene = scene_.lock()) scene->refreshKuangDing();
+  scene_.lock()->refreshKuangDing();
 }
 
 int MineAPI::getHostLove() const { return model_ ? model_->_homeData.love() : 0; }

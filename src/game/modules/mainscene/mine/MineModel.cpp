@@ -346,7 +346,7 @@ Ref<DisplayObject> MineModel::createItemIcon(int p_itemtype, int p_itemid, int p
 // ---- The common sequence.
 
 void MineModel::send(int requestId, Value query, Value form, Callback<const RequestResultEvent&> onAnswer,
-                     Callback<> onLost) {
+                     Callback<const RequestErrorEvent&> onLost) {
   app_.showLoading(0, 0, true);
   app_.request(requestId, query, form,
                strong(this,
@@ -354,9 +354,9 @@ void MineModel::send(int requestId, Value query, Value form, Callback<const Requ
                         app_.hideLoading();
                         notify(onAnswer, answer);
                       }),
-               strong(this, [this, onLost = std::move(onLost)] {
+               strong(this, [this, onLost = std::move(onLost)](const RequestErrorEvent& failure) {
                  app_.hideLoading();
-                 notify(onLost);
+                 notify(onLost, failure);
                }));
 }
 
@@ -390,7 +390,7 @@ void MineModel::loadHomePage(Callback<> onComplete) {
 
 void MineModel::gotoOthersMine(uint32_t uin, Callback<> onComplete) {
   const Value previous = shownOthersUserData_;
-  const auto restore = [this, previous] { _othersUserData = previous; };
+  const auto restore = [this, previous](auto&&...) { _othersUserData = previous; };
   send(
       RequestRefs::CMD_MINE_HOME, Value::map({{"fuin", uin}}), {},
       [this, uin, onComplete, restore](const RequestResultEvent& answer) {
@@ -919,8 +919,8 @@ void MineModel::requestBuyBlood(int type, Callback<int, const Value&> onComplete
         if (succeeded(answer)) return notify(onComplete, type, answer.data);
         notify(onError, answer.data);
       },
-      [onError] {
-        notify(onError, Value::map({{"errorType", RequestError::HTTP_ERR_IOERROR}, {"errorContext", ""}}));
+      [onError](const RequestErrorEvent& failure) {
+        notify(onError, Value::map({{"errorType", failure.errorType}, {"errorContext", failure.errorContext}}));
       });
 }
 
@@ -953,7 +953,7 @@ void MineModel::qiangHuaShengXingRequest(int type, const EquipItem& equipObj, co
         showFailure(answer.data, Failure::Direction);
         notify(onFailed);
       },
-      onFailed);
+      [onFailed](const RequestErrorEvent&) { notify(onFailed); });
 }
 
 void MineModel::checkLuckyPlayerRequest(Answer onComplete) {

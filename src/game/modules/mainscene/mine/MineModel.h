@@ -26,6 +26,7 @@ class Container;
 class DisplayObject;
 class MovieClip;
 class IFarmApplication;
+class RequestErrorEvent;
 class RequestResultEvent;
 
 class MineModel final : public Object {
@@ -244,7 +245,7 @@ class MineModel final : public Object {
   enum class Failure { Direction, NetworkError };
   // Shows the indicator and sends; `onAnswer` gets every answer, `onLost` a transport failure.
   void send(int requestId, Value query, Value form, Callback<const RequestResultEvent&> onAnswer,
-            Callback<> onLost = {});
+            Callback<const RequestErrorEvent&> onLost = {});
   // The common sequence: `onOk` on `ecode` 0, else the failure text.
   void call(int requestId, Value query, Value form, Failure failure, Answer onOk);
   void showFailure(const Value& answer, Failure failure) const;

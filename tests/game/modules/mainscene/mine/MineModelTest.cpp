@@ -2,12 +2,15 @@
 
 #include "game/configs/Addon.h"
 #include "game/configs/CooperativeInfo.h"
+#include "game/modules/business/DynamicNativeIcon.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/BitmapData.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -318,6 +321,19 @@ TEST_F(MineModelTest, TheFacadePatchesWithinBounds) {
   EXPECT_EQ(model_->_homeData.baoshi(), 3);
 }
 
+TEST_F(MineModelTest, ItemIconsComeFromTheSheetOrTheShop) {
+  const auto pictureOf = [](const Ref<DisplayObject>& icon) {
+    return icon.as<Container>()->getChildAt(0).as<Bitmap>()->bitmapData();
+  };
+  const Ref<DisplayObject> book = model_->createItemIcon(111, 18, 40);
+  const Ref<BitmapData> drawn = pictureOf(book);
+  ASSERT_TRUE(drawn);
+  EXPECT_GT(drawn->width(), 0);
+  EXPECT_EQ(pictureOf(model_->createItemIcon(111, 18, 80)), drawn);  // Drawn once, shared.
+  EXPECT_NE(pictureOf(model_->createItemIcon(110, 2, 40)), drawn);
+  EXPECT_TRUE(model_->createItemIcon(111, 5, 40).as<DynamicNativeIcon>());
+}
+
 // ---- Requests.
 
 TEST_F(MineModelTest, AFailedVisitKeepsTheMineOnScreen) {
@@ -441,6 +457,35 @@ TEST_F(MineModelTest, ConfirmedActionsPatchTheModel) {
   settle();
   EXPECT_EQ(miner.ex(2), 8);
   EXPECT_TRUE(showing("使用成功，寻宝训练经验+3。"));
+}
+
+TEST_F(MineModelTest, SomeWrappersReportEveryFailure) {
+  std::vector<Value> errors;
+  answer("cgi_distant_mine", R"({"ecode":-3,"direction":"药水已售罄"})");
+  model_->requestBuyBlood(
+      2, [](int, const Value&) { FAIL(); }, [&](const Value& error) { errors.push_back(error); });
+  settle();
+  drop("cgi_distant_mine");
+  model_->requestBuyBlood(
+      2, [](int, const Value&) { FAIL(); }, [&](const Value& error) { errors.push_back(error); });
+  settle();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0]["direction"], Value("药水已售罄"));
+  EXPECT_FALSE(showing("药水已售罄"));
+  EXPECT_GT(errors[1]["errorType"].toInt(), 0);
+  EXPECT_FALSE(errors[1].has("direction"));
+
+  int ended = 0;
+  const EquipItem hat = model_->getEquipByIndex(0);
+  const MinerRecord miner = model_->getMinerInfo(8);
+  answer("cgi_equip_mine", R"({"ecode":-1,"direction":"材料不足"})");
+  model_->qiangHuaShengXingRequest(1, hat, miner, {}, [&] { ++ended; });
+  settle();
+  drop("cgi_equip_mine");
+  model_->qiangHuaShengXingRequest(1, hat, miner, {}, [&] { ++ended; });
+  settle();
+  EXPECT_EQ(ended, 2);
+  EXPECT_TRUE(showing("材料不足"));
 }
 
 TEST_F(MineModelTest, ADissolvedTeamIsAskedForAgain) {
