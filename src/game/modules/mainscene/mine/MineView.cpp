@@ -3,6 +3,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/app/Consts.h"
@@ -516,10 +517,10 @@ void MineView::showTips() {
            {progress->width() - kTipInset * 1.5 * _scale, -kTipInset * 0.4 * _scale});
   }
 
-  auto has = [this](const Xml& row, std::initializer_list<int> items) {
-    int n = 1;
-    for (const int item : items) {
-      if (_mineModel->getItemNum(item) < row.value("item" + toText(n++) + "Num").toInt()) return false;
+  auto has = [this](const Xml& row, std::array<int, 3> items) {
+    constexpr const char* kNeeds[] = {"item1Num", "item2Num", "item3Num"};
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (_mineModel->getItemNum(items[i]) < row.value(kNeeds[i]).toInt()) return false;
     }
     return true;
   };

@@ -205,6 +205,8 @@ class MineView final : public EventDispatcher {
   bool _hasSearchOthersMine = false;
   std::string _sortFunc = "busy";
   Ref<Timer> _timer;
+  Ref<GlintImageTextField> _costHeartTxt;  // The latest heart cost; each has its own animation.
+  Weak<Object> _costHeartEffect;
   int _myWarehouseImgIndex = 0;
   int _myMinecarImgIndex = 0;
   Ref<PlayerInfoPanel> infoPanel;

@@ -318,13 +318,14 @@ void MineView::playHeartCostAnimation() {
   if (!heartVisual_) return;
   const Rect counter = heartVisual_->bounds();
   const GlowFilter glow{.color = 0xFFFFFF, .blurX = 4, .blurY = 4, .strength = 8};
-  auto text = _UILayer->addChild(makeLabel(kHeartCostSize, 0xFF0000, {glow}));
-  text->setName("heartCost");
-  text->setText("-1");
-  text->setPosition(counter.x + counter.width * 0.55, counter.y + counter.height * 0.28);
-  const Weak<GlintImageTextField> weakText(text);
-  tween(text, kHeartCostSeconds).y(counter.y).alpha(0).onComplete([weakText] {
-    if (auto gone = weakText.lock()) gone->removeFromParent(true);
+  _costHeartTxt = _UILayer->addChild(makeLabel(kHeartCostSize, 0xFF0000, {glow}));
+  _costHeartTxt->setName("heartCost");
+  _costHeartTxt->setText("-1");
+  _costHeartTxt->setPosition(counter.x + counter.width * 0.55, counter.y + counter.height * 0.28);
+  // Each text goes with its own animation.
+  const Weak<GlintImageTextField> text(_costHeartTxt);
+  _costHeartEffect = &tween(_costHeartTxt, kHeartCostSeconds).y(counter.y).alpha(0).onComplete([text] {
+    if (auto gone = text.lock()) gone->removeFromParent(true);
   });
 }
 
@@ -406,9 +407,13 @@ void MineView::showLeaderboardPanel() {
 void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  (void)answer;
-  // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) when the answer's `isJoin` is 0,
-  // else CooperativeMainPanel (this scene, app, model), as a native modal pop-up removed on "closePanel".
+  if (answer["isJoin"].toInt() == 0) {
+    // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) as a native modal pop-up and
+    // remove it on "closePanel".
+  } else {
+    // TODO(mine): open CooperativeMainPanel (this scene, app, model) as a native modal pop-up and remove it on
+    // "closePanel".
+  }
 }
 
 void MineView::showAttributeMinerListPanel() {
