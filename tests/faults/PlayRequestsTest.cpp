@@ -15,6 +15,7 @@ struct Case {
   Messages messages;
   // Played once, before the first attempt.
   std::string before = "";
+  std::string account = "farmer";
 };
 
 void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
@@ -42,6 +43,7 @@ const std::string kBar = "tap friendListCalloutIcon;";
 const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
 
 // clang-format off
 const Case kCases[] = {
@@ -144,6 +146,12 @@ const Case kCases[] = {
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
     // A mine that does not load keeps the player on the farm.
     {"MineHome", "cgi_ios_mine?act=index", "until mine_entrance; tap mineEntrance", {"", kReason, ""}},
+    {"RepairMine", "cgi_ios_mine?act=reg", "until mine_broken; tap mineEntrance; until popupRepair; !; tap repairBtn",
+     {"", "网络错误", "网络错误"}, "", "veteran"},
+    {"MinerHouse", "cgi_ios_mine", kMine + "!; tap AttributeIcon", {kBusyWide, kReason, kBusyWide}},
+    {"UnlockCell", "cgi_dreamy_arena",
+     kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
+     {kBusyWide, kReason, kBusyWide}},
 };
 // clang-format on
 
@@ -173,17 +181,19 @@ class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Ca
   void expectTrueBalances() {
     const Ref<PlayerData> host = app().hostPlayer();
     if (!host) return;
-    withPlayer([&](const server::Player& player) {
-      EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
-      EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
-      EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
-    });
+    withPlayer(
+        [&](const server::Player& player) {
+          EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
+          EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
+          EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
+        },
+        GetParam().account);
   }
 };
 
 // All in one run, so that each attempt also shows that the one before has left nothing blocked.
 TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
-  play("include common/farm.journey");
+  play("account " + GetParam().account + "\ninclude common/farm.journey");
   playShort(GetParam().before);
   for (const Spoilt how : kAllSpoilt) {
     SCOPED_TRACE(nameOf(how));

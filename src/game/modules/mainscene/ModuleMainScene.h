@@ -26,6 +26,8 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   using FarmModule::FarmModule;
 
   IModuleAPI* mouduleAPI() override { return this; }
+  // The mine of this load of the farm.
+  const Ref<MineController>& mineController() const { return mine_; }
   void onGameLoop(int elapsed) override;
   void destroy() override;
 
