@@ -1,6 +1,7 @@
 #include "game/modules/mainscene/mine/MineEntranceController.h"
 
 #include "game/app/Consts.h"
+#include "runtime/display/MovieClip.h"
 #include "game/app/IFarmApplication.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/model/StartupData.h"
@@ -13,12 +14,6 @@
 #include "runtime/gpu/Sprite.h"
 
 namespace tillora {
-namespace {
-
-constexpr Point kPlace{1010, 420};
-
-}  // namespace
-
 MineEntranceController::MineEntranceController(MineController& owner, IFarmApplication& app, Ref<gpu::Sprite> farmLayer)
     : owner_(&owner), app_(app), farmLayer_(std::move(farmLayer)) {}
 
@@ -28,7 +23,8 @@ void MineEntranceController::showEntranceView() {
   view_->setName("mineEntrance");
   view_->initByLevel(app_.startupData() ? app_.startupData()->mine_lv : 0);
   view_->setScale(1);
-  view_->setPosition(kPlace.x * Consts::GLINT_SCREEN_SCALE, kPlace.y * Consts::GLINT_SCREEN_SCALE);
+  // Where the farm's own layout leaves room for it, in the farm layer's units.
+  view_->setPosition(app_.persenter()->child("mineEnter").position());
   view_->addEventListener(TouchEvent::TOUCH, this, &MineEntranceController::onEntranceTouch);
 }
 
