@@ -280,17 +280,24 @@ class Mine {
   }
 
  private:
-  // The service's players never collect: a stint that is over begins again at once.
+  // The service's players never collect: a stint of theirs that is over begins again at once, in their own mines and
+  // in those of each other.
   void rollOn() const {
-    const int64_t now = owner_.world().now;
-    for (const Value& miner : state_["miner"].values()) {
-      const int64_t start = num(miner, "b_t");
-      const int64_t length = std::max<int64_t>(kMinute, num(miner, "power") * kMinute);
-      if (start == 0 || now < start + length) continue;
-      const int64_t restart = now - (now - start) % length;
-      miner.set("b_t", restart);
-      const Value pit = this->pit(miner["f_index"].toInt());
-      if (pit.isMap() && num(pit, "uin") == owner_.uin()) pit.set("b_t", restart);
+    World& world = owner_.world();
+    for (const Value& pit : state_["pitlist"].values()) {
+      const int64_t uin = num(pit, "uin");
+      const int64_t start = num(pit, "b_t");
+      const int64_t length = std::max<int64_t>(kMinute, num(pit, "power") * kMinute);
+      if (uin == 0 || world.now < start + length) continue;
+      if (uin != owner_.uin()) {
+        std::optional<Player> visitor = Player::byUin(world, uin);
+        if (!visitor || !visitor->isPlayedByService()) continue;
+      }
+      const int64_t restart = world.now - (world.now - start) % length;
+      pit.set("b_t", restart);
+      if (const Value miner = this->miner(pit["m_id"].toInt()); uin == owner_.uin() && miner.isMap()) {
+        miner.set("b_t", restart);
+      }
     }
   }
 
@@ -332,20 +339,28 @@ class Mine {
     return true;
   }
 
-  // The service's players: a level and pits by number, two miners, the first at work in pit 1.
+  // The service's players: a level and pits by number, two miners at work in pits 1 and 3, and a neighbour's miner
+  // visiting pit 2.
   Value botMine() const {
     World& world = owner_.world();
     const int64_t uin = owner_.uin();
     const int level = 1 + static_cast<int>(uin * 7 % 20);
-    const Value mine = newMine(world, level, 3 + static_cast<int>(uin % 4));
+    const Value mine = newMine(world, level, 5 + static_cast<int>(uin % 2));
     static constexpr int kTypes[] = {4, 5, 8, 9, 10, 12, 13, 2, 6, 7, 11, 14};
-    const int first = kTypes[uin % std::size(kTypes)];
-    const int second = kTypes[(uin + 5) % std::size(kTypes)];
-    for (const int id : {first, second}) mine["miner"].push(newMiner(world, id));
-    const Value worker = mine["miner"][0];
-    worker.set("b_t", world.now - kHour).set("f_uin", uin).set("f_index", 1).set("f_lv", level);
-    worker.set("out_id", rollOre(world, level)).set("userName", owner_.name());
-    occupyPit(mine["pitlist"][0], worker, uin, owner_.name(), world.now - kHour, 0);
+    const auto type = [&](int64_t shift) { return kTypes[(uin + shift) % std::size(kTypes)]; };
+    for (const int id : {type(0), type(5)}) mine["miner"].push(newMiner(world, id));
+    for (const auto& [slot, index, since] : {std::tuple{0, 1, kHour}, {1, 3, 20 * kMinute}}) {
+      const Value worker = mine["miner"][slot];
+      worker.set("b_t", world.now - since).set("f_uin", uin).set("f_index", index).set("f_lv", level);
+      worker.set("out_id", rollOre(world, level)).set("userName", owner_.name());
+      occupyPit(mine["pitlist"][index - 1], worker, uin, owner_.name(), world.now - since, 0);
+    }
+    if (std::optional<Player> neighbour = Player::byUin(world, uin % 2 == 0 ? uin - 1 : uin + 1);
+        neighbour && neighbour->isPlayedByService()) {
+      Value visiting = newMiner(world, type(3));
+      visiting.set("out_id", rollOre(world, level));
+      occupyPit(mine["pitlist"][1], visiting, neighbour->uin(), neighbour->name(), world.now - 10 * kMinute, 0);
+    }
     // Every third of them sends its chasers under a rule of its own: any share below 0 is 60.
     if (uin % 3 == 0) {
       for (const Value& pit : mine["pitlist"].values()) pit.set("pk_rate", -1);
@@ -728,7 +743,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}}) addItem(mine, id, count);
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 20).set("jia_su", 2).set("safe_card", 2);
-  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
+  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   player.setRecord("mine", mine);
 }

@@ -79,7 +79,7 @@ TEST_F(MineRules, HeartsAndTheDailyLimitBoundWork) {
   withPlayer([](const Player& player) {
     player.setRecord("mine", player.record("mine").set("max_rep", 300).set("jia_su", 3));
   });
-  ASSERT_EQ(mine("work", "fuin=20002&index=2&id=40&safe=0")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=40&safe=0")["ecode"], Value(0));
   EXPECT_EQ(index()["love"], Value(10));
   for (int stint = 0; stint < 3; ++stint) {
     ASSERT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0)) << stint;
@@ -123,26 +123,38 @@ TEST_F(MineRules, NeighboursChaseAMinerAwayUnlessACardProtectsIt) {
   // Neighbour 20001 chases; its pits count any share below 0 as 60 per cent.
   const Value visited = index("fuin=20001");
   ASSERT_EQ(visited["ecode"], Value(0));
-  EXPECT_EQ(byId(visited["pitlist"], 2)["pk_rate"], Value(-1));
-  ASSERT_EQ(mine("work", "fuin=20001&index=2&id=1&safe=0")["ecode"], Value(0));
-  ASSERT_EQ(mine("work", "fuin=20001&index=3&id=2&safe=1")["ecode"], Value(0));
+  EXPECT_EQ(byId(visited["pitlist"], 4)["pk_rate"], Value(-1));
+  EXPECT_EQ(byId(visited["pitlist"], 2)["uin"], Value(20002));  // A neighbour visits.
+  EXPECT_EQ(byId(visited["pitlist"], 3)["uin"], Value(20001));  // The chaser of the farmer's miner 8.
+  ASSERT_EQ(mine("work", "fuin=20001&index=4&id=1&safe=0")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20001&index=5&id=2&safe=1")["ecode"], Value(0));
   const int power = miner(1)["power"].toInt();
   now_ += power * kMinute * 60 / 100 + 5;
   const Value chased = miner(1);
   EXPECT_EQ(chased["pk_enemy_uin"], Value(20001));
   EXPECT_EQ(chased["pk_enemy_nick"], Value("桃花阿婆"));
-  EXPECT_EQ(chased["pk_mine_index"], Value(2));
+  EXPECT_EQ(chased["pk_mine_index"], Value(4));
   EXPECT_GT(chased["pk_work_sec"].toInt(), 0);
   EXPECT_GE(chased["output"].toInt(), 1);
   EXPECT_EQ(miner(2)["pk_enemy_uin"], Value(0));
-  EXPECT_NE(byId(index("fuin=20001")["pitlist"], 2)["uin"], Value(10001));
+  EXPECT_NE(byId(index("fuin=20001")["pitlist"], 4)["uin"], Value(10001));
 
   // Neighbour 20002 never chases.
   mine("harvest", "id=1");
-  ASSERT_EQ(mine("work", "fuin=20002&index=2&id=1&safe=0")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=1&safe=0")["ecode"], Value(0));
   now_ += power * kMinute;
   EXPECT_EQ(miner(1)["pk_enemy_uin"], Value(0));
   EXPECT_GE(miner(1)["output"].toInt(), 1);
+}
+
+TEST_F(MineRules, TheNeighboursMinersWorkOnInEachOthersMines) {
+  const Value visitor = byId(index("fuin=20001")["pitlist"], 2);
+  EXPECT_EQ(visitor["b_t"].toInt64(), now_ - 10 * kMinute);
+  const int64_t stint = visitor["power"].toInt64() * kMinute;
+  now_ += stint;
+  const Value later = byId(index("fuin=20001")["pitlist"], 2);
+  EXPECT_EQ(later["uin"], Value(20002));
+  EXPECT_EQ(later["b_t"].toInt64(), now_ - 10 * kMinute);  // A new stint, begun where the last one ended.
 }
 
 TEST_F(MineRules, NeighboursVisitAndLeaveFees) {

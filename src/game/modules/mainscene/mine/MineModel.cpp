@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/business/DynamicNativeIcon.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
@@ -123,7 +124,7 @@ MineModel::PitLevelUpCost MineModel::getPitLevelUpCost(int p_pitId, int p_tarLv)
   PitLevelUpCost cost;
   const int type = p_pitId == 1 ? 1 : 2;
   for (const Xml& row : MineCfg::mineCfg().child("mine_pit_level").children()) {
-    if (row.value("type").toNumber() != type || row.value("level").toNumber() != p_tarLv) continue;
+    if (row.value("type").toInt() != type || row.value("level").toInt() != p_tarLv) continue;
     cost = {row.value("need_kd").toInt(), row.value("need_baoshi").toInt(), row.value("cl").toInt()};
   }
   return cost;

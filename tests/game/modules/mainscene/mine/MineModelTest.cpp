@@ -25,6 +25,7 @@ constexpr char kAddon[] = R"(<addon>
     <miners><miner id="8" name="旧名" star="2" proMin="7"/></miners>
     <minerImgs><img id="8" img="a.png" head="h.png"/><img id="99" img="x.png" head="y.png"/></minerImgs>
     <items>
+      <item name="无名"/>
       <item id="1" name="石矿" rl="0"/>
       <item id="6" name="紫水晶原石" rl="2"/>
       <item id="202" name="寻宝手册" pid="2" add_exp="10" tips="寻宝训练经验+10"/>
@@ -275,6 +276,7 @@ TEST_F(MineModelTest, TheConfigurationIsLookedUpAsTheFileSays) {
   EXPECT_EQ(MineCfg::getRLValue(6), 2);
   EXPECT_EQ(MineCfg::getRLLevelUpNeedZuan(2), 40);
   EXPECT_EQ(MineCfg::getMineMaxLv(), 1);
+  EXPECT_EQ(MineCfg::getItemCfg(0).attribute("name"), "无名");  // Absent reads 0.
 }
 
 TEST_F(MineModelTest, AttributeTrainingSumsCellsSkillsAndBonds) {
@@ -457,6 +459,12 @@ TEST_F(MineModelTest, ConfirmedActionsPatchTheModel) {
   settle();
   EXPECT_EQ(miner.ex(2), 8);
   EXPECT_TRUE(showing("使用成功，寻宝训练经验+3。"));
+  // A book that the configuration lacks changes nothing, and still calls back.
+  bool done = false;
+  model_->requestMinerQHLvUp(8, 999, [&] { done = true; });
+  settle();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(miner.ex(2), 8);
 }
 
 TEST_F(MineModelTest, SomeWrappersReportEveryFailure) {

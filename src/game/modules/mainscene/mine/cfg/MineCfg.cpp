@@ -23,10 +23,16 @@ State& state() { return perRun<State>(); }
 
 int number(const Xml& element, std::string_view attribute) { return element.value(attribute).toInt(); }
 
+// An attribute as a number to compare; absent, empty or no number reads 0.
+double numeric(const Xml& element, std::string_view attribute) {
+  const double value = element.value(attribute).toNumber();
+  return value == value ? value : 0;
+}
+
 // The first child of that name whose attribute equals `key` as a number.
 Xml firstWhere(const Xml& parent, std::string_view name, std::string_view attribute, double key) {
   for (const Xml& child : parent.children(name)) {
-    if (child.value(attribute).toNumber() == key) return child;
+    if (numeric(child, attribute) == key) return child;
   }
   return {};
 }
@@ -212,7 +218,7 @@ std::string MineCfg::getUpgradeMaxVersion() { return Addon::xml().child("mineUpg
 int MineCfg::getMineMaxLvInRank(int level) {
   int top = 1;
   for (const Xml& row : mineCfg().child("mineUpgrade").children("upgrade")) {
-    if (row.value("level").toNumber() < level) continue;
+    if (numeric(row, "level") < level) continue;
     const int display = number(row, "displayLevel");
     if (display < top) break;
     top = display;
@@ -257,7 +263,7 @@ int MineCfg::getExpBookAddExp(int itemId) { return std::max(0, number(getItemCfg
 
 int MineCfg::getdeepLevel(int depth) {
   for (const Xml& row : mineCfg().child("cooperative_deep").children("deepth")) {
-    if (row.value("b_deep").toNumber() < depth && depth <= row.value("e_deep").toNumber()) return number(row, "level");
+    if (numeric(row, "b_deep") < depth && depth <= numeric(row, "e_deep")) return number(row, "level");
   }
   return 1;
 }
@@ -308,7 +314,7 @@ Xml MineCfg::getRemoteItemCfg(int toolId) {
 Xml MineCfg::getEquipByID(int id) {
   Xml found;
   for (const Xml& equip : state().equipList.children("equip")) {
-    if (equip.value("equipID").toNumber() == id) found = equip;
+    if (numeric(equip, "equipID") == id) found = equip;
   }
   return found;
 }
@@ -396,7 +402,7 @@ std::vector<std::string> MineCfg::getTenAwards(int page) {
   for (int draw = 0; draw < 10; ++draw) {
     const int r = toInt(randomNumber() * 100000);
     for (const Xml& range : ranges) {
-      if (range.value("startIndex").toNumber() <= r && r <= range.value("endIndex").toNumber()) {
+      if (numeric(range, "startIndex") <= r && r <= numeric(range, "endIndex")) {
         const std::vector<std::string> choices = split(range.attribute("idList"), ",");
         if (!choices.empty()) ids.push_back(choices[toInt(randomNumber() * choices.size())]);
         break;
