@@ -1,6 +1,7 @@
 // The mine's scene, its visitor mode and the way in and out, played against the local service.
 #include <algorithm>
 
+#include "desktop/Options.h"
 #include "game/app/Consts.h"
 #include "game/app/ConstsEvent.h"
 #include "game/app/IFarmApplication.h"
@@ -244,6 +245,37 @@ TEST_F(MineSceneTest, TheMineIsLeftForTheFarmAndEnteredOnce) {
   EXPECT_EQ(std::ranges::count(views, std::string("mineView"), [](const auto& child) { return child->name(); }), 1);
   EXPECT_EQ(order.back(), "enter.my.mine");
   EXPECT_EQ(std::ranges::count(order, std::string("enter.my.mine")), 1);
+}
+
+class SquareMineTest : public MineSceneTest {
+ protected:
+  SquareMineTest() : MineSceneTest(desktop::PhoneOptions{.width = 1024, .height = 768}) {}
+};
+
+// On a 4:3 screen the scene is cropped at its sides, and every button stays on the screen, at home and on a visit.
+TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
+  enterMine();
+  const Rect screen(0, 0, 1024, 768);
+  auto onScreen = [&](std::string_view name) {
+    const auto button = find(std::string(name));
+    if (!button) return false;
+    const Rect box = button->getBounds(nullptr);
+    return box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() && box.bottom() <= screen.bottom();
+  };
+  for (const char* name :
+       {"infoVisual", "kdVisual", "gemVisual", "progressBtn", "othersMineBtn", "myWorkerPanel", "recruitmentBtn",
+        "backBtn", "leaderboardBtn", "handbookBtn", "cooperativeBtn", "AttributeIcon", "EquipBt", "EquipRongLuBt"}) {
+    EXPECT_TRUE(onScreen(name)) << name;
+  }
+  play("shot mine");
+  model()->_othersUserData = Value::map({{"uin", 20002}, {"userName", "南瓜大叔"}, {"lv", 5}});
+  bool loaded = false;
+  model()->gotoOthersMine(20002, [&loaded] { loaded = true; });
+  waitUntil([&] { return loaded; });
+  view()->gotoOthers();
+  play("until \"南瓜大叔\"\nwait 500\nshot visited");
+  EXPECT_TRUE(onScreen("othersMineBtn"));
+  EXPECT_TRUE(onScreen("backBtn"));
 }
 
 class BrokenMineTest : public MineSceneTest {};
