@@ -44,6 +44,9 @@ const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+constexpr char kRepairedMine[] =
+    R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
+    R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
 
 // clang-format off
 const Case kCases[] = {
@@ -149,6 +152,15 @@ const Case kCases[] = {
     {"RepairMine", "cgi_ios_mine?act=reg", "until mine_broken; tap mineEntrance; until popupRepair; !; tap repairBtn",
      {"", "网络错误", "网络错误"}, "", "veteran"},
     {"MinerHouse", "cgi_ios_mine", kMine + "!; tap AttributeIcon", {kBusyWide, kReason, kBusyWide}},
+    {"MinerHeads", "/mine/heads/", kMine + "!; tap AttributeIcon; until AttributeMinerList", {"", "", ""}},
+    // Without its art there is no tour, and the mine takes taps. The repair is answered here, so the mine stays
+    // broken, and the restart, which greets the player, gives the next attempt the farm as the service has it.
+    {"TourArt", "/mine/guide/",
+     "until mine_broken; tap mineEntrance; until popupRepair; answer act=reg json {\"ecode\":0}; tap repairBtn;"
+     "absent popupRepair; answer act=index json " + std::string(kRepairedMine) + "; !; tap mineEntrance;"
+     "until mineView 30000; wait 1000; tap tipArea2; until \"这个位置只能别人来你家开采哟\"; restart;"
+     "include common/loaded.journey",
+     {"欢迎回到农场", "欢迎回到农场", "欢迎回到农场"}, "", "veteran"},
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},

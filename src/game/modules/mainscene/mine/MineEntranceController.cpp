@@ -1,7 +1,5 @@
 #include "game/modules/mainscene/mine/MineEntranceController.h"
 
-#include "game/app/Consts.h"
-#include "runtime/display/MovieClip.h"
 #include "game/app/IFarmApplication.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/model/StartupData.h"
@@ -11,6 +9,7 @@
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Sprite.h"
 
 namespace tillora {
