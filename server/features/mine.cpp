@@ -743,7 +743,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}}) addItem(mine, id, count);
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 20).set("jia_su", 2).set("safe_card", 2);
-  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60);
+  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   player.setRecord("mine", mine);
 }
