@@ -404,7 +404,10 @@ void MineView::showLeaderboardPanel() {
   // "closePanel".
 }
 
-void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
+void MineView::showCooperativePanel() {
+  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
+  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
+}
 
 void MineView::CooperativeCB(const Value& answer) {
   if (answer["isJoin"].toInt() == 0) {
@@ -430,7 +433,10 @@ void MineView::showEquipRongLuPanel() {
   // TODO(mine): open EquipRongLuPanel (app, model) as a native modal pop-up and remove it on "closePanel".
 }
 
-void MineView::queryRemoteMine() { _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)); }
+void MineView::queryRemoteMine() {
+  // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
+  // hub and its answers in the local service are there.
+}
 
 void MineView::showRemoteMinesPanel(const Value& data) {
   (void)data;
