@@ -185,14 +185,19 @@ void setCounter(const Ref<GlintImageTextField>& label, const std::string& text, 
 
 }  // namespace
 
-void MineView::refreshDiamond() { setCounter(_gemNumTxt, toText(shownHome().baoshi()), _scale); }
+void MineView::refreshDiamond() { setCounter(_gemNumTxt, toText(ownHome().baoshi()), _scale); }
 
-void MineView::refreshKuangDing() {
-  const int kd = _isInOthersHome ? shownHome().kd() / 10 : _mineModel->getHomeKd();
-  setCounter(_kdNumTxt, toText(kd), _scale);
-}
+void MineView::refreshKuangDing() { setCounter(_kdNumTxt, toText(_mineModel->getHomeKd()), _scale); }
 
 void MineView::refreshHeart() { setCounter(_heartNumTxt, toText(shownHome().love()), _scale); }
+
+// A visited mine's counters: its gems and hearts, and a tenth of its ingots.
+void MineView::showVisitedCounters() {
+  const MineHomeData& visited = _mineModel->_othersHomeData;
+  setCounter(_gemNumTxt, toText(visited.baoshi()), _scale);
+  setCounter(_kdNumTxt, toText(visited.kd() / 10), _scale);
+  refreshHeart();
+}
 
 void MineView::updateRedPoint() {
   if (!redPoint) return;
