@@ -11,6 +11,7 @@
 #include "game/modules/superskywheel/SuperSkywheelModel.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
+#include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
 #include "runtime/core/Xml.h"
 #include "runtime/display/Art.h"
@@ -32,8 +33,8 @@ constexpr double kArrowHeight = 29;
 constexpr double kArrowX = 90;
 constexpr double kArrowDownY = 210;
 constexpr double kArrowUpY = 239;
-constexpr double kShownHeight = 550;
-constexpr double kHiddenHeight = 350;
+constexpr double kShownHeight = 460;
+constexpr double kHiddenHeight = 300;
 constexpr double kStartScale = 0.01;
 constexpr double kGrowTime = 0.35;
 constexpr double kSecondPanelDelay = 0.5;
@@ -44,14 +45,38 @@ constexpr char kRules[] =
     "规则说明: \n每签到1天激活1个内圈奖励，7天后100%获得内圈奖励。连续签到天数每逢双数激活1个外圈奖励，24天后100%获得外圈"
     "奖励。\n";
 
-Ref<GlintImageTextField> label(double size, bool bold, uint32_t color, const Rect& box, TextAlign align) {
-  auto field = EmbedFont::createGlintImageTF(0, 0, Consts::GLINT_SCREEN_SCALE, size, color, {}, box);
+// Drawn at the screen's scale, so that the panel grown to it shows the text sharp.
+Ref<GlintImageTextField> label(double size, bool bold, uint32_t color, double width, TextAlign align) {
+  auto field = EmbedFont::createGlintImageTF(0, 0, Consts::GLINT_SCREEN_SCALE, size, color);
   field->setBold(bold);
   field->setMultiline(true);
-  field->setWidth(box.width);
+  if (width > 0) field->setWidth(width);
   field->setAlign(align);
   field->setScale(1 / Consts::GLINT_SCREEN_SCALE);
   return field;
+}
+
+// Centres the text in the box both ways, or only up and down.
+void place(DisplayObject& field, const Rect& box, bool across = true) {
+  field.setPosition(across ? box.x + (box.width - field.width()) / 2 : box.x, box.y + (box.height - field.height()) / 2);
+}
+
+// Lines each centred under the one before.
+Ref<gpu::Sprite> centredLines(std::string_view text, double size, bool bold, uint32_t color) {
+  auto block = make<gpu::Sprite>();
+  std::vector<Ref<GlintImageTextField>> fields;
+  double widest = 0, top = 0;
+  for (const std::string& line : split(text, "\n")) {
+    auto field = label(size, bold, color, 0, TextAlign::Left);
+    field->setMultiline(false);
+    field->setText(line);
+    field->setY(top);
+    top += field->height();
+    widest = std::max(widest, field->width());
+    fields.push_back(block->addChild(field));
+  }
+  for (const auto& field : fields) field->setX((widest - field->width()) / 2);
+  return block;
 }
 
 Ref<BitmapData> arrowPicture() {
@@ -97,11 +122,12 @@ void SuperSkywheelUI::buildLoginPanel() {
   loginPanel_->addChild(panelPicture_);
   corner_ = panelPicture_->position();
   const double x = corner_.x, y = corner_.y;
-  daysText_ = loginPanel_->addChild(label(24, true, kBrown, {x + 15, y, 200, 200}, TextAlign::Center));
-  daysText_->setText(kDaysText);
-  countText_ = loginPanel_->addChild(label(24, true, kOrange, {x + 48, y + 19, 150, 200}, TextAlign::Center));
-  goalText_ = loginPanel_->addChild(label(20, false, kBrown, {x + 15, y + 70, 200, 200}, TextAlign::Center));
-  goalText_->setText(kGoalText);
+  daysText_ = loginPanel_->addChild(centredLines(kDaysText, 24, true, kBrown));
+  place(*daysText_, {x + 15, y, 200, 200});
+  countText_ = loginPanel_->addChild(label(24, true, kOrange, 0, TextAlign::Center));
+  countText_->setMultiline(false);
+  goalText_ = loginPanel_->addChild(centredLines(kGoalText, 20, false, kBrown));
+  place(*goalText_, {x + 15, y + 70, 200, 200});
   arrow_ = GlintFactory::newDisplay(arrowPicture(), "SW.Login.Arrow");
   loginPanel_->addChild(arrow_);
 }
@@ -113,16 +139,18 @@ void SuperSkywheelUI::buildTitle() {
   titlePanel_->addChild(title_);
 }
 
-void SuperSkywheelUI::setLoginDays(int days) { countText_->setText(std::to_string(days)); }
+void SuperSkywheelUI::setLoginDays(int days) {
+  countText_->setText(std::to_string(days));
+  place(*countText_, {corner_.x + 48, corner_.y + 19, 150, 200});
+}
 
 void SuperSkywheelUI::showRules() {
   rulesShown_ = true;
   if (!rulesText_) {
-    rulesText_ =
-        loginPanel_->addChild(label(18, false, kRulesColour, {corner_.x + 15, corner_.y + 180, 200, 300}, TextAlign::Left));
+    rulesText_ = loginPanel_->addChild(label(18, false, kRulesColour, 200, TextAlign::Left));
   }
   rulesText_->setText(kRules + Addon::xml().child("skywheel_msg").attribute("tips"));
-  rulesText_->setPosition(corner_.x + 15, corner_.y + 180 + (300 - rulesText_->height()) / 2);
+  place(*rulesText_, {corner_.x + 15, corner_.y + 180, 200, 300}, false);
   arrow_->setScaleY(std::abs(arrow_->scaleY()));
   arrow_->setPosition(corner_.x + kArrowX, corner_.y + kArrowDownY);
   panelPicture_->setHeight(kShownHeight / panelPicture_->scaleY());

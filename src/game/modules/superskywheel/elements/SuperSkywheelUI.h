@@ -40,9 +40,9 @@ class SuperSkywheelUI final : public gpu::Sprite {
   Ref<gpu::Sprite> loginPanel_;
   Ref<gpu::Sprite> titlePanel_;
   Ref<gpu::Scale9Image> panelPicture_;
-  Ref<GlintImageTextField> daysText_;
+  Ref<gpu::Sprite> daysText_;
   Ref<GlintImageTextField> countText_;
-  Ref<GlintImageTextField> goalText_;
+  Ref<gpu::Sprite> goalText_;
   Ref<GlintImageTextField> rulesText_;
   Ref<GlintImage> arrow_;
   Ref<GlintImage> title_;
