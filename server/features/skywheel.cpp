@@ -127,9 +127,9 @@ Value index(Call& call) {
       .set("list_2", listOf(outerRing(call, state)));
 }
 
-// The dice of a roll follow from the player and the roll, so that no other rule's chance moves them.
-int slotOf(const Player& player, const WheelState& state, int ring, int slots) {
-  std::seed_seq seed{uint32_t(player.uin()), uint32_t(state.rolls), uint32_t(ring)};
+// The dice of a roll follow from the player, the day and the roll, so that no other rule's chance moves them.
+int slotOf(const Player& player, const WheelState& state, int64_t today, int ring, int slots) {
+  std::seed_seq seed{uint32_t(player.uin()), uint32_t(today), uint32_t(state.rolls), uint32_t(ring)};
   std::mt19937 dice(seed);
   return int(dice() % unsigned(slots));
 }
@@ -165,8 +165,8 @@ Value roll(Call& call) {
   state.count(today);
   const std::vector<Prize> inner = innerRing(call, state);
   const std::vector<Prize> outer = outerRing(call, state);
-  const int innerSlot = slotOf(player, state, 1, kInnerSlots);
-  const int outerSlot = slotOf(player, state, 2, kOuterSlots);
+  const int innerSlot = slotOf(player, state, today, 1, kInnerSlots);
+  const int outerSlot = slotOf(player, state, today, 2, kOuterSlots);
   useRoll(state, today);
   ++state.rolls;
 
