@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kStateKey[] = "skywheel";
 constexpr char kWonKey[] = "skywheel.won";  // By ring and item id, what the wheel has given.
-constexpr int kInnerSlots = 8;  // The last is the gold finger's.
+constexpr int kInnerSlots = 8;              // The last is the gold finger's.
 constexpr int kOuterSlots = 12;
 constexpr int kInnerPrizes = kInnerSlots - 1;
 constexpr int kGoldFingerType = 100;
@@ -81,7 +81,9 @@ void seed(const Player& player) {
 std::vector<Prize> prizes(const Call& call, const char* tag, int type, int num) {
   std::vector<Prize> list;
   for (const Xml& gift : call.world.catalog.addon().child("skywheelGifts").children(tag)) {
-    list.push_back({.id = gift.value("id").toInt(), .type = gift.hasAttribute("type") ? gift.value("type").toInt() : type, .num = num});
+    list.push_back({.id = gift.value("id").toInt(),
+                    .type = gift.hasAttribute("type") ? gift.value("type").toInt() : type,
+                    .num = num});
   }
   return list;
 }
@@ -113,7 +115,8 @@ Value listOf(const std::vector<Prize>& ring) {
 }
 
 Value counts(const WheelState& state, int64_t today) {
-  return ok({{"days", state.days}, {"free_num", state.freeRolls(today)}, {"pay_num", state.paid}, {"gold", state.gold}});
+  return ok(
+      {{"days", state.days}, {"free_num", state.freeRolls(today)}, {"pay_num", state.paid}, {"gold", state.gold}});
 }
 
 Value index(Call& call) {

@@ -159,21 +159,23 @@ void SuperSkywheelModel::requestSkyWheelHandbook(Callback<> success, Callback<> 
     }
     const std::string uin = app_.loginInfo() ? app_.loginInfo()->uin : std::string();
     app_.request(RequestRefs::CMD_GET_BIG_SKYWHEEL_HANDBOOK, handbookQuery(), {{"uId", uin}},
-                 strong(this, [this](const RequestResultEvent& answer) {
-                   handbookLoaded_ = true;
-                   std::map<int, int> counts;
-                   const Value repertory = answer["repertory"];
-                   if (repertory.isList()) {
-                     for (const Value& entry : repertory.values()) {
-                       if (entry.has("cid") && entry.has("hn")) counts[entry["cid"].toInt()] = entry["hn"].toInt();
-                     }
-                   }
-                   for (const auto& gift : handbook_) {
-                     if (gift->from != 1 && counts.contains(gift->id)) gift->num = counts[gift->id];
-                   }
-                   handbookFault_ = nullptr;
-                   notify(std::exchange(handbookSuccess_, nullptr));
-                 }),
+                 strong(this,
+                        [this](const RequestResultEvent& answer) {
+                          handbookLoaded_ = true;
+                          std::map<int, int> counts;
+                          const Value repertory = answer["repertory"];
+                          if (repertory.isList()) {
+                            for (const Value& entry : repertory.values()) {
+                              if (entry.has("cid") && entry.has("hn"))
+                                counts[entry["cid"].toInt()] = entry["hn"].toInt();
+                            }
+                          }
+                          for (const auto& gift : handbook_) {
+                            if (gift->from != 1 && counts.contains(gift->id)) gift->num = counts[gift->id];
+                          }
+                          handbookFault_ = nullptr;
+                          notify(std::exchange(handbookSuccess_, nullptr));
+                        }),
                  strong(this, &SuperSkywheelModel::onHandbookFailed));
   };
   app_.request(RequestRefs::CMD_GET_SMALL_SKYWHEEL_HANDBOOK, handbookQuery(), {{"uId", uId}, {"flag", kHandbookFlag}},

@@ -142,7 +142,11 @@ void SuperSkywheelView::setSkyWheelLotteryItems(const std::vector<Ref<SuperSkywh
 void SuperSkywheelView::startEntry() {
   if (!wheel_) return;  // Disposed before it came in.
   const double y = std::trunc(StageInstance::height - kWheelLift * S() * kEnteredScale);
-  tween(wheel_, kEntryTime).scale(kEnteredScale).y(y).ease(Ease::BackOut).onComplete(weak(this, &SuperSkywheelView::onEntered));
+  tween(wheel_, kEntryTime)
+      .scale(kEnteredScale)
+      .y(y)
+      .ease(Ease::BackOut)
+      .onComplete(weak(this, &SuperSkywheelView::onEntered));
 }
 
 void SuperSkywheelView::onEntered() {
@@ -221,14 +225,14 @@ void SuperSkywheelView::rollAndStopAt(int ringNumber, int slot) {
   const double end = ringNumber == 1 ? -slot * step - 720 : -slot * step + 720;
   const double radiansPerDegree = std::numbers::pi / 180;
   spin = &tween(ring, ringNumber == 1 ? kInnerSpin : kOuterSpin)
-      .rotation(end * radiansPerDegree)
-      .onUpdate([this, ring] {
-        for (const auto& chair : ring == inner_ ? innerChairs_ : outerChairs_) {
-          if (!chair) return;
-          chair->setRotation(-ring->rotation());
-        }
-      })
-      .onComplete(strong(this, [this, ringNumber] { onRingStopped(ringNumber); }));
+              .rotation(end * radiansPerDegree)
+              .onUpdate([this, ring] {
+                for (const auto& chair : ring == inner_ ? innerChairs_ : outerChairs_) {
+                  if (!chair) return;
+                  chair->setRotation(-ring->rotation());
+                }
+              })
+              .onComplete(strong(this, [this, ringNumber] { onRingStopped(ringNumber); }));
 }
 
 void SuperSkywheelView::onRingStopped(int ring) {
@@ -251,7 +255,8 @@ void SuperSkywheelView::handPass() {
   hand_->setPosition(startX, H / 2 - h / 4);
   addChild(hand_);
   tween(hand_, kHintTime)
-      .bezier({{startX + 100, H / 2 - ringBounds.height / 4}, {W / 2 + ringBounds.width / 2, H / 2 + ringBounds.height / 4}})
+      .bezier({{startX + 100, H / 2 - ringBounds.height / 4},
+               {W / 2 + ringBounds.width / 2, H / 2 + ringBounds.height / 4}})
       .onComplete(strong(this, &SuperSkywheelView::onHandPassed));
 }
 

@@ -42,7 +42,8 @@ constexpr double kTitleScale = 1 / 0.8;
 constexpr char kDaysText[] = "您已经连续\n登录              天";
 constexpr char kGoalText[] = "连续登录 24 天\n100%获得奖励";
 constexpr char kRules[] =
-    "规则说明: \n每签到1天激活1个内圈奖励，7天后100%获得内圈奖励。连续签到天数每逢双数激活1个外圈奖励，24天后100%获得外圈"
+    "规则说明: "
+    "\n每签到1天激活1个内圈奖励，7天后100%获得内圈奖励。连续签到天数每逢双数激活1个外圈奖励，24天后100%获得外圈"
     "奖励。\n";
 
 // Drawn at the screen's scale, so that the panel grown to it shows the text sharp.
@@ -58,7 +59,8 @@ Ref<GlintImageTextField> label(double size, bool bold, uint32_t color, double wi
 
 // Centres the text in the box both ways, or only up and down.
 void place(DisplayObject& field, const Rect& box, bool across = true) {
-  field.setPosition(across ? box.x + (box.width - field.width()) / 2 : box.x, box.y + (box.height - field.height()) / 2);
+  field.setPosition(across ? box.x + (box.width - field.width()) / 2 : box.x,
+                    box.y + (box.height - field.height()) / 2);
 }
 
 // Lines each centred under the one before.

@@ -58,13 +58,9 @@ bool SkyWheelBasePanel::tweenDisplayObject(const Ref<DisplayObject>& target, dou
   setTimeout(this, delay, [this, target, home, scale, shrink] {
     if (tornDown_) return;
     shrink();
-    tween(target, kPopTime)
-        .scale(scale)
-        .position(home)
-        .ease(Ease::BackOut)
-        .onComplete(weak(this, [this] {
-          if (!tornDown_) onPopInComplete();
-        }));
+    tween(target, kPopTime).scale(scale).position(home).ease(Ease::BackOut).onComplete(weak(this, [this] {
+      if (!tornDown_) onPopInComplete();
+    }));
   });
   return true;
 }

@@ -25,9 +25,7 @@ void SkyWheelOneAgainPanel::init() {
   tweenDisplayObject(m_skinUI->find("rc1"), 0);
 }
 
-void SkyWheelOneAgainPanel::updatePosition() {
-  setY(StageInstance::stage->stageHeight() - height() - kBottomGap);
-}
+void SkyWheelOneAgainPanel::updatePosition() { setY(StageInstance::stage->stageHeight() - height() - kBottomGap); }
 
 void SkyWheelOneAgainPanel::onClickTarget(const std::string& name) {
   if (name != "againBtn") return;

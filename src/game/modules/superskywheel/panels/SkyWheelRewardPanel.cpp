@@ -99,7 +99,7 @@ void SkyWheelRewardPanel::leave() {
 }
 
 Ref<SuperSkywheelGiftVO> SkyWheelRewardPanel::shareChoice(const std::vector<Ref<SuperSkywheelGiftVO>>& awards,
-                                                         int shareTally) {
+                                                          int shareTally) {
   Ref<SuperSkywheelGiftVO> chosen;
   for (const auto& gift : awards) {
     if (gift->id <= 0 || gift->num <= 0 || gift->type == SuperSkywheelModel::GOLD_FINGER_TYPE) continue;

@@ -17,7 +17,8 @@ constexpr double kTop = 100;
 void SkyWheelRulePanel::init() {
   m_skinUI = addChild(art::clip("RulePanel"));
   SkyWheelBasePanel::init();
-  if (StageInstance::stage) StageInstance::stage->addEventListener(MouseEvent::CLICK, this, &SkyWheelRulePanel::onStageTap);
+  if (StageInstance::stage)
+    StageInstance::stage->addEventListener(MouseEvent::CLICK, this, &SkyWheelRulePanel::onStageTap);
 }
 
 void SkyWheelRulePanel::updatePosition() { setY(kTop); }

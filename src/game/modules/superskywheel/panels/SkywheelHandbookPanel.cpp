@@ -33,8 +33,7 @@ void SkywheelHandbookPanel::init() {
 void SkywheelHandbookPanel::onPopInComplete() {
   if (std::exchange(asked_, true) || !m_model) return;
   if (m_model->isInitHandBookList()) return draw();
-  m_model->requestSkyWheelHandbook(weak(this, &SkywheelHandbookPanel::draw),
-                                   weak(this, &SkywheelHandbookPanel::draw));
+  m_model->requestSkyWheelHandbook(weak(this, &SkywheelHandbookPanel::draw), weak(this, &SkywheelHandbookPanel::draw));
 }
 
 void SkywheelHandbookPanel::draw() {

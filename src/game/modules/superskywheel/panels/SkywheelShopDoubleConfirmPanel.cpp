@@ -54,12 +54,14 @@ void SkywheelShopDoubleConfirmPanel::onClickTarget(const std::string& name) {
     click();
     if (!std::exchange(buyEnabled_, false)) return;
     const int rolls = rolls_;
-    m_model->requestBuySkyWheelLotteryTimes(rolls, weak(this, [this, rolls] {
-      buyEnabled_ = true;
-      if (tornDown()) return;
-      app().showAlert("您成功购买了" + std::to_string(rolls) + "次机会。");
-      if (auto layer = m_fatherPanels.lock()) layer->showOneAgainPanel();
-    }),
+    m_model->requestBuySkyWheelLotteryTimes(rolls,
+                                            weak(this,
+                                                 [this, rolls] {
+                                                   buyEnabled_ = true;
+                                                   if (tornDown()) return;
+                                                   app().showAlert("您成功购买了" + std::to_string(rolls) + "次机会。");
+                                                   if (auto layer = m_fatherPanels.lock()) layer->showOneAgainPanel();
+                                                 }),
                                             weak(this, [this] {
                                               buyEnabled_ = true;
                                               if (!tornDown()) app().showAlert(kFailed);

@@ -79,7 +79,8 @@ void SuperSkywheelPanels::buildSkyMask() {
   if (skyMask_) return;
   skyMask_ = make<Sprite>();
   skyMask_->setName("skyMask");
-  skyGradient_ = skyMask_->addChild(make<Bitmap>(Utils::drawGradient({kSkyBottom, kSkyTop}, {0, 0, kSkySide, kSkySide})));
+  skyGradient_ =
+      skyMask_->addChild(make<Bitmap>(Utils::drawGradient({kSkyBottom, kSkyTop}, {0, 0, kSkySide, kSkySide})));
   skyGradient_->setSize(StageInstance::width, StageInstance::height);
   auto clouds = skyMask_->addChild(art::clip("PanelMask"));
   clouds->setScale(Consts::GLINT_SCREEN_SCALE);
