@@ -4,12 +4,16 @@
 #include "game/configs/Addon.h"
 #include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/modules/superskywheel/SuperSkywheelController.h"
+#include "game/modules/superskywheel/SuperSkywheelModel.h"
 #include "game/modules/superskywheel/SuperSkywheelView.h"
 #include "game/modules/superskywheel/elements/SuperSkywheelChair.h"
 #include "game/modules/superskywheel/elements/WheelSprite.h"
+#include "game/modules/superskywheel/panels/SkywheelSharePanel.h"
 #include "game/modules/superskywheel/panels/SuperSkywheelPanels.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Xml.h"
+#include "runtime/graphics/BitmapData.h"
+#include "runtime/storage/File.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -67,6 +71,17 @@ TEST_F(SkywheelFlowTest, OpeningAgainDuringTheFadeFinishesTheCloseFirst) {
 TEST_F(SkywheelFlowTest, AFailingRollLetsThePlayerLeave) {
   play(std::string(kNextDay) + "absent panel_closeBtn\nanswer zhuanpan_gift status 500\n" + kRoll + "until \"" +
        kFailed + "\"\ntap panel_closeBtn\ninclude common/loaded.journey");
+}
+
+TEST_F(SkywheelFlowTest, SharingSavesTheCardAndSendsNothing) {
+  play(std::string(kNextDay) + kRoll + "until AwardPanel 8000\ntap gainBtn\nuntil sharePicture\ntap swGoshareBtn");
+  const size_t sent = requests("").size();
+  play("tap swShareToFriendsBtn\nuntil OneAgainPanel\nwait 1000");
+  EXPECT_EQ(requests("").size(), sent);
+  const auto card = BitmapData::decode(File(SkywheelSharePanel::kCardFile).read().value_or(Bytes()));
+  ASSERT_TRUE(card);
+  EXPECT_GT(card->width(), 100);
+  EXPECT_EQ(SuperSkywheelModel::SW_Share_Time, 1) << "an inner prize";
 }
 
 // An outer prize that has no chair, or one past the ring's last, still ends the spin: on an empty chair, else on 0.
