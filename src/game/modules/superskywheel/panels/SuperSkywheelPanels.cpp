@@ -10,6 +10,7 @@
 #include "game/modules/superskywheel/panels/SkywheelSharePanel.h"
 #include "game/modules/superskywheel/panels/SkywheelShopDoubleConfirmPanel.h"
 #include "game/modules/superskywheel/panels/SkywheelShopPanel.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/Bitmap.h"
@@ -160,6 +161,7 @@ void SuperSkywheelPanels::setNativeVisible(bool shown) {
 
 void SuperSkywheelPanels::onButtonTap(MouseEvent& event) {
   const std::string name = SkyWheelBasePanel::nameOf(event.targetObject(), this);
+  if (name == "panel_closeBtn" || name == "swhandbookBtn" || name == "closeBtn") FarmAssetsManager::playSound("SE103");
   if (name == "panel_closeBtn") {
     if (dynamic_cast<SkyWheelRulePanel*>(current_.get())) {
       showOneAgainPanel();
