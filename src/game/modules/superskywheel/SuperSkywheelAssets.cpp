@@ -48,7 +48,10 @@ Ref<BitmapData> cutIcon(int id) {
   if (auto found = atlas.icons.find(name); found != atlas.icons.end()) return found->second;
   if (!atlas.picture) return nullptr;
   const Xml region = atlas.description.childWhere("SubTexture", "name", name);
-  if (!region) return nullptr;
+  if (!region) {
+    Debugger::log("The wheel's prize atlas has no " + name);
+    return nullptr;
+  }
   const Rect area(region.value("x").toInt(), region.value("y").toInt(), region.value("width").toInt(),
                   region.value("height").toInt());
   if (area.width <= 0 || area.height <= 0) return nullptr;
@@ -105,7 +108,11 @@ void SuperSkywheelAssets::getGiftImage(int id, int type, const Callback<Ref<gpu:
   if (type == kGoldFingerType) {
     image = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("SW.Gold.Hand"));
   } else if (id > 0 && type > 0 && shared().atlas) {
-    if (auto region = shared().atlas->getTexture(regionName(id))) image = make<gpu::Image>(region);
+    if (auto region = shared().atlas->getTexture(regionName(id))) {
+      image = make<gpu::Image>(region);
+    } else {
+      Debugger::log("The wheel's prize atlas has no " + regionName(id));
+    }
   }
   notify(callback, image);
 }

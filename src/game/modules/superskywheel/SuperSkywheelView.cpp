@@ -5,6 +5,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImage.h"
 #include "game/gpu/SingleTexture.h"
@@ -196,9 +197,12 @@ void SuperSkywheelView::onRolled() {
   int innerSlot = innerPrize ? model_->findAwardIndex(1, innerPrize->id, innerPrize->type)
                              : toInt(innerCount + randomNumber() * (innerSlots - innerCount - 1));
   if (innerSlot >= innerSlots) innerSlot = -1;
+  if (innerPrize && innerSlot < 0)
+    Debugger::log("The inner ring has no chair for prize " + std::to_string(innerPrize->id));
   int outerSlot = outerPrize ? model_->findAwardIndex(2, outerPrize->id, outerPrize->type) : -1;
   // The outer ring ends every spin, so a prize that has no chair there stops it on an empty one.
   if (outerSlot < 0 || outerSlot >= outerSlots) {
+    if (outerPrize) Debugger::log("The outer ring has no chair for prize " + std::to_string(outerPrize->id));
     outerSlot = outerCount < outerSlots ? toInt(outerCount + randomNumber() * (outerSlots - outerCount)) : 0;
   }
   dispatch(WHEEL_ANIM_START);

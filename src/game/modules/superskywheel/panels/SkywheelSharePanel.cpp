@@ -2,6 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/debug/Debugger.h"
 #include "game/gpu/BitmapTextField.h"
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/modules/superskywheel/SuperSkywheelModel.h"
@@ -59,7 +60,7 @@ void SkywheelSharePanel::setShareInfo(int id, int from) {
       break;
     }
   }
-  if (!prize_) return;
+  if (!prize_) return Debugger::log("The wheel's handbook has no prize " + std::to_string(id));
   Container& card = m_skinUI->child<Container>("shareRc");
   if (!prize_->sharePic.empty()) app().loadResource(prize_->sharePic, weak(this, &SkywheelSharePanel::onPicture));
   caption_ = make<BitmapTextField>(EmbedFont::fontName, 1, 20, EmbedFont::normalColor);

@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/debug/Debugger.h"
 #include "game/gpu/BitmapTextField.h"
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/model/PlayerData.h"
@@ -93,7 +94,8 @@ void SkywheelShopPanel::onClickTarget(const std::string& name) {
 void SkywheelShopPanel::buy(int pack) {
   if (!m_model) return;
   const auto offer = m_model->getLotteryWheelShopInfo(pack);
-  if (!offer || shopping_) return;
+  if (!offer) return Debugger::log("The wheel's roll shop has no pack " + std::to_string(pack));
+  if (shopping_) return;
   const auto& host = app().hostPlayer();
   if (host && host->lumocash >= offer->cost) {
     shopping_ = true;
