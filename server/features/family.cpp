@@ -97,13 +97,14 @@ std::optional<Membership> membership(World& world, int64_t uin) {
 }
 
 void saveMember(World& world, int64_t uin, int64_t familyId, const Value& record) {
-  world.database.run("REPLACE INTO family_members (uin, family, data) VALUES (?, ?, ?)", {uin, familyId, toJson(record)});
+  world.database.run("REPLACE INTO family_members (uin, family, data) VALUES (?, ?, ?)",
+                     {uin, familyId, toJson(record)});
 }
 
 std::vector<std::pair<int64_t, Value>> members(World& world, int64_t familyId) {
   std::vector<std::pair<int64_t, Value>> found;
-  for (const Row& row : world.database.rows("SELECT uin, data FROM family_members WHERE family = ? ORDER BY uin",
-                                            {familyId})) {
+  for (const Row& row :
+       world.database.rows("SELECT uin, data FROM family_members WHERE family = ? ORDER BY uin", {familyId})) {
     found.emplace_back(row["uin"].number(), *parseJson(row["data"].text()));
   }
   return found;
@@ -113,21 +114,21 @@ int64_t memberCount(World& world, int64_t familyId) {
   return world.database.number("SELECT COUNT(*) FROM family_members WHERE family = ?", {familyId});
 }
 
+int64_t weekOf(int64_t day) { return (day + 3) / 7; }
+
 Value newMember(World& world, int office) {
   return Value::map({{"level", office},
                      {"contribution", 0},
                      {"day_contribution", 0},
                      {"week_contribution", 0},
                      {"day", world.today()},
-                     {"week", world.today() / 7},
+                     {"week", weekOf(world.today())},
                      {"sign_ts", 0},
                      {"shake_ts", 0},
                      {"task_day", world.today()},
                      {"task_info", 0},
                      {"ts", world.now}});
 }
-
-int64_t weekOf(int64_t day) { return (day + 3) / 7; }
 
 // ---- Settling what the clock has done.
 
@@ -216,9 +217,9 @@ Value settledMember(World& world, int64_t uin, Membership& member) {
 
 // Families whose patriarch the service plays answer an application after a minute.
 void letTheServiceAnswer(World& world, int64_t uin) {
-  for (const Row& apply : world.database.rows(
-           "SELECT * FROM family_applies WHERE uin = ? AND status = ? AND ts <= ? ORDER BY id",
-           {uin, kWaiting, world.now - kServiceAnswers})) {
+  for (const Row& apply :
+       world.database.rows("SELECT * FROM family_applies WHERE uin = ? AND status = ? AND ts <= ? ORDER BY id",
+                           {uin, kWaiting, world.now - kServiceAnswers})) {
     const std::optional<Value> f = family(world, apply["family"].number());
     if (!f || !(*f)["answers"].isText()) continue;
     const bool full = memberCount(world, num(*f, "family_id")) >= memberMax(world, num(*f, "lv"), num(*f, "rep_lv"));
@@ -353,8 +354,8 @@ Value index(Call& call) {
   }
   const Value recommend = Value::list();
   for (const Value& candidate : ranking(world)) {
-    const bool full =
-        memberCount(world, num(candidate, "family_id")) >= memberMax(world, num(candidate, "lv"), num(candidate, "rep_lv"));
+    const bool full = memberCount(world, num(candidate, "family_id")) >=
+                      memberMax(world, num(candidate, "lv"), num(candidate, "rep_lv"));
     if (!full && recommend.size() < kRecommended) recommend.push(listEntry(world, candidate));
   }
   answer.set("rankNum", static_cast<int64_t>(ranking(world).size()));
@@ -472,8 +473,8 @@ Value myApplies(Call& call) {
   World& world = call.world;
   letTheServiceAnswer(world, call.player().uin());
   const Value records = Value::list();
-  for (const Row& apply : world.database.rows("SELECT * FROM family_applies WHERE uin = ? ORDER BY id",
-                                              {call.player().uin()})) {
+  for (const Row& apply :
+       world.database.rows("SELECT * FROM family_applies WHERE uin = ? ORDER BY id", {call.player().uin()})) {
     const std::optional<Value> f = family(world, apply["family"].number());
     if (!f) continue;
     records.push(Value::map({{"id", apply["family"].number()},
@@ -633,7 +634,8 @@ Value shopState(World& world, const Context& context) {
   const int64_t slots = std::min<int64_t>(kShopSlots, 2 + std::max<int64_t>(num(context.family, "shop_lv"), 1));
   if (static_cast<int64_t>(shop["offer"].size()) != slots) {
     const Value offer = Value::list();
-    for (int64_t slot = 0; slot < slots; ++slot) offer.push((slot * 3 + num(shop, "refresh_time") * 7) % std::size(kGoods));
+    for (int64_t slot = 0; slot < slots; ++slot)
+      offer.push((slot * 3 + num(shop, "refresh_time") * 7) % std::size(kGoods));
     shop.set("offer", offer);
   }
   me.set("shop", shop);
@@ -766,7 +768,8 @@ Value dismiss(Call& call) {
   Context context = mine(call);
   requireOffice(context, kPatriarch, "您的权限不足，族长才有权限哦。");
   const bool order = call.integer("id", 1, 2) == 1;
-  if (order == (num(context.family, "dismiss_ts") > 0)) throw Refusal(order ? "家族已经在解散中了。" : "家族没有在解散。");
+  if (order == (num(context.family, "dismiss_ts") > 0))
+    throw Refusal(order ? "家族已经在解散中了。" : "家族没有在解散。");
   context.family.set("dismiss_ts", order ? call.world.now : 0);
   saveFamily(call.world, context.family);
   return ok();
@@ -788,8 +791,10 @@ Value familyApplies(Call& call) {
     const int64_t uin = apply["uin"].number();
     const std::optional<Player> player = Player::byUin(call.world, uin);
     const int level = player ? player->level() : 1;
-    records.push(Value::map(
-        {{"Lumo", uin}, {"apply_ts", apply["ts"].number()}, {"farm_lv", level}, {"pasture_lv", std::max(1, level / 3)}}));
+    records.push(Value::map({{"Lumo", uin},
+                             {"apply_ts", apply["ts"].number()},
+                             {"farm_lv", level},
+                             {"pasture_lv", std::max(1, level / 3)}}));
   }
   return ok({{"record", records}});
 }
@@ -917,10 +922,32 @@ std::vector<int64_t> range(int64_t first, int count) {
 void seedFamilies(World& world) {
   if (world.database.number("SELECT COUNT(*) FROM families") > 0) return;
   const std::vector<SeededFamily> families = {
-      {1001, "晨露农庄", "欢迎新朋友，每天记得签到哦", 3, 1, 2, 52000, 20001, {20002, 20003, 20004, 20005, 20006},
-       {2, 3, 4, 5, 5}, 1, 3, "accept"},
-      {1002, "丰收联盟", "一起种地一起发财", 11, 3, 4, 180000, 10003, {20007, 20008, 20009, 20010, 40301, 40302},
-       {2, 3, 4, 5, 5, 5}, 8, 1, ""},
+      {1001,
+       "晨露农庄",
+       "欢迎新朋友，每天记得签到哦",
+       3,
+       1,
+       2,
+       52000,
+       20001,
+       {20002, 20003, 20004, 20005, 20006},
+       {2, 3, 4, 5, 5},
+       1,
+       3,
+       "accept"},
+      {1002,
+       "丰收联盟",
+       "一起种地一起发财",
+       11,
+       3,
+       4,
+       260000,
+       10003,
+       {20007, 20008, 20009, 20010, 40301, 40302},
+       {2, 3, 4, 5, 5, 5},
+       8,
+       1,
+       ""},
       {1003, "满园春色", "人满啦，看看别的家族吧", 1, 0, 1, 8000, 20011, range(40001, 49), {}, 3, 2, "refuse"},
       {1004, "向日葵小队", "追着太阳跑", 5, 2, 2, 66000, 20012, range(40101, 12), {}, 3, 4, ""},
       {1005, "稻香村", "稻花香里说丰年", 2, 0, 1, 12000, 30001, range(40121, 5), {}, 1, 1, ""},
@@ -931,38 +958,39 @@ void seedFamilies(World& world) {
       {1010, "星空菜园", "夜里也在浇水", 9, 3, 4, 140000, 40501, range(40502, 30), {}, 7, 4, ""},
   };
   for (const SeededFamily& seeded : families) {
-    saveFamily(world, Value::map({{"family_id", seeded.id},
-                                  {"name", seeded.name},
-                                  {"comment", seeded.notice},
-                                  {"Lumo", seeded.id == 1002 ? "88012345" : ""},
-                                  {"lv", seeded.level},
-                                  {"rep_lv", seeded.house},
-                                  {"shop_lv", seeded.shop},
-                                  {"coin", seeded.coin},
-                                  {"patriarch", seeded.patriarch},
-                                  {"next_patriarch", 0},
-                                  {"out_patriarch_ts", 0},
-                                  {"dismiss_ts", 0},
-                                  {"upfamily_ts", 0},
-                                  {"rep_ts", 0},
-                                  {"shop_ts", 0},
-                                  {"huawen_id", seeded.pattern},
-                                  {"huawen_color", seeded.colour},
-                                  {"icon_id", 1},
-                                  {"icon_color", seeded.colour},
-                                  {"name_ts", 0},
-                                  {"comment_ts", 0},
-                                  {"day", world.today()},
-                                  {"sign_num", seeded.members.size() / 3},
-                                  {"shake_num", 2},
-                                  {"tree_lv", 2},
-                                  {"tree_exp", 620},
-                                  {"lucky", Value::list({Value::list({seeded.members.empty() ? seeded.patriarch
-                                                                                            : seeded.members[0],
-                                                                      86}),
-                                                         Value::list({seeded.patriarch, 45})})},
-                                  {"task_claims", Value::list({1, 0})},
-                                  {"answers", seeded.answers}}));
+    saveFamily(
+        world,
+        Value::map(
+            {{"family_id", seeded.id},
+             {"name", seeded.name},
+             {"comment", seeded.notice},
+             {"Lumo", seeded.id == 1002 ? "88012345" : ""},
+             {"lv", seeded.level},
+             {"rep_lv", seeded.house},
+             {"shop_lv", seeded.shop},
+             {"coin", seeded.coin},
+             {"patriarch", seeded.patriarch},
+             {"next_patriarch", 0},
+             {"out_patriarch_ts", 0},
+             {"dismiss_ts", 0},
+             {"upfamily_ts", 0},
+             {"rep_ts", 0},
+             {"shop_ts", 0},
+             {"huawen_id", seeded.pattern},
+             {"huawen_color", seeded.colour},
+             {"icon_id", 1},
+             {"icon_color", seeded.colour},
+             {"name_ts", 0},
+             {"comment_ts", 0},
+             {"day", world.today()},
+             {"sign_num", seeded.members.size() / 3},
+             {"shake_num", 2},
+             {"tree_lv", 2},
+             {"tree_exp", 620},
+             {"lucky", Value::list({Value::list({seeded.members.empty() ? seeded.patriarch : seeded.members[0], 86}),
+                                    Value::list({seeded.patriarch, 45})})},
+             {"task_claims", Value::list({1, 0})},
+             {"answers", seeded.answers}}));
     Value head = newMember(world, kPatriarch);
     head.set("contribution", 900);
     head.set("week_contribution", 210);
@@ -980,7 +1008,6 @@ void seedFamilies(World& world) {
 }
 
 void seed(const Player& player) { seedFamilies(player.world()); }
-
 
 const Feature kFeature({
     .name = "family",

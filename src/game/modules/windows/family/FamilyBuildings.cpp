@@ -95,7 +95,7 @@ void FamilyModuleCtrlr::onUpdateFamilyBuildingUI() {
     family::setText(page, cell + "zjT", std::to_string(building.costZiJin));
     family::setText(page, cell + "lvT", "等级：" + std::to_string(building.lvl) + "级");
     family::setText(page, cell + "reqLvT", "");
-    family::setFrame(page, cell + "pic", std::max(building.lvl, 1));
+    family::setFrame(page, cell + "pic", building.lvl + 1);
     if (atTop) {
       family::setText(page, cell + "xgT", "已满级");
       family::setText(page, cell + "zjT", "--");
