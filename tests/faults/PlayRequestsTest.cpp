@@ -231,11 +231,13 @@ class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Ca
   void expectTrueBalances() {
     const Ref<PlayerData> host = app().hostPlayer();
     if (!host) return;
-    withPlayer([&](const server::Player& player) {
-      EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
-      EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
-      EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
-    });
+    withPlayer(
+        [&](const server::Player& player) {
+          EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
+          EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
+          EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
+        },
+        GetParam().account);
   }
 };
 
