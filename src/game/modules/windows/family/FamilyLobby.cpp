@@ -45,12 +45,21 @@ void FamilyModuleCtrlr::onInitTZListWndUI() {
   search->setRestrict("0-9");
   if (search->text().empty()) search->setText(TXT_SEARCH_FAMILY_PROMT);
   onClearTzListWndEvents();
-  search->addEventListener(TextField::FOCUS_IN, this, [field = search.get()] {
-    if (field->text() == TXT_SEARCH_FAMILY_PROMT) field->setText("");
-  });
-  search->addEventListener(TextField::FOCUS_OUT, this, [field = search.get()] {
-    if (field->text().empty()) field->setText(TXT_SEARCH_FAMILY_PROMT);
-  });
+  search->addEventListener(TextField::FOCUS_IN, this,
+                           [this, field = search.get()] { onSearchFamilyFocusHandler(*field, true); });
+  search->addEventListener(TextField::FOCUS_OUT, this,
+                           [this, field = search.get()] { onSearchFamilyFocusHandler(*field, false); });
+}
+
+void FamilyModuleCtrlr::onSearchFamilyFocusHandler(TextField& field, bool gained) {
+  if (gained && field.text() == TXT_SEARCH_FAMILY_PROMT) field.setText("");
+  if (!gained && field.text().empty()) field.setText(TXT_SEARCH_FAMILY_PROMT);
+}
+
+bool FamilyModuleCtrlr::onFamilySort(const Value& first, const Value& second) {
+  if (family::num(first, "lv") != family::num(second, "lv"))
+    return family::num(first, "lv") > family::num(second, "lv");
+  return family::num(first, "family_id") < family::num(second, "family_id");
 }
 
 void FamilyModuleCtrlr::onClearTzListWndEvents() {
@@ -212,15 +221,17 @@ void FamilyModuleCtrlr::onRespFamilyRankSuccess(const RequestResultEvent& answer
 
 void FamilyModuleCtrlr::onInitWndFamilyRankList() {
   if (!_familyRankListPanel) return;
-  for (int row = 1; row <= kRows; ++row) {
-    onInitTzFamilyHandler(row, *_familyRankListPanel, Value(), "btnFamilyRankLook", "");
-  }
+  for (int row = 1; row <= kRows; ++row) onInitFamilyRankItemHandler(row, *_familyRankListPanel, Value());
+}
+
+void FamilyModuleCtrlr::onInitFamilyRankItemHandler(int row, MovieClip& page, const Value& record) {
+  onInitTzFamilyHandler(row, page, record, "btnFamilyRankLook", "");
 }
 
 void FamilyModuleCtrlr::onUpdateWndFamilyRankList() {
   if (!_familyRankListPanel) return;
   const PageFiller filler = [this](int row, MovieClip& page, const Value& record) {
-    onInitTzFamilyHandler(row, page, record, "btnFamilyRankLook", "");
+    onInitFamilyRankItemHandler(row, page, record);
   };
   _tzRankNowPage = initPage(*_familyRankListPanel, _rankFamilyList, kRows, _tzRankNowPage, filler, "btnFamilyRankLess",
                             "btnFamilyRankNext")
@@ -292,12 +303,15 @@ void FamilyModuleCtrlr::addPrompt(const Ref<MovieClip>& window, const std::strin
   if (!field) return;
   EmbedFont::useEmbedFont(field);
   field->setText(prompt);
-  field->addEventListener(TextField::FOCUS_IN, this, [field = field.get(), prompt] {
-    if (field->text() == prompt) field->setText("");
-  });
-  field->addEventListener(TextField::FOCUS_OUT, this, [field = field.get(), prompt] {
-    if (field->text().empty()) field->setText(prompt);
-  });
+  field->addEventListener(TextField::FOCUS_IN, this,
+                          [this, field = field.get(), prompt] { onCreateFamilyFocusHandler(*field, prompt, true); });
+  field->addEventListener(TextField::FOCUS_OUT, this,
+                          [this, field = field.get(), prompt] { onCreateFamilyFocusHandler(*field, prompt, false); });
+}
+
+void FamilyModuleCtrlr::onCreateFamilyFocusHandler(TextField& field, const std::string& prompt, bool gained) {
+  if (gained && field.text() == prompt) field.setText("");
+  if (!gained && field.text().empty()) field.setText(prompt);
 }
 
 void FamilyModuleCtrlr::removePrompts(const Ref<MovieClip>& window) {

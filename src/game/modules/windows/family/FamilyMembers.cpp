@@ -357,6 +357,7 @@ void FamilyModuleCtrlr::onUpdateFamilyNeedApproveListUI() {
   const PageFiller filler = [this](int row, MovieClip& window, const Value& record) {
     const std::string cell = "needApproveCell" + std::to_string(row) + "/";
     const bool filled = record.isMap();
+    family::setVisible(window, "needApproveCell" + std::to_string(row), filled);
     family::setFrame(window, cell + "bg", row % 2 == 1 ? 2 : 1);
     family::setText(window, cell + "timeT", filled ? family::monthDayHour(family::num(record, "apply_ts")) : "");
     family::setText(window, cell + "nameT", filled ? displayName(record["Lumo"]) : "");

@@ -49,6 +49,8 @@ uint64_t uinOf(const Value& value) {
 
 }  // namespace
 
+const std::vector<family::FamilyRow>& FamilyModuleCtrlr::FAMILY_CONFIG_ARR = family::familyRows();
+const std::vector<family::HouseRow>& FamilyModuleCtrlr::HOUSE_CONFIG_ARR = family::houseRows();
 const std::vector<family::ShopRow>& FamilyModuleCtrlr::SHOP_CONFIG_ARR = family::shopRows();
 const std::vector<family::MainBuildingRow>& FamilyModuleCtrlr::MAIN_BUILDING_CONFIG_ARR = family::mainBuildingRows();
 
@@ -79,10 +81,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
   if (data.has("recommend")) {
     Value::List families = data["recommend"].isList() ? data["recommend"].values() : Value::List();
     std::erase_if(families, [](const Value& entry) { return !entry.isMap(); });
-    std::ranges::stable_sort(families, [](const Value& a, const Value& b) {
-      if (family::num(a, "lv") != family::num(b, "lv")) return family::num(a, "lv") > family::num(b, "lv");
-      return family::num(a, "family_id") < family::num(b, "family_id");
-    });
+    std::ranges::stable_sort(families, &FamilyModuleCtrlr::onFamilySort);
     _tzFamilyList = Value::list(std::move(families));
     _tzFamilyListPanel = showWndMain(std::string(kPrefix) + "WndtzFamilyList");
     onInitTZListWndUI();

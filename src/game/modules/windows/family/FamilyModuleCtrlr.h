@@ -23,6 +23,7 @@ class DisplayObject;
 class JuBaoPanel;
 class MouseEvent;
 class MovieClip;
+class TextField;
 class Timer;
 
 class FamilyModuleCtrlr final : public NMXCtrlr {
@@ -52,6 +53,9 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
 
  private:
   friend class FamilyModuleCtrlrTest;
+
+  static const std::vector<family::FamilyRow>& FAMILY_CONFIG_ARR;
+  static const std::vector<family::HouseRow>& HOUSE_CONFIG_ARR;
 
   using PageFiller = std::function<void(int row, MovieClip& page, const Value& record)>;
   struct Page {
@@ -128,6 +132,8 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   void onViewClickCreateFamily(const std::string& name);
   void onInitTZListWndUI();
   void onClearTzListWndEvents();
+  void onSearchFamilyFocusHandler(TextField& field, bool gained);
+  static bool onFamilySort(const Value& first, const Value& second);
   void onUpdateTZListWndMain(int tab, int wanted);
   void onInitTzFamilyHandler(int row, MovieClip& page, const Value& record, const std::string& lookPrefix,
                              const std::string& applyPrefix);
@@ -148,6 +154,7 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   void onRespFamilyApplySuccess(const RequestResultEvent& answer);
   void onInitCreateFamilyUI();
   void onClearCreateFamilyEvents();
+  void onCreateFamilyFocusHandler(TextField& field, const std::string& prompt, bool gained);
   void onUpdateCreateFamilyWndUI();
   void onUpdateCreateFamilyWndLogo();
   void onClickCreateFamily();
@@ -156,6 +163,7 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   void onUpdateChooseLogoUI();
   void onInitWndFamilyRankList();
   void onUpdateWndFamilyRankList();
+  void onInitFamilyRankItemHandler(int row, MovieClip& page, const Value& record);
   void addPrompt(const Ref<MovieClip>& window, const std::string& field, const std::string& prompt);
   void removePrompts(const Ref<MovieClip>& window);
   void drawEmblem(MovieClip& window, int pattern, int colour, int border);
