@@ -83,6 +83,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
     std::erase_if(families, [](const Value& entry) { return !entry.isMap(); });
     std::ranges::stable_sort(families, &FamilyModuleCtrlr::onFamilySort);
     _tzFamilyList = Value::list(std::move(families));
+    if (!mainLayerFreeFor("WndtzFamilyList")) return;
     _tzFamilyListPanel = showWndMain(std::string(kPrefix) + "WndtzFamilyList");
     onInitTZListWndUI();
     _tzNowPage = 1;
@@ -95,6 +96,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
   }
   _familyData = data["family"];
   _homeData = data["my"];
+  if (!mainLayerFreeFor("WndMain")) return;
   _mainPanel = showWndMain(std::string(kPrefix) + "WndMain");
   if (!_mainPanel) return;
   _mainPanel->gotoAndStop(1);
@@ -102,6 +104,12 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
 }
 
 // ---- Window layers.
+
+bool FamilyModuleCtrlr::mainLayerFreeFor(const std::string& className) {
+  if (!_mainView || _mainView == getViewContent(kPrefix + className)) return true;
+  Debugger::log("The family index answer found another family window open");
+  return false;
+}
 
 Ref<MovieClip> FamilyModuleCtrlr::showWndMain(const std::string& className) {
   if (_mainView) return _mainView;

@@ -74,6 +74,8 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   Ref<MovieClip> showWndSub(const std::string& className);
   Ref<MovieClip> showWndSub2(const std::string& className);
   Ref<MovieClip> showInLayer(Ref<MovieClip>& layer, const std::string& className);
+  // Whether the main layer is empty or already holds that class.
+  bool mainLayerFreeFor(const std::string& className);
   void closeWndMain();
   void closeSubView();
   void closeSubView2();
