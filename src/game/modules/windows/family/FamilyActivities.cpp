@@ -28,12 +28,6 @@ constexpr int kShakeUntil = 23;
 // The item pictures are drawn at this many pixels to the unit.
 constexpr double kIconDensity = 2;
 
-int rowAfter(const std::string& name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || name.size() != prefix.size() + 1) return 0;
-  const char digit = name.back();
-  return digit >= '1' && digit <= '9' ? digit - '0' : 0;
-}
-
 int exchangeLimit(int64_t shopLevel) {
   static constexpr int kLimits[] = {3, 5, 8, 12, 16, 20};
   return shopLevel >= 1 && shopLevel <= 6 ? kLimits[shopLevel - 1] : 20;
@@ -206,7 +200,8 @@ void FamilyModuleCtrlr::onViewClickShop(const std::string& name) {
   } else if (name == "btnShopRefresh") {
     if (family::num(_homeData, "contribution") < shopRefreshCost()) return app_.showAlert("您的个人贡献不足。");
     request("shop", {{"shop_type", "refresh"}}, &FamilyModuleCtrlr::onRespShopRefresh);
-  } else if (const int slot = rowAfter(name, "btnShopBuy"); slot >= 1 && slot <= static_cast<int>(_shopItems.size())) {
+  } else if (const int slot = family::rowAfter(name, "btnShopBuy");
+             slot >= 1 && slot <= static_cast<int>(_shopItems.size())) {
     const Value item = _shopItems[slot - 1];
     if (family::num(_homeData, "contribution") < family::num(item, "price")) {
       return app_.showAlert("您的个人贡献不足。");
@@ -324,7 +319,7 @@ void FamilyModuleCtrlr::onViewClickFamilyTask(const std::string& name) {
   if (name == "main_tab2" || name == "btnGoto2") {
     onResetTaskUI();
     request("task", {{"task_type", "query"}}, &FamilyModuleCtrlr::onRespTaskQuery);
-  } else if (const int task = rowAfter(name, "btnTaskOK"); task >= 1 && task <= kTaskRows) {
+  } else if (const int task = family::rowAfter(name, "btnTaskOK"); task >= 1 && task <= kTaskRows) {
     if (task > static_cast<int>(_taskList.size())) return;
     request("task", {{"draw_id", family::num(_taskList[task - 1], "index")}, {"task_type", "exchange"}},
             &FamilyModuleCtrlr::onRespTaskExchange);

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kRows = 5;
 
-int rowAfter(const std::string& name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || name.size() != prefix.size() + 1) return 0;
-  const char digit = name.back();
-  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
-}
-
 }  // namespace
 
 void FamilyModuleCtrlr::onViewClickFamilyApply(const std::string& name) {
@@ -28,11 +22,11 @@ void FamilyModuleCtrlr::onViewClickFamilyApply(const std::string& name) {
   } else if (name == "btnFamilyApplyClose") {
     closeSubView();
     _applyFamilyPanel = nullptr;
-  } else if (const int row = rowAfter(name, "btnCancelApply");
+  } else if (const int row = family::rowAfter(name, "btnCancelApply");
              row > 0 && row <= static_cast<int>(_applyFamilyList.size())) {
     _tempFamilyId = family::num(_applyFamilyList[row - 1], "id");
     confirm("确认要取消申请么？", &FamilyModuleCtrlr::onCancelApplyConfirm);
-  } else if (const int refused = rowAfter(name, "btnDeleApply");
+  } else if (const int refused = family::rowAfter(name, "btnDeleApply");
              refused > 0 && refused <= static_cast<int>(_applyFamilyList.size())) {
     _tempFamilyId = family::num(_applyFamilyList[refused - 1], "id");
     requestDeleteFamilyApply(_tempFamilyId);

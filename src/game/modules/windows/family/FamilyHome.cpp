@@ -25,12 +25,6 @@ constexpr double kMarkShares[] = {0.2, 0.4, 0.65, 0.9};
 constexpr int kPaidSignPrice = 20;
 constexpr char kSignHelp[] = "获得个人贡献的同时获得相应家族资金，个人贡献上限随家族等级的提升而提升。";
 
-int rowAfter(const std::string& name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || name.size() != prefix.size() + 1) return 0;
-  const char digit = name.back();
-  return digit >= '1' && digit <= '9' ? digit - '0' : 0;
-}
-
 std::string groupNumber(const Value& record) {
   const Value lumo = record["Lumo"];
   if (lumo.isNone() || !lumo.truthy()) return "";
@@ -40,12 +34,12 @@ std::string groupNumber(const Value& record) {
 }  // namespace
 
 void FamilyModuleCtrlr::onViewClickFamilyMainInfo(const std::string& name) {
-  if (const int mark = rowAfter(name, "sign_proress"); mark >= 1 && mark <= 4) {
+  if (const int mark = family::rowAfter(name, "sign_proress"); mark >= 1 && mark <= 4) {
     const family::FamilyRow* row = family::getFamilyConfig(static_cast<int>(family::num(_familyData, "lv")));
     const int fund = row ? row->qdcc * mark / 10 : 0;
     return ToolTips::instance().showTips("奖励资金x" + std::to_string(fund));
   }
-  if (const int row = rowAfter(name, "btnFamilyRankLook")) {
+  if (const int row = family::rowAfter(name, "btnFamilyRankLook")) {
     const Value record = getPageItemAt(_rankFamilyList, _tzRankNowPage, kRankRows, row);
     if (record.isMap()) requestFamilyLook(family::num(record, "family_id"));
     return;

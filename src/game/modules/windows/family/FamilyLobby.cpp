@@ -22,14 +22,6 @@ constexpr int kRankBlock = 24;
 constexpr int kPatterns = 14;
 constexpr int kColours = 4;
 
-// The row number after a prefix, or 0.
-int rowAfter(const std::string& name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return 0;
-  const std::string rest = name.substr(prefix.size());
-  if (rest.empty() || rest.size() > 2 || !std::ranges::all_of(rest, ::isdigit)) return 0;
-  return std::stoi(rest);
-}
-
 void useEmbedFont(const MovieClip& window, const std::string& path) {
   EmbedFont::useEmbedFont(window.find(path).as<TextField>());
 }
@@ -158,8 +150,8 @@ void FamilyModuleCtrlr::onClickFamilyToDo(int row, int what) {
 }
 
 void FamilyModuleCtrlr::onViewClickFamilyRank(const std::string& name) {
-  if (const int row = rowAfter(name, "btntzApply")) return onClickFamilyToDo(row, 2);
-  if (const int row = rowAfter(name, "btntzLook")) return onClickFamilyToDo(row, 1);
+  if (const int row = family::rowAfter(name, "btntzApply")) return onClickFamilyToDo(row, 2);
+  if (const int row = family::rowAfter(name, "btntzLook")) return onClickFamilyToDo(row, 1);
   if (name == "btntzFamilyTab1") {
     onUpdateTZListWndMain(1, _tzNowPage);
   } else if (name == "btntzFamilyTab2") {

@@ -22,12 +22,6 @@ constexpr uint32_t kRaiseColour = 0x009933;
 constexpr uint32_t kLowerColour = 0xff6600;
 constexpr int kExpel = -1;
 
-int rowAfter(const std::string& name, std::string_view prefix) {
-  if (!name.starts_with(prefix) || name.size() != prefix.size() + 1) return 0;
-  const char digit = name.back();
-  return digit >= '1' && digit <= '9' ? digit - '0' : 0;
-}
-
 std::string uinText(const Value& value) { return std::to_string(family::num(Value::map({{"v", value}}), "v")); }
 
 int64_t countAt(const Value& list, int index) {
@@ -52,9 +46,9 @@ void FamilyModuleCtrlr::hideMemberPopups(const std::string& name) {
 }
 
 void FamilyModuleCtrlr::onViewClickFamilyMember(const std::string& name) {
-  if (const int row = rowAfter(name, "btnMemberOption")) return onOpenMemberOption(row);
-  if (const int button = rowAfter(name, "btnMemberJob")) return onMemberJobCommand(button);
-  if (const int row = rowAfter(name, "needApproveCell")) return onShowApplicant(row);
+  if (const int row = family::rowAfter(name, "btnMemberOption")) return onOpenMemberOption(row);
+  if (const int button = family::rowAfter(name, "btnMemberJob")) return onMemberJobCommand(button);
+  if (const int row = family::rowAfter(name, "needApproveCell")) return onShowApplicant(row);
   if (name == "btnMemLess" || name == "btnMemNext") {
     _memNowPage += name == "btnMemNext" ? 1 : -1;
     onUpdateFamilyMemberUI();

@@ -17,6 +17,18 @@ Date localTime(double seconds) { return Date::at(std::floor(seconds) * 1000); }
 
 }  // namespace
 
+int rowAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > 2) return 0;
+  int row = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return 0;
+    row = row * 10 + (digit - '0');
+  }
+  return row;
+}
+
 bool succeeded(const Value& answer) { return answer.isMap() && answer["ecode"].looseEquals(0); }
 
 int64_t num(const Value& record, std::string_view field) {

@@ -18,6 +18,8 @@ namespace family {
 
 // The answer of the family service: `ecode` 0.
 bool succeeded(const Value& answer);
+// The number that follows a prefix in a control's name, as 3 in "btnTaskOK3"; 0 when none does.
+int rowAfter(std::string_view name, std::string_view prefix);
 // A whole number of a record, which may come as a number or as text; 0 when missing.
 int64_t num(const Value& record, std::string_view field);
 // A number or a text as the screens show it.
