@@ -72,7 +72,7 @@ int memberMax(World& world, int level, int house) {
 
 int64_t num(const Value& record, std::string_view field) {
   const double number = record[field].toNumber();
-  return std::isfinite(number) ? static_cast<int64_t>(number) : 0;
+  return std::isfinite(number) && std::abs(number) < 9.0e15 ? static_cast<int64_t>(number) : 0;
 }
 
 std::optional<Value> family(World& world, int64_t id) {

@@ -44,7 +44,7 @@ bool mutesChildren(std::string_view name) {
 
 uint64_t uinOf(const Value& value) {
   const double number = value.toNumber();
-  return std::isfinite(number) && number > 0 ? static_cast<uint64_t>(number) : 0;
+  return std::isfinite(number) && number > 0 && number < 9.0e15 ? static_cast<uint64_t>(number) : 0;
 }
 
 }  // namespace

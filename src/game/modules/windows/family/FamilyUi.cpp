@@ -35,7 +35,9 @@ int64_t num(const Value& record, std::string_view field) {
   if (!record.isMap()) return 0;
   const Value value = record[field];
   const double number = value.toNumber();
-  return std::isfinite(number) ? static_cast<int64_t>(std::trunc(number)) : 0;
+  // Beyond what a whole number of the service can be, as from a damaged answer.
+  constexpr double kLargest = 9.0e15;
+  return std::isfinite(number) && std::abs(number) < kLargest ? static_cast<int64_t>(std::trunc(number)) : 0;
 }
 
 std::string show(const Value& value) { return value.isNone() ? "" : value.toText(); }
