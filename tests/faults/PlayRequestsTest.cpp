@@ -90,6 +90,9 @@ const Case kCases[] = {
     {"SpeedUpFish", "cgi_farm_ios_mature", "tap fish1; tap speedUp; tap btnOK", {kPondFailed, "", ""}, kStock},
     {"HarvestFish", "cgi_fish_harvest", "tap fish1; tap clear; tap okBtn",
      {kPondFailed, "收获鱼苗失败 !", "收获鱼苗失败 !"}, kStock},
+    // A fish that has grown up asks for its yield by itself.
+    {"FishYield", "cgi_fish_output", "tap fishTank; tap \"小丑鱼\"; !; clock +259200; sent cgi_fish_output", {kPondFailed, "", ""},
+     "tap fish1; wait 1000; tap fish2; wait 1000", "veteran"},
     {"StealFish", "cgi_fish_steal", kVisit + "tap fish1/BubbleHand", {kPondFailed, kReason, ""}},
 
     {"OpenHive", "cgi_farm_hive_index", kHive, {"蜂巢数据请求失败", "蜂巢数据请求失败", ""}},
