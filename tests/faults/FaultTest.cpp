@@ -21,14 +21,10 @@ constexpr const char* kWaysOn[] = {
     "newPlayerIntro", "playMoneyCancel", "CloseButton_WebView", "closePopBtn", "cancelBtn", "btnCancel", "CloseBtn",
     "closeBtn", "closeBt", "btnClose", "exitBtn", "MoreAppsWindow_Close", "btnZhidaole", "bag/mainTab",
     "uitools.buttons.view.ReturnHomeIcon", "agree", "agreeLimitBtn", "agreeFriend", "agreeRank", "agreeAccelerator",
-<<<<<<< HEAD
-    "confirmAccelerator", "reloginView/enterBtn", "mcLight", "backBtn"};
-=======
     "confirmAccelerator", "reloginView/enterBtn", "btnSubClose2", "btnLogoChooseClose", "btnLookFamilyClose",
     "btnCreateFamilyClose", "btnFamilyRankListClose", "btnUpdateFamilyClose", "btnFamilyApproveClose",
     "btnFamilyApplyClose", "btnTZFamilyClose", "btnMainClose", "hbcloseBtn", "skywheelBuyPanelCloseBtn",
-    "swCloseshareBtn", "gainBtn", "panel_closeBtn"};
->>>>>>> main
+    "swCloseshareBtn", "gainBtn", "panel_closeBtn", "mcLight", "backBtn"};
 // clang-format on
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};
