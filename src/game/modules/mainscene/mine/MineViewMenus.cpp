@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -429,9 +430,10 @@ void MineView::showAttributeMinerListPanel() {
   attributeList_->show();
 }
 
-void MineView::showEquipPanel(int /*minerID*/) {
-  // TODO(mine): open MinerEquipPanel (app, model), with setSelMiner(minerID) when minerID is above 0, as a native
-  // modal pop-up and remove it on "closePanel".
+void MineView::showEquipPanel(int minerID) {
+  auto panel = make<MinerEquipPanel>(_app, _mineModel);
+  if (minerID > 0) panel->setSelMiner(minerID);
+  openNative(panel);
 }
 
 void MineView::showEquipRongLuPanel() {
