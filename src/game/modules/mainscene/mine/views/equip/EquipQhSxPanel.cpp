@@ -16,6 +16,8 @@
 namespace tillora {
 namespace {
 
+// The art is drawn at full size and shown smaller.
+constexpr double kViewScale = 0.76;
 constexpr int kCellBox = 50;
 constexpr int kBigBox = 160;
 constexpr int kHeadBox = 50;
@@ -79,6 +81,7 @@ EquipQhSxPanel::EquipQhSxPanel(IFarmApplication& app, Ref<MineModel> mineModel, 
 void EquipQhSxPanel::init() {
   MineViewBase::init();
   view_ = addChild(art::clip("EquipQhSxView"));
+  view_->setScale(kViewScale);
   openCount_ = MinerEquipPanel::equipOpenCount();
   for (const char* name : {"closeBt", "qhPageBt", "sxPageBt", "up0Bt", "down0Bt", "up1Bt", "down1Bt", "up2Bt",
                            "down2Bt", "tuoBt", "qhPage/qiangHuaBt", "sxPage/shengXingBt"}) {

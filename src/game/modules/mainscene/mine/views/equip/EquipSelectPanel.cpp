@@ -15,6 +15,8 @@
 namespace tillora {
 namespace {
 
+// The art is drawn at full size and shown smaller.
+constexpr double kViewScale = 0.84;
 constexpr int kPictureBox = 60;
 constexpr double kTipGap = 6;
 
@@ -67,6 +69,7 @@ std::string EquipSelectPanel::tipText(const EquipItem& item) {
 void EquipSelectPanel::init() {
   MineViewBase::init();
   view_ = addChild(art::clip("EquipSelectView"));
+  view_->setScale(kViewScale);
   for (const char* name : {"closeBt", "upBt", "downBt", "tipMc", "selMc/zhuangbeiBt"}) initBtn(&view_->child(name));
   for (int i = 0; i < PAGE_SIZE; ++i) initBtn(&view_->child("item_" + toText(i)));
   list_ = mineModel_->getEquipListByType(type_);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/app/IFarmApplication.h"
+#include "game/configs/Addon.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
@@ -26,6 +27,8 @@
 namespace tillora {
 namespace {
 
+// The art is drawn at full size and shown smaller.
+constexpr double kViewScale = 0.74;
 constexpr int kHeadBox = 50;
 constexpr int kPictureBox = 300;
 constexpr int kSkillBox = 56;
@@ -58,6 +61,7 @@ MinerEquipPanel::MinerEquipPanel(IFarmApplication& app, Ref<MineModel> mineModel
 void MinerEquipPanel::init() {
   MineViewBase::init();
   view_ = addChild(art::clip("MinerEquipView"));
+  view_->setScale(kViewScale);
   openCount_ = equipOpenCount();
   // The bonds follow the roster as it is now, after any hire, dismissal or change of account.
   DreamyArenaModel::getInstance().resetMinerArr();
@@ -94,7 +98,7 @@ void MinerEquipPanel::sortMinerList(const Value& miners) {
 }
 
 int MinerEquipPanel::equipOpenCount() {
-  const Xml section = MineCfg::mineCfg().child("equipOpenCount");
+  const Xml section = Addon::xml().child("equipOpenCount");
   if (!section) return DEFAULT_OPEN_SLOTS;
   return std::clamp(section.value("limit").toInt(), 0, SLOTS);
 }
