@@ -6,6 +6,7 @@
 #include "game/app/ConstsEvent.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/SingleTexture.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
@@ -279,6 +280,18 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
 }
 
 class BrokenMineTest : public MineSceneTest {};
+
+TEST_F(BrokenMineTest, GuestsAndVisitorsDoNotGetIn) {
+  play("include common/farm.journey\nuntil mine_entrance");
+  GuestModeManager::gi().setGuestMode(true);
+  play("tap mineEntrance\nuntil \"请登录游戏帐号，体验更多精彩玩法！\"\nunsent act=index");
+  GuestModeManager::gi().setGuestMode(false);
+
+  // On a neighbour's farm the entrance does nothing.
+  play("drag 640,690 900,690 100\nuntil visitedPanel\nwait 1000");
+  ASSERT_FALSE(app().isHostPlayer());
+  play("tap mineEntrance\nunsent act=index\nabsent popupRepair");
+}
 
 TEST_F(BrokenMineTest, TheRepairWantsAllItsCoupons) {
   play("account veteran\ninclude common/farm.journey");
