@@ -8,9 +8,12 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/equip/EquipQhSxPanel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
+#include "game/modules/mainscene/mine/views/equip/GunDongText.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Loop.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -224,6 +227,38 @@ TEST_F(MinerEquipTest, APotionAboveTheMaximumClosesThePanelAndTheScreenStoresThe
   screen->setSelMiner(8);
   EXPECT_EQ(text(screen->view(), "hpTxt"), "100/100");
   EXPECT_EQ(model_->getMinerInfo(8).blood(), 100);
+}
+
+TEST_F(MinerEquipTest, TheTickerScrollsRowByRowOnlyWhenItOverflows) {
+  auto still = make<GunDongText>();
+  still->setTxt({"一行"}, 300, 160, 8);
+  EXPECT_FALSE(still->scrolls());
+  still->startGunDong();
+  still->stopGunDong();
+  still->setTxt({}, 300, 160, 8);
+  EXPECT_EQ(still->fields().size(), 1u) << "no lines add nothing";
+
+  // Narrow enough that the first line wraps onto two rows of 20.
+  std::vector<std::string> lines{"很长的一条记录，很长的一条"};
+  for (int i = 0; i < 8; ++i) lines.push_back("第" + toText(i) + "条");
+  auto ticker = make<GunDongText>();
+  ticker->setTxt(lines, 120, 160, 8);
+  ASSERT_TRUE(ticker->scrolls());
+  EXPECT_DOUBLE_EQ(ticker->gap(), 20);
+  const Ref<TextField> first = ticker->fields().front();
+  EXPECT_DOUBLE_EQ(first->height(), 40);
+  EXPECT_DOUBLE_EQ(ticker->fields()[1]->y(), 40);
+  loop().advance(3100);
+  EXPECT_DOUBLE_EQ(first->y(), -20);
+  EXPECT_EQ(ticker->fields().front(), first) << "half of it still shows";
+  loop().advance(2000);
+  EXPECT_EQ(ticker->fields().back(), first) << "gone at the top, it follows the last line";
+  EXPECT_DOUBLE_EQ(first->y(), ticker->fields()[ticker->fields().size() - 2]->y() + 20);
+
+  ticker->destory();
+  EXPECT_TRUE(ticker->fields().empty());
+  EXPECT_FALSE(ticker->scrolls());
+  loop().advance(5000);
 }
 
 }  // namespace
