@@ -162,6 +162,17 @@ TEST_F(MinerEquipTest, SelectionListsFreeItemsOfTheSlotLockedFirst) {
   EXPECT_EQ(panel->list()[0].idx(), 2) << "the locked quality-2 amulet before the quality-3 hat";
   EXPECT_EQ(text(panel->view(), "pageTxt"), "1 / 1");
   EXPECT_EQ(EquipSelectPanel::tipText(panel->list()[0]), "体力:40\n命中:1.5%");
+
+  // An answer without the five attributes puts the item on and leaves the miner's attributes as they were.
+  int redraws = 0;
+  const auto other = make<EquipSelectPanel>(app(), model_, model_->getMinerInfo(2), 0, [&redraws] { ++redraws; });
+  press(other->view()->child("item_1"));
+  answer("act=dress", R"({"ecode":0})");
+  press(other->view()->child("selMc/zhuangbeiBt"));
+  ASSERT_EQ(received("act=dress").size(), 1u);
+  EXPECT_EQ(model_->getEquipByIndex(1).useMiner(), 2) << "the hat, second in the list";
+  EXPECT_EQ(model_->getMinerInfo(2).pk(), 5);
+  EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(MinerEquipTest, AStrengthenAnswerPatchesTheMinerThatAReloadBroughtBack) {

@@ -6,6 +6,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/debug/Debugger.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
@@ -197,6 +198,12 @@ std::string MinerEquipPanel::attrValueText(int value, int valueType) {
 }
 
 void MinerEquipPanel::takeAnswerAttrs(const MinerRecord& miner, const Value& answer) {
+  for (const char* key : {"f_rate", "rate", "power", "v", "max_load"}) {
+    if (answer.has(key)) continue;
+    Debugger::log("mine equipment: the answer lacks " + std::string(key) + ", the miner keeps its attributes",
+                  LogType::SYSTEM);
+    return;
+  }
   miner.set("pk", answer["f_rate"].toInt());
   for (const char* key : {"rate", "power", "v", "max_load"}) miner.set(key, answer[key].toInt());
 }
