@@ -11,6 +11,7 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/dreamaren/AttributeMinerListPanel.h"
+#include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -428,6 +429,16 @@ void MineView::CooperativeCB(const Value& answer) {
 void MineView::showAttributeMinerListPanel() {
   attributeList_ = make<AttributeMinerListPanel>(_app, _mineModel);
   attributeList_->show();
+}
+
+void MineView::showMinerAttributeGrid(const MinerRecord& miner) {
+  attributeGrid_ = make<DreamyArenaMinerAttributeUnLockView>(_app);
+  attributeGrid_->_star = miner.star();
+  attributeGrid_->_minerId = miner.id();
+  if (!miner.has("attrData")) miner.set("attrData", Value::list());
+  attributeGrid_->_attr_list = miner.attrData();
+  attributeGrid_->_miner = miner;
+  attributeGrid_->show();
 }
 
 void MineView::showEquipPanel(int minerID) {

@@ -7,7 +7,6 @@
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/debug/Debugger.h"
-#include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
@@ -389,7 +388,9 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     openNative(make<HealthPanel>(app_, mineModel_, miner, weak(this, [this] { drawMiner(); })));
   } else if (name == "lxBt") {
     if (miner.star() < kSpiralStar) return app_.showAlert("3星以上才可以螺旋养成");
-    showSpiralTraining(miner);
+    if (const Ref<MineView> scene = app_.getMineAPI() ? app_.getMineAPI()->getMineView() : Ref<MineView>()) {
+      scene->showMinerAttributeGrid(miner);
+    }
     closePanel();
   } else if (name == "qhBt") {
     // TODO(mine): show WorkerLevelUpPanel (miner id, no mine view, app, model) through FarmPopUpManager under the
@@ -401,17 +402,6 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     // TODO(mine): show WorkerSkillPanel (the miner record, no roster panel) through FarmPopUpManager under the key
     // "WorkerSkillPanel", then close this screen.
   }
-}
-
-void MinerEquipPanel::showSpiralTraining(const MinerRecord& miner) {
-  auto grid = make<DreamyArenaMinerAttributeUnLockView>(app_);
-  grid->_star = miner.star();
-  grid->_minerId = miner.id();
-  if (!miner.has("attrData")) miner.set("attrData", Value::list());
-  grid->_attr_list = miner.attrData();
-  grid->_miner = miner;
-  grid->show();
-  spiral_ = grid;
 }
 
 void MinerEquipPanel::onSlot(int slot) {

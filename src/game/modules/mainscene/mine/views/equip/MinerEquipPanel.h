@@ -73,7 +73,6 @@ class MinerEquipPanel final : public MineViewBase {
   void openNative(const Ref<MineViewBase>& panel);
   void onChildClosed(Event& closing);
   void redraw();
-  void showSpiralTraining(const MinerRecord& miner);
 
   IFarmApplication& app_;
   Ref<MineModel> mineModel_;
@@ -85,7 +84,6 @@ class MinerEquipPanel final : public MineViewBase {
   int openCount_ = DEFAULT_OPEN_SLOTS;
   Ref<EquipSelectPanel> selectPanel_;
   Ref<EquipQhSxPanel> qhSxPanel_;
-  Ref<Object> spiral_;  // The spiral-grid view, kept while it shows.
 };
 
 // The static help sheet of the ten attributes.
