@@ -182,6 +182,8 @@ const Case kCases[] = {
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},
+    {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
+    {"EquipPictures", "/mine/equip/", kEquip + "!; tap item_0/addMc; until EquipSelectView", {"", "", ""}},
     {"PutOnEquip", "cgi_equip_mine?act=dress",
      kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; !; tap zhuangbeiBt", {"", kReason, ""}},
     {"TakeOffEquip", "cgi_equip_mine?act=dress", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap tuoBt",
