@@ -131,6 +131,21 @@ TEST_F(Shops, ClearingTheSearchGoesBackToTheTabTappedLast) {
   play("until 菠萝\nabsent 小丑鱼");
 }
 
+TEST_F(Shops, ATappedTabsEmptyLineOutlivesAFailedList) {
+  play("answer cgi_farm_getseedinfo status 500");  // The seeds are not fetched before the start, but at a tap.
+  signIn();
+  app().showShop("5");
+  play(R"(until 河豚
+          tap searchInput
+          type "没有这种"
+          until "商店没有您要搜索的种子、鱼苗"
+          answer cgi_farm_getseedinfo status 500
+          tap shop.RedTab
+          sent cgi_farm_getseedinfo
+          until "暂无商品，敬请期待"
+          absent "商店没有您要搜索的种子、鱼苗")");
+}
+
 TEST_F(Shops, LoggingOutTakesTheWindowAndItsDialogAway) {
   signIn();
   app().showShop("1");
