@@ -202,7 +202,9 @@ TEST_F(Shops, CardsTellTheFiguresOfTheirOwnKind) {
   EXPECT_EQ(line("豌豆/repeatMature"), "0小时");
 
   app().showShop("5");
-  play("until 河豚\ndrag 900,420 300,420\nuntil 锦鲤\nwait 1000");
+  play("until 小丑鱼");
+  EXPECT_EQ(line("小丑鱼/meture"), "0.25时");
+  play("drag 900,420 300,420\nuntil 锦鲤\nwait 1000");
   EXPECT_EQ(line("锦鲤/size"), "2格");
   EXPECT_EQ(line("锦鲤/meture"), "6时");
   // A new list starts at its first page, wherever the last choice was made.
