@@ -18,7 +18,7 @@ constexpr double kRightColumnFixedUpTo = 1100;
 // multiplied by the screen scale). The overlay grows with the screen's larger scale and the farm with its height, so
 // on any other screen the pointer keeps to that point of the farmland.
 constexpr int kPlotsStep = 0;
-constexpr Point kPlotsOnFarmland(715.67, 182.67);
+constexpr Point kPlotsOnFarmland(715.67, 182.67);  // Up and to the right of the third plot's bubble.
 
 // Where the guide stands.
 enum class Spot { Low, BesidePointer, Middle, RightOfMiddle };
@@ -84,9 +84,12 @@ void NewPlayerIntroView::gotoStep(int index) {
   dialog_->setPosition(guidePosition(step, *dialog_, screen_));
 }
 
+// Never higher than on the design screen, where the HUD's bars end above the hand.
 Point NewPlayerIntroView::atPlots(Point onDesignScreen) const {
   if (!StageInstance::farmlandLayer) return onDesignScreen;
-  return globalToLocal(StageInstance::farmlandLayer->localToGlobal(kPlotsOnFarmland * Consts::GLINT_SCREEN_SCALE));
+  const Point onFarm =
+      globalToLocal(StageInstance::farmlandLayer->localToGlobal(kPlotsOnFarmland * Consts::GLINT_SCREEN_SCALE));
+  return {onFarm.x, std::max(onFarm.y, onDesignScreen.y)};
 }
 
 void NewPlayerIntroView::dispose() {
