@@ -43,7 +43,8 @@ std::array<Step, NewPlayerIntroView::LAST_STEP + 1> steps(Point screen) {
       {"“摇一摇”手机，\n一键收菜喔！", Spot::Middle},
       {"鱼塘还可以养鱼，\n多线经营成长快！", Spot::RightOfMiddle, pond, "RB", "RB"},
       {"商店更多种子，\n变着花样种", Spot::Middle, Point(916 + shift, 180), "RU"},
-      {"有空去山那边的牧场，\n那里有更多萌宠喔！", Spot::Middle, Point(900 + shift, 90), "RU"},
+      // The ranch is the farm's, so this one stays where the farm is, whatever the HUD's column does.
+      {"有空去山那边的牧场，\n那里有更多萌宠喔！", Spot::Middle, Point(900, 90), "RU"},
       {"让我们开始，\n农场之旅吧！", Spot::Middle},
   }};
 }
