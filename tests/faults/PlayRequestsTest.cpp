@@ -43,6 +43,10 @@ const std::string kBar = "tap friendListCalloutIcon;";
 const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+constexpr char kRepairedMine[] =
+    R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
+    R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
 const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
 const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
 constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
@@ -158,6 +162,23 @@ const Case kCases[] = {
     {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+    // A mine that does not load keeps the player on the farm.
+    {"MineHome", "cgi_ios_mine?act=index", "until mine_entrance; tap mineEntrance", {"", kReason, ""}},
+    {"RepairMine", "cgi_ios_mine?act=reg", "until mine_broken; tap mineEntrance; until popupRepair; !; tap repairBtn",
+     {"", "网络错误", "网络错误"}, "", "veteran"},
+    {"MinerHouse", "cgi_ios_mine", kMine + "!; tap AttributeIcon", {kBusyWide, kReason, kBusyWide}},
+    {"MinerHeads", "/mine/heads/", kMine + "!; tap AttributeIcon; until AttributeMinerList", {"", "", ""}},
+    // Without its art there is no tour, and the mine takes taps. The repair is answered here, so the mine stays
+    // broken, and the restart, which greets the player, gives the next attempt the farm as the service has it.
+    {"TourArt", "/mine/guide/",
+     "until mine_broken; tap mineEntrance; until popupRepair; answer act=reg json {\"ecode\":0}; tap repairBtn;"
+     "absent popupRepair; answer act=index json " + std::string(kRepairedMine) + "; !; tap mineEntrance;"
+     "until mineView 30000; wait 1000; tap tipArea2; until \"这个位置只能别人来你家开采哟\"; restart;"
+     "include common/loaded.journey",
+     {"欢迎回到农场", "欢迎回到农场", "欢迎回到农场"}, "", "veteran"},
+    {"UnlockCell", "cgi_dreamy_arena",
+     kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
+     {kBusyWide, kReason, kBusyWide}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},

@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/farmland/FarmLandController.h"
 #include "game/modules/mainscene/farmland/FarmLandView.h"
 #include "game/modules/mainscene/farmland/hive/HiveController.h"
+#include "game/modules/mainscene/mine/MineController.h"
 #include "game/modules/mainscene/pool/PoolController.h"
 #include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/modules/mainscene/upgrade/LandUpgradeCtrller.h"
@@ -49,7 +50,9 @@ void ModuleMainScene::initController() {
   background_->initiatize();
 
   StageInstance::statusLayer = addLayer(*sceneLayer_, "statusLayer");
-  // TODO(mine): create the MineController, init it with StageInstance::partLayer and show the mine's entrance.
+  mine_ = make<MineController>(*app());
+  mine_->init(StageInstance::partLayer);
+  mine_->showMineEntranceView();
 }
 
 void ModuleMainScene::buildLayers() {

@@ -11,6 +11,7 @@ namespace tillora {
 class BackgroundController;
 class FarmLandController;
 class HiveController;
+class MineController;
 class LandUpgradeCtrller;
 class NPCController;
 class PoolController;
@@ -25,6 +26,8 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   using FarmModule::FarmModule;
 
   IModuleAPI* mouduleAPI() override { return this; }
+  // The mine of this load of the farm.
+  const Ref<MineController>& mineController() const { return mine_; }
   void onGameLoop(int elapsed) override;
   void destroy() override;
 
@@ -76,6 +79,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<NPCController> npc_;
   Ref<FarmLandController> farmland_;
   Ref<HiveController> hive_;
+  Ref<MineController> mine_;  // Destroying the module leaves a mine that is being entered alone.
   Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
