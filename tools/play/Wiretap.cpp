@@ -8,6 +8,8 @@
 namespace tillora::play {
 namespace {
 
+const std::string kNothing;
+
 Value toValue(const server::Fields& fields) {
   const Value map = Value::map();
   for (const auto& [name, text] : fields) map.set(name, text);
@@ -39,7 +41,8 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
 void Wiretap::record(const server::Request& request, const server::Response& response) {
   const bool isFile =
       !response.contentType.starts_with("application/json") && !response.contentType.starts_with("text/");
-  exchanges_.push_back({request, response.dropped ? 0 : response.status, isFile ? "" : response.body});
+  const std::string& shown = !response.journal.empty() ? response.journal : isFile ? kNothing : response.body;
+  exchanges_.push_back({request, response.dropped ? 0 : response.status, shown});
   if (!response.trouble.empty()) trouble_.push_back(response.trouble);
 }
 
