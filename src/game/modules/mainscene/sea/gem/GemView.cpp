@@ -20,6 +20,7 @@
 #include "game/utils/GameMathUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Timer.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Image.h"

@@ -10,7 +10,7 @@
 #include "game/modules/common/GlintProgressBar.h"
 #include "game/modules/common/SystemTitle.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
-#include "game/modules/mainscene/sea/SeaHouseLevel.h"
+#include "game/modules/mainscene/sea/SeaEnterView.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
 #include "game/modules/mainscene/sea/gun/GunWidgets.h"
