@@ -10,7 +10,7 @@ namespace {
 
 using namespace Farm_DataIFC;
 
-constexpr int kGiftPoints = 2;   // Stamina that one friend's gift brings.
+constexpr int kGiftPoints = 2;     // Stamina that one friend's gift brings.
 constexpr int kDailyHarvest = 20;  // Stamina that gifts may bring in a day.
 
 bool holds(const Value& list, int64_t uin) {

@@ -88,7 +88,8 @@ Bytes mixStone(SeaCall& call) {
   } else {
     // Everything of this kind that can be composed, from the lowest level up.
     for (int level = 1; level < kTopGemLevel; ++level) {
-      while (call.state["stones"][keyOf(stone.stoneId, level)].toInt() >= kMixCount) composeOnce(call, stone.stoneId, level);
+      while (call.state["stones"][keyOf(stone.stoneId, level)].toInt() >= kMixCount)
+        composeOnce(call, stone.stoneId, level);
     }
   }
   return RspMixStone{.mStone = warehouseOf(call.state),
@@ -108,7 +109,8 @@ Bytes openSlot(SeaCall& call) {
     if (call.state["beike"].toInt64() < shells) throw Refusal("您的贝壳不足,快去购买吧!", ecode::kCannotAfford);
     call.state.set("beike", call.state["beike"].toInt64() - shells);
   } else if (const int64_t stars = entry["star"].toInt64(); stars > 0) {
-    if (call.player.balance(Currency::Diamonds) < stars) throw Refusal("您的星钻不足,快去充值吧!", ecode::kCannotAfford);
+    if (call.player.balance(Currency::Diamonds) < stars)
+      throw Refusal("您的星钻不足,快去充值吧!", ecode::kCannotAfford);
     call.player.spend(Currency::Diamonds, stars);
   }
   slots.push(Value::map({{"stoneId", 0}, {"level", 0}}));

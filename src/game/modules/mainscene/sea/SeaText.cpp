@@ -4,13 +4,13 @@
 
 #include "game/app/Consts.h"
 #include "game/gpu/Rasterize.h"
-#include "runtime/display/Art.h"
-#include "runtime/display/MovieClip.h"
-#include "runtime/graphics/BitmapData.h"
-#include "runtime/gpu/Image.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/GameMathUtil.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/display/Art.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/gpu/Image.h"
+#include "runtime/graphics/BitmapData.h"
 
 namespace tillora::sea {
 

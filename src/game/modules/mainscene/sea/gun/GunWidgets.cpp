@@ -2,11 +2,11 @@
 
 #include <numbers>
 
+#include "game/app/IFarmApplication.h"
 #include "game/configs/SeaConfig.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TextureLoader.h"
-#include "game/app/IFarmApplication.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/common/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
@@ -48,13 +48,15 @@ void runBar(const Ref<ProertyProgressBar>& bar, double percent, double fadeSecon
                const Ref<ProertyProgressBar> shown = weakBar.lock();
                if (!shown) return;
                shown->setProgress(value);
-               if (shown->starEff && shown->starEff->particle()) shown->starEff->particle()->emitter.x = shown->fillEnd();
+               if (shown->starEff && shown->starEff->particle())
+                 shown->starEff->particle()->emitter.x = shown->fillEnd();
              })
       .ease(Ease::Linear)
       .onComplete([weakBar, spark, fadeSeconds] {
         if (!weakBar.lock() || !spark) return;
         tween(spark, fadeSeconds).alpha(0).onComplete([weakBar, spark] {
-          if (const Ref<ProertyProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark) shown->removeEff();
+          if (const Ref<ProertyProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark)
+            shown->removeEff();
         });
       });
 }
@@ -143,7 +145,8 @@ GunShellBar::GunShellBar(double size, double w, double h, double scale) : size_(
 
 void GunShellBar::init() {
   gpu::Sprite::init();
-  auto plate = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.brown.bar", TextureScale::One)));
+  auto plate =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.brown.bar", TextureScale::One)));
   if (plate) plate->setSize(w_ * scale_, h_ * scale_);
   label = addChild(sea::label(20 * scale_, kWhite, EmbedFont::normalColor, "0"));
   sea::centerAt(*label, {w_ * scale_ / 2, h_ * scale_ / 2});
@@ -223,9 +226,7 @@ void SeaItemSelectedIcon::dispose() {
 GunItemListScroller::GunItemListScroller(Ref<SeaModel> model, Value data, double listWidth, double listHeight)
     : MobileScroller(std::move(data), listWidth, listHeight, 0, 0, false), model_(std::move(model)) {}
 
-Ref<ui::ItemRenderer> GunItemListScroller::listItemRendererFactory() {
-  return make<GunItemListRenderer>(app, model_);
-}
+Ref<ui::ItemRenderer> GunItemListScroller::listItemRendererFactory() { return make<GunItemListRenderer>(app, model_); }
 
 Ref<DisplayObject> GunItemListScroller::setBtnSkin() {
   return GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vScroller.bar", TextureScale::One));
@@ -238,7 +239,8 @@ void GunItemListRenderer::init() {
   ui::ItemRenderer::init();
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   setSize(w, h);
-  auto box = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
+  auto box =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
   if (box) {
     box->setSize(w, h);
     box->setTouchable(false);
@@ -350,9 +352,7 @@ GunProertyListScroller::GunProertyListScroller(Ref<SeaModel> model, double listW
                      listHeight, 0, 0, false),
       model_(std::move(model)) {}
 
-Ref<ui::ItemRenderer> GunProertyListScroller::listItemRendererFactory() {
-  return make<GunProertyListRenderer>(model_);
-}
+Ref<ui::ItemRenderer> GunProertyListScroller::listItemRendererFactory() { return make<GunProertyListRenderer>(model_); }
 
 Ref<DisplayObject> GunProertyListScroller::setBtnSkin() {
   return GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vScroller.bar", TextureScale::One));
@@ -371,7 +371,7 @@ void GunProertyListRenderer::init() {
     auto dash = dashes->addChild(make<gpu::Quad>(10, 2.5, 0xc8a878));
     dash->setPosition(x, h - 2.5);
   }
-  bonusLabel = addChild(sea::label(24 * scale_, EmbedFont::normalColor));
+  bonusLabel = addChild(sea::label(20 * scale_, EmbedFont::normalColor));
   levelLabel = addChild(sea::label(22 * scale_, kRed));
 }
 
@@ -389,8 +389,8 @@ void GunProertyListRenderer::setData(const Value& item) {
   const double perLevel = item["length"].toNumber() / 10;
   const double percent = maxLevel == 0 ? 0 : std::trunc(static_cast<double>(level) / maxLevel * 100);
   if (!bar) {
-    bar = addChild(make<ProertyProgressBar>("White.Progress.Bg", "sea.level.bar", 190 * scale_, 22 * scale_, 3));
-    bar->setPosition(60 * scale_, 6 * scale_);
+    bar = addChild(make<ProertyProgressBar>("White.Progress.Bg", "sea.level.bar", 190 * scale_, 18 * scale_, 3));
+    bar->setPosition(60 * scale_, 9 * scale_);
     bar->setProgress(percent);
   }
   const std::string shown = levelLabel->text();
@@ -400,7 +400,7 @@ void GunProertyListRenderer::setData(const Value& item) {
     bar->setProgress(percent);
   }
   bonusLabel->setText(GameMathUtil::getGunPropteryStrByType(key, GameMathUtil::formatFloatLength(level * perLevel, 2)));
-  bonusLabel->setPosition(60 * scale_, 31 * scale_);
+  bonusLabel->setPosition(60 * scale_, 29 * scale_);
   levelLabel->setText(std::to_string(level) + "/" + std::to_string(maxLevel));
   levelLabel->setPosition(ITEM_WIDTH * scale_ - levelLabel->width() - 6, (h - levelLabel->height()) / 2);
   const auto name = TextureConsts::byName("SEA_ADD_" + std::to_string(type));
@@ -410,7 +410,7 @@ void GunProertyListRenderer::setData(const Value& item) {
   } else {
     icon->setTexture(texture);
   }
-  icon->setPosition(4, bar->y() + bar->height() / 2 - 24 * scale_ - 10);
+  icon->setPosition(4, (h - 48 * scale_) / 2);
 }
 
 void GunProertyListRenderer::dispose() {

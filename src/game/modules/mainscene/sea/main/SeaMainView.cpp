@@ -2,6 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/SeaConfig.h"
+#include "game/gpu/Button.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TabButton.h"
@@ -10,7 +11,10 @@
 #include "game/modules/common/GlintProgressBar.h"
 #include "game/modules/common/SystemTitle.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
+#if __has_include("game/modules/mainscene/sea/SeaEnterView.h")
 #include "game/modules/mainscene/sea/SeaEnterView.h"
+#define HOUSE 1
+#endif
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
 #include "game/modules/mainscene/sea/gun/GunWidgets.h"
@@ -86,7 +90,8 @@ SeaGunElement::SeaGunElement(double w, double h, double scale) : w_(w), h_(h), s
 void SeaGunElement::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  gunIcon = addChild(make<ItemIconElement>(FarmAssetsManager::getBatchTexture("ExpIcon", TextureScale::One), w_, h_, scale_, false));
+  gunIcon = addChild(
+      make<ItemIconElement>(FarmAssetsManager::getBatchTexture("ExpIcon", TextureScale::One), w_, h_, scale_, false));
   gunIcon->setTouchable(false);
   levelTF = addChild(sea::label(18, EmbedFont::normalColor, std::nullopt, sea::levelText(0)));
   levelTF->setPosition(w_ * scale_ + 2, (h_ * scale_ - levelTF->height()) / 2);
@@ -132,9 +137,9 @@ SeaLevelBar::SeaLevelBar(double barWidth) : barWidth_(barWidth) {}
 void SeaLevelBar::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  levelTF = addChild(sea::label(22, kWhite, 0x2a4a6e, sea::levelText(0)));
+  levelTF = addChild(sea::label(22, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   bar = addChild(make<GlintProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4));
-  progressTF = addChild(sea::label(18, kWhite, 0x0d3a5c, "0/0"));
+  progressTF = addChild(sea::label(18, kWhite, EmbedFont::normalColor, "0/0"));
   place();
 }
 
@@ -204,8 +209,8 @@ void SeaMainListItemRenderer::setData(const Value& item) {
   ui::ItemRenderer::setData(item);
   ignoreSortElement->setVisible(!isHost(*player));
   headElement->loadHeadPic(player->uin, weak(this, [this, player] {
-    if (data().as<SeaPlayer>() == player) fill(player);
-  }));
+                             if (data().as<SeaPlayer>() == player) fill(player);
+                           }));
 }
 
 void SeaMainListItemRenderer::fill(const Ref<SeaPlayer>& player) {
@@ -265,15 +270,18 @@ void SeaMainView::init() {
   _model->addEventListener(SeaModel::UPDATE_SEA_PLAYER, this, &SeaMainView::onPlayerChanged);
   _model->addEventListener(SeaModel::UPDATE_ALL_SORT_LIST, this, &SeaMainView::createSortList);
 
-  scrollerBg = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
+  scrollerBg =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
   if (scrollerBg) {
     scrollerBg->setSize(14, kList.height);
     scrollerBg->setPosition(kList.right() + 4, kList.y);
     scrollerBg->setTouchable(false);
   }
+#ifdef HOUSE
   levelHouse = addChild(make<SeaHouseLevel>(_model->seaLevel));
   levelHouse->setTouchable(false);
   levelHouse->setPosition(kRightMiddle - levelHouse->width() / 2, 40);
+#endif
 
   oneKeyGetBtn = addChild(make<SystemButton>("GreenBtnBG", 170, 58, "一键收取", 28));
   oneKeyGetBtn->setName("oneKeyGetBtn");
