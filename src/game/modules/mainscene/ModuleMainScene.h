@@ -16,6 +16,7 @@ class NPCController;
 class PoolController;
 class SceneEffectController;
 class SceneScroller;
+class SeaController;
 namespace gpu {
 class Sprite;
 }
@@ -62,6 +63,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   void initliazeScrollLogic();
   void enterGame(Event& cartoonPlayed);
   void onShake();
+  void onFishChanged();
   void setBubbleVisible(bool visible);
   void onLeavingFarm();
   void destroyControllers();
@@ -79,6 +81,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
+  Ref<SeaController> sea_;
 };
 
 }  // namespace tillora

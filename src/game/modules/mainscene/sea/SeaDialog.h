@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "game/gpu/Button.h"
 #include "runtime/gpu/Sprite.h"
 
 namespace tillora {
 
-class Button;
 class SeaModel;
 class SystemTitle;
 namespace gpu {

@@ -203,13 +203,6 @@ void SeaModel::destory() {
 
 // The sending rule.
 
-template <class Message>
-bool SeaModel::send(Sent sent, const Message& message) {
-  ByteArray buffer;
-  Message::writeTo(buffer, message);
-  return send(std::move(sent), buffer);
-}
-
 bool SeaModel::send(Sent sent, const ByteArray& request) {
   if (inFlight_ || !socket_) return false;
   const int cmd = sent.cmd;
@@ -352,13 +345,17 @@ void SeaModel::onReply(RlySocketEvent& event) {
 void SeaModel::fail(const Sent& sent, const RlyOutcome& outcome) {
   Debugger::log("sea command failed", sent.cmd, outcome.ecode, outcome.msg, LogType::NETWORK);
   switch (sent.cmd) {
-    case CMD_EQUIP_GUN: return gunToEquipped();
-    case CMD_GAME_END: return onReportFailed();
-    case CMD_GET_FRIENDLIST: return;
+    case CMD_EQUIP_GUN: gunToEquipped(); return dispatch(COMMAND_FAIL, sent.cmd);
+    case CMD_GAME_END: onReportFailed(); return dispatch(COMMAND_FAIL, sent.cmd);
+    case CMD_GET_FRIENDLIST: return dispatch(COMMAND_FAIL, sent.cmd);
     default: break;
   }
-  if (const char* text = failureText(sent.cmd)) return app_.showAlert(text);
-  app_.showDialog("请求失败,请重试!", {}, true);
+  if (const char* text = failureText(sent.cmd)) {
+    app_.showAlert(text);
+  } else {
+    app_.showDialog("请求失败,请重试!", {}, true);
+  }
+  dispatch(COMMAND_FAIL, sent.cmd);
 }
 
 void SeaModel::apply(const Sent& sent, ByteArray& payload) {
@@ -551,6 +548,7 @@ void SeaModel::applyIndex(const RspIndex& reply) {
   hostShell = clampDown(base.beike);
   // Wraps, as the server's clock may be behind the stamp.
   hpStamp = static_cast<uint32_t>(static_cast<int64_t>(app_.serverTime()) - base.health_stamp);
+  hpStampTime = app_.serverTime();
   const DayClearStruct& day = need(reply.stdayClear);
   buyHPTimes = day.buyHealthTimes;
   todayStar = clampDown(day.todayStar);
@@ -738,6 +736,13 @@ bool SeaModel::oneKeyCanSend() const {
 }
 
 void SeaModel::updateSeaHost() { dispatch(UPDATE_SEA_HOST); }
+
+int64_t SeaModel::hpElapsed() const { return int64_t{hpStamp} + std::max(0.0, app_.serverTime() - hpStampTime); }
+
+void SeaModel::restartHpStamp() {
+  hpStamp = 0;
+  hpStampTime = app_.serverTime();
+}
 
 void SeaModel::updateSlots() { dispatch(UPDATE_SLOTS, true); }
 

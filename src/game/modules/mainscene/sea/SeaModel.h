@@ -81,6 +81,8 @@ class SeaModel final : public EventDispatcher {
   static constexpr EventType UNLOCK_GEM_SLOT = "unlockGemSlot";
   static constexpr EventType EXIT_GAME = "exitGame";
   static constexpr EventType GAME_OVER = "gameOver";
+  // A command failed, after its message; data: the command's number.
+  static constexpr EventType COMMAND_FAIL = "commandFail";
 
   static constexpr int kHpPeriod = 1200;     // Seconds per stamina point.
   static constexpr int kGameCost = 20;       // Stamina that a round takes.
@@ -135,6 +137,10 @@ class SeaModel final : public EventDispatcher {
   bool oneKeyCanSend() const;
   void updateSeaHost();
   void updateSlots();
+  // The seconds since the stamina stamp by now; beyond a period when the stamp lies ahead.
+  int64_t hpElapsed() const;
+  // A point has just grown: the stamp is now.
+  void restartHpStamp();
   // Writes sortList under "seaSortData".
   void storeSortList() const;
   // True while a command waits for its reply.
@@ -177,7 +183,8 @@ class SeaModel final : public EventDispatcher {
   uint32_t seaLevel = 0;
   uint32_t seaExp = 0;
   uint32_t hostHp = 0;
-  uint32_t hpStamp = 0;  // Seconds since the stamina stamp, when the index came.
+  uint32_t hpStamp = 0;    // Seconds since the stamina stamp, when the index came.
+  double hpStampTime = 0;  // The server time at which hpStamp held.
   uint32_t hostShell = 0;
   int buyHPTimes = 1;
   int getHpTimes = 0;
@@ -292,5 +299,12 @@ class SeaModel final : public EventDispatcher {
   double bulletSpeed_ = 0;
   double scoreRete_ = 0;
 };
+
+template <class Message>
+bool SeaModel::send(Sent sent, const Message& message) {
+  ByteArray buffer;
+  Message::writeTo(buffer, message);
+  return send(std::move(sent), buffer);
+}
 
 }  // namespace tillora
