@@ -21,6 +21,8 @@ const ResetEachRun kReset(sharedModel);
 
 void SeaDialog::setModel(const Ref<SeaModel>& model) { sharedModel = model; }
 
+Ref<SeaModel> SeaDialog::currentModel() { return sharedModel.lock(); }
+
 SeaDialog::SeaDialog(std::string titleStr, double w, double h, double scale)
     : maxWidth(w), maxHeight(h), _scale(scale), titleStr_(std::move(titleStr)) {}
 

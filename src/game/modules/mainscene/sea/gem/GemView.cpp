@@ -283,6 +283,7 @@ void GemItemListRenderer::setData(const Value& item) {
   }
   gem->itemRenderer = Weak<Object>(this);
   gem->background = Weak<DisplayObject>(gemItem);
+  setName(gem->id() ? "gem" + std::to_string(gem->id()) + "_" + std::to_string(gem->level) : "gemEmpty");
   if (gem->num > 0) {
     numLabel->setText(std::to_string(gem->num));
     numLabel->setPosition(kCell - numLabel->width() - 6, kCell - numLabel->height() - 4);

@@ -281,6 +281,7 @@ void GunItemListRenderer::setData(const Value& item) {
   const Ref<GunVO> gun = item.as<GunVO>();
   if (!gun || gun->property("name").isNone()) return;
   ui::ItemRenderer::setData(item);
+  setName("gun" + std::to_string(gun->id()));
   gun->itemRenderer = Weak<Object>(this);
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   nameLabel->setText(gun->property("name").toText());

@@ -11,10 +11,7 @@
 #include "game/modules/common/GlintProgressBar.h"
 #include "game/modules/common/SystemTitle.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
-#if __has_include("game/modules/mainscene/sea/SeaEnterView.h")
 #include "game/modules/mainscene/sea/SeaEnterView.h"
-#define HOUSE 1
-#endif
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
 #include "game/modules/mainscene/sea/gun/GunWidgets.h"
@@ -191,9 +188,12 @@ void SeaMainListItemRenderer::init() {
   gunElement = addChild(make<SeaGunElement>(36, 36));
   scoreTF = addChild(sea::label(22, 0xc0392b, std::nullopt, "0"));
   scoreTF->setPosition(128, 50);
+  ignoreSortElement->setName("ignoreCell");
   getElement = addChild(make<SeaGetSendElement>(true, kCell, kCell));
+  getElement->setName("getCell");
   getElement->setPosition(ITEM_WIDTH - 2 * kCell - 16, middle);
   sendElement = addChild(make<SeaGetSendElement>(false, kCell, kCell));
+  sendElement->setName("sendCell");
   sendElement->setPosition(ITEM_WIDTH - kCell - 6, middle);
   gunElement->setPosition(nameTF->x() + nameTF->width() + 8, 8);
 }
@@ -207,6 +207,7 @@ void SeaMainListItemRenderer::setData(const Value& item) {
   const Ref<SeaPlayer> player = item.as<SeaPlayer>();
   if (!player) return;
   ui::ItemRenderer::setData(item);
+  setName("player" + player->uin);
   ignoreSortElement->setVisible(!isHost(*player));
   headElement->loadHeadPic(player->uin, weak(this, [this, player] {
                              if (data().as<SeaPlayer>() == player) fill(player);
@@ -277,11 +278,9 @@ void SeaMainView::init() {
     scrollerBg->setPosition(kList.right() + 4, kList.y);
     scrollerBg->setTouchable(false);
   }
-#ifdef HOUSE
   levelHouse = addChild(make<SeaHouseLevel>(_model->seaLevel));
   levelHouse->setTouchable(false);
   levelHouse->setPosition(kRightMiddle - levelHouse->width() / 2, 40);
-#endif
 
   oneKeyGetBtn = addChild(make<SystemButton>("GreenBtnBG", 170, 58, "一键收取", 28));
   oneKeyGetBtn->setName("oneKeyGetBtn");
