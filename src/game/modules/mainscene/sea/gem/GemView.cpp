@@ -436,17 +436,26 @@ void GemView::onTouch(TouchEvent& touch) {
     return app_.showAlert("已经装满了!");
   if (std::ranges::any_of(open, [&](const auto& slot) { return slot.stone && slot.stone->stoneId == shown->id(); }))
     return app_.showAlert("您已装备了此种属性的宝石!");
+  // The reply is applied to the gem sent, whatever is selected by then; a dropped command changes nothing.
+  const bool idle = !_model->busy();
   _model->equipGem();
+  if (idle && _model->busy()) sentGem_ = shown;
 }
 
 void GemView::onSlotTouch(TouchEvent& touch) {
   if (!touch.ended()) return;
   const Ref<SlotGemItem> slot = touch.currentTarget().as<SlotGemItem>();
   if (!slot || slot->shaking()) return;
+  // A command in flight would drop this one; the slot of the one under way stays the one that its reply empties.
+  if (slot->canUnEqui() && _model->busy()) return;
   _model->curGemSlot = Weak<DisplayObject>(slot);
   _model->curGemSlotId = slot->id;
   if (slot->canClick()) return;
-  if (slot->canUnEqui()) return _model->unEquipGem();
+  if (slot->canUnEqui()) {
+    _model->unEquipGem();
+    if (_model->busy()) sentSlot_ = slot;
+    return;
+  }
   if (slot->canUnlock()) {
     _model->equiqGemType = 0;
     _model->dispatch(SeaModel::UNLOCK_GEM_SLOT, slot);
@@ -476,7 +485,8 @@ void GemView::updateGemView(bool isEq) {
 }
 
 void GemView::addGemToSlotFromWarehouse(bool) {
-  const Ref<GemVO> gem = _model->curGem;
+  Ref<GemVO> gem = std::exchange(sentGem_, nullptr);
+  if (!gem) gem = _model->curGem;
   if (!gem) return;
   gem->num = std::max(0, gem->num - 1);
   const int index = std::distance(_model->gems.items().begin(), std::ranges::find(_model->gems.items(), Value(gem)));
@@ -487,7 +497,8 @@ void GemView::addGemToSlotFromWarehouse(bool) {
 
 void GemView::removeGemFromSlotToWarehouse(bool isEq) {
   FarmAssetsManager::playSound("gemUnEquip");
-  const Ref<SlotGemItem> slot = _model->curGemSlot.lock().as<SlotGemItem>();
+  Ref<SlotGemItem> slot = std::exchange(sentSlot_, nullptr);
+  if (!slot) slot = _model->curGemSlot.lock().as<SlotGemItem>();
   if (!slot || !slot->gem()) return updateCurGemInfo();
   const Ref<GemVO> out = slot->gem();
   slot->removeIcon();
@@ -567,14 +578,17 @@ void GemView::showMixEff(int index) {
 
 void GemView::onMixGem(Event& event) {
   const Ref<GemVO> made = event.data.as<GemVO>();
-  const Ref<GemVO> picked = _model->curGem;
-  if (picked) {
-    const Value::List& all = _model->gems.items();
-    const int at = std::distance(all.begin(), std::ranges::find(all, Value(picked)));
+  if (!made) return updateCurGemInfo();
+  // The five came from the stack of the same gem one level lower.
+  const Value::List& all = _model->gems.items();
+  for (int at = 0; at < std::ssize(all); ++at) {
+    const Ref<GemVO> source = all[at].as<GemVO>();
+    if (!source || source->id() != made->id() || source->level != made->level - 1) continue;
     gemList->list()->dataProvider()->updateItemAt(at);
-    curGemItem->setData(picked->num > 0 ? picked : nullptr);
+    if (curGemItem->data() == source) curGemItem->setData(source->num > 0 ? source : nullptr);
+    break;
   }
-  if (made) addItemToWarehouse(made, false);
+  addItemToWarehouse(made, false);
   updateCurGemInfo();
 }
 

@@ -161,6 +161,9 @@ class GemView final : public SeaDialog {
 
   IFarmApplication& app_;
   Ref<gpu::Image> description_;
+  // What the equip or unequip under way was sent for.
+  Ref<GemVO> sentGem_;
+  Ref<SlotGemItem> sentSlot_;
 };
 
 }  // namespace tillora

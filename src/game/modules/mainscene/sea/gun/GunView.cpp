@@ -114,6 +114,8 @@ void GunView::onSelect() {
   if (!gun) return;
   if (std::exchange(_initSounded, true)) FarmAssetsManager::playSound("switchGun");
   _model->curGun = gun;
+  // Back on the equipped gun, the combat values are its own again, whatever an upgrade of another left there.
+  if (gun->id() == _model->weaponID) _model->updateAttack();
   _nextUpdatePropertyIndex = -1;
   update();
 }
