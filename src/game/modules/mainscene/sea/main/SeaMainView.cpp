@@ -227,7 +227,9 @@ void SeaMainListItemRenderer::fill(const Ref<SeaPlayer>& player) {
   sendElement->tabBtn->setSelected(!host && player->present != 1);
   getElement->tabBtn->setSelected(!host && player->harvest != 0);
   gunElement->gunIcon->setTexture(GunItem::gunTexture(toInt(player->gunId)));
-  gunElement->setPosition(nameTF->x() + nameTF->width() + 8, 8);
+  // After the name, but clear of the get cell however long the name is.
+  const double room = getElement->x() - gunElement->width() - 6;
+  gunElement->setPosition(std::min(nameTF->x() + nameTF->width() + 8, room), 8);
 }
 
 void SeaMainListItemRenderer::onTouch(TouchEvent& touch) {
