@@ -135,6 +135,7 @@ GatewayAnswer answerGateway(Service& service, ByteArray& bytes, const Intercepti
   if (!intercept) return answerGateway(service, request);
 
   const Response response = intercept(service, described);
+  if (response.contentType == kGatewaySilence) return {};
   if (response.contentType == kReplyType || response.contentType == kStopType) {
     return {toBytes(response.body), response.contentType == kStopType};
   }

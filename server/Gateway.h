@@ -17,6 +17,8 @@ struct TWebPkg1;
 namespace tillora::server {
 
 class Service;
+// The content type of what an interception answers to leave a package unanswered, while the connection goes on.
+inline constexpr char kGatewaySilence[] = "application/x-sea-gateway-silence";
 using Interception = std::function<Response(Service&, const Request&)>;
 
 // Runs the package's command as one transaction of the service, through the interception when there is one.

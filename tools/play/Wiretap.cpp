@@ -4,6 +4,7 @@
 
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "server/Gateway.h"
 
 namespace tillora::play {
 namespace {
@@ -31,6 +32,8 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   const Fault fault = *found;
   if (!fault.lasts) faults_.erase(found);
   record(request, fault.response);
+  // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
+  if (fault.stalls && request.method == "GATEWAY") return {.status = 0, .contentType = server::kGatewaySilence};
   if (fault.stalls) {
     stalled_.push_back(request.url);
     stallsEnded_.wait(lock, [this, round = stallRound_] { return stallRound_ != round; });

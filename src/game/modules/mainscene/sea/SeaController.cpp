@@ -258,6 +258,7 @@ void SeaController::gameOverHandler() {
 
 void SeaController::openDelayDialog() {
   _delayDialog = art::clip("SeaDelayUI");
+  _delayDialog->setName("SeaDelayUI");
   MovieClip& tip = _delayDialog->child<MovieClip>("tipRC");
   tip.gotoAndStop(1);
   auto& tipTF = tip.child<TextField>("tipTF");

@@ -14,20 +14,20 @@ constexpr double kInset = 18;  // From the frame's edge to the backdrop.
 constexpr double kPageColor = 0xf3e2bc;
 constexpr double kTitleWidth = 386;
 
-Weak<SeaModel> sharedModel;
-const ResetEachRun kReset(sharedModel);
+Weak<SeaModel> shared;
+const ResetEachRun kReset(shared);
 
 }  // namespace
 
-void SeaDialog::setModel(const Ref<SeaModel>& model) { sharedModel = model; }
+void SeaDialog::setModel(const Ref<SeaModel>& model) { shared = model; }
 
-Ref<SeaModel> SeaDialog::currentModel() { return sharedModel.lock(); }
+Ref<SeaModel> SeaDialog::sharedModel() { return shared.lock(); }
 
 SeaDialog::SeaDialog(std::string titleStr, double w, double h, double scale)
     : maxWidth(w), maxHeight(h), _scale(scale), titleStr_(std::move(titleStr)) {}
 
 void SeaDialog::init() {
-  _model = sharedModel.lock();
+  _model = shared.lock();
   dialogBg = addChild(widgets::nineSlice("DialogBg", maxWidth, maxHeight, TextureScale::One));
   dialogBg->setTouchable(false);
   bgColor = addChild(make<gpu::Quad>(maxWidth - 2 * kInset, maxHeight - 2 * kInset, static_cast<uint32_t>(kPageColor)));

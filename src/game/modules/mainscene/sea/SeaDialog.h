@@ -22,8 +22,8 @@ class SeaDialog : public gpu::Sprite {
  public:
   // The controller sets it when it makes the model, before any sea window exists.
   static void setModel(const Ref<SeaModel>& model);
-  // The shared model; empty while there is none.
-  static Ref<SeaModel> currentModel();
+  // The model of the hub that is open, for the round; empty while none is.
+  static Ref<SeaModel> sharedModel();
 
   explicit SeaDialog(std::string titleStr = {}, double w = 200, double h = 200, double scale = 1);
   void dispose() override;

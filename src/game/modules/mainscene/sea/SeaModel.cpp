@@ -330,7 +330,8 @@ void SeaModel::onReply(RlySocketEvent& event) {
   const int cmd = static_cast<int>(outcome.cmd.value_or(0));
   std::optional<Sent> sent = std::exchange(inFlight_, std::nullopt);
   app_.hideLoading();
-  if (!sent || sent->cmd != cmd) sent = Sent{.cmd = cmd};
+  // A failure of the link itself concerns the one command in flight.
+  if (!sent || (outcome.cmd && sent->cmd != cmd)) sent = Sent{.cmd = cmd};
   if (outcome.ecode != 0) return fail(*sent, outcome);
   ByteArray payload(outcome.bytes.value_or(Bytes()));
   try {

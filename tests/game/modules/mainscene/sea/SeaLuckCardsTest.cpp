@@ -13,8 +13,8 @@ namespace {
 class SeaLuckCards : public GameTest {
  protected:
   Ref<SeaScoreView> playARound() {
-    play("include sea/hub.journey\ntap startBtn\nsent gateway:105\nwait 3000");
-    const Ref<SeaModel> model = SeaDialog::currentModel();
+    play("include common/sea.journey\ntap startBtn\nsent gateway:105\nwait 3000");
+    const Ref<SeaModel> model = SeaDialog::sharedModel();
     EXPECT_TRUE(model);
     model->dispatch(SeaModel::GAME_OVER);
     play("tap exitBtn\nsent gateway:106\nuntil SeaScoreView\nwait 1000");
@@ -33,8 +33,8 @@ TEST_F(SeaLuckCards, OneFreeCardThenAllOthersForForty) {
   const double cash = app().hostPlayerCash();
   play("tap getAllBtn\nsent gateway:113 reserve=1\nwait 1500\nshot all-turned");
   double won = 0;  // Star diamonds among the prizes.
-  for (const auto& item : SeaDialog::currentModel()->paiItems) won += item.type == 42 ? item.num : 0;
-  EXPECT_EQ(SeaDialog::currentModel()->paiItems.size(), 4u);
+  for (const auto& item : SeaDialog::sharedModel()->paiItems) won += item.type == 42 ? item.num : 0;
+  EXPECT_EQ(SeaDialog::sharedModel()->paiItems.size(), 4u);
   EXPECT_EQ(app().hostPlayerCash(), cash - 40 + won);
   for (int card = 2; card <= SeaScoreView::kCards; ++card) EXPECT_TRUE(view->cards[card]->hasData) << card;
   EXPECT_FALSE(view->getAllBtn->touchable());

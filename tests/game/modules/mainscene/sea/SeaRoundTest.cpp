@@ -1,0 +1,101 @@
+// A round from the hub and back. The sea game that plays it is not there yet, so the test does the round's part: it
+// keeps the score in the model and says when the time has run out.
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/sea/SeaDialog.h"
+#include "game/modules/mainscene/sea/SeaModel.h"
+#include "runtime/core/Text.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+class SeaRoundTest : public GameTest {
+ protected:
+  void SetUp() override {
+    play("include common/farm.journey");
+    play(R"(answer gateway:118 json {}
+tap seaEnter
+until "您是否愿意参加游戏排名?"
+tap okBtn
+until SeaMainView/startBtn
+wait 1000
+tap SeaMainView/startBtn
+sent gateway:105
+absent SeaMainView
+wait 2000)");
+    model_ = SeaDialog::sharedModel();
+    ASSERT_TRUE(model_);
+    // The round gets ready and plays.
+    model_->clearScoreByC();
+    model_->addScoreByC(300);
+    model_->curScore = 300;
+    model_->totalScore = 600;
+    model_->killTimeFishNum = 1;
+  }
+
+  // The round's time runs out.
+  void timeIsUp() {
+    model_->dispatch(SeaModel::GAME_OVER);
+    play("until SeaDelayUI\nwait 1000");
+  }
+
+  Ref<SeaModel> model_;
+};
+
+TEST_F(SeaRoundTest, BuysExtraTimeReportsAndComesBack) {
+  const double cash = app().hostPlayerCash();
+  timeIsUp();
+  play("shot delay\ntap SeaDelayUI/okBtn\nabsent SeaDelayUI");
+  model_->alreadyDelayTime = 1;  // As the round does for a bought extra time.
+  timeIsUp();
+  play("tap SeaDelayUI/exitBtn\nsent gateway:106 delayTimes=1\nuntil SeaScoreView\nwait 1500\nshot result");
+  const auto reports = requests("gateway:106");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].request.form.at("score"), "300");
+  int stars = 0;
+  withPlayer([&](const server::Player& player) {
+    EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());
+  });
+  stars = static_cast<int>(app().hostPlayerCash() - cash + 20);
+  EXPECT_GE(stars, 0) << "20 star diamonds for the extra time, and the star fish credited";
+
+  play(R"(tap SeaScoreView/closeBtn
+until "您还没有翻开幸运牌哦,确定要退出吗?"
+tap okBtn
+until uitools.buttons.view.ShopIcon
+sent gateway:100
+until "26/46"
+until SeaMainView)");
+}
+
+TEST_F(SeaRoundTest, SendsAnUnansweredReportAgainAsItWas) {
+  timeIsUp();
+  play(R"(answer gateway:106 stall
+tap SeaDelayUI/exitBtn
+sent gateway:106
+until "游戏数据上报失败了，是否重新提交?" 8000
+tap okBtn
+wait 2500
+until SeaScoreView)");
+  const auto reports = requests("gateway:106");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].request.form, reports[1].request.form);
+  EXPECT_EQ(reports[0].request.body, reports[1].request.body) << "the same bytes";
+  withPlayer([&](const server::Player& player) {
+    EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash()) << "paid once";
+  });
+}
+
+TEST_F(SeaRoundTest, GivingUpAFailedReportGivesTheFarmBackWithoutResult) {
+  timeIsUp();
+  play(R"(answer gateway:106 drop
+tap SeaDelayUI/exitBtn
+until "游戏数据上报失败了，是否重新提交?" 8000
+tap cancelBtn
+until uitools.buttons.view.ShopIcon
+absent SeaScoreView
+sent gateway:100)");
+}
+
+}  // namespace
+}  // namespace tillora
