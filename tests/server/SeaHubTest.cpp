@@ -105,13 +105,7 @@ TEST_F(SeaHubTest, PutsGemsInAndOutAndComposesFive) {
 }
 
 TEST_F(SeaHubTest, OpensOnlyTheNextSlotWhenTheLevelAllows) {
-  // The farmer has two slots open at level 3; the third needs level 4.
-  EXPECT_FALSE(ask(CMD_OPEN_SLOT, comm()));
-  withPlayer([](const Player& player) {
-    SeaState state(player.world(), player);
-    state.value().set("level", 4);
-    state.save();
-  });
+  // The farmer has two slots open at level 3; the third costs 800 shells, the fourth needs level 6.
   EXPECT_FALSE(ask(CMD_OPEN_SLOT, comm())) << "800 shells, 500 held";
   withPlayer([](const Player& player) {
     SeaState state(player.world(), player);
@@ -121,6 +115,7 @@ TEST_F(SeaHubTest, OpensOnlyTheNextSlotWhenTheLevelAllows) {
   const RspOpenSlot opened = expect<RspOpenSlot>(CMD_OPEN_SLOT, comm());
   EXPECT_EQ(opened.vSlot->size(), 3u);
   EXPECT_EQ(shells(), 200);
+  EXPECT_FALSE(ask(CMD_OPEN_SLOT, comm())) << "level 6";
 }
 
 TEST_F(SeaHubTest, GiftsTravelBetweenFriendsOnceADay) {

@@ -180,8 +180,9 @@ TEST_F(SeaWindows, GemWindowRefusesBeforeItSends) {
   play("tap equipBtn\nuntil \"您已装备了此种属性的宝石!\"");
   EXPECT_FALSE(model_->busy());
   play("tap slot4\nuntil \"鱼塘需要达到6级才能开启!\"");
-  EXPECT_FALSE(view->slots[2]->canUnlock());
-  EXPECT_EQ(view->slots[2]->label->text(), Consts::COPYRIGHT_VERSION ? "等级:4" : "Lv.4");
+  EXPECT_TRUE(view->slots[2]->canUnlock());
+  EXPECT_FALSE(view->slots[3]->canUnlock());
+  EXPECT_EQ(view->slots[3]->label->text(), Consts::COPYRIGHT_VERSION ? "等级:6" : "Lv.6");
   EXPECT_TRUE(view->slots[1]->canClick());
   EXPECT_TRUE(view->slots[0]->canUnEqui());
 }
