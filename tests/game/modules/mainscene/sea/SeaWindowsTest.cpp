@@ -151,6 +151,19 @@ TEST_F(SeaWindows, GunWindowAnnouncesTheNextPropertyInTurn) {
   play("shot gun");
 }
 
+TEST_F(SeaWindows, BackOnTheEquippedGunItsOwnValuesHoldAgain) {
+  const auto view = open(make<GunView>(900, 580));
+  model_->updateAttack();
+  const double own = model_->attack();
+  // Another gun is shown, and the model works out its values, as the reply to an upgrade of that gun does.
+  view->gunListScroller->list()->setSelectedIndex(1);
+  model_->updateAttack();
+  ASSERT_NE(model_->attack(), own);
+  view->gunListScroller->list()->setSelectedIndex(0);
+  EXPECT_EQ(model_->curGun, model_->guns[0]);
+  EXPECT_EQ(model_->attack(), own);
+}
+
 TEST_F(SeaWindows, LevelWindowMeasuresAgainstLevelOne) {
   const Value first = SeaConfig::seaLevelCfgs.at(1);
   const Value record = Value::map({{"money", 12}, {"getExp", 6}, {"score", 15}, {"coupon", 3}});

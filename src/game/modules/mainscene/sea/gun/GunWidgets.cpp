@@ -8,6 +8,7 @@
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TextureLoader.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/common/GlintProgressBar.h"
 #include "game/modules/common/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
@@ -38,25 +39,25 @@ Ref<gpu::Image> atlasImage(std::string_view name) {
   return image;
 }
 
-// Runs the bar to a percentage, its spark at the fill's end; then the spark fades out and goes.
-void runBar(const Ref<ProertyProgressBar>& bar, double percent, double fadeSeconds) {
+// Runs the bar to a percentage, its spark at the fill's end; then the spark fades out and goes. `gap` is the inset of
+// the fill.
+void runBar(const Ref<GlintProgressBar>& bar, double percent, double fadeSeconds, double width, double gap) {
   const auto spark = bar->addEff();
-  const Weak<ProertyProgressBar> weakBar(bar);
+  const Weak<GlintProgressBar> weakBar(bar);
   tween(bar, kBarSeconds)
       .value(bar->progress(), percent,
-             [weakBar](double value) {
-               const Ref<ProertyProgressBar> shown = weakBar.lock();
+             [weakBar, width, gap](double value) {
+               const Ref<GlintProgressBar> shown = weakBar.lock();
                if (!shown) return;
                shown->setProgress(value);
                if (shown->starEff && shown->starEff->particle())
-                 shown->starEff->particle()->emitter.x = shown->fillEnd();
+                 shown->starEff->particle()->emitter.x = gap + (width - 2 * gap) * shown->progress() / 100;
              })
       .ease(Ease::Linear)
       .onComplete([weakBar, spark, fadeSeconds] {
         if (!weakBar.lock() || !spark) return;
         tween(spark, fadeSeconds).alpha(0).onComplete([weakBar, spark] {
-          if (const Ref<ProertyProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark)
-            shown->removeEff();
+          if (const Ref<GlintProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark) shown->removeEff();
         });
       });
 }
@@ -108,7 +109,7 @@ GunLevelBar::GunLevelBar(double barWidth) : barWidth_(barWidth) {}
 void GunLevelBar::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  bar = addChild(make<ProertyProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4));
+  bar = addChild(make<GlintProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4, 0, -1));
   levelLabel = addChild(sea::label(18, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   countLabel = addChild(sea::label(18, kWhite, EmbedFont::normalColor, "0/0"));
   centreLabels();
@@ -125,7 +126,7 @@ void GunLevelBar::setProgress(uint32_t curLevel, uint32_t curExp, uint32_t nextE
   levelLabel->setText(sea::levelText(curLevel));
   const double percent = nextExp == 0 ? 0 : std::trunc(static_cast<double>(curExp) / nextExp * 100);
   if (showEff) {
-    runBar(bar.as<ProertyProgressBar>(), percent, 2);
+    runBar(bar, percent, 2, barWidth_, 4);
   } else {
     bar->setProgress(percent);
   }
@@ -396,7 +397,7 @@ void GunProertyListRenderer::setData(const Value& item) {
   }
   const std::string shown = levelLabel->text();
   if (!shown.empty() && toInt(parseNumber(shown.substr(0, shown.find('/')))) < static_cast<int64_t>(level)) {
-    runBar(bar, percent, 1);
+    runBar(bar, percent, 1, 190 * scale_, 3);
   } else if (shown.empty() || shown != std::to_string(level) + "/" + std::to_string(maxLevel)) {
     bar->setProgress(percent);
   }

@@ -269,7 +269,10 @@ Ref<DisplayObject> SeaMainView::setBgFrontLayer() {
 void SeaMainView::init() {
   SeaDialog::init();
   setName("SeaMainView");
-  if (titleLabel) titleLabel->setX(kLeftMiddle - titleLabel->width() / 2);
+  if (titleLabel) {
+    const Rect banner = titleLabel->bounds();
+    titleLabel->setX(titleLabel->x() + kLeftMiddle - (banner.x + banner.width / 2));
+  }
   _model->addEventListener(SeaModel::UPDATE_SEA_PLAYER, this, &SeaMainView::onPlayerChanged);
   _model->addEventListener(SeaModel::UPDATE_ALL_SORT_LIST, this, &SeaMainView::createSortList);
 
