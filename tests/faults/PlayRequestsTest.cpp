@@ -43,6 +43,16 @@ const std::string kBar = "tap friendListCalloutIcon;";
 const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+// Into the sea hub, whose ranking is asked for once a run; and before the first visit, the consent to the ranking.
+const std::string kSea = "tap seaEnter; until SeaMainView/startBtn; wait 1000;";
+const std::string kSeaJoined =
+    "tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until player20012; wait 1000;";
+const std::string kSeaShells = kSeaJoined +
+                               "tap shellBar; tap itemRenderer_3/buyBtn; tap okBtn; until \"购买成功!\";"
+                               "tap SeaShellShop/closeBtn;";
+const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
+const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
+const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
 const std::string kFamily = "tap @FamilyIcon;";
 const std::string kLobby = kFamily + "until btntzLook6;";
 const std::string kJoin =
@@ -156,6 +166,36 @@ const Case kCases[] = {
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
 
+    // The sea hub's commands. A reply with nothing in it is applied as it stands, or skipped with a log line.
+    {"SeaRanking", "gateway:118",
+     "restart; include common/loaded.journey; wait 4000; !; tap seaEnter; until SeaMainView/startBtn",
+     {"", "", ""}, kSeaJoined},
+    {"SeaIgnore", "gateway:119", kSea + "tap player20011/ignoreCell; !; tap okBtn",
+     {"忽略好友排名请求失败!", "忽略好友排名请求失败!", ""}, kSeaJoined},
+    {"SeaSendStamina", "gateway:109", kSea + "tap player20012/sendCell", {"赠送体力失败!", "赠送体力失败!", "体力赠送成功!"},
+     kSeaJoined},
+    {"SeaCollectStamina", "gateway:108", kSea + "tap oneKeyGetBtn", {"接收体力失败!", "接收体力失败!", "体力接收成功!"},
+     kSeaJoined},
+    {"SeaBuyShells", "gateway:110", kSea + "tap shellBar; tap itemRenderer_1/buyBtn; !; tap okBtn",
+     {"购买贝壳失败!", "购买贝壳失败!", "购买成功!"}, kSeaJoined},
+    {"SeaBuyStamina", "gateway:111", kSea + "tap hpBar; !; tap SeaCommonCostDialog/okBtn",
+     {"请求失败,请重试!", "请求失败,请重试!", "购买成功!"}, kSeaJoined},
+    {"SeaUpgradeGun", "gateway:101", kSeaGuns + "tap upBtn", {"升级捕鱼枪失败!", "升级捕鱼枪失败!", ""}, kSeaJoined},
+    {"SeaBuyGun", "gateway:107", kSeaGuns + "tap gun2; until \"购 买\"; !; tap upBtn",
+     {"购买捕鱼枪失败!", "购买捕鱼枪失败!", "购买成功!"}, kSeaShells},
+    {"SeaEquipGun", "gateway:102", kSeaGuns + "tap gun1; !; tap GunView/closeBtn", {"", "", ""},
+     kSeaShells + "tap gunBtn; until GunView; tap gun2; tap upBtn; until \"购买成功!\"; tap GunView/closeBtn;"},
+    {"SeaEquipGem", "gateway:103", kSeaGems + "tap gem6_1; !; tap equipBtn", {"装备宝石失败!", "装备宝石失败!", ""},
+     kSeaJoined},
+    {"SeaComposeGems", "gateway:104", kSeaGems + "tap gem6_1; tap compoundBtn; !; tap CompositionDialog/okBtn",
+     {"合成宝石失败!", "合成宝石失败!", ""}, kSeaJoined},
+    {"SeaOpenSlot", "gateway:114", kSeaGems + "tap slot3; !; tap SeaCommonCostDialog/okBtn",
+     {"开宝石槽失败!", "开宝石槽失败!", ""}, kSeaShells},
+    {"SeaExchangeIndex", "gateway:115", kSea + "tap exBtn", {"兑换物品首页拉取失败!", "兑换物品首页拉取失败!", ""},
+     kSeaJoined},
+    {"SeaExchange", "gateway:117", kSeaExchange + "tap itemRenderer_1/buyBtn",
+     {"兑换物品失败!", "兑换物品失败!", ""}, kSeaJoined},
+    {"SeaRefreshOffers", "gateway:116", kSeaExchange + "tap \"刷新\"", {"刷新物品失败!", "刷新物品失败!", ""}, kSeaJoined},
     {"FamilyIndex", "cgi_farm_family", kFamily, {kBusy, kReason, kBusy}},
     {"FamilyRank", "cgi_farm_family", kLobby + "!; tap btntzFamilyTab2", {kBusy, kReason, kBusy}},
     {"FamilyLook", "cgi_farm_family", kLobby + "!; tap btntzLook1", {kBusy, kReason, kBusy}},

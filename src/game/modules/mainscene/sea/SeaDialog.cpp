@@ -43,7 +43,9 @@ void SeaDialog::init() {
   if (!titleStr_.empty()) {
     titleLabel = addChild(make<SystemTitle>(titleStr_, kTitleWidth));
     titleLabel->setTouchable(false);
-    titleLabel->setPosition(widgets::wholeHalf(maxWidth - titleLabel->width()), -titleLabel->height() / 2);
+    // The banner's picture does not begin at its origin: centre what it shows.
+    const Rect banner = titleLabel->bounds();
+    titleLabel->setPosition(widgets::wholeHalf(maxWidth - banner.width) - banner.x, -banner.height / 2 - banner.y);
   }
   closeBtn = addChild(make<Button>(FarmAssetsManager::getBatchTexture("CloseBtn", TextureScale::One)));
   closeBtn->setName("closeBtn");

@@ -40,7 +40,8 @@ BuyItemRenderer::BuyItemRenderer(double itemWidth, double itemHeight, double sca
 void BuyItemRenderer::init() {
   gpu::Sprite::init();
   const double w = itemWidth_ * scale_, h = itemHeight_ * scale_;
-  background = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("white.BG", TextureScale::One)));
+  background =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("white.BG", TextureScale::One)));
   if (background) {
     background->setSize(w + 2, h);
     background->setPosition(-1, 0);
@@ -100,8 +101,8 @@ void ExchangeItemRenderer::fill(const Farm_DataIFC::ExchangeItem& item) {
   titleLabel->setText(GameMathUtil::getItemName(item.itemtype, item.itemid));
   numLabel->setText("x" + std::to_string(item.itemnum));
   const bool cash = item.extype == kStarDiamonds;
-  GlintFactory::setTexture(buyBtn->icon,
-                           FarmAssetsManager::getBatchTexture(cash ? "DiamondIcon" : "sea.ShellIcon", TextureScale::One));
+  GlintFactory::setTexture(
+      buyBtn->icon, FarmAssetsManager::getBatchTexture(cash ? "DiamondIcon" : "sea.ShellIcon", TextureScale::One));
   buyBtn->button->label->setText("x" + std::to_string(item.exnum));
   setIcon(item.itemid, item.itemtype);
   StyleUtil::setEnabled(buyBtn, item.buylimit != 1);
@@ -133,20 +134,23 @@ void SeaExchangeView::init() {
   // More rows than the window holds are shrunk to fit.
   const double fit = gridHeight > kGrid.height ? kGrid.height / gridHeight : 1;
   itemLayer->setScale(fit);
-  itemLayer->setPosition(kGrid.x + (kGrid.width - gridWidth * fit) / 2, kGrid.y + (kGrid.height - gridHeight * fit) / 2);
+  itemLayer->setPosition(kGrid.x + (kGrid.width - gridWidth * fit) / 2,
+                         kGrid.y + (kGrid.height - gridHeight * fit) / 2);
 
-  refTime = addChild(Utils::darwStrToImage("<font color='#591806'>刷新时间: </font><font color='#339900'>每日00:00</font>",
-                                           22, 2, 2));
+  refTime = addChild(
+      Utils::darwStrToImage("<font color='#591806'>刷新时间: </font><font color='#339900'>每日00:00</font>", 22, 2, 2));
   refTime->setScale(0.5);
   refTime->setTouchable(false);
   refTime->setPosition(44, maxHeight - 118);
-  auto tipBar = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
+  auto tipBar =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
   if (tipBar) {
     tipBar->setSize(540, 44);
     tipBar->setPosition(36, maxHeight - 80);
     tipBar->setTouchable(false);
   }
-  auto tip = addChild(sea::label(20, EmbedFont::normalColor, std::nullopt, "说明: 使用贝壳兑换各种道具,每天固定时间刷新!"));
+  auto tip =
+      addChild(sea::label(20, EmbedFont::normalColor, std::nullopt, "说明: 使用贝壳兑换各种道具,每天固定时间刷新!"));
   tip->setPosition(52, maxHeight - 58 - tip->height() / 2);
   refBtn = addChild(make<RefButton>("OrangeBtnBG", 240, 70, "刷新", "x20", 30));
   refBtn->setName("refBtn");
@@ -163,7 +167,8 @@ void SeaExchangeView::showRefreshPrice() {
 }
 
 void SeaExchangeView::onRefreshed() {
-  for (size_t i = 0; i < itemRenders.size() && i < _model->exchageItems.size(); ++i) itemRenders[i]->fill(_model->exchageItems[i]);
+  for (size_t i = 0; i < itemRenders.size() && i < _model->exchageItems.size(); ++i)
+    itemRenders[i]->fill(_model->exchageItems[i]);
   showRefreshPrice();
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/configs/SeaConfig.h"
 #include "game/gpu/GlintFactory.h"
-#include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
+#include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
 #include "game/modules/mainscene/sea/gem/GemVO.h"
 #include "game/modules/mainscene/sea/gem/GemView.h"
@@ -29,8 +29,8 @@ void SeaCostLine::init() {
   tipBg = addChild(make<gpu::Quad>(kBandWidth, kBandHeight, 0xfff6dc));
   costLayer = addChild(make<gpu::Sprite>());
   tipText = costLayer->addChild(sea::label(26, EmbedFont::normalColor, std::nullopt, "花费 : "));
-  starIcon = costLayer->addChild(
-      GlintFactory::newImage(FarmAssetsManager::getBatchTexture(shells_ ? "sea.ShellIcon" : "DiamondIcon", TextureScale::One)));
+  starIcon = costLayer->addChild(GlintFactory::newImage(
+      FarmAssetsManager::getBatchTexture(shells_ ? "sea.ShellIcon" : "DiamondIcon", TextureScale::One)));
   costLabel = costLayer->addChild(sea::label(26, EmbedFont::normalColor, std::nullopt, std::to_string(price_)));
   double x = tipText->width() + 4;
   if (starIcon) {
@@ -55,7 +55,7 @@ void CompositionDialog::init() {
   bigGemItem = addChild(make<GemItem>(true));
   bigGemItem->setScale(1.5);
   bigGemItem->setTouchable(false);
-  bigGemItem->setPosition((maxWidth - GemItem::kFrame * 1.5) / 2, 40);
+  bigGemItem->setPosition((maxWidth - GemItem::kFrame * 1.5) / 2, 34);
   if (gem) {
     auto next = make<GemVO>();
     next->setId(gem->id());
@@ -63,8 +63,9 @@ void CompositionDialog::init() {
     next->num = 1;
     bigGemItem->setData(next);
   }
-  constexpr double kLine = 178;
-  leftText = addChild(sea::label(22, EmbedFont::normalColor, std::nullopt, "合成需要 " + std::to_string(level) + "级        宝石: "));
+  constexpr double kLine = 156;
+  leftText = addChild(
+      sea::label(22, EmbedFont::normalColor, std::nullopt, "合成需要 " + std::to_string(level) + "级        宝石: "));
   numLabel = addChild(sea::label(22, 0xff0000, std::nullopt, std::to_string(gem ? gem->num : 0) + "/5"));
   const double both = leftText->width() + numLabel->width();
   leftText->setPosition((maxWidth - both) / 2, kLine - leftText->height() / 2);
@@ -81,14 +82,15 @@ void CompositionDialog::init() {
   const Value entry = gem ? gem->cfg()["levelup"][level - 1] : Value();
   const int64_t shell = entry["shell"].toInt64();
   cost = addChild(make<SeaCostLine>(shell > 0, shell > 0 ? shell : entry["star"].toInt64()));
-  cost->setPosition((maxWidth - kBandWidth) / 2, maxHeight / 2 + 46);
+  cost->setPosition((maxWidth - kBandWidth) / 2, maxHeight / 2 + 14);
   okBtn = addChild(make<SimpleSystemButton>("GreenBtnBG", 190, 68, "合成 ", 30));
   okBtn->setName("okBtn");
-  okBtn->setPosition(maxWidth / 2, maxHeight - 58);
+  okBtn->setPosition(maxWidth / 2, maxHeight - 62);
   bringFrameToFront();
 }
 
-SeaCommonCostDialog::SeaCommonCostDialog(std::string p_dialogID, std::string tips, int p_costValue, Ref<Object> p_params)
+SeaCommonCostDialog::SeaCommonCostDialog(std::string p_dialogID, std::string tips, int p_costValue,
+                                         Ref<Object> p_params)
     : SeaDialog("", kWidth, kHeight),
       dialogID(std::move(p_dialogID)),
       costValue(p_costValue),
@@ -115,15 +117,13 @@ void SeaCommonCostDialog::init() {
   setName("SeaCommonCostDialog");
   choosePrice();
   tipLabel = addChild(sea::label(26, EmbedFont::normalColor));
-  tipLabel->setMultiline(true);
-  tipLabel->setWidth(maxWidth - 80);
   tipLabel->setText(tips_);
   tipLabel->setPosition((maxWidth - tipLabel->width()) / 2, maxHeight * 0.3);
   cost = addChild(make<SeaCostLine>(shells_, costValue));
-  cost->setPosition((maxWidth - kBandWidth) / 2, maxHeight / 2 + 10);
+  cost->setPosition((maxWidth - kBandWidth) / 2, maxHeight / 2 + 6);
   okBtn = addChild(make<SimpleSystemButton>("GreenBtnBG", 190, 68, "确  定", 30));
   okBtn->setName("okBtn");
-  okBtn->setPosition(maxWidth / 2, maxHeight - 58);
+  okBtn->setPosition(maxWidth / 2, maxHeight - 62);
   bringFrameToFront();
 }
 

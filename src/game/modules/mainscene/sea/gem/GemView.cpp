@@ -41,11 +41,11 @@ constexpr double kTextPixels = 2;
 constexpr double kPageSeconds = 0.3;
 
 // In design units of the 850 by 530 window.
-constexpr Rect kLeftPanel(30, 56, 310, 446);
-constexpr Point kLayout(35, 120);  // Where the slot layout's origin lies.
-constexpr Rect kStore(372, 56, 432, 268);
+constexpr Rect kLeftPanel(30, 56, 304, 446);
+constexpr Point kLayout(32, 120);  // Where the slot layout's origin lies.
+constexpr Rect kStore(382, 56, 6 * GemItemListRenderer::kCell, 268);
 constexpr Rect kList(kStore.x, 118, 6 * GemItemListRenderer::kCell, 2 * GemItemListRenderer::kCell + 6);
-constexpr Rect kPicked(372, 340, 432, 162);
+constexpr Rect kPicked(kStore.x, 340, kStore.width, 162);
 
 Ref<gpu::Image> atlasImage(std::string_view name) {
   auto image = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name, TextureScale::One));
@@ -125,8 +125,8 @@ void GemItem::setData(const Ref<GemVO>& gem) {
   const int asked = ++asked_;
   if (!gem || gem->id() < 1) return removeIcon();
   gemArt(gem->id(), gem->level, weak(this, [this, asked](const Ref<gpu::Image>& art) {
-    if (asked == asked_) showArt(art);
-  }));
+           if (asked == asked_) showArt(art);
+         }));
 }
 
 void GemItem::showArt(const Ref<gpu::Image>& art) {
@@ -175,8 +175,8 @@ void SlotGemItem::setLit(bool lit) {
   auto frames = FarmAssetsManager::getBatchTextures("sea.Gem.Container", TextureScale::One);
   if (frames.size() < 2) return;
   if (!frame_) {
+    // The frame takes the slot's touches.
     frame_ = addChildAt(GlintFactory::newImage(frames[lit ? 1 : 0]), 0);
-    frame_->setTouchable(false);
   } else {
     GlintFactory::setTexture(frame_, frames[lit ? 1 : 0]);
   }
@@ -211,18 +211,18 @@ void SlotGemItem::showEmpty() {
   setLit(true);
 }
 
-void SlotGemItem::setData(const Farm_DataIFC::Slot& slot) {
-  const bool wasUnopened = !data_ && label->text() == "未开启";
+void SlotGemItem::setData(const Farm_DataIFC::Slot& slot, bool opening) {
+  const bool wasUnopened = opening && !data_ && label->text() == "未开启";
   data_ = slot;
   const int stoneId = slot.stone ? slot.stone->stoneId : 0;
   if (stoneId == 0 && wasUnopened && locked_ && icon) {
     // A slot just opened: the lock shakes, a sparkle plays, and the slot is empty.
     label->setText("");
     shake_ = shake(icon, weak(this, [this] {
-      shake_ = nullptr;
-      sparkle(*this, {0, 0}, 1);
-      setTimeout(this, 600, [this] { showEmpty(); });
-    }));
+                     shake_ = nullptr;
+                     sparkle(*this, {0, 0}, 1);
+                     setTimeout(this, 600, [this] { showEmpty(); });
+                   }));
     return;
   }
   if (shake_) return;  // The opening ends as an empty slot; a gem can only come by a later record.
@@ -241,12 +241,12 @@ void SlotGemItem::showGem() {
   sea::centerAt(*bonus_, {0, GemItem::kFrame / 2 + 14});
   const int asked = ++asked_;
   GemItem::gemArt(gem_->id(), gem_->level, weak(this, [this, asked](const Ref<gpu::Image>& art) {
-    if (asked != asked_ || !art) return;
-    icon = addChildAt(art, frame_ ? 1 : 0);
-    icon->setTouchable(false);
-    sea::fitTo(*icon, GemItem::kArt, true);
-    sea::centerAt(*icon, {0, 0});
-  }));
+                    if (asked != asked_ || !art) return;
+                    icon = addChildAt(art, frame_ ? 1 : 0);
+                    icon->setTouchable(false);
+                    sea::fitTo(*icon, GemItem::kArt, true);
+                    sea::centerAt(*icon, {0, 0});
+                  }));
 }
 
 void SlotGemItem::dispose() {
@@ -283,6 +283,7 @@ void GemItemListRenderer::setData(const Value& item) {
   }
   gem->itemRenderer = Weak<Object>(this);
   gem->background = Weak<DisplayObject>(gemItem);
+  setName(gem->id() ? "gem" + std::to_string(gem->id()) + "_" + std::to_string(gem->level) : "gemEmpty");
   if (gem->num > 0) {
     numLabel->setText(std::to_string(gem->num));
     numLabel->setPosition(kCell - numLabel->width() - 6, kCell - numLabel->height() - 4);
@@ -377,10 +378,10 @@ void GemView::init() {
     arrow->setTouchable(true);
     arrow->setName(arrow == leftArrow ? "leftArrow" : "rightArrow");
   }
-  if (leftArrow) sea::centerAt(*leftArrow, {kStore.x - 22, kList.y + kList.height / 2});
+  if (leftArrow) sea::centerAt(*leftArrow, {kStore.x - 26, kList.y + kList.height / 2});
   if (rightArrow) {
     rightArrow->setScale(-rightArrow->scaleX(), rightArrow->scaleY());
-    sea::centerAt(*rightArrow, {kStore.right() + 22, kList.y + kList.height / 2});
+    sea::centerAt(*rightArrow, {kStore.right() + 26, kList.y + kList.height / 2});
   }
 
   // The lower right: the gem selected.
@@ -435,17 +436,26 @@ void GemView::onTouch(TouchEvent& touch) {
     return app_.showAlert("已经装满了!");
   if (std::ranges::any_of(open, [&](const auto& slot) { return slot.stone && slot.stone->stoneId == shown->id(); }))
     return app_.showAlert("您已装备了此种属性的宝石!");
+  // The reply is applied to the gem sent, whatever is selected by then; a dropped command changes nothing.
+  const bool idle = !_model->busy();
   _model->equipGem();
+  if (idle && _model->busy()) sentGem_ = shown;
 }
 
 void GemView::onSlotTouch(TouchEvent& touch) {
   if (!touch.ended()) return;
   const Ref<SlotGemItem> slot = touch.currentTarget().as<SlotGemItem>();
   if (!slot || slot->shaking()) return;
+  // A command in flight would drop this one; the slot of the one under way stays the one that its reply empties.
+  if (slot->canUnEqui() && _model->busy()) return;
   _model->curGemSlot = Weak<DisplayObject>(slot);
   _model->curGemSlotId = slot->id;
   if (slot->canClick()) return;
-  if (slot->canUnEqui()) return _model->unEquipGem();
+  if (slot->canUnEqui()) {
+    _model->unEquipGem();
+    if (_model->busy()) sentSlot_ = slot;
+    return;
+  }
   if (slot->canUnlock()) {
     _model->equiqGemType = 0;
     _model->dispatch(SeaModel::UNLOCK_GEM_SLOT, slot);
@@ -475,11 +485,11 @@ void GemView::updateGemView(bool isEq) {
 }
 
 void GemView::addGemToSlotFromWarehouse(bool) {
-  const Ref<GemVO> gem = _model->curGem;
+  Ref<GemVO> gem = std::exchange(sentGem_, nullptr);
+  if (!gem) gem = _model->curGem;
   if (!gem) return;
   gem->num = std::max(0, gem->num - 1);
-  const int index = std::distance(_model->gems.items().begin(),
-                                  std::ranges::find(_model->gems.items(), Value(gem)));
+  const int index = std::distance(_model->gems.items().begin(), std::ranges::find(_model->gems.items(), Value(gem)));
   gemList->list()->dataProvider()->updateItemAt(index);
   if (gem->num == 0 && curGemItem->data() == gem) curGemItem->setData(nullptr);
   updateCurGemInfo();
@@ -487,7 +497,8 @@ void GemView::addGemToSlotFromWarehouse(bool) {
 
 void GemView::removeGemFromSlotToWarehouse(bool isEq) {
   FarmAssetsManager::playSound("gemUnEquip");
-  const Ref<SlotGemItem> slot = _model->curGemSlot.lock().as<SlotGemItem>();
+  Ref<SlotGemItem> slot = std::exchange(sentSlot_, nullptr);
+  if (!slot) slot = _model->curGemSlot.lock().as<SlotGemItem>();
   if (!slot || !slot->gem()) return updateCurGemInfo();
   const Ref<GemVO> out = slot->gem();
   slot->removeIcon();
@@ -567,19 +578,24 @@ void GemView::showMixEff(int index) {
 
 void GemView::onMixGem(Event& event) {
   const Ref<GemVO> made = event.data.as<GemVO>();
-  const Ref<GemVO> picked = _model->curGem;
-  if (picked) {
-    const Value::List& all = _model->gems.items();
-    const int at = std::distance(all.begin(), std::ranges::find(all, Value(picked)));
+  if (!made) return updateCurGemInfo();
+  // The five came from the stack of the same gem one level lower.
+  const Value::List& all = _model->gems.items();
+  for (int at = 0; at < std::ssize(all); ++at) {
+    const Ref<GemVO> source = all[at].as<GemVO>();
+    if (!source || source->id() != made->id() || source->level != made->level - 1) continue;
     gemList->list()->dataProvider()->updateItemAt(at);
-    curGemItem->setData(picked->num > 0 ? picked : nullptr);
+    if (curGemItem->data() == source) curGemItem->setData(source->num > 0 ? source : nullptr);
+    break;
   }
-  if (made) addItemToWarehouse(made, false);
+  addItemToWarehouse(made, false);
   updateCurGemInfo();
 }
 
 void GemView::fillGemToSlot() {
-  for (size_t i = 0; i < slots.size() && i < _model->gemSlots.size(); ++i) slots[i]->setData(_model->gemSlots[i]);
+  // The slots that are open when the window is built show so at once; one that a reply opens later is unlocked.
+  for (size_t i = 0; i < slots.size() && i < _model->gemSlots.size(); ++i)
+    slots[i]->setData(_model->gemSlots[i], gemList != nullptr);
 }
 
 void GemView::updateCurGemInfo() {
@@ -590,8 +606,8 @@ void GemView::updateCurGemInfo() {
     return;
   }
   const std::string html =
-      font(kBrown, std::to_string(gem->level) + "级" + gem->property("name").textOr()) + "\n" + font(kBrown, "数量:  ") +
-      font(kRed, std::to_string(gem->num)) + "\n" + font(kBrown, "属性:  ") +
+      font(kBrown, std::to_string(gem->level) + "级" + gem->property("name").textOr()) + "\n" +
+      font(kBrown, "数量:  ") + font(kRed, std::to_string(gem->num)) + "\n" + font(kBrown, "属性:  ") +
       font(kRed, GameMathUtil::getGemPropteryStrByType(gem->property("type").toInt()) + "+" + bonusValue(*gem)) + " ";
   description_ = addChild(htmlImage(html));
   description_->setPosition(curGemItem->x() + GemItem::kFrame + 18, curGemItem->y() - 4);

@@ -26,8 +26,8 @@ class PageIndicator;
 class GemItem final : public gpu::Sprite {
  public:
   static constexpr EventType GEM_COMPLETE = "gemComplete";
-  static constexpr double kFrame = 64;
-  static constexpr double kArt = 48;
+  static constexpr double kFrame = 60;
+  static constexpr double kArt = 44;
 
   explicit GemItem(bool isSected = false);
   const Ref<GemVO>& data() const { return data_; }
@@ -57,7 +57,8 @@ class SlotGemItem final : public gpu::Sprite {
   SlotGemItem(int id, Ref<SeaModel> model);
 
   const std::optional<Farm_DataIFC::Slot>& data() const { return data_; }
-  void setData(const Farm_DataIFC::Slot& slot);
+  // With `opening`, a slot that was not open shakes its lock off first.
+  void setData(const Farm_DataIFC::Slot& slot, bool opening = true);
   const Ref<GemVO>& gem() const { return gem_; }
   void forgetGem() { gem_ = nullptr; }
   void removeIcon();
@@ -160,6 +161,9 @@ class GemView final : public SeaDialog {
 
   IFarmApplication& app_;
   Ref<gpu::Image> description_;
+  // What the equip or unequip under way was sent for.
+  Ref<GemVO> sentGem_;
+  Ref<SlotGemItem> sentSlot_;
 };
 
 }  // namespace tillora

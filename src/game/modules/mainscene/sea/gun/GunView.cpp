@@ -76,7 +76,8 @@ void GunView::init() {
 
   levelBar = addChild(make<GunLevelBar>(kRightWidth));
   levelBar->setPosition(kRight, 70);
-  auto pedestal = addChild(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.gun.pedestal", TextureScale::One)));
+  auto pedestal =
+      addChild(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.gun.pedestal", TextureScale::One)));
   if (pedestal) {
     pedestal->setTouchable(false);
     sea::centerAt(*pedestal, kPreview + Point(0, 44));
@@ -84,10 +85,11 @@ void GunView::init() {
   gunPreviewItem = addChild(make<GunItem>(_model->curGun ? _model->curGun->id() : 1, kPreviewSize));
   sea::centerAt(*gunPreviewItem, kPreview);
 
-  auto tipBox = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
+  auto tipBox =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
   if (tipBox) {
     tipBox->setSize(kRightWidth, 64);
-    tipBox->setPosition(kRight, 396);
+    tipBox->setPosition(kRight, 388);
     tipBox->setTouchable(false);
   }
   tipTF = addChild(sea::label(18, EmbedFont::normalColor));
@@ -95,12 +97,14 @@ void GunView::init() {
   tipTF->setWidth(kRightWidth - 16);
   upBtn = addChild(make<SimpleSystemButton>("OrangeBtnBG", 170, 60, "升  级", 32));
   upBtn->setName("upBtn");
-  upBtn->setPosition(kPreview.x, 498);
+  upBtn->setPosition(kPreview.x, 486);
   shellBar = addChild(make<GunShellBar>(42, 140, 30));
   shellBar->setTouchable(false);
-  shellBar->setPosition(kPreview.x - 60, 536);
+  shellBar->setPosition(kPreview.x - 60, 522);
 
-  if (_model->curGun) levelBar->setProgress(_model->curGun->level(), _model->curGun->level(), _model->curGun->property("maxLevel").toUint());
+  if (_model->curGun)
+    levelBar->setProgress(_model->curGun->level(), _model->curGun->level(),
+                          _model->curGun->property("maxLevel").toUint());
   bringFrameToFront();
   gunListScroller->list()->setSelectedIndex(_model->selectGunIndex());
 }
@@ -110,6 +114,8 @@ void GunView::onSelect() {
   if (!gun) return;
   if (std::exchange(_initSounded, true)) FarmAssetsManager::playSound("switchGun");
   _model->curGun = gun;
+  // Back on the equipped gun, the combat values are its own again, whatever an upgrade of another left there.
+  if (gun->id() == _model->weaponID) _model->updateAttack();
   _nextUpdatePropertyIndex = -1;
   update();
 }
@@ -165,7 +171,8 @@ void GunView::updateStats() {
   }
   for (const Value& property : properties.values()) {
     const int type = property["type"].toInt();
-    const double v = GameMathUtil::formatFloatLength(property["level"].toNumber() * property["length"].toNumber() / 10, 2);
+    const double v =
+        GameMathUtil::formatFloatLength(property["level"].toNumber() * property["length"].toNumber() / 10, 2);
     if (type == 3) bonuses += "+" + toText(v) + " ";
     if (type == 5) bonuses += "+" + toText(v) + "%" + " ";
     if (type >= 6 && type <= 8) skills[type - 6] += property["level"].toNumber() * property["length"].toNumber() / 10;
@@ -175,12 +182,15 @@ void GunView::updateStats() {
                   (bonuses.empty() ? "" : font(kGreen, " (" + bonuses + ")")));
   lines.push_back(font(kBrown, "攻击速度:  ") + font(kRed, toText(gun->property("baseSpeed").toNumber() / 1000) + "s"));
   lines.push_back(font(kBrown, "伤害范围:  ") + font(kRed, gun->property("baseRange").toText()));
-  lines.push_back(font(kBrown, "暴击概率:  ") + font(kRed, sea::twoDecimals(gun->property("baseBig").toNumber() / 10) + "%"));
-  lines.push_back(font(kBrown, "秒杀概率:  ") + font(kRed, sea::twoDecimals(gun->property("baseKill").toNumber() / 10) + "%"));
+  lines.push_back(font(kBrown, "暴击概率:  ") +
+                  font(kRed, sea::twoDecimals(gun->property("baseBig").toNumber() / 10) + "%"));
+  lines.push_back(font(kBrown, "秒杀概率:  ") +
+                  font(kRed, sea::twoDecimals(gun->property("baseKill").toNumber() / 10) + "%"));
   std::string skillLine;
   constexpr std::array<const char*, 3> kSkillNames{"毒气 ", "减速 ", "冰冻 "};
   for (int i = 0; i < 3; ++i) {
-    if (skills[i] > 0) skillLine += font(kRed, kSkillNames[i]) + font(kGreen, "(+" + sea::twoDecimals(skills[i]) + "%)") + "\n\t  ";
+    if (skills[i] > 0)
+      skillLine += font(kRed, kSkillNames[i]) + font(kGreen, "(+" + sea::twoDecimals(skills[i]) + "%)") + "\n\t  ";
   }
   lines.push_back(skillLine.empty() ? "" : font(kBrown, "技能:  ") + skillLine);
   std::string html;
@@ -218,11 +228,12 @@ void GunView::updateTip() {
     }
     const std::string_view key =
         type >= 1 && type <= std::ssize(SeaConfig::PROPERTY_TYPE_KEYS) ? SeaConfig::PROPERTY_TYPE_KEYS[type - 1] : "";
-    const double v = GameMathUtil::formatFloatLength(next["length"].toNumber() / 10 * (next["level"].toNumber() + 1), 2);
+    const double v =
+        GameMathUtil::formatFloatLength(next["length"].toNumber() / 10 * (next["level"].toNumber() + 1), 2);
     tipTF->setText("下一级\n" + GameMathUtil::getGunPropteryStrByType(key, v));
     shellBar->setVisible(true);
   }
-  tipTF->setPosition(kRight + 12, 428 - tipTF->height() / 2);
+  tipTF->setPosition(kRight + 12, 420 - tipTF->height() / 2);
 }
 
 void GunView::updateButton() {
@@ -235,8 +246,8 @@ void GunView::updateButton() {
     price = GameMathUtil::getGunLevelupData(gun->cfg(), gun->level());
     const int pre = GameMathUtil::getPreGunIndex(gun->cfg());
     const uint32_t preLevel = pre < std::ssize(_model->guns) ? _model->guns[pre]->level() : 0;
-    StyleUtil::setEnabled(upBtn, !gun->isLock(_model->seaLevel, preLevel) &&
-                                     gun->level() != gun->property("maxLevel").toUint());
+    StyleUtil::setEnabled(
+        upBtn, !gun->isLock(_model->seaLevel, preLevel) && gun->level() != gun->property("maxLevel").toUint());
   } else {
     upBtn->label->setText("购 买");
     price = Value::map({{"ex", toInt(gun->property("buyBeike").toNumber())}, {"star", 0}});

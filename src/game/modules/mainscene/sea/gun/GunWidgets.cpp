@@ -2,12 +2,13 @@
 
 #include <numbers>
 
+#include "game/app/IFarmApplication.h"
 #include "game/configs/SeaConfig.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TextureLoader.h"
-#include "game/app/IFarmApplication.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/common/GlintProgressBar.h"
 #include "game/modules/common/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
@@ -38,23 +39,25 @@ Ref<gpu::Image> atlasImage(std::string_view name) {
   return image;
 }
 
-// Runs the bar to a percentage, its spark at the fill's end; then the spark fades out and goes.
-void runBar(const Ref<ProertyProgressBar>& bar, double percent, double fadeSeconds) {
+// Runs the bar to a percentage, its spark at the fill's end; then the spark fades out and goes. `gap` is the inset of
+// the fill.
+void runBar(const Ref<GlintProgressBar>& bar, double percent, double fadeSeconds, double width, double gap) {
   const auto spark = bar->addEff();
-  const Weak<ProertyProgressBar> weakBar(bar);
+  const Weak<GlintProgressBar> weakBar(bar);
   tween(bar, kBarSeconds)
       .value(bar->progress(), percent,
-             [weakBar](double value) {
-               const Ref<ProertyProgressBar> shown = weakBar.lock();
+             [weakBar, width, gap](double value) {
+               const Ref<GlintProgressBar> shown = weakBar.lock();
                if (!shown) return;
                shown->setProgress(value);
-               if (shown->starEff && shown->starEff->particle()) shown->starEff->particle()->emitter.x = shown->fillEnd();
+               if (shown->starEff && shown->starEff->particle())
+                 shown->starEff->particle()->emitter.x = gap + (width - 2 * gap) * shown->progress() / 100;
              })
       .ease(Ease::Linear)
       .onComplete([weakBar, spark, fadeSeconds] {
         if (!weakBar.lock() || !spark) return;
         tween(spark, fadeSeconds).alpha(0).onComplete([weakBar, spark] {
-          if (const Ref<ProertyProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark) shown->removeEff();
+          if (const Ref<GlintProgressBar> shown = weakBar.lock(); shown && shown->starEff == spark) shown->removeEff();
         });
       });
 }
@@ -106,7 +109,7 @@ GunLevelBar::GunLevelBar(double barWidth) : barWidth_(barWidth) {}
 void GunLevelBar::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  bar = addChild(make<ProertyProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4));
+  bar = addChild(make<GlintProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4, 0, -1));
   levelLabel = addChild(sea::label(18, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   countLabel = addChild(sea::label(18, kWhite, EmbedFont::normalColor, "0/0"));
   centreLabels();
@@ -123,7 +126,7 @@ void GunLevelBar::setProgress(uint32_t curLevel, uint32_t curExp, uint32_t nextE
   levelLabel->setText(sea::levelText(curLevel));
   const double percent = nextExp == 0 ? 0 : std::trunc(static_cast<double>(curExp) / nextExp * 100);
   if (showEff) {
-    runBar(bar.as<ProertyProgressBar>(), percent, 2);
+    runBar(bar, percent, 2, barWidth_, 4);
   } else {
     bar->setProgress(percent);
   }
@@ -143,7 +146,8 @@ GunShellBar::GunShellBar(double size, double w, double h, double scale) : size_(
 
 void GunShellBar::init() {
   gpu::Sprite::init();
-  auto plate = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.brown.bar", TextureScale::One)));
+  auto plate =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.brown.bar", TextureScale::One)));
   if (plate) plate->setSize(w_ * scale_, h_ * scale_);
   label = addChild(sea::label(20 * scale_, kWhite, EmbedFont::normalColor, "0"));
   sea::centerAt(*label, {w_ * scale_ / 2, h_ * scale_ / 2});
@@ -223,9 +227,7 @@ void SeaItemSelectedIcon::dispose() {
 GunItemListScroller::GunItemListScroller(Ref<SeaModel> model, Value data, double listWidth, double listHeight)
     : MobileScroller(std::move(data), listWidth, listHeight, 0, 0, false), model_(std::move(model)) {}
 
-Ref<ui::ItemRenderer> GunItemListScroller::listItemRendererFactory() {
-  return make<GunItemListRenderer>(app, model_);
-}
+Ref<ui::ItemRenderer> GunItemListScroller::listItemRendererFactory() { return make<GunItemListRenderer>(app, model_); }
 
 Ref<DisplayObject> GunItemListScroller::setBtnSkin() {
   return GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vScroller.bar", TextureScale::One));
@@ -238,7 +240,8 @@ void GunItemListRenderer::init() {
   ui::ItemRenderer::init();
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   setSize(w, h);
-  auto box = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
+  auto box =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
   if (box) {
     box->setSize(w, h);
     box->setTouchable(false);
@@ -279,6 +282,7 @@ void GunItemListRenderer::setData(const Value& item) {
   const Ref<GunVO> gun = item.as<GunVO>();
   if (!gun || gun->property("name").isNone()) return;
   ui::ItemRenderer::setData(item);
+  setName("gun" + std::to_string(gun->id()));
   gun->itemRenderer = Weak<Object>(this);
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   nameLabel->setText(gun->property("name").toText());
@@ -350,9 +354,7 @@ GunProertyListScroller::GunProertyListScroller(Ref<SeaModel> model, double listW
                      listHeight, 0, 0, false),
       model_(std::move(model)) {}
 
-Ref<ui::ItemRenderer> GunProertyListScroller::listItemRendererFactory() {
-  return make<GunProertyListRenderer>(model_);
-}
+Ref<ui::ItemRenderer> GunProertyListScroller::listItemRendererFactory() { return make<GunProertyListRenderer>(model_); }
 
 Ref<DisplayObject> GunProertyListScroller::setBtnSkin() {
   return GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vScroller.bar", TextureScale::One));
@@ -371,7 +373,7 @@ void GunProertyListRenderer::init() {
     auto dash = dashes->addChild(make<gpu::Quad>(10, 2.5, 0xc8a878));
     dash->setPosition(x, h - 2.5);
   }
-  bonusLabel = addChild(sea::label(24 * scale_, EmbedFont::normalColor));
+  bonusLabel = addChild(sea::label(20 * scale_, EmbedFont::normalColor));
   levelLabel = addChild(sea::label(22 * scale_, kRed));
 }
 
@@ -389,18 +391,18 @@ void GunProertyListRenderer::setData(const Value& item) {
   const double perLevel = item["length"].toNumber() / 10;
   const double percent = maxLevel == 0 ? 0 : std::trunc(static_cast<double>(level) / maxLevel * 100);
   if (!bar) {
-    bar = addChild(make<ProertyProgressBar>("White.Progress.Bg", "sea.level.bar", 190 * scale_, 22 * scale_, 3));
-    bar->setPosition(60 * scale_, 6 * scale_);
+    bar = addChild(make<ProertyProgressBar>("White.Progress.Bg", "sea.level.bar", 190 * scale_, 18 * scale_, 3));
+    bar->setPosition(60 * scale_, 9 * scale_);
     bar->setProgress(percent);
   }
   const std::string shown = levelLabel->text();
   if (!shown.empty() && toInt(parseNumber(shown.substr(0, shown.find('/')))) < static_cast<int64_t>(level)) {
-    runBar(bar, percent, 1);
+    runBar(bar, percent, 1, 190 * scale_, 3);
   } else if (shown.empty() || shown != std::to_string(level) + "/" + std::to_string(maxLevel)) {
     bar->setProgress(percent);
   }
   bonusLabel->setText(GameMathUtil::getGunPropteryStrByType(key, GameMathUtil::formatFloatLength(level * perLevel, 2)));
-  bonusLabel->setPosition(60 * scale_, 31 * scale_);
+  bonusLabel->setPosition(60 * scale_, 29 * scale_);
   levelLabel->setText(std::to_string(level) + "/" + std::to_string(maxLevel));
   levelLabel->setPosition(ITEM_WIDTH * scale_ - levelLabel->width() - 6, (h - levelLabel->height()) / 2);
   const auto name = TextureConsts::byName("SEA_ADD_" + std::to_string(type));
@@ -410,7 +412,7 @@ void GunProertyListRenderer::setData(const Value& item) {
   } else {
     icon->setTexture(texture);
   }
-  icon->setPosition(4, bar->y() + bar->height() / 2 - 24 * scale_ - 10);
+  icon->setPosition(4, (h - 48 * scale_) / 2);
 }
 
 void GunProertyListRenderer::dispose() {

@@ -22,11 +22,11 @@ namespace {
 constexpr int kTopLevel = 10;
 constexpr double kPanelWidth = 200;
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBonuses{{{"money", "金币获得 + "},
-                                                                               {"getExp", "经验获得 + "},
-                                                                               {"coupon", "点券获得 + "},
-                                                                               {"shell", "贝壳获得 + "},
-                                                                               {"score", "得分加成 + "},
-                                                                               {"skillRange", "技能范围 + "}}};
+                                                                                 {"getExp", "经验获得 + "},
+                                                                                 {"coupon", "点券获得 + "},
+                                                                                 {"shell", "贝壳获得 + "},
+                                                                                 {"score", "得分加成 + "},
+                                                                                 {"skillRange", "技能范围 + "}}};
 
 }  // namespace
 
@@ -36,9 +36,12 @@ GameLevelView::GameLevelView(double w, double h, int level)
 int GameLevelView::difficultyFrame(int level) {
   switch (level) {
     case 1: return 1;
-    case 2: case 3: return 2;
-    case 4: case 5: return 3;
-    case 6: case 7: return 5;
+    case 2:
+    case 3: return 2;
+    case 4:
+    case 5: return 3;
+    case 6:
+    case 7: return 5;
     case 8: return 7;
     default: return 9;
   }
@@ -62,12 +65,12 @@ void GameLevelView::init() {
   setName("GameLevelView");
   auto area = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("white.BG", TextureScale::One)));
   if (area) {
-    area->setSize(maxWidth - 70, 200);
-    area->setPosition(35, 100);
+    area->setSize(maxWidth - 70, 184);
+    area->setPosition(35, 98);
     area->setTouchable(false);
   }
-  auto strip = addChild(make<gpu::Quad>(maxWidth - 70, 36, 0xe9d6a8));
-  strip->setPosition(35, 308);
+  auto strip = addChild(make<gpu::Quad>(maxWidth - 70, 34, 0xe9d6a8));
+  strip->setPosition(35, 288);
   strip->setTouchable(false);
 
   levelLabel = addChild(sea::label(24, EmbedFont::normalColor, std::nullopt, sea::levelText(level_)));
@@ -77,11 +80,12 @@ void GameLevelView::init() {
   difficultyLabel = addChild(sea::label(24, EmbedFont::normalColor, std::nullopt, "难度 : "));
   difficultyLabel->setPosition(maxWidth / 2 - 40, 62);
   diffStar = addChild(sea::clipImage("DiffLevel", difficultyFrame(level_)));
-  diffStar->setPosition(difficultyLabel->x() + difficultyLabel->width(), 62 + (difficultyLabel->height() - diffStar->height()) / 2);
+  diffStar->setPosition(difficultyLabel->x() + difficultyLabel->width(),
+                        62 + (difficultyLabel->height() - diffStar->height()) / 2);
 
   openBtn = addChild(make<SimpleSystemButton>("GreenBtnBG", 190, 56, "去开启", 28));
   openBtn->setName("openBtn");
-  openBtn->setPosition(maxWidth / 2, maxHeight - 40);
+  openBtn->setPosition(maxWidth / 2, maxHeight - 50);
   openBtn->setVisible(false);
   tipLabel = addChild(sea::label(20, 0xc0392b));
 
@@ -93,7 +97,7 @@ void GameLevelView::init() {
     if (text.empty()) continue;
     auto panel = addChild(make<DetailsPanel>(kPanelWidth));
     const int at = static_cast<int>(panels.size());
-    panel->setPosition(70 + (at % 2) * (kPanelWidth + 80), 116 + (at / 2) * 62);
+    panel->setPosition(70 + (at % 2) * (kPanelWidth + 80), 110 + (at / 2) * 56);
     panel->label->setText(text);
     panel->progressBar->setProgress(level_ * 10);
     panels.push_back(panel);
@@ -113,7 +117,7 @@ void GameLevelView::init() {
     }
     if (gunId <= std::ssize(_model->guns) && _model->guns[gunId - 1]->isBought) StyleUtil::disable(openBtn);
   }
-  sea::centerAt(*tipLabel, {maxWidth / 2, 326});
+  sea::centerAt(*tipLabel, {maxWidth / 2, 305});
 }
 
 }  // namespace tillora

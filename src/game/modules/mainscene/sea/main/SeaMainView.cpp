@@ -2,6 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/SeaConfig.h"
+#include "game/gpu/Button.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TabButton.h"
@@ -86,7 +87,8 @@ SeaGunElement::SeaGunElement(double w, double h, double scale) : w_(w), h_(h), s
 void SeaGunElement::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  gunIcon = addChild(make<ItemIconElement>(FarmAssetsManager::getBatchTexture("ExpIcon", TextureScale::One), w_, h_, scale_, false));
+  gunIcon = addChild(
+      make<ItemIconElement>(FarmAssetsManager::getBatchTexture("ExpIcon", TextureScale::One), w_, h_, scale_, false));
   gunIcon->setTouchable(false);
   levelTF = addChild(sea::label(18, EmbedFont::normalColor, std::nullopt, sea::levelText(0)));
   levelTF->setPosition(w_ * scale_ + 2, (h_ * scale_ - levelTF->height()) / 2);
@@ -132,9 +134,9 @@ SeaLevelBar::SeaLevelBar(double barWidth) : barWidth_(barWidth) {}
 void SeaLevelBar::init() {
   gpu::Sprite::init();
   setTouchable(false);
-  levelTF = addChild(sea::label(22, kWhite, 0x2a4a6e, sea::levelText(0)));
+  levelTF = addChild(sea::label(22, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   bar = addChild(make<GlintProgressBar>("sea.level.progressBg", "sea.level.bar", barWidth_, 30, 4));
-  progressTF = addChild(sea::label(18, kWhite, 0x0d3a5c, "0/0"));
+  progressTF = addChild(sea::label(18, kWhite, EmbedFont::normalColor, "0/0"));
   place();
 }
 
@@ -186,9 +188,12 @@ void SeaMainListItemRenderer::init() {
   gunElement = addChild(make<SeaGunElement>(36, 36));
   scoreTF = addChild(sea::label(22, 0xc0392b, std::nullopt, "0"));
   scoreTF->setPosition(128, 50);
+  ignoreSortElement->setName("ignoreCell");
   getElement = addChild(make<SeaGetSendElement>(true, kCell, kCell));
+  getElement->setName("getCell");
   getElement->setPosition(ITEM_WIDTH - 2 * kCell - 16, middle);
   sendElement = addChild(make<SeaGetSendElement>(false, kCell, kCell));
+  sendElement->setName("sendCell");
   sendElement->setPosition(ITEM_WIDTH - kCell - 6, middle);
   gunElement->setPosition(nameTF->x() + nameTF->width() + 8, 8);
 }
@@ -202,10 +207,11 @@ void SeaMainListItemRenderer::setData(const Value& item) {
   const Ref<SeaPlayer> player = item.as<SeaPlayer>();
   if (!player) return;
   ui::ItemRenderer::setData(item);
+  setName("player" + player->uin);
   ignoreSortElement->setVisible(!isHost(*player));
   headElement->loadHeadPic(player->uin, weak(this, [this, player] {
-    if (data().as<SeaPlayer>() == player) fill(player);
-  }));
+                             if (data().as<SeaPlayer>() == player) fill(player);
+                           }));
 }
 
 void SeaMainListItemRenderer::fill(const Ref<SeaPlayer>& player) {
@@ -221,7 +227,9 @@ void SeaMainListItemRenderer::fill(const Ref<SeaPlayer>& player) {
   sendElement->tabBtn->setSelected(!host && player->present != 1);
   getElement->tabBtn->setSelected(!host && player->harvest != 0);
   gunElement->gunIcon->setTexture(GunItem::gunTexture(toInt(player->gunId)));
-  gunElement->setPosition(nameTF->x() + nameTF->width() + 8, 8);
+  // After the name, but clear of the get cell however long the name is.
+  const double room = getElement->x() - gunElement->width() - 6;
+  gunElement->setPosition(std::min(nameTF->x() + nameTF->width() + 8, room), 8);
 }
 
 void SeaMainListItemRenderer::onTouch(TouchEvent& touch) {
@@ -261,11 +269,15 @@ Ref<DisplayObject> SeaMainView::setBgFrontLayer() {
 void SeaMainView::init() {
   SeaDialog::init();
   setName("SeaMainView");
-  if (titleLabel) titleLabel->setX(kLeftMiddle - titleLabel->width() / 2);
+  if (titleLabel) {
+    const Rect banner = titleLabel->bounds();
+    titleLabel->setX(titleLabel->x() + kLeftMiddle - (banner.x + banner.width / 2));
+  }
   _model->addEventListener(SeaModel::UPDATE_SEA_PLAYER, this, &SeaMainView::onPlayerChanged);
   _model->addEventListener(SeaModel::UPDATE_ALL_SORT_LIST, this, &SeaMainView::createSortList);
 
-  scrollerBg = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
+  scrollerBg =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
   if (scrollerBg) {
     scrollerBg->setSize(14, kList.height);
     scrollerBg->setPosition(kList.right() + 4, kList.y);

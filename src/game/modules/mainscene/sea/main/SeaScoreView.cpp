@@ -26,7 +26,7 @@ constexpr double kAwardHeight = 62;
 // In design units of the 760 by 520 window.
 constexpr Rect kLight(30, 40, 700, 150);
 constexpr Rect kStrip(130, 200, 590, 66);
-constexpr Rect kCardStrip(30, 280, 700, 170);
+constexpr Rect kCardStrip(30, 272, 700, 162);
 
 Ref<gpu::Image> atlasImage(std::string_view name) {
   auto image = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name, TextureScale::One));
@@ -121,7 +121,7 @@ void SeaScoreView::init() {
 
   getAllBtn = addChild(make<RefButton>("OrangeBtnBG", 240, 70, "全部抽取", "x40", 26));
   getAllBtn->setName("getAllBtn");
-  getAllBtn->setPosition(maxWidth - 150, maxHeight - 46);
+  getAllBtn->setPosition(maxWidth - 150, maxHeight - 54);
 
   bgRect = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.card.bg", TextureScale::One)));
   if (bgRect) {
@@ -133,7 +133,7 @@ void SeaScoreView::init() {
   lightBG->setPosition(kLight.x, kLight.y);
   bringFrameToFront();
 
-  highScoreTF = addChild(sea::label(32, 0xfff6d0, 0x8a4a0a, "0"));
+  highScoreTF = addChild(sea::label(32, 0x8a4a0a, 0xfff6d0, "0"));
   setHighScore(0);
   scoreTF = addChild(sea::label(90, 0xffd84a, 0x8a3a0a, "0"));
   setScore(0);
@@ -165,7 +165,8 @@ void SeaScoreView::init() {
   }
   const double left = kCardStrip.x + (kCardStrip.width - rowWidth) / 2;
   for (const auto& [n, card] : cards) {
-    card->setPosition(left + (n - 1) * (card->textureWidth + kCardGap), kCardStrip.y + (kCardStrip.height - card->textureHeight) / 2);
+    card->setPosition(left + (n - 1) * (card->textureWidth + kCardGap),
+                      kCardStrip.y + (kCardStrip.height - card->textureHeight) / 2);
   }
   addEventListener(TouchEvent::TOUCH, this, &SeaScoreView::onTouch);
 }

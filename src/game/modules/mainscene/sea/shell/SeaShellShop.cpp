@@ -42,7 +42,8 @@ void SeaShellShop::init() {
     cell->update();
     items[k - 1] = cell;
   }
-  auto tipBar = addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
+  auto tipBar =
+      addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.tip.bg", TextureScale::One)));
   if (tipBar) {
     tipBar->setSize(649, 44);
     tipBar->setPosition((maxWidth - 649) / 2, maxHeight - 84);
