@@ -42,6 +42,7 @@ constexpr double kConsentDelay = 500;
 constexpr double kCachedSortDelay = 400;
 constexpr double kIndexDelay = 500;
 constexpr double kTopMargin = 20;
+constexpr double kDelayReopen = 500;
 
 constexpr std::array kRoundModules = {Consts::MODULE_MAIN_SCENE, Consts::MODULE_PERSONINFO, Consts::MODULE_UITOOLS,
                                       Consts::MODULE_FRIENDSLIST, Consts::MODULE_CONFIGURABLE_ACTIVITY};
@@ -248,7 +249,17 @@ void SeaController::payGameHandler() {
 }
 
 void SeaController::onSeaPoolLoaded() {
-  // TODO(sea-game): listen for the round's "exitSeaGame" with reloadTexture, then call its loadGameResource().
+  // TODO(sea-game): listen for the round's "exitSeaGame" with reloadTexture, then call its loadGameResource(); the
+  // round gets itself ready (clearing the model's counters and score), plays, and raises "gameOver" on the model.
+  // Until the sea game is there, a round has nothing to play: it starts empty and its time is up at once, so that it
+  // is still reported and the farm comes back.
+  if (!_model) return;
+  _model->killStarFishNum = _model->killTimeFishNum = 0;
+  _model->alreadyDelayTime = 0;
+  _model->clearScoreByC();
+  _model->curScore = 0;
+  _model->totalScore = 0;
+  gameOverHandler();
 }
 
 void SeaController::gameOverHandler() {
@@ -296,8 +307,12 @@ void SeaController::onDelayClick(Event& click) {
     // Every extra time of the round is charged with the report, so this one must leave enough for all.
     const int64_t owed = int64_t{_model->alreadyDelayTime + 1} * _model->delayPrice;
     if (owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
-    // TODO(sea-game): the round's addTime(), which adds the extra time or refuses once all are used.
+    // TODO(sea-game): the round's addTime(), which adds the extra time or refuses once all are used. Without a round
+    // to go on with, the time is up again as soon as the dialog has closed.
     closeDelayDialog();
+    later(kDelayReopen, [this] {
+      if (roundAlive_ && _model) gameOverHandler();
+    });
   }
 }
 

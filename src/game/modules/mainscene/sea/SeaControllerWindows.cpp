@@ -182,6 +182,8 @@ void SeaController::touchViewHandler(TouchEvent& event) {
 
 bool SeaController::routeTopBar(TouchEvent& event) {
   if (!_infoPanel || event.currentTarget() != _infoPanel) return false;
+  // Until the farm is back, the hub's atlas is not there for the shell shop or the stamina dialog.
+  if (roundAlive_) return true;
   if (tapped(event, _infoPanel->shellBar)) {
     openShellShop();
   } else if (tapped(event, _infoPanel->hpBar)) {

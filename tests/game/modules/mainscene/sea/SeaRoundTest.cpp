@@ -59,6 +59,8 @@ TEST_F(SeaRoundTest, BuysExtraTimeReportsAndComesBack) {
   stars = static_cast<int>(app().hostPlayerCash() - cash + 20);
   EXPECT_GE(stars, 0) << "20 star diamonds for the extra time, and the star fish credited";
 
+  // The farm's atlases are away until it is back: the top bar opens nothing meanwhile.
+  play("tap seaInfoPanel/shellBar\nabsent SeaShellShop");
   play(R"(tap SeaScoreView/closeBtn
 until "您还没有翻开幸运牌哦,确定要退出吗?"
 tap okBtn
