@@ -208,10 +208,12 @@ void SeaController::destory() {
   if (_infoPanel) std::exchange(_infoPanel, nullptr)->removeFromParent(true);
   if (_shellLayer) std::exchange(_shellLayer, nullptr)->removeFromParent(true);
   if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
+  if (_delayDialog) closeDelayDialog();
   _app.showActivityEnter(true);
   _app.setPersonViewVisible(true);
   _app.unfreezeMainScene();
-  self_ = nullptr;
+  // A return to the farm that is under way still needs the controller.
+  if (!roundAlive_) self_ = nullptr;
 }
 
 // The round.
@@ -362,6 +364,10 @@ void SeaController::checkReload() {
   if (!roundAlive_ || !_reloadComplete) return;
   // TODO(sea-game): stop listening for the round's "exitSeaGame" and call its destory().
   roundAlive_ = false;
+  if (!_model) {
+    self_ = nullptr;
+    return;
+  }
   later(kIndexDelay, [this] {
     if (_model) _model->reqIndex();
   });

@@ -88,6 +88,31 @@ until SeaScoreView)");
   });
 }
 
+// Every extra time is charged with the report: one more is sold only while the balance covers them all.
+TEST_F(SeaRoundTest, SellsExtraTimeOnlyWhileAllCanBePaid) {
+  model_->alreadyDelayTime = 1;
+  app().setHostPlayerCash(39);
+  timeIsUp();
+  play(R"(tap SeaDelayUI/okBtn
+until "您的星钻不足,快去充值吧!"
+until SeaDelayUI)");
+  app().setHostPlayerCash(40);
+  play("tap SeaDelayUI/okBtn\nabsent SeaDelayUI");
+}
+
+// The link fails while the round is being reported: giving up brings the farm back before the hub is left.
+TEST_F(SeaRoundTest, AFailedLinkDuringTheRoundGivesTheFarmBack) {
+  timeIsUp();
+  model_->dispatch(SeaModel::CONN_FAIL);
+  play(R"(until "连接服务器失败，是否重试?"
+tap cancelBtn
+until uitools.buttons.view.ShopIcon
+absent SeaDelayUI
+absent seaInfoPanel)");
+  EXPECT_FALSE(SeaDialog::sharedModel());
+  play("tap seaEnter\nsent gateway:100");
+}
+
 // A reply that never comes, a dropped socket, a package that does not decode and an error body: each asks whether to
 // send the report again; giving up brings the farm back, without a result and without charging the extra time.
 class SpoiltReportTest : public SeaRoundTest, public testing::WithParamInterface<const char*> {};
