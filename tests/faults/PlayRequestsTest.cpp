@@ -53,6 +53,9 @@ const std::string kSeaShells = kSeaJoined +
 const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
 const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
 const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
+const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
+const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
+constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
 const std::string kFamily = "tap @FamilyIcon;";
 const std::string kLobby = kFamily + "until btntzLook6;";
 const std::string kJoin =
@@ -165,6 +168,16 @@ const Case kCases[] = {
     {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+    {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
+    {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    // The roll bought beforehand stays: the service never sees a spoilt roll.
+    {"WheelRoll", "cgi_farm_ios_zhuanpan_gift", kWheel + "tap againBtn; wait 1200; drag 1100,200 1100,450 200",
+     {kWheelFailed, kWheelFailed, ""}, kRollShop + "tap skywheelBuyBtn1; until OneAgainPanel; tap panel_closeBtn"},
+    {"WheelPack", "cgi_farm_zhuanpan_pay", kRollShop + "tap skywheelBuyBtn1",
+     {kWheelFailed, kWheelFailed, "您成功购买了1次机会。"}},
+    {"WheelHandbook", "cgi_farm_getallinfo", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
+    {"WheelFishHandbook", "cgi_fish_getall", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
 
     // The sea hub's commands. A reply with nothing in it is applied as it stands, or skipped with a log line.
     {"SeaRanking", "gateway:118",

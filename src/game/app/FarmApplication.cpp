@@ -34,6 +34,7 @@
 #include "game/modules/login/ModuleLogin.h"
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
+#include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
@@ -264,8 +265,7 @@ void FarmApplication::registerModules() {
   registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, newModuleContainer());
   registerModule<ModuleLogin>(Consts::MODULE_LOGIN, newModuleContainer());
 
-  auto wheelViews = newModuleContainer();
-  // TODO(wheel): registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, wheelViews);
+  registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, newModuleContainer());
 
   registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, newModuleContainer());
 }
