@@ -117,7 +117,8 @@ Bytes undecodable(uint32_t command, const std::string& text) {
 // What the journey driver put in place of the service's answer.
 GatewayAnswer fromFault(const Response& response, uint32_t command) {
   if (response.dropped) return {{}, true};
-  if (response.status != 200) return {errorPackage(-response.status, "服务器出错了")};
+  // The server has failed: it ends the connection, as the gateway does.
+  if (response.status != 200) return stopGateway(Macros::TWEB_ERR_GAMESVR_CLOSE);
   const std::optional<Value> json = parseJson(response.body);
   if (!json) return {undecodable(command, response.body)};
   if (json->has("ecode")) return {errorPackage((*json)["ecode"].toInt(), (*json)["direction"].textOr(""))};

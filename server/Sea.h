@@ -98,7 +98,7 @@ struct SeaCommand {
   int cmd = 0;
   SeaHandler handler = nullptr;
   SeaForm form = nullptr;    // Of the request: describe<ReqComm>() and so on.
-  SeaForm answer = nullptr;  // Of the reply, fields by tag: describeReply<RspComm>() and so on.
+  SeaForm answer = nullptr;  // Of the reply: describeReply<RspComm>() and so on.
 };
 
 class SeaCommands {
@@ -170,7 +170,7 @@ std::string text(const Record& record) {
 }
 }  // namespace sea_detail
 
-// The names of a request's fields, in the order of their tags.
+// The names of a message's fields, in the order of their tags.
 template <class Message>
 std::vector<std::string> fieldNames();
 template <>
@@ -197,6 +197,55 @@ template <>
 inline std::vector<std::string> fieldNames<Farm_DataIFC::ReqEndGame>() {
   return {"starFish", "totalScore", "pinji", "score", "timeFish", "delayTimes", "seakey"};
 }
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspComm>() {
+  return {"code", "reserve"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspIndex>() {
+  return {"userBase",   "mStone",        "stGameData",  "mWeapon", "history", "vBePresent",
+          "stdayClear", "lastWeekIndex", "canDrawGift", "canUse",  "text"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspUpGun>() {
+  return {"wp", "beike", "star"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspEquipStone>() {
+  return {"vSlot"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspOpenSlot>() {
+  return {"vSlot"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspMixStone>() {
+  return {"mStone", "stone"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspEndGame>() {
+  return {"exp", "beike", "coin", "coupon", "stoneId", "star"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspFanPai>() {
+  return {"vItem"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspExchangeIndex>() {
+  return {"vExchange", "exRefreshStamp", "exRefreshTimes"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspExchangeItem>() {
+  return {"item", "id"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspFriList>() {
+  return {"mFriInfo"};
+}
+template <>
+inline std::vector<std::string> fieldNames<Farm_DataIFC::RspOneKey>() {
+  return {"onekey", "health", "vUins"};
+}
 
 template <class Message>
 SeaForm describe() {
@@ -211,13 +260,7 @@ SeaForm describe() {
 
 template <class Message>
 SeaForm describeReply() {
-  return [](ByteArray& data) {
-    Fields form;
-    const std::vector<std::string> none;
-    const Message message = Message::readFrom(data);
-    Message::fields(message, sea_detail::Namer{form, none});
-    return form;
-  };
+  return describe<Message>();
 }
 
 }  // namespace tillora::server

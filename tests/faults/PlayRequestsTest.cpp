@@ -245,6 +245,13 @@ const Case kCases[] = {
      kFamilyHome + "tap btnOpenFamilyUpdate; tap btnOpenBuyProp; tap btnBuyProp2; until \"购买成功。\"", "veteran"},
     {"FamilyUpgrade", "cgi_farm_family", kFamilyHome + "tap main_tab6; until btnBuildingLvUp3; !; tap btnBuildingLvUp3",
      {kBusy, kReason, kBusy}, "", "veteran"},
+
+    // Anything that decodes lets the game in; a reply that does not read leaves the hub closed.
+    {"SeaConnect", "gateway:1", "tap seaEnter", {"连接服务器失败，是否重试?", "", ""}},
+    {"SeaIndex", "gateway:100", "tap seaEnter", {"捕鱼系统通讯异常，请重试!", "捕鱼系统通讯异常，请重试!", ""}},
+    {"SeaStart", "gateway:105", "tap seaEnter; until SeaMainView/startBtn; wait 1000; !; tap SeaMainView/startBtn",
+     {"与服务器连接异常!", "与服务器连接异常!", ""},
+     "answer gateway:118 json {}; tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until SeaMainView/startBtn; wait 1000"},
 };
 // clang-format on
 

@@ -21,6 +21,7 @@ Value toValue(const server::Fields& fields) {
 
 server::Response Wiretap::pass(server::Service& service, const server::Request& request) {
   std::unique_lock lock(mutex_);
+  if (request.method == "GATEWAY") gatewaySilent_ = false;
   const auto found =
       std::ranges::find_if(faults_, [&](const Fault& fault) { return contains(request.url, fault.path); });
   if (found == faults_.end()) {
@@ -33,7 +34,10 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   if (!fault.lasts) faults_.erase(found);
   record(request, fault.response);
   // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
-  if (fault.stalls && request.method == "GATEWAY") return {.status = 0, .contentType = server::kGatewaySilence};
+  if (fault.stalls && request.method == "GATEWAY") {
+    gatewaySilent_ = true;
+    return {.status = 0, .contentType = server::kGatewaySilence};
+  }
   if (fault.stalls) {
     stalled_.push_back(request.url);
     stallsEnded_.wait(lock, [this, round = stallRound_] { return stallRound_ != round; });
@@ -76,6 +80,11 @@ void Wiretap::endStalls() {
 void Wiretap::close() {
   clearFaults();
   endStalls();
+}
+
+int Wiretap::gatewaySilences() const {
+  const std::lock_guard lock(mutex_);
+  return gatewaySilent_ ? 1 : 0;
 }
 
 size_t Wiretap::exchangeCount() const {

@@ -109,7 +109,8 @@ void SeaEnterView::update() {
     if (!_bubble) return;
     _bubble->setTouchable(false);
     const Rect house = _fishHouse->bounds();
-    const double top = house.y - _bubble->height();
+    // At the lowest of its bob it just reaches the roof.
+    const double top = house.y - _bubble->height() - kBob * _scale / 2;
     _bubble->setPosition(house.x + (house.width - _bubble->width()) / 2, top);
     _efftl = TweenSequence::endless();
     _efftl->append(_bubble, kBobSeconds).y(top + kBob * _scale).ease(Ease::QuadIn);

@@ -336,11 +336,13 @@ void SeaModel::onReply(RlySocketEvent& event) {
   ByteArray payload(outcome.bytes.value_or(Bytes()));
   try {
     apply(*sent, payload);
+    return;
   } catch (const FormatError&) {
-    Debugger::log(kParseError, cmd, LogType::NETWORK);
   } catch (const Missing&) {
-    Debugger::log(kParseError, cmd, LogType::NETWORK);
   }
+  Debugger::log(kParseError, cmd, LogType::NETWORK);
+  // An index that does not read leaves nothing to show: the controller lets the hub go.
+  if (sent->cmd == CMD_INDEX) dispatch(COMMAND_FAIL, sent->cmd);
 }
 
 void SeaModel::fail(const Sent& sent, const RlyOutcome& outcome) {
@@ -413,7 +415,13 @@ void SeaModel::apply(const Sent& sent, ByteArray& payload) {
       made->num = 1;
       return dispatch(MIX_GEM, made);
     }
-    case CMD_GAME_BEGIN: app_.appData().gameSvrTime = RspComm::readFrom(payload).reserve; return dispatch(PAY_GAME);
+    case CMD_GAME_BEGIN: {
+      // Without the round's time stamp no report of it could be signed.
+      const int32_t stamp = RspComm::readFrom(payload).reserve;
+      if (stamp == 0) throw Missing();
+      app_.appData().gameSvrTime = stamp;
+      return dispatch(PAY_GAME);
+    }
     case CMD_GAME_END: return applyReport(RspEndGame::readFrom(payload));
     case CMD_BUY_GUN: {
       const RspComm reply = RspComm::readFrom(payload);

@@ -67,6 +67,8 @@ RspIndex index(int level = 1) {
 class SeaModelTest : public ApplicationTest {
  protected:
   void SetUp() override {
+    // The peer is worked by hand from the test's thread: while time passes, it keeps the link waiting on purpose.
+    loop().setStalledCount([] { return 1; });
     signIn("10001");
     app().setLoginInfo(make<LoginData>());
     app().loginInfo()->openid = "open";
@@ -226,7 +228,7 @@ TEST_F(SeaModelTest, FightsWithTheEquippedGunWhenAnEquipIsDroppedOrFails) {
   EXPECT_EQ(model_->curGun, model_->guns[0]);
   EXPECT_EQ(model_->attack(), equipped);
   ASSERT_EQ(sent(), CMD_GAME_BEGIN);
-  reply(CMD_GAME_BEGIN, RspComm{}.encode());
+  reply(CMD_GAME_BEGIN, RspComm{.reserve = 1}.encode());
 
   model_->curGun = model_->guns[1];
   model_->updateAttack();

@@ -86,16 +86,28 @@ until SeaScoreView)");
   });
 }
 
-TEST_F(SeaRoundTest, GivingUpAFailedReportGivesTheFarmBackWithoutResult) {
+// A reply that never comes, a dropped socket, a package that does not decode and an error body: each asks whether to
+// send the report again; giving up brings the farm back, without a result and without charging the extra time.
+class SpoiltReportTest : public SeaRoundTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpoiltReportTest, AsksAgainAndGivesTheFarmBackWhenGivenUp) {
+  model_->alreadyDelayTime = 1;
+  const double cash = app().hostPlayerCash();
   timeIsUp();
-  play(R"(answer gateway:106 drop
+  play(std::string("answer gateway:106 ") + GetParam() + R"(
 tap SeaDelayUI/exitBtn
+sent gateway:106
 until "游戏数据上报失败了，是否重新提交?" 8000
 tap cancelBtn
 until uitools.buttons.view.ShopIcon
 absent SeaScoreView
 sent gateway:100)");
+  EXPECT_EQ(app().hostPlayerCash(), cash);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SpoiltReportTest,
+                         testing::Values("stall", "drop", "json <html>\xFF",
+                                         R"(json {"ecode":-1,"direction":"不行"})"));
 
 }  // namespace
 }  // namespace tillora
