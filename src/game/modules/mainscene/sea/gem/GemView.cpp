@@ -82,11 +82,12 @@ Ref<TweenSequence> shake(const Ref<DisplayObject>& art, Callback<> done) {
   return rock;
 }
 
-// Plays the sparkle around a point of `parent`; it goes once it has played.
-void sparkle(gpu::Sprite& parent, Point at, double scale) {
+// Plays the sparkle around a point of `parent`; it goes once it has played, and then `done` runs.
+void sparkle(gpu::Sprite& parent, Point at, double scale, Callback<> done = {}) {
   auto holder = std::make_shared<Weak<StarEffect>>();
-  auto star = parent.addChild(make<StarEffect>([holder] {
+  auto star = parent.addChild(make<StarEffect>([holder, done = std::move(done)] {
     if (const auto shown = holder->lock()) shown->removeFromParent(true);
+    if (done) done();
   }));
   *holder = star;
   star->setScale(scale);
