@@ -40,11 +40,10 @@ void fitTo(DisplayObject& object, double size, bool longerSide) {
   if (own > 0) object.setScale(size / own);
 }
 
-Ref<gpu::Image> clipImage(std::string_view symbol, int frame) {
-  constexpr double kPixels = 2;
+Ref<gpu::Image> clipImage(std::string_view symbol, int frame, double pixels) {
   const Ref<MovieClip> clip = art::clip(symbol);
   if (frame > 0) clip->gotoAndStop(frame);
-  auto image = make<gpu::Image>(gpu::Texture::fromBitmapData(*rasterize(*clip, kPixels, kPixels), kPixels));
+  auto image = make<gpu::Image>(gpu::Texture::fromBitmapData(*rasterize(*clip, pixels, pixels), pixels));
   image->setName(symbol);
   image->setTouchable(false);
   return image;

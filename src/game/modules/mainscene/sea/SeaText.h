@@ -24,8 +24,8 @@ void fitTo(DisplayObject& object, double size, bool longerSide = false);
 
 namespace tillora::sea {
 
-// A picture of an art symbol, stopped at `frame` (from 1; 0 leaves it where it stands), in design units with pixels
-// enough for twice that size.
-Ref<gpu::Image> clipImage(std::string_view symbol, int frame = 0);
+// A picture of an art symbol, stopped at `frame` (from 1; 0 leaves it where it stands), in design units, drawn with
+// `pixels` pixels to the unit.
+Ref<gpu::Image> clipImage(std::string_view symbol, int frame = 0, double pixels = 2);
 
 }  // namespace tillora::sea

@@ -198,6 +198,17 @@ TEST_F(SeaWindows, GemWindowRefusesBeforeItSends) {
   EXPECT_EQ(view->slots[3]->label->text(), Consts::COPYRIGHT_VERSION ? "等级:6" : "Lv.6");
   EXPECT_TRUE(view->slots[1]->canClick());
   EXPECT_TRUE(view->slots[0]->canUnEqui());
+
+  // An exhausted entry stays selected with a bare frame; composing it shows none of five.
+  const Ref<GemVO> last = model_->gems[1].as<GemVO>();
+  last->num = 0;
+  view->gemList->list()->setSelectedIndex(1);
+  EXPECT_EQ(view->curGemItem->data(), last);
+  EXPECT_FALSE(view->curGemItem->icon);
+  play("tap equipBtn\nuntil \"请先选择宝石!\"");
+  const auto compose = make<CompositionDialog>(view->curGemItem);
+  EXPECT_EQ(compose->numLabel->text(), "0/5");
+  EXPECT_FALSE(compose->curGemIcon);
 }
 
 TEST_F(SeaWindows, SlotDialogChargesTheSlotThatOpens) {

@@ -47,7 +47,7 @@ void BuyItemRenderer::init() {
     background->setPosition(-1, 0);
     background->setTouchable(false);
   }
-  frontBackground = addChild(sea::clipImage("SeaShopItemBG"));
+  frontBackground = addChild(sea::clipImage("SeaShopItemBG", 0, subScale_));
   frontBackground->setScale(w / frontBackground->width() * 0.96);
   frontBackground->setPosition((w - frontBackground->width()) / 2, h - frontBackground->height() - 2);
   iconImg = addChild(make<DynamicIcon>(nullptr, 74 * scale_));

@@ -82,11 +82,12 @@ Ref<TweenSequence> shake(const Ref<DisplayObject>& art, Callback<> done) {
   return rock;
 }
 
-// Plays the sparkle around a point of `parent`; it goes once it has played.
-void sparkle(gpu::Sprite& parent, Point at, double scale) {
+// Plays the sparkle around a point of `parent`; it goes once it has played, and then `done` runs.
+void sparkle(gpu::Sprite& parent, Point at, double scale, Callback<> done = {}) {
   auto holder = std::make_shared<Weak<StarEffect>>();
-  auto star = parent.addChild(make<StarEffect>([holder] {
+  auto star = parent.addChild(make<StarEffect>([holder, done = std::move(done)] {
     if (const auto shown = holder->lock()) shown->removeFromParent(true);
+    if (done) done();
   }));
   *holder = star;
   star->setScale(scale);
@@ -467,7 +468,8 @@ void GemView::onSlotTouch(TouchEvent& touch) {
 void GemView::onSelect() {
   const Ref<GemVO> gem = gemList->list()->selectedItem().as<GemVO>();
   _model->curGem = gem;
-  curGemItem->setData(gem && gem->num > 0 ? gem : nullptr);
+  // An exhausted entry stays selected, with a bare frame.
+  curGemItem->setData(gem);
   updateCurGemInfo();
   refreshPages();
   FarmAssetsManager::playSound("gemChoose");
@@ -491,7 +493,6 @@ void GemView::addGemToSlotFromWarehouse(bool) {
   gem->num = std::max(0, gem->num - 1);
   const int index = std::distance(_model->gems.items().begin(), std::ranges::find(_model->gems.items(), Value(gem)));
   gemList->list()->dataProvider()->updateItemAt(index);
-  if (gem->num == 0 && curGemItem->data() == gem) curGemItem->setData(nullptr);
   updateCurGemInfo();
 }
 
@@ -509,7 +510,7 @@ void GemView::removeGemFromSlotToWarehouse(bool isEq) {
       entry->num += 1;
       gemList->list()->dataProvider()->updateItemAt(i);
       slot->forgetGem();
-      if (entry == _model->curGem) curGemItem->setData(entry);
+      if (entry == curGemItem->data()) curGemItem->setData(entry);
       return updateCurGemInfo();
     }
   }
@@ -528,7 +529,7 @@ void GemView::addItemToWarehouse(const Ref<GemVO>& gem, bool isEq) {
       entry->num += gem->num;
       store->updateItemAt(i);
       if (!isEq) showMixEff(i);
-      if (entry == _model->curGem) curGemItem->setData(entry);
+      if (entry == curGemItem->data()) curGemItem->setData(entry);
       return;
     }
   }
@@ -585,7 +586,7 @@ void GemView::onMixGem(Event& event) {
     const Ref<GemVO> source = all[at].as<GemVO>();
     if (!source || source->id() != made->id() || source->level != made->level - 1) continue;
     gemList->list()->dataProvider()->updateItemAt(at);
-    if (curGemItem->data() == source) curGemItem->setData(source->num > 0 ? source : nullptr);
+    if (curGemItem->data() == source) curGemItem->setData(source);
     break;
   }
   addItemToWarehouse(made, false);

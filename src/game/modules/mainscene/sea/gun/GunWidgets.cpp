@@ -281,6 +281,8 @@ void GunItemListRenderer::onTouch(TouchEvent& touch) {
 void GunItemListRenderer::setData(const Value& item) {
   const Ref<GunVO> gun = item.as<GunVO>();
   if (!gun || gun->property("name").isNone()) return;
+  // Filled again while its unlock plays, the row lets it play on.
+  const bool sameGun = data().as<GunVO>() == gun;
   ui::ItemRenderer::setData(item);
   setName("gun" + std::to_string(gun->id()));
   gun->itemRenderer = Weak<Object>(this);
@@ -296,6 +298,11 @@ void GunItemListRenderer::setData(const Value& item) {
   levelLabel->setText(sea::levelText(gun->level()));
   sea::centerAt(*levelLabel, {w / 2, h - 12 * scale_});
 
+  if (sameGun && unlocking_) {
+    addChild(lockLayer);
+    addChild(selectedIcon);
+    return;
+  }
   stopUnlock();
   if (lockIcon) lockIcon->setVisible(true);
   mask->setVisible(true);
