@@ -239,15 +239,11 @@ void SeaController::payGameHandler() {
   FarmAssetsManager::disposeMainTexture();
   FarmAssetsManager::disposeSubTexture();
   const int gunId = _model->curGun ? _model->curGun->id() : 1;
-  FarmAssetsManager::loadSeaPoolTexture(weak(this, &SeaController::onSeaPoolLoaded),
-                                        weak(this,
-                                             [](double ratio) {
-                                               [[maybe_unused]] const int frame =
-                                                   std::clamp(toInt(ratio * 100), 1, 100);
-                                               // TODO(sea-game): show the frame on the round's cover bar
-                                               // (loadProgress).
-                                             }),
-                                        gunId);
+  const auto progress = [](double ratio) {
+    [[maybe_unused]] const int frame = std::clamp(toInt(ratio * 100), 1, 100);
+    // TODO(sea-game): show the frame on the round's cover bar (its loadProgress).
+  };
+  FarmAssetsManager::loadSeaPoolTexture(weak(this, &SeaController::onSeaPoolLoaded), progress, gunId);
 }
 
 void SeaController::onSeaPoolLoaded() {
