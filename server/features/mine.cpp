@@ -17,6 +17,8 @@ constexpr int kFossilEgg = 109;
 constexpr int kMaxWork = 3;
 constexpr int kPkRate = 60;  // Per cent of a stint after which a worker may be chased away.
 constexpr int kPits = 6;
+constexpr int kFreeQuota = 9;
+constexpr int kPaidQuotaCap = 20;
 constexpr int64_t kBotVisitGap = 2 * kHour;
 // A game whose clock runs a little ahead must find the stint settled when its countdown ends.
 constexpr int64_t kClockAllowance = 3;
@@ -415,6 +417,12 @@ Value repair(Call& call) {
   return ok();
 }
 
+// Dispatches a day: 3, but 5 for type 68, or 6 when the player also has type 67.
+int maxWork(const Mine& mine, int id) {
+  if (id != 68) return kMaxWork;
+  return mine.miner(67).isMap() ? 6 : 5;
+}
+
 Value work(Call& call) {
   const Player& player = call.player();
   const int64_t fuin = call.number("fuin");
@@ -432,7 +440,7 @@ Value work(Call& call) {
   if (num(miner, "b_t") != 0 || num(miner, "output") != 0 || num(miner, "dispatch_t") != 0) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
-  if (miner["limit"].toInt() >= kMaxWork) throw Refusal("这个矿工今天的开采次数已经用完了", kCannotWork);
+  if (miner["limit"].toInt() >= maxWork(own, id)) throw Refusal("这个矿工今天的开采次数已经用完了", kCannotWork);
   if (atHome != (index == 1)) throw Refusal(atHome ? "自己的矿山只能派往主矿坑" : "主矿坑只属于矿山主人", kCannotWork);
   const Value pit = host.pit(index);
   if (!pit.isMap()) throw Refusal("这个矿坑还没有开放", kCannotWork);
@@ -719,6 +727,54 @@ Value releaseMiner(Call& call) {
   return ok();
 }
 
+// One more place in the miner quota, at the price of the configured step. The nine free places of a new mine are
+// not counted, and twenty paid places are the most.
+Value raiseQuota(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int quota = mine.state()["max_miner"].toInt();
+  const int paid = mine.state()["free_miner"].toInt() == kFreeQuota ? quota - kFreeQuota : quota;
+  if (paid >= kPaidQuotaCap) throw Refusal("已达到最大上限值");
+  Xml step;
+  for (const Xml& row : mineCfg(call.world).child("minerMaxNum").children("maxNum")) {
+    if (row.value("num").toInt() == paid + 1) step = row;
+  }
+  if (!step) throw Refusal("已达到最大上限值");
+  call.player().spend(Currency::Diamonds, step.value("price").toInt64());
+  mine.state().set("max_miner", quota + 1);
+  mine.save();
+  return ok();
+}
+
+// The HP potions: item, HP and price in star diamonds; five are bought at a time.
+constexpr struct {
+  int item;
+  int hp;
+  int price;
+} kPotions[] = {{110, 50, 40}, {111, 200, 80}, {112, 500, 200}};
+constexpr int kPotionsBought = 5;
+
+Value usePotion(Call& call) {
+  const int type = call.integer("type", 1, 3);
+  const Mine mine = readMine(call, call.player());
+  const Value miner = mine.miner(call.integer("id"));
+  if (!miner.isMap()) throw Refusal("没有这个矿工");
+  const Value row = find(mine.state()["rep"], "id", kPotions[type - 1].item);
+  if (!row.isMap() || row["num"].toInt() < 1) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
+  row.set("num", row["num"].toInt() - 1);
+  miner.set("blood", std::max(0, miner["blood"].toInt()) + kPotions[type - 1].hp);
+  mine.save();
+  return ok();
+}
+
+Value buyPotions(Call& call) {
+  const int type = call.integer("type", 1, 3);
+  const Mine mine = readMine(call, call.player());
+  call.player().spend(Currency::Diamonds, kPotions[type - 1].price);
+  addItem(mine.state(), kPotions[type - 1].item, kPotionsBought);
+  mine.save();
+  return ok();
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -766,6 +822,9 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=fire", dismiss},
                {"/cgi-bin/cgi_ios_mine?act=MineHouse", minerHouse},
                {"/cgi-bin/cgi_ios_mine?act=releaseMine", releaseMiner},
+               {"/cgi-bin/cgi_ios_mine?act=unlock", raiseQuota},
+               {"/cgi-bin/cgi_distant_mine?act=blood", usePotion},
+               {"/cgi-bin/cgi_distant_mine?act=buyBlood", buyPotions},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,

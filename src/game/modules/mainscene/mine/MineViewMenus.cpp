@@ -16,6 +16,8 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -363,8 +365,12 @@ void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
 }
 
 void MineView::showWorkerPanel() {
-  // TODO(mine): open MyWorkerPanel (this scene, _minerPanelPage, app, model) as a native modal pop-up; remove it on
-  // "closePanel", and on its "showCoursePanel" remove it and then call showCoursePanel().
+  auto roster = make<MyWorkerPanel>(Weak<MineView>(this), _minerPanelPage, _app, _mineModel);
+  roster->addEventListener(MyWorkerPanel::SHOW_COURSE_PANEL, this, [this](Event& event) {
+    onNativePanelClosed(event);
+    showCoursePanel();
+  });
+  openNative(roster);
 }
 
 void MineView::showBreakEggPanel() {
@@ -443,8 +449,7 @@ void MineView::showProgressPanel() {
 }
 
 void MineView::showSelectWorkerPanel() {
-  // TODO(mine): open SelectMinerPanel (this scene, pit 1, app, model, no duel) as a native modal pop-up and remove it
-  // on "closePanel".
+  openNative(make<SelectMinerPanel>(Weak<MineView>(this), 1, _app, _mineModel, false));
 }
 
 void MineView::showPitLevelUpPanel(int /*pitId*/) {

@@ -8,6 +8,8 @@
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
+#include "game/utils/Utils.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -113,15 +115,23 @@ void MineGuide::runHighlightAction() {
       // "closePanel" (onPanelClosed) and pop it up over the native modal sheet; when its zoom-in ends, the highlight
       // becomes 96s by 96s at (panel right − 96s, panel top + 30s) with the arrow at its bottom edge.
       break;
-    case 5:
-      // TODO(mine): create SelectMinerPanel (the scene, pit 1, app, model, no duel) the same way; when its zoom-in
-      // ends, the highlight becomes 60s by 60s at (panel left + 210s, panel top + 197s), arrow at its right edge.
+    case 5: {
+      auto panel = make<SelectMinerPanel>(view_, 1, app_, model_, false);
+      _popupPanel = panel;
+      panel->addEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 6) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x + 210 * s_, place.y + 197 * s_, 60 * s_, 60 * s_);
+                      pointArrow(Edge::Right);
+                    }));
       break;
+    }
     case 6:
-      // TODO(mine): when _popupPanel is the SelectMinerPanel, select its card 1 (selectWorkerIndex = 1).
+      if (auto* panel = dynamic_cast<SelectMinerPanel*>(_popupPanel.get())) panel->selectWorkerIndex(1);
       break;
     case 7:
-      // TODO(mine): when _popupPanel is the SelectMinerPanel, call its sendWorker(), which sends act=work.
+      if (auto* panel = dynamic_cast<SelectMinerPanel*>(_popupPanel.get())) panel->sendWorker();
       setGpuTouch(false);
       break;
     case 9:
