@@ -18,6 +18,7 @@ constexpr int kMaxWork = 3;
 constexpr int kPkRate = 60;  // Per cent of a stint after which a worker may be chased away.
 constexpr int kPits = 6;
 constexpr int kFreeQuota = 9;
+constexpr int kTreasureLevel = 111;
 constexpr int kPaidQuotaCap = 20;
 constexpr int64_t kBotVisitGap = 2 * kHour;
 // A game whose clock runs a little ahead must find the stint settled when its countdown ends.
@@ -775,6 +776,102 @@ Value buyPotions(Call& call) {
   return ok();
 }
 
+// One mine level, at the next level's row: below level 111 alchemist stones, gold, coupons and gems, from there on
+// alchemist stones, gems and treasure coins.
+Value raiseLevel(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int level = mine.level();
+  const int top = toInt(parseInt(call.world.catalog.addon().child("mineUpgradeMax").text()));
+  const Xml row = levelRow(call.world, level + 1);
+  if (level >= top || !row) throw Refusal("矿山已经是最高等级");
+  const int64_t stones = row.value("need").toInt64();
+  const int64_t second = row.value("need2").toInt64();
+  const int64_t coupons = row.value("need3").toInt64();
+  const int64_t gems = row.value("need4").toInt64();
+  const bool treasure = level + 1 >= kTreasureLevel;
+  const auto require = [&](bool enough, const char* refusal) {
+    if (!enough) throw Refusal(refusal, ecode::kCannotAfford);
+  };
+  require(num(mine.state(), "ljs") >= stones, "您的炼金石不足。");
+  if (treasure) {
+    require(num(mine.state(), "baoshi") >= gems, "您的宝石不足。");
+    require(num(mine.state(), "cb_coin") >= second, "您的财宝币不足。");
+    mine.add("cb_coin", -second);
+  } else {
+    require(call.player().balance(Currency::Gold) >= second, "您的金币不足。");
+    require(call.player().balance(Currency::Coupons) >= coupons, "您的点券不足。");
+    require(num(mine.state(), "baoshi") >= gems, "您的宝石不足。");
+    call.player().spend(Currency::Gold, second);
+    call.player().spend(Currency::Coupons, coupons);
+  }
+  mine.add("ljs", -stones);
+  mine.add("baoshi", -gems);
+  mine.state().set("lv", level + 1);
+  mine.save();
+  return ok();
+}
+
+// Construction items for star diamonds, a VIP at four fifths.
+Value buyConstruction(Call& call) {
+  const int id = call.integer("id", 101, 105);
+  const int count = call.integer("num", 1, 999);
+  const Mine mine = readMine(call, call.player());
+  const int64_t full = int64_t{count} * (id >= 103 ? 30 : 15);
+  const bool vip = describePlayer(call.player())["m_vip_s"].toInt() == 1;
+  call.player().spend(Currency::Diamonds, vip ? full * 4 / 5 : full);
+  addItem(mine.state(), id, count);
+  mine.save();
+  return ok();
+}
+
+// Takes three construction items in the given counts, or refuses without taking any.
+void useConstruction(const Mine& mine, const std::array<std::pair<int, int>, 3>& needs) {
+  for (const auto& [id, need] : needs) {
+    const Value row = find(mine.state()["rep"], "id", id);
+    if (need > 0 && (!row.isMap() || row["num"].toInt() < need)) throw Refusal("道具不足", ecode::kCannotAfford);
+  }
+  for (const auto& [id, need] : needs) {
+    if (need > 0)
+      find(mine.state()["rep"], "id", id).set("num", find(mine.state()["rep"], "id", id)["num"].toInt() - need);
+  }
+}
+
+Value unlockPit(Call& call) {
+  const int index = call.integer("index", 4, kPits);
+  const Mine mine = readMine(call, call.player());
+  if (mine.pit(index).isMap()) throw Refusal("这个矿坑已经开放了");
+  useConstruction(mine, {{{101, 7}, {102, 7}, {104, 8}}});
+  mine.state()["pitlist"].push(freePit(index, 1));
+  mine.save();
+  return ok();
+}
+
+// The next row of a capacity table, after the row whose capacity the mine has (none: the first row, or for the
+// wooden box the second, as its first level is where it starts).
+Value raiseCapacity(Call& call, const char* table, const char* field, int thirdItem, int unmatchedLevel) {
+  const Mine mine = readMine(call, call.player());
+  int level = unmatchedLevel;
+  int top = 0;
+  for (const Xml& row : mineCfg(call.world).child(table).children("upgrade")) {
+    top = std::max(top, row.value("lv").toInt());
+    if (row.value("capacity").toInt() == mine.state()[field].toInt()) level = row.value("lv").toInt();
+  }
+  Xml next;
+  for (const Xml& row : mineCfg(call.world).child(table).children("upgrade")) {
+    if (row.value("lv").toInt() == level + 1) next = row;
+  }
+  if (level >= top || !next) throw Refusal("已满级");
+  useConstruction(mine, {{{101, next.value("item1Num").toInt()},
+                          {102, next.value("item2Num").toInt()},
+                          {thirdItem, next.value("item3Num").toInt()}}});
+  mine.state().set(field, next.value("capacity").toInt());
+  mine.save();
+  return ok();
+}
+
+Value raiseWarehouse(Call& call) { return raiseCapacity(call, "warehouse", "max_rep", 103, 0); }
+Value raiseWoodenBox(Call& call) { return raiseCapacity(call, "woodenbox", "max_bag", 105, 1); }
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -798,7 +895,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}}) addItem(mine, id, count);
-  mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 20).set("jia_su", 2).set("safe_card", 2);
+  mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   player.setRecord("mine", mine);
@@ -823,6 +920,11 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=MineHouse", minerHouse},
                {"/cgi-bin/cgi_ios_mine?act=releaseMine", releaseMiner},
                {"/cgi-bin/cgi_ios_mine?act=unlock", raiseQuota},
+               {"/cgi-bin/cgi_ios_mine?act=lvup", raiseLevel},
+               {"/cgi-bin/cgi_ios_mine?act=buytool", buyConstruction},
+               {"/cgi-bin/cgi_ios_mine?act=pitup", unlockPit},
+               {"/cgi-bin/cgi_ios_mine?act=repup", raiseWarehouse},
+               {"/cgi-bin/cgi_ios_mine?act=bagup", raiseWoodenBox},
                {"/cgi-bin/cgi_distant_mine?act=blood", usePotion},
                {"/cgi-bin/cgi_distant_mine?act=buyBlood", buyPotions},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},

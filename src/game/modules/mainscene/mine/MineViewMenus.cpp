@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/resource/NatImage.h"
@@ -396,10 +397,7 @@ void MineView::showMineCarPanel() {
   // TODO(mine): open WoodenBoxPanel (app, model) over the GPU modal sheet and remove it on "closePanel".
 }
 
-void MineView::showMineInfoPanel() {
-  // TODO(mine): open UpgradeMinePanel (this scene, app, model) as a native modal pop-up and remove it on
-  // "closePanel".
-}
+void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showBuyHeartPanel() {
   // TODO(mine): open BuyHeartPanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".

@@ -8,6 +8,7 @@
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/InputEvents.h"
@@ -110,11 +111,18 @@ void MineGuide::onTap(MouseEvent& tap) {
 
 void MineGuide::runHighlightAction() {
   switch (_nowStep) {
-    case 2:
-      // TODO(mine): create UpgradeMinePanel (the scene, app, model), hold it as _popupPanel, listen for its
-      // "closePanel" (onPanelClosed) and pop it up over the native modal sheet; when its zoom-in ends, the highlight
-      // becomes 96s by 96s at (panel right − 96s, panel top + 30s) with the arrow at its bottom edge.
+    case 2: {
+      auto panel = make<UpgradeMinePanel>(view_, app_, model_);
+      _popupPanel = panel;
+      panel->addEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 3) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x + place.width - 96 * s_, place.y + 30 * s_, 96 * s_, 96 * s_);
+                      pointArrow(Edge::Bottom);
+                    }));
       break;
+    }
     case 5: {
       auto panel = make<SelectMinerPanel>(view_, 1, app_, model_, false);
       _popupPanel = panel;
