@@ -21,7 +21,9 @@ constexpr const char* kWaysOn[] = {
     "newPlayerIntro", "playMoneyCancel", "CloseButton_WebView", "closePopBtn", "cancelBtn", "btnCancel", "CloseBtn",
     "closeBtn", "closeBt", "btnClose", "exitBtn", "MoreAppsWindow_Close", "btnZhidaole", "bag/mainTab",
     "uitools.buttons.view.ReturnHomeIcon", "agree", "agreeLimitBtn", "agreeFriend", "agreeRank", "agreeAccelerator",
-    "confirmAccelerator", "reloginView/enterBtn", "mcLight", "backBtn"};
+    "confirmAccelerator", "reloginView/enterBtn", "mcLight", "backBtn", "btnSubClose2", "btnLogoChooseClose",
+    "btnLookFamilyClose", "btnCreateFamilyClose", "btnFamilyRankListClose", "btnUpdateFamilyClose",
+    "btnFamilyApproveClose", "btnFamilyApplyClose", "btnTZFamilyClose", "btnMainClose"};
 // clang-format on
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};

@@ -47,6 +47,15 @@ const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView
 constexpr char kRepairedMine[] =
     R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
     R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
+const std::string kFamily = "tap @FamilyIcon;";
+const std::string kLobby = kFamily + "until btntzLook6;";
+const std::string kJoin =
+    kLobby + "tap btntzNext; tap btntzApply1; until \"申请成功。\"; tap btnTZFamilyClose; clock +61;";
+const std::string kFamilyHome = kFamily + "until btnNorSign; wait 500;";
+const std::string kSigned = kJoin + kFamilyHome + "tap btnNorSign; until \"个人贡献+10\";";
+const std::string kMembers = kFamilyHome + "tap main_tab5; until \"晚风\";";
+const std::string kCreateCard = kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kLobby +
+                                "tap btnOpenCreateFamily; tap btnOpenBuyProp; tap btnBuyProp1; until \"购买成功。\";";
 
 // clang-format off
 const Case kCases[] = {
@@ -85,6 +94,9 @@ const Case kCases[] = {
     {"SpeedUpFish", "cgi_farm_ios_mature", "tap fish1; tap speedUp; tap btnOK", {kPondFailed, "", ""}, kStock},
     {"HarvestFish", "cgi_fish_harvest", "tap fish1; tap clear; tap okBtn",
      {kPondFailed, "收获鱼苗失败 !", "收获鱼苗失败 !"}, kStock},
+    // A fish that has grown up asks for its yield by itself.
+    {"FishYield", "cgi_fish_output", "tap fishTank; tap \"小丑鱼\"; !; clock +259200; sent cgi_fish_output", {kPondFailed, "", ""},
+     "tap fish1; wait 1000; tap fish2; wait 1000", "veteran"},
     {"StealFish", "cgi_fish_steal", kVisit + "tap fish1/BubbleHand", {kPondFailed, kReason, ""}},
 
     {"OpenHive", "cgi_farm_hive_index", kHive, {"蜂巢数据请求失败", "蜂巢数据请求失败", ""}},
@@ -164,6 +176,56 @@ const Case kCases[] = {
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},
+
+    {"FamilyIndex", "cgi_farm_family", kFamily, {kBusy, kReason, kBusy}},
+    {"FamilyRank", "cgi_farm_family", kLobby + "!; tap btntzFamilyTab2", {kBusy, kReason, kBusy}},
+    {"FamilyLook", "cgi_farm_family", kLobby + "!; tap btntzLook1", {kBusy, kReason, kBusy}},
+    {"FamilySearch", "cgi_farm_family", kLobby + "tap searchT; type \"1009\"; !; tap btnSearchFamily", {kBusy, kReason, kBusy}},
+    {"FamilyApply", "cgi_farm_family", kLobby + "!; tap btntzApply1", {kBusy, kReason, kBusy}},
+    {"FamilyBuyCard", "cgi_farm_family", kLobby + "tap btnOpenCreateFamily; tap btnOpenBuyProp; !; tap btnBuyProp1",
+     {kBusy, kReason, kBusy}, kPay + "until \"充值成功。\""},
+    {"FamilyCreate", "cgi_farm_family",
+     kLobby + "tap btnOpenCreateFamily; tap nameT; type \"新家\"; tap descT; type \"你好\"; tap btnOpenChooseLogo;"
+              "tap btnLogoChooseOK; !; tap btnCreateFamily", {kBusy, kReason, kBusy}, kCreateCard},
+    {"FamilyApplications", "cgi_farm_family", kLobby + "!; tap btnOpenApplyList", {kBusy, kReason, kBusy}},
+    {"FamilyWithdraw", "cgi_farm_family",
+     kLobby + "tap btnOpenApplyList; until btnCancelApply1; tap btnCancelApply1; !; tap btnOK", {kBusy, kReason, kBusy},
+     kLobby + "tap btntzApply1; until \"申请成功。\""},
+    {"FamilySign", "cgi_farm_family", kFamilyHome + "!; tap btnNorSign", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyTree", "cgi_farm_family", kFamilyHome + "tap main_tab3; !; tap btnEnterMoneyTree", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyShake", "cgi_farm_family",
+     kFamilyHome + "tap main_tab3; tap btnEnterMoneyTree; until btnShakeTree; !; tap btnShakeTree",
+     {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyTasks", "cgi_farm_family", kFamilyHome + "!; tap main_tab2", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyClaimTask", "cgi_farm_family", kFamilyHome + "tap main_tab2; until btnTaskOK1; !; tap btnTaskOK1",
+     {kBusy, kReason, kBusy}, kSigned},
+    {"FamilyShop", "cgi_farm_family", kFamilyHome + "!; tap main_tab4", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyShopRefresh", "cgi_farm_family", kFamilyHome + "tap main_tab4; until btnShopRefresh; wait 500; !; tap btnShopRefresh",
+     {kBusy, kReason, kBusy}, kSigned},
+    {"FamilyExchange", "cgi_farm_family", kFamilyHome + "tap main_tab4; until btnShopBuy1; wait 500; !; tap btnShopBuy1",
+     {kBusy, kReason, kBusy}, kJoin + kFamilyHome + "tap btnPaySign; until \"个人贡献+50\""},
+    {"FamilyMembers", "cgi_farm_family", kFamilyHome + "!; tap main_tab5", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyLeave", "cgi_farm_family", kFamilyHome + "tap main_tab5; until btnOutFamily; tap btnOutFamily; !; tap btnOK",
+     {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyOffice", "cgi_farm_family", kMembers + "tap btnMemberOption5; !; tap btnMemberJob1", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyHandOver", "cgi_farm_family", kMembers + "tap btnMemberOption2; !; tap btnMemberJob4", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyCancelHandOver", "cgi_farm_family", kMembers + "until btnCancelDemise; !; tap btnCancelDemise",
+     {kBusy, kReason, kBusy}, kMembers + "tap btnMemberOption2; tap btnMemberJob4; until \"操作成功。\"", "veteran"},
+    {"FamilyDismiss", "cgi_farm_family", kMembers + "!; tap btnDeleFamily", {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyApprovals", "cgi_farm_family", kMembers + "!; tap btnNeedApproveList", {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyAccept", "cgi_farm_family",
+     kMembers + "tap btnNeedApproveList; wait 1000; tap needApproveCell1; !; tap btnAcceptApply", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyRefuseAll", "cgi_farm_family", kMembers + "tap btnNeedApproveList; wait 1000; tap btnDeleAllApply; !; tap btnOK",
+     {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyRename", "cgi_farm_family",
+     kFamilyHome + "tap btnOpenFamilyUpdate; tap ui.familyModule.WndFamilyInfoUpdate/nameT; key end; type \"新\";"
+                   "tap btnNameUpdate; !; tap btnOK", {kBusy, kReason, kBusy},
+     kFamilyHome + "tap btnOpenFamilyUpdate; tap btnOpenBuyProp; tap btnBuyProp2; until \"购买成功。\"", "veteran"},
+    {"FamilyUpgrade", "cgi_farm_family", kFamilyHome + "tap main_tab6; until btnBuildingLvUp3; !; tap btnBuildingLvUp3",
+     {kBusy, kReason, kBusy}, "", "veteran"},
 };
 // clang-format on
 
