@@ -4,6 +4,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
+#include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -52,6 +53,13 @@ void MineScrollItemRenderer::showPopup(IFarmApplication& app, const Ref<DisplayO
     host->removePopUpWin(shown);
   });
   app.popUpWin(popup, Utils::createNatModal);
+}
+
+Ref<DisplayObject> MineScrollItemRenderer::owningPanel() const {
+  for (Container* above = parent(); above; above = above->parent()) {
+    if (dynamic_cast<GlintMainViewBase*>(above)) return Ref<DisplayObject>(above);
+  }
+  return nullptr;
 }
 
 Ref<gpu::Image> MineScrollItemRenderer::addImage(std::string_view texture, Point place, double zoom, bool centred) {

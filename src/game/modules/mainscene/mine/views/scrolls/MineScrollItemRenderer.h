@@ -50,6 +50,9 @@ class MineScrollItemRenderer : public ui::ItemRenderer {
   Ref<MineCommonButton> addButton(std::string_view label, Point centre, double zoom,
                                   MineCommonButton::TapCallback callback);
 
+  // The mine window that shows the list, found among the row's ancestors; empty when there is none.
+  Ref<DisplayObject> owningPanel() const;
+
   const double scale_;
   Ref<gpu::Sprite> layer_;
 

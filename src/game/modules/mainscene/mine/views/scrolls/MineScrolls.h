@@ -54,4 +54,39 @@ class ProgressNewPanelScroll final : public MineScroll {
   Ref<ui::ItemRenderer> listItemRendererFactory() override;
 };
 
+// The weekly leaderboard: one rank entry {`uin`, `name`, `score`, `rank`} a line.
+class LeaderboardScroll final : public MineScroll {
+ public:
+  LeaderboardScroll(const Ref<MineView>& mineView, IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
+                    double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The mine car's fee log: one fee record {`id`, `num`, `t`, `userName`, `i`} a line. It alone shows its position,
+// with a thumb over a track along its right edge.
+class WoodenBoxScroll final : public MineScroll {
+ public:
+  WoodenBoxScroll(Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  void init() override;
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  Ref<DisplayObject> setBtnSkin() override;
+
+ private:
+  Rect box_;
+};
+
+// The older warehouse grid: shelves of up to four warehouse entries {`id`, `num`}.
+class WarehousePanelScroll final : public MineScroll {
+ public:
+  WarehousePanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app, const Ref<MineModel>& mineModel,
+                       Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
 }  // namespace tillora
