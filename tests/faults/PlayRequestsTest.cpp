@@ -47,6 +47,9 @@ const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView
 constexpr char kRepairedMine[] =
     R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
     R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
+const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
+const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
+constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
 const std::string kFamily = "tap @FamilyIcon;";
 const std::string kLobby = kFamily + "until btntzLook6;";
 const std::string kJoin =
@@ -176,6 +179,16 @@ const Case kCases[] = {
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},
+    {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
+    {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    // The roll bought beforehand stays: the service never sees a spoilt roll.
+    {"WheelRoll", "cgi_farm_ios_zhuanpan_gift", kWheel + "tap againBtn; wait 1200; drag 1100,200 1100,450 200",
+     {kWheelFailed, kWheelFailed, ""}, kRollShop + "tap skywheelBuyBtn1; until OneAgainPanel; tap panel_closeBtn"},
+    {"WheelPack", "cgi_farm_zhuanpan_pay", kRollShop + "tap skywheelBuyBtn1",
+     {kWheelFailed, kWheelFailed, "您成功购买了1次机会。"}},
+    {"WheelHandbook", "cgi_farm_getallinfo", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
+    {"WheelFishHandbook", "cgi_fish_getall", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
 
     {"FamilyIndex", "cgi_farm_family", kFamily, {kBusy, kReason, kBusy}},
     {"FamilyRank", "cgi_farm_family", kLobby + "!; tap btntzFamilyTab2", {kBusy, kReason, kBusy}},

@@ -35,6 +35,7 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
+#include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
@@ -265,8 +266,7 @@ void FarmApplication::registerModules() {
   registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, newModuleContainer());
   registerModule<ModuleLogin>(Consts::MODULE_LOGIN, newModuleContainer());
 
-  auto wheelViews = newModuleContainer();
-  // TODO(wheel): registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, wheelViews);
+  registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, newModuleContainer());
 
   registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, newModuleContainer());
 }

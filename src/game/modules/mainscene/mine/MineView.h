@@ -182,6 +182,7 @@ class MineView final : public EventDispatcher {
 
   void showChaseAway(int pitId);
   void showPlayerInfo();
+  void showVisitedCounters();
 
   IFarmApplication& _app;
   Ref<MineModel> _mineModel;

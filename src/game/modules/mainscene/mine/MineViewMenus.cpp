@@ -185,14 +185,19 @@ void setCounter(const Ref<GlintImageTextField>& label, const std::string& text, 
 
 }  // namespace
 
-void MineView::refreshDiamond() { setCounter(_gemNumTxt, toText(shownHome().baoshi()), _scale); }
+void MineView::refreshDiamond() { setCounter(_gemNumTxt, toText(ownHome().baoshi()), _scale); }
 
-void MineView::refreshKuangDing() {
-  const int kd = _isInOthersHome ? shownHome().kd() / 10 : _mineModel->getHomeKd();
-  setCounter(_kdNumTxt, toText(kd), _scale);
-}
+void MineView::refreshKuangDing() { setCounter(_kdNumTxt, toText(_mineModel->getHomeKd()), _scale); }
 
 void MineView::refreshHeart() { setCounter(_heartNumTxt, toText(shownHome().love()), _scale); }
+
+// A visited mine's counters: its gems and hearts, and a tenth of its ingots.
+void MineView::showVisitedCounters() {
+  const MineHomeData& visited = _mineModel->_othersHomeData;
+  setCounter(_gemNumTxt, toText(visited.baoshi()), _scale);
+  setCounter(_kdNumTxt, toText(visited.kd() / 10), _scale);
+  refreshHeart();
+}
 
 void MineView::updateRedPoint() {
   if (!redPoint) return;
@@ -404,7 +409,10 @@ void MineView::showLeaderboardPanel() {
   // "closePanel".
 }
 
-void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
+void MineView::showCooperativePanel() {
+  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
+  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
+}
 
 void MineView::CooperativeCB(const Value& answer) {
   if (answer["isJoin"].toInt() == 0) {
@@ -430,7 +438,10 @@ void MineView::showEquipRongLuPanel() {
   // TODO(mine): open EquipRongLuPanel (app, model) as a native modal pop-up and remove it on "closePanel".
 }
 
-void MineView::queryRemoteMine() { _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)); }
+void MineView::queryRemoteMine() {
+  // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
+  // hub and its answers in the local service are there.
+}
 
 void MineView::showRemoteMinesPanel(const Value& data) {
   (void)data;

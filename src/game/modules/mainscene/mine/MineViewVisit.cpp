@@ -82,9 +82,7 @@ void MineView::gotoOthers() {
     levelLine = row.attribute("displayLevel") + "级/" + toText(MineCfg::getMineMaxLvInRank(lv)) + "级";
   }
   drawInfoPanel(shortName, typeLine, levelLine, visited["uin"].toUint());
-  refreshDiamond();
-  refreshHeart();
-  refreshKuangDing();
+  showVisitedCounters();
 
   for (const char* gone : {"leaderboardBtn", "cooperativeBtn", "AttributeIcon", "EquipBt", "EquipRongLuBt",
                            "myWorkerPanel", "progressBtn", "handbookBtn", "recruitmentBtn", "redPoint"}) {

@@ -6,6 +6,7 @@
 #include "game/app/ConstsEvent.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/SingleTexture.h"
+#include "game/guest/GuestModeManager.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/ModuleMainScene.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
@@ -268,6 +269,24 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
     EXPECT_TRUE(onScreen(name)) << name;
   }
   play("shot mine");
+
+  // The scene is dragged, but never past its edges, and its bottom 15 units stay out of view.
+  const auto layer = view()->gameLayer()->getChildByName("mineScene");
+  const auto background = onScene("mine_bg");
+  const double width = background->width() * layer->scaleX();
+  const double height = background->height() * layer->scaleY();
+  ASSERT_GT(width, 1024);
+  play("drag 300,300 1200,300 300");
+  EXPECT_EQ(layer->x(), 0);
+  play("drag 1000,300 100,300 300\ndrag 1000,300 100,300 300");
+  EXPECT_DOUBLE_EQ(layer->x(), 1024 - width);
+  // Here the scene is as tall as the screen, so the last clamp wins and its top comes 15 below the screen's.
+  ASSERT_LT(height, 768 + 15);
+  play("drag 500,600 500,100 300");
+  EXPECT_DOUBLE_EQ(layer->y(), 768 - height + 15);
+  play("drag 500,100 500,600 300");
+  EXPECT_DOUBLE_EQ(layer->y(), 768 - height + 15);
+
   model()->_othersUserData = Value::map({{"uin", 20002}, {"userName", "南瓜大叔"}, {"lv", 5}});
   bool loaded = false;
   model()->gotoOthersMine(20002, [&loaded] { loaded = true; });
@@ -279,6 +298,18 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
 }
 
 class BrokenMineTest : public MineSceneTest {};
+
+TEST_F(BrokenMineTest, GuestsAndVisitorsDoNotGetIn) {
+  play("include common/farm.journey\nuntil mine_entrance");
+  GuestModeManager::gi().setGuestMode(true);
+  play("tap mineEntrance\nuntil \"请登录游戏帐号，体验更多精彩玩法！\"\nunsent act=index");
+  GuestModeManager::gi().setGuestMode(false);
+
+  // On a neighbour's farm the entrance does nothing.
+  play("drag 640,690 900,690 100\nuntil visitedPanel\nwait 1000");
+  ASSERT_FALSE(app().isHostPlayer());
+  play("tap mineEntrance\nunsent act=index\nabsent popupRepair");
+}
 
 TEST_F(BrokenMineTest, TheRepairWantsAllItsCoupons) {
   play("account veteran\ninclude common/farm.journey");
