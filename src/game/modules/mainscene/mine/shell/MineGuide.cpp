@@ -8,6 +8,7 @@
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/utils/Utils.h"
@@ -142,11 +143,19 @@ void MineGuide::runHighlightAction() {
       if (auto* panel = dynamic_cast<SelectMinerPanel*>(_popupPanel.get())) panel->sendWorker();
       setGpuTouch(false);
       break;
-    case 9:
-      // TODO(mine): create ProgressPanel (no scene, app, model) the same way over the GPU modal sheet; when its
-      // zoom-in ends, the highlight becomes 80s by 80s at (panel x / 2 + panel width − 50s, panel y − panel height / 2
-      // − 60s) with the arrow at its bottom edge.
+    case 9: {
+      auto panel = make<ProgressPanel>(nullptr, app_, model_);
+      _popupPanel = panel;
+      panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createGltModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 10) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x / 2 + place.width - 50 * s_, place.y - place.height / 2 - 60 * s_, 80 * s_,
+                                   80 * s_);
+                      pointArrow(Edge::Bottom);
+                    }));
       break;
+    }
     case 17:
       // TODO(mine): create RecruitmentPanel (app, model) the same way; when its zoom-in ends, the highlight becomes 80s
       // by 80s at (panel right − 85s, panel top + 30s) with the arrow at its bottom edge.
