@@ -6,6 +6,7 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineRecordRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressNewPanelScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/modules/mainscene/mine/views/scrolls/RemoteMinesRows.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
@@ -35,6 +36,26 @@ ProgressNewPanelScroll::ProgressNewPanelScroll(const Ref<DisplayObject>& parentP
 
 Ref<ui::ItemRenderer> ProgressNewPanelScroll::listItemRendererFactory() {
   return make<ProgressNewPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
+}
+
+RemoteMinesPanelScroll::RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView,
+                                               IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
+                                               double listWidth, double listHeight, double listX, double listY)
+    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> RemoteMinesPanelScroll::listItemRendererFactory() {
+  return make<RemoteMinesPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
+}
+
+RemoteMinesFragmentScroll::RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel,
+                                                     const Ref<MineView>& mineView, IFarmApplication& app,
+                                                     const Ref<MineModel>& mineModel, Value data, double listWidth,
+                                                     double listHeight, double listX, double listY)
+    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> RemoteMinesFragmentScroll::listItemRendererFactory() {
+  return make<RemoteMinesFragmentScrollItemRenderer>(context_.panel, context_.mineView, *context_.app,
+                                                     context_.mineModel);
 }
 
 LeaderboardScroll::LeaderboardScroll(const Ref<MineView>& mineView, IFarmApplication& app,

@@ -54,6 +54,28 @@ class ProgressNewPanelScroll final : public MineScroll {
   Ref<ui::ItemRenderer> listItemRendererFactory() override;
 };
 
+// The remote-mine hub's mines: one {`uin`, `mineId`, `cpTime`} a row.
+class RemoteMinesPanelScroll final : public MineScroll {
+ public:
+  RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
+                         const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                         double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The remote-mine hub's map pieces, two warehouse entries {`id`, `num`} a row.
+class RemoteMinesFragmentScroll final : public MineScroll {
+ public:
+  RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
+                            const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                            double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
 // The weekly leaderboard: one rank entry {`uin`, `name`, `score`, `rank`} a line.
 class LeaderboardScroll final : public MineScroll {
  public:
