@@ -3,6 +3,8 @@
 #include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/scrolls/CourseRows.h"
+#include "game/modules/mainscene/mine/views/scrolls/HandbookRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineRecordRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressNewPanelScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressPanelScrollItemRenderer.h"
@@ -95,6 +97,32 @@ WarehousePanelScroll::WarehousePanelScroll(const Ref<DisplayObject>& panel, IFar
 
 Ref<ui::ItemRenderer> WarehousePanelScroll::listItemRendererFactory() {
   return make<WarehousePanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
+}
+
+HandbookPanelScroll::HandbookPanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app,
+                                         const Ref<MineModel>& mineModel, Value data, double listWidth,
+                                         double listHeight, double listX, double listY)
+    : MineScroll({panel, nullptr, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> HandbookPanelScroll::listItemRendererFactory() {
+  return make<HandbookPanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
+}
+
+CoursePanelScroll::CoursePanelScroll(const Ref<MineView>& mineView, int minerID, IFarmApplication& app,
+                                     const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                                     double listX, double listY)
+    : MineScroll({nullptr, mineView, &app, mineModel, minerID}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> CoursePanelScroll::listItemRendererFactory() {
+  return make<CoursePanelScrollItemRenderer>(context_.mineView, context_.minerID, *context_.app, context_.mineModel);
+}
+
+CourseGuideScroll::CourseGuideScroll(IFarmApplication& app, Value data, double listWidth, double listHeight,
+                                     double listX, double listY)
+    : MineScroll({nullptr, nullptr, &app, nullptr}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> CourseGuideScroll::listItemRendererFactory() {
+  return make<CourseGuideScrollItemRenderer>(*context_.app);
 }
 
 }  // namespace tillora
