@@ -1,6 +1,7 @@
 // The rows of the remote-mine hub, in lists that a hub of the test's own shows.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -8,12 +9,24 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/views/scrolls/RemoteMinesRows.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
+#include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
 namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
 
 class Hub final : public GlintMainViewBase, public IRemoteMinesPanel {
  public:
@@ -50,6 +63,7 @@ class MineRemoteRowsTest : public GameTest, public testing::WithParamInterface<S
     const double s = Consts::GLINT_SCREEN_SCALE;
     if (hub_) app().removePopUpWin(hub_);
     hub_ = make<Hub>();
+    hub_->addChild(paperUnder(40 * s, 100 * s, width * s, height * s));
     auto list = hub_->addChild(
         make<List>(hub_, scene_, app(), model_, std::move(rows), width * s, height * s, 40 * s, 100 * s));
     list->createList();

@@ -1,6 +1,7 @@
 // The course grid, the course guide and the handbook rows, in lists that a panel of the test's own shows.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
@@ -10,13 +11,25 @@
 #include "game/modules/mainscene/mine/views/scrolls/HandbookRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Xml.h"
+#include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
 namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
 
 class Handbook final : public GlintMainViewBase, public IHandbookPanel {
  public:
@@ -58,6 +71,8 @@ class MineTrainingRowsTest : public GameTest, public testing::WithParamInterface
   Ref<List> show(Ref<List> list) {
     host_->addChild(list);
     list->createList();
+    const Ref<ui::List>& shown = list->list();
+    host_->addChildAt(paperUnder(shown->x(), shown->y(), shown->width(), shown->height()), 0);
     app().popUpWin(host_, Utils::createGltModal);
     play("wait 800");
     return list;

@@ -17,7 +17,7 @@ namespace tillora {
 namespace {
 
 constexpr uint32_t kInk = EmbedFont::normalColor;
-constexpr uint32_t kDark = 0xffffff;
+constexpr uint32_t kMissing = 0xc0302a;
 constexpr Point kBackgroundCentre{0, 60};
 constexpr Point kBackgroundSize{550, 112};
 constexpr double kFrameStep = 100;
@@ -26,9 +26,9 @@ constexpr double kFrameTop = 10;
 constexpr double kFrameZoom = 0.8;
 constexpr double kFrame = 80;
 constexpr double kItemZoom = 0.64;
-constexpr Point kPrizeTitle{60, 28};
-constexpr Point kPrizeText{60, 56};
-constexpr Point kClaimCentre{200, 60};
+constexpr Point kPrizeTitle{52, 14};
+constexpr Point kPrizeText{52, 38};
+constexpr Point kClaimCentre{206, 86};
 constexpr double kClaimZoom = 0.8;
 
 // The mine's own currencies among the rewards: gems, hearts and alchemist stones.
@@ -68,8 +68,8 @@ void HandbookPanelScrollItemRenderer::draw(const Value& item) {
     }
     if (config) addText(config.attribute("name"), {middle, kFrameTop + kFrame + 2}, 15, kInk, true, kFrameStep);
     if (!lit) {
-      addText("未获得", {middle, kFrameTop + kFrame / 2 - 12}, 17, kDark, true, kFrame)
-          ->setFilter({GlowFilter{.color = 0x3a2410, .blurX = 3, .blurY = 3, .strength = 6}});
+      addText("未获得", {middle, kFrameTop + kFrame / 2 - 12}, 18, kMissing, true, kFrame)
+          ->setFilter({GlowFilter{.color = 0xffffff, .blurX = 4, .blurY = 4, .strength = 10}});
     }
   }
   addText("本行全点亮奖励:", kPrizeTitle, 17, kInk, true);
