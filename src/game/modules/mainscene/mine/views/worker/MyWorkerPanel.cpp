@@ -101,7 +101,10 @@ void MyWorkerPanel::init() {
   setInfo(page_);
 }
 
-void MyWorkerPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); }
+void MyWorkerPanel::destory() {
+  app_.clearGroupToolTips(TIP_GROUP);
+  popupView_ = nullptr;  // The attribute grid holds the roster.
+}
 
 std::string MyWorkerPanel::sortMode() const {
   const Ref<MineView> view = mineView_.lock();
