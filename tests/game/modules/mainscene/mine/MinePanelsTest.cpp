@@ -22,7 +22,8 @@ namespace tillora {
 namespace {
 
 MovieClip& skinOf(const DisplayObject& panel) {
-  return dynamic_cast<MovieClip&>(*dynamic_cast<const Container&>(panel).getChildAt(0));
+  auto& root = dynamic_cast<MovieClip&>(*dynamic_cast<const Container&>(panel).getChildAt(0));
+  return root.getChildByName("ui") ? root.clip("ui") : root;
 }
 
 void press(DisplayObject& button) {
@@ -114,6 +115,7 @@ TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按星级排");
   EXPECT_EQ(skin.text("limited").text(), "5/10");
   press(skin.child("sortBtn"));
+  EXPECT_DOUBLE_EQ(skin.child("sortBtn").scaleX(), 1) << "a button is drawn at its own size";
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按闲/忙排");
   const std::vector<int> byStar = order();
   for (size_t i = 1; i < byStar.size(); ++i) {
