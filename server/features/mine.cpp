@@ -936,6 +936,13 @@ Value claimBook(Call& call) {
   return ok({{"pkg", Value::list({Value::map({{"type", type}, {"id", prize}, {"num", count}})})}});
 }
 
+// The player's teams in remote mines, as the work progress lists them.
+Value remoteProgress(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value teams = mine.state()["remoteTeams"];
+  return ok({{"progress", teams.isList() ? teams.clone() : Value::list()}});
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -993,6 +1000,7 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=repup", raiseWarehouse},
                {"/cgi-bin/cgi_ios_mine?act=bagup", raiseWoodenBox},
                {"/cgi-bin/cgi_distant_mine?act=blood", usePotion},
+               {"/cgi-bin/cgi_distant_mine?act=progress", remoteProgress},
                {"/cgi-bin/cgi_distant_mine?act=buyBlood", buyPotions},
                {"/cgi-bin/cgi_ios_mine?act=study", study},
                {"/cgi-bin/cgi_ios_mine?act=bget", claimBook},
