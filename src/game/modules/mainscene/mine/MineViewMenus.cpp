@@ -11,6 +11,7 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/dreamaren/AttributeMinerListPanel.h"
+#include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -20,6 +21,7 @@
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
+#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -434,9 +436,20 @@ void MineView::showAttributeMinerListPanel() {
   attributeList_->show();
 }
 
-void MineView::showEquipPanel(int /*minerID*/) {
-  // TODO(mine): open MinerEquipPanel (app, model), with setSelMiner(minerID) when minerID is above 0, as a native
-  // modal pop-up and remove it on "closePanel".
+void MineView::showMinerAttributeGrid(const MinerRecord& miner) {
+  attributeGrid_ = make<DreamyArenaMinerAttributeUnLockView>(_app);
+  attributeGrid_->_star = miner.star();
+  attributeGrid_->_minerId = miner.id();
+  if (!miner.has("attrData")) miner.set("attrData", Value::list());
+  attributeGrid_->_attr_list = miner.attrData();
+  attributeGrid_->_miner = miner;
+  attributeGrid_->show();
+}
+
+void MineView::showEquipPanel(int minerID) {
+  auto panel = make<MinerEquipPanel>(_app, _mineModel);
+  if (minerID > 0) panel->setSelMiner(minerID);
+  openNative(panel);
 }
 
 void MineView::showEquipRongLuPanel() {

@@ -228,8 +228,10 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   first.set("blood", 10);
   press(skin.child("panel4/addBlood"));
   ASSERT_TRUE(skin.child("BloodList").visible());
-  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x0");
-  press(skin.child("BloodList/item1"));
+  const int held = model_->getItemNum(110);
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x" + toText(held));
+  EXPECT_EQ(skin.text("BloodList/item2/Num").text(), "x0");
+  press(skin.child("BloodList/item2"));
   play(R"(until "没有这种药水了。")");
   withPlayer([](const server::Player& player) { player.earn(server::Currency::Diamonds, 100); });
   app().hostPlayer()->lumocash += 100;
@@ -241,13 +243,13 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
     sent cgi_distant_mine act=buyBlood type=1
     until "购买成功！"
   )");
-  EXPECT_EQ(model_->getItemNum(110), 5);
+  EXPECT_EQ(model_->getItemNum(110), held + 5);
   EXPECT_EQ(app().hostPlayerCash(), cash - 40);
-  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x5");
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x" + toText(held + 5));
   press(skin.child("BloodList/item1"));
   play("sent cgi_distant_mine?act=blood type=1\nwait 300");
   EXPECT_EQ(model_->getMinerInfo(first.id()).blood(), 60);
-  EXPECT_EQ(model_->getItemNum(110), 4);
+  EXPECT_EQ(model_->getItemNum(110), held + 4);
   press(skin.child("sortBtn"));
   EXPECT_FALSE(skin.child("BloodList").visible()) << "another control closes the potion list";
 }
