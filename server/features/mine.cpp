@@ -29,6 +29,8 @@ constexpr int kBelowStarLimit = -114;
 constexpr int kNoMine = -101;
 constexpr int kCannotWork = -102;
 constexpr int kCannotDuel = -103;
+constexpr int kCourseSuccess = 70;  // Per cent of courses that raise the attributes.
+constexpr int kMineCurrency = 110;  // A handbook reward of the mine's own: gems, hearts, cards or stones.
 
 Xml mineCfg(World& world) { return world.catalog.addon().child("mineCfg"); }
 
@@ -872,6 +874,68 @@ Value raiseCapacity(Call& call, const char* table, const char* field, int thirdI
 Value raiseWarehouse(Call& call) { return raiseCapacity(call, "warehouse", "max_rep", 103, 0); }
 Value raiseWoodenBox(Call& call) { return raiseCapacity(call, "woodenbox", "max_bag", 105, 1); }
 
+// A course, once its card is owned and the miner's cooldown is over: it costs its gems and starts the cooldown
+// whether it succeeds or not, and a success raises the attributes of its points.
+Value study(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value miner = mine.miner(call.integer("id"));
+  const int courseId = call.integer("sid", 1, 25);
+  if (!miner.isMap()) throw Refusal("没有这个矿工");
+  const Xml course = mineCfg(call.world).child("course").childWhere("course", "id", std::to_string(courseId));
+  if (!course) throw Refusal("没有这个课程");
+  if (find(mine.state()["card"], "id", courseId)["s"].toInt() != 1) throw Refusal("还没有这个课程的卡片");
+  if (num(miner, "study_t") > call.world.now) throw Refusal("培训冷却中");
+  const int price = course.value("price").toInt();
+  if (mine.state()["baoshi"].toInt() < price) throw Refusal("您的宝石不足", ecode::kCannotAfford);
+  mine.add("baoshi", -price);
+  miner.set("study_t", call.world.now + int64_t{course.value("resetTime").toInt()} * kHour);
+  // The course points by attribute: treasure, stamina, efficiency, rank and load.
+  static constexpr const char* kRaised[] = {"rate", "power", "v", "pk", "max_load"};
+  const bool success = call.world.roll(1, 100) <= kCourseSuccess;
+  Value answer = Value::map({{"succ", success}});
+  for (int point = 0; point < 5; ++point) {
+    const int gain = success ? course.value("s" + std::to_string(point + 1) + "Point").toInt() : 0;
+    answer.set(kRaised[point], gain);
+    if (gain > 0) miner.set(kRaised[point], miner[kRaised[point]].toInt() + gain);
+  }
+  mine.save();
+  return ok({{"succ", answer["succ"]},
+             {"pk", answer["pk"]},
+             {"rate", answer["rate"]},
+             {"power", answer["power"]},
+             {"v", answer["v"]},
+             {"max_load", answer["max_load"]}});
+}
+
+// The reward of a handbook row whose three items have all been sold, once.
+Value claimBook(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int id = call.integer("id", 1);
+  const Xml row = mineCfg(call.world).child("handbook").childWhere("handbook", "id", std::to_string(id));
+  if (!row) throw Refusal("没有这一行图鉴");
+  const Value& state = mine.state();
+  if (!state["history"].isList()) state.set("history", Value::list());
+  if (!state["book"].isList()) state.set("book", Value::list());
+  for (const char* item : {"item1", "item2", "item3"}) {
+    if (!find(state["history"], "id", row.value(item).toInt()).isMap()) throw Refusal("这一行还没有全部点亮");
+  }
+  if (find(state["book"], "id", id).isMap()) throw Refusal("已经领取过了");
+  const int type = row.value("prizeType").toInt(), prize = row.value("prizeId").toInt();
+  const int count = row.value("prizeNum").toInt();
+  if (type == kMineCurrency) {
+    static constexpr std::pair<int, const char*> kFields[] = {
+        {1, "baoshi"}, {3, "safe_card"}, {5, "love"}, {6, "ljs"}, {8, "jia_su"}};
+    const auto field = std::ranges::find(kFields, prize, &std::pair<int, const char*>::first);
+    if (field == std::end(kFields)) throw Refusal("奖励配置有误");
+    mine.add(field->second, count);
+  } else {
+    addItem(state, prize, count);
+  }
+  state["book"].push(Value::map({{"id", id}}));
+  mine.save();
+  return ok({{"pkg", Value::list({Value::map({{"type", type}, {"id", prize}, {"num", count}})})}});
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -898,6 +962,9 @@ void seed(const Player& player) {
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
+  // Sold once each, which lights the handbook's first row whole and its second in part.
+  mine.set("history", Value::list()).set("book", Value::list());
+  for (const int id : {1, 2, 3, 4, 6}) mine["history"].push(Value::map({{"id", id}}));
   player.setRecord("mine", mine);
 }
 
@@ -927,6 +994,8 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=bagup", raiseWoodenBox},
                {"/cgi-bin/cgi_distant_mine?act=blood", usePotion},
                {"/cgi-bin/cgi_distant_mine?act=buyBlood", buyPotions},
+               {"/cgi-bin/cgi_ios_mine?act=study", study},
+               {"/cgi-bin/cgi_ios_mine?act=bget", claimBook},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,

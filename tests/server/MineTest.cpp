@@ -260,5 +260,40 @@ TEST_F(MineRules, TheConfigurationKeepsTheLimitsThatTheGameReliesOn) {
   });
 }
 
+TEST_F(MineRules, ACourseNeedsItsCardGemsAndAnEndedCooldown) {
+  EXPECT_EQ(mine("study", "id=1&sid=6")["ecode"], Value(-1));  // The farmer owns the cards of courses 1 to 5.
+  EXPECT_EQ(mine("study", "id=99&sid=1")["ecode"], Value(-1));
+  const Value before = index();
+  const Value answer = mine("study", "id=1&sid=1");
+  ASSERT_EQ(answer["ecode"], Value(0));
+  const Value after = index();
+  EXPECT_EQ(after["baoshi"].toInt(), before["baoshi"].toInt() - 20);
+  EXPECT_EQ(byId(after["miner"], 1)["study_t"].toInt64(), now_ + 2 * kHour);
+  EXPECT_EQ(byId(after["miner"], 1)["rate"].toInt(), byId(before["miner"], 1)["rate"].toInt() + answer["rate"].toInt());
+  EXPECT_EQ(answer["rate"].toInt(), answer["succ"].truthy() ? 3 : 0);
+  EXPECT_EQ(mine("study", "id=1&sid=2")["direction"], Value("培训冷却中"));
+  now_ += 2 * kHour;
+  EXPECT_EQ(mine("study", "id=1&sid=2")["ecode"], Value(0));
+  withPlayer([](const Player& player) {
+    Value record = player.record("mine");
+    record.set("baoshi", 19);
+    player.setRecord("mine", record);
+  });
+  EXPECT_EQ(mine("study", "id=2&sid=1")["ecode"], Value(ecode::kCannotAfford));
+}
+
+TEST_F(MineRules, AHandbookRowPaysOnceWhenAllItsItemsWereSold) {
+  EXPECT_EQ(mine("bget", "id=2")["ecode"], Value(-1));  // Item 5 was never sold.
+  const int gems = index()["baoshi"].toInt();
+  const Value claimed = mine("bget", "id=1");
+  ASSERT_EQ(claimed["ecode"], Value(0));
+  EXPECT_EQ(claimed["pkg"][0]["type"], Value(110));
+  EXPECT_EQ(claimed["pkg"][0]["id"], Value(1));
+  EXPECT_EQ(claimed["pkg"][0]["num"], Value(100));
+  EXPECT_EQ(index()["baoshi"].toInt(), gems + 100);
+  EXPECT_EQ(mine("bget", "id=1")["direction"], Value("已经领取过了"));
+  EXPECT_EQ(index()["baoshi"].toInt(), gems + 100);
+}
+
 }  // namespace
 }  // namespace tillora::server

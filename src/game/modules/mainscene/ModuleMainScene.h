@@ -17,6 +17,7 @@ class NPCController;
 class PoolController;
 class SceneEffectController;
 class SceneScroller;
+class SeaController;
 namespace gpu {
 class Sprite;
 }
@@ -65,6 +66,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   void initliazeScrollLogic();
   void enterGame(Event& cartoonPlayed);
   void onShake();
+  void onFishChanged();
   void setBubbleVisible(bool visible);
   void onLeavingFarm();
   void destroyControllers();
@@ -83,6 +85,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
+  Ref<SeaController> sea_;
 };
 
 }  // namespace tillora

@@ -2,6 +2,7 @@
 // rows ask of it.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -10,13 +11,25 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressNewPanelScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
 namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
 
 using Row = ProgressPanelScrollItemRenderer;
 
@@ -104,6 +117,7 @@ class MineProgressRowsTest : public GameTest, public testing::WithParamInterface
   Ref<List> show(Value rows, bool withScene = true) {
     const double s = Consts::GLINT_SCREEN_SCALE;
     host_ = make<ProgressHost>();
+    host_->addChild(paperUnder(46 * s, 110 * s, 500 * s, 294 * s));
     auto list = host_->addChild(make<List>(host_, withScene ? scene_ : nullptr, app(), model_, std::move(rows), 500 * s,
                                            294 * s, 46 * s, 110 * s));
     list->createList();

@@ -1,19 +1,32 @@
 // The leaderboard, fee-log and warehouse rows, in lists that the test shows in a panel of its own.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineRecordRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Date.h"
+#include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
 namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
 
 // Without the game's configuration no item has a name, which leaves the line without one.
 TEST(FeeLogTextTest, WritesTheLocalTimeUnpaddedAndCutsTheVisitor) {
@@ -56,6 +69,8 @@ class MineRecordRowsTest : public GameTest, public testing::WithParamInterface<S
     host_->addEventListener(GlintMainViewBase::CLOSE_PANEL, host_.get(), [this] { ++closed_; });
     host_->addChild(list);
     list->createList();
+    const Ref<ui::List>& shown = list->list();
+    host_->addChildAt(paperUnder(shown->x(), shown->y(), shown->width(), shown->height()), 0);
     app().popUpWin(host_, Utils::createGltModal);
     play("wait 800");
     return list;

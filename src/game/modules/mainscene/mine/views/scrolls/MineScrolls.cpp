@@ -3,9 +3,12 @@
 #include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/scrolls/CourseRows.h"
+#include "game/modules/mainscene/mine/views/scrolls/HandbookRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineRecordRows.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressNewPanelScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/modules/mainscene/mine/views/scrolls/RemoteMinesRows.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
@@ -35,6 +38,26 @@ ProgressNewPanelScroll::ProgressNewPanelScroll(const Ref<DisplayObject>& parentP
 
 Ref<ui::ItemRenderer> ProgressNewPanelScroll::listItemRendererFactory() {
   return make<ProgressNewPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
+}
+
+RemoteMinesPanelScroll::RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView,
+                                               IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
+                                               double listWidth, double listHeight, double listX, double listY)
+    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> RemoteMinesPanelScroll::listItemRendererFactory() {
+  return make<RemoteMinesPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
+}
+
+RemoteMinesFragmentScroll::RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel,
+                                                     const Ref<MineView>& mineView, IFarmApplication& app,
+                                                     const Ref<MineModel>& mineModel, Value data, double listWidth,
+                                                     double listHeight, double listX, double listY)
+    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> RemoteMinesFragmentScroll::listItemRendererFactory() {
+  return make<RemoteMinesFragmentScrollItemRenderer>(context_.panel, context_.mineView, *context_.app,
+                                                     context_.mineModel);
 }
 
 LeaderboardScroll::LeaderboardScroll(const Ref<MineView>& mineView, IFarmApplication& app,
@@ -74,6 +97,32 @@ WarehousePanelScroll::WarehousePanelScroll(const Ref<DisplayObject>& panel, IFar
 
 Ref<ui::ItemRenderer> WarehousePanelScroll::listItemRendererFactory() {
   return make<WarehousePanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
+}
+
+HandbookPanelScroll::HandbookPanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app,
+                                         const Ref<MineModel>& mineModel, Value data, double listWidth,
+                                         double listHeight, double listX, double listY)
+    : MineScroll({panel, nullptr, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> HandbookPanelScroll::listItemRendererFactory() {
+  return make<HandbookPanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
+}
+
+CoursePanelScroll::CoursePanelScroll(const Ref<MineView>& mineView, int minerID, IFarmApplication& app,
+                                     const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                                     double listX, double listY)
+    : MineScroll({nullptr, mineView, &app, mineModel, minerID}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> CoursePanelScroll::listItemRendererFactory() {
+  return make<CoursePanelScrollItemRenderer>(context_.mineView, context_.minerID, *context_.app, context_.mineModel);
+}
+
+CourseGuideScroll::CourseGuideScroll(IFarmApplication& app, Value data, double listWidth, double listHeight,
+                                     double listX, double listY)
+    : MineScroll({nullptr, nullptr, &app, nullptr}, std::move(data), listWidth, listHeight, listX, listY) {}
+
+Ref<ui::ItemRenderer> CourseGuideScroll::listItemRendererFactory() {
+  return make<CourseGuideScrollItemRenderer>(*context_.app);
 }
 
 }  // namespace tillora

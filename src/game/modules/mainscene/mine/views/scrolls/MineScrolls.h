@@ -21,6 +21,7 @@ struct MineRowContext {
   Weak<MineView> mineView;
   IFarmApplication* app = nullptr;
   Ref<MineModel> mineModel;
+  int minerID = 0;  // The course grid's miner.
 };
 
 // A vertical list of one row class: no thumb unless a subclass gives one.
@@ -49,6 +50,28 @@ class ProgressNewPanelScroll final : public MineScroll {
   ProgressNewPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
                          const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
                          double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The remote-mine hub's mines: one {`uin`, `mineId`, `cpTime`} a row.
+class RemoteMinesPanelScroll final : public MineScroll {
+ public:
+  RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
+                         const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                         double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The remote-mine hub's map pieces, two warehouse entries {`id`, `num`} a row.
+class RemoteMinesFragmentScroll final : public MineScroll {
+ public:
+  RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
+                            const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
+                            double listX = 0, double listY = 0);
 
  protected:
   Ref<ui::ItemRenderer> listItemRendererFactory() override;
@@ -84,6 +107,36 @@ class WarehousePanelScroll final : public MineScroll {
  public:
   WarehousePanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app, const Ref<MineModel>& mineModel,
                        Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The mineral handbook: one line {`cfg`, `has1`, `has2`, `has3`, `hasGet`} a row.
+class HandbookPanelScroll final : public MineScroll {
+ public:
+  HandbookPanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app, const Ref<MineModel>& mineModel,
+                      Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The course grid of one miner: up to four course configurations a row.
+class CoursePanelScroll final : public MineScroll {
+ public:
+  CoursePanelScroll(const Ref<MineView>& mineView, int minerID, IFarmApplication& app, const Ref<MineModel>& mineModel,
+                    Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
+
+ protected:
+  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+};
+
+// The course-card guide: {`cfg`, `got`} for one course a line.
+class CourseGuideScroll final : public MineScroll {
+ public:
+  CourseGuideScroll(IFarmApplication& app, Value data, double listWidth, double listHeight, double listX = 0,
+                    double listY = 0);
 
  protected:
   Ref<ui::ItemRenderer> listItemRendererFactory() override;
