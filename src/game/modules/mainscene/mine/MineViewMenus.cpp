@@ -18,6 +18,7 @@
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/resource/NatImage.h"
@@ -387,7 +388,7 @@ void MineView::showBreakEggPanel() {
 
 void MineView::showWarehousePanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open NewWareHousePanel (app, model) as a native modal pop-up and remove it on "closePanel".
+  openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
 void MineView::showRecruitmentPanel() {
