@@ -189,6 +189,10 @@ const Case kCases[] = {
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},
+    // A sale that fails keeps the sale window open with the count held.
+    {"MineSale", "cgi_ios_mine?act=sale",
+     kMine + "tap warehouse; until NewWareHousePanel/closeBtn; tap NewWareHousePanel/item1/sellBtn; !; tap SalePanel/saleBtn",
+     {"", "网络错误", "网络错误"}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},

@@ -333,7 +333,8 @@ constexpr double kGpuWidth = 720;
 constexpr double kGpuHeight = 500;
 constexpr double kReportedWidth = 620;
 constexpr double kReportedHeight = 460;
-constexpr double kTabX = 14;
+// The tabs stand out of the left edge, the selected one further.
+constexpr double kTabX = -96;
 constexpr double kTabTop = 86;
 constexpr double kTabStep = 66;
 constexpr double kTabOut = 20;
@@ -373,8 +374,8 @@ void WarehousePanel::init() {
   }
   addChild(gpuLabel(40, 440, 20, kInk))->setText("容量：");
   capacity_ = addChild(gpuLabel(100, 440, 20, kInk));
-  list_ = addChild(make<WarehousePanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 540 * s,
-                                              360 * s, 164 * s, 70 * s));
+  list_ = addChild(make<WarehousePanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 640 * s,
+                                              350 * s, 40 * s, 76 * s));
   list_->createList();
   upgradeBtn_ = addChild(make<MineCommonButton>("升级", weak(this, [this](const Ref<MineCommonButton>&) {
                                                   warehouse::openUpgrade(app_, mineModel_,
@@ -402,7 +403,7 @@ void WarehousePanel::selectTab(int tab) {
     tabs_[i] = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(selected ? "mine.mineView.labelBtnSelected"
                                                                                   : "mine.mineView.labelBtnNormal"));
     if (!tabs_[i]) continue;
-    const double x = (kTabX + (selected ? kTabOut : 0)) * s;
+    const double x = (kTabX - (selected ? kTabOut : 0)) * s;
     const double y = (kTabTop + (n - 1) * kTabStep) * s;
     tabs_[i]->setTouchable(!selected);
     initImg(tabs_[i], x, y);
