@@ -96,6 +96,11 @@ void MineGuide::initComponents(Ref<MovieClip> talk, Ref<MovieClip> arrow, Ref<Mo
     addChild(child);
   }
   addEventListener(MouseEvent::CLICK, this, &MineGuide::onTap);
+  // The requests of the tour's windows turn the GPU tree's touches on again when they end; the tour keeps them off
+  // until its last step lets go.
+  addEventListener(Event::ENTER_FRAME, this, [this] {
+    if (_nowStep < LAST_STEP && isOnStage()) setGpuTouch(false);
+  });
 }
 
 void MineGuide::onTap(MouseEvent& tap) {
@@ -147,13 +152,16 @@ void MineGuide::runHighlightAction() {
       auto panel = make<ProgressPanel>(nullptr, app_, model_);
       _popupPanel = panel;
       panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      // Placed by its middle: the highlight falls on its close button.
       app_.popUpWin(panel, Utils::createGltModal, weak(this, [this] {
+                      setGpuTouch(false);
                       if (!_popupPanel || _nowStep != 10) return;
-                      const Rect place = _popupPanel->getBounds(nullptr);
-                      setHighlight(place.x / 2 + place.width - 50 * s_, place.y - place.height / 2 - 60 * s_, 80 * s_,
-                                   80 * s_);
+                      const Rect size = _popupPanel->getBounds(_popupPanel->parent());
+                      setHighlight(_popupPanel->x() / 2 + size.width - 50 * s_,
+                                   _popupPanel->y() - size.height / 2 - 60 * s_, 80 * s_, 80 * s_);
                       pointArrow(Edge::Bottom);
                     }));
+      setGpuTouch(false);
       break;
     }
     case 17:

@@ -267,7 +267,7 @@ void ProgressPanel::reqWKComplete(int minerId) {
                strong(this,
                       [this](const RequestResultEvent& answer) {
                         app_.hideLoading();
-                        if (answer.ecode() != 0) {
+                        if (!answer.data.has("ecode") || answer.ecode() != 0) {
                           app_.showAlert("网络错误");
                           return;
                         }

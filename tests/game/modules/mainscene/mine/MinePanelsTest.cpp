@@ -1,0 +1,207 @@
+// The own mine's windows, driven where a journey does not go: the level cost from level 111 on, the roster's sort,
+// the dispatch whose selection went stale, the miner house's paging and wait, and the VIP price of construction items.
+#include "game/app/IFarmApplication.h"
+#include "game/configs/Addon.h"
+#include "game/model/PlayerData.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/views/upgrade/ConstructionPanel.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/worker/MineMinerHouseView.h"
+#include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
+#include "game/utils/Utils.h"
+#include "runtime/core/Json.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+MovieClip& skinOf(const DisplayObject& panel) {
+  return dynamic_cast<MovieClip&>(*dynamic_cast<const Container&>(panel).getChildAt(0));
+}
+
+void press(DisplayObject& button) {
+  button.dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, {0, 0}));
+  button.dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, {0, 0}));
+}
+
+class MinePanelsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    play(R"(
+      include common/farm.journey
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+      until gemVisual/=800
+    )");
+    model_ = app().getMineAPI()->getMineModel();
+    ASSERT_TRUE(model_);
+  }
+
+  Ref<MineModel> model_;
+};
+
+// From level 111 on the upgrade checks and charges gems and treasure coins, and the panel shows those even when the
+// row asks for no gems; the gold and coupons of the row are neither shown nor charged.
+TEST_F(MinePanelsTest, TheCostFromLevel111IsShownAsItIsCharged) {
+  Xml addon = Addon::xml();
+  addon.child("mineUpgradeMax").setText("120");
+  addon.child("mineUpgradeMaxLimit").setText("200");
+  Xml rows = addon.child("mineCfg").child("mineUpgrade");
+  rows.appendCopy(Xml::parse(R"(<upgrade level="110" name="钻石矿山" displayLevel="10" pencent="300" need="1" need2="1"
+                                 need3="1" need4="1" ks1="20" ks2="20" ks3="20" ks4="20" ks5="20"/>)"));
+  rows.appendCopy(Xml::parse(R"(<upgrade level="111" name="王者矿山" displayLevel="1" pencent="320" need="5" need2="30"
+                                 need3="40" need4="0" ks1="20" ks2="20" ks3="20" ks4="20" ks5="20"/>)"));
+  const MineHomeData& home = model_->_homeData;
+  home.set("lv", 110);
+  home.set("ljs", 10);
+  home.set("cb_coin", 50);
+  const double gold = app().hostPlayerMoney();
+  const double coupons = app().hostCoupon();
+
+  auto panel = make<UpgradeMinePanel>(nullptr, app(), model_);
+  MovieClip& skin = skinOf(*panel);
+  EXPECT_EQ(skin.clip("upIcon2").currentFrame(), 3);
+  EXPECT_TRUE(skin.clip("upIcon3").visible());
+  EXPECT_EQ(skin.clip("upIcon3").currentFrame(), 4);
+  EXPECT_EQ(skin.text("cash").text(), "30");
+  EXPECT_EQ(skin.text("ks5").text(), "20%");
+  EXPECT_EQ(skin.text("rLabelT").text(), "矿石概率:");
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(skin.child("icon" + toText(k)).visible()) << k;
+
+  home.set("cb_coin", 29);
+  panel->upgrade();
+  play(R"(until "您的财宝币不足。")");
+  home.set("cb_coin", 50);
+  play(R"(answer cgi_ios_mine?act=lvup json {"ecode":0})");
+  panel->upgrade();
+  play(R"(until "升级成功")");
+  EXPECT_EQ(home.lv(), 111);
+  EXPECT_EQ(home.ljs(), 5);
+  EXPECT_EQ(home.cb_coin(), 20);
+  EXPECT_EQ(home.baoshi(), 800);
+  EXPECT_EQ(app().hostPlayerMoney(), gold);
+  EXPECT_EQ(app().hostCoupon(), coupons);
+  EXPECT_TRUE(model_->_homeData.card()[23]["s"].toInt() == 1);  // Course 24 opens from level 41.
+}
+
+TEST_F(MinePanelsTest, TheOreKindsOpenEveryTenLevels) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {40, 4}, {41, 5}, {200, 5}};
+  for (const auto& [level, kinds] : cases) EXPECT_EQ(UpgradeMinePanel::oreKinds(level), kinds) << level;
+}
+
+// The roster sorts the home data's own list: busy miners (and those with three dispatches) last, then by star.
+TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
+  model_->getMinerInfo(5).set("limit", 3);
+  auto roster = make<MyWorkerPanel>(nullptr, 1, app(), model_);
+  auto order = [this] {
+    std::vector<int> ids;
+    for (const MinerRecord& miner : model_->_homeData.miners()) ids.push_back(miner.id());
+    return ids;
+  };
+  const std::vector<int> busy = order();
+  // Miner 8 has ore to collect; miner 5 has gone three times today.
+  const std::vector<int> last(busy.end() - 2, busy.end());
+  EXPECT_TRUE(last == std::vector<int>({8, 5}) || last == std::vector<int>({5, 8})) << last[0] << " " << last[1];
+  EXPECT_EQ(roster->lastPage(), 2);
+  MovieClip& skin = skinOf(*roster);
+  EXPECT_EQ(skin.text("sortBtn/txt").text(), "按星级排");
+  EXPECT_EQ(skin.text("limited").text(), "5/10");
+  press(skin.child("sortBtn"));
+  EXPECT_EQ(skin.text("sortBtn/txt").text(), "按闲/忙排");
+  const std::vector<int> byStar = order();
+  for (size_t i = 1; i < byStar.size(); ++i) {
+    EXPECT_GE(model_->getMinerInfo(byStar[i - 1]).star(), model_->getMinerInfo(byStar[i]).star());
+  }
+  press(skin.child("rightBtn"));
+  EXPECT_EQ(roster->page(), 2);
+  EXPECT_FALSE(skin.child("panel3").visible());
+}
+
+// A selection that a page turn left pointing at an empty card closes the dispatch without a request; without hearts
+// only the free volunteer goes.
+TEST_F(MinePanelsTest, AStaleSelectionClosesTheDispatchAndHeartsAreNeeded) {
+  auto panel = make<SelectMinerPanel>(nullptr, 1, app(), model_, false);
+  ASSERT_EQ(panel->idleMiners().size(), 4u);
+  int closings = 0;
+  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [&closings] { ++closings; });
+  panel->sendWorker();
+  play(R"(until "请选择工人")");
+  panel->selectWorkerIndex(3);
+  panel->selectWorkerIndex(3);
+  EXPECT_EQ(panel->selectedSlot(), 0);
+  panel->selectWorkerIndex(3);
+  press(skinOf(*panel).child("rightBtn"));
+  EXPECT_EQ(panel->page(), 2);
+  EXPECT_EQ(panel->selectedSlot(), 3);
+  panel->sendWorker();
+  EXPECT_EQ(closings, 1);
+  play("unsent act=work");
+
+  auto again = make<SelectMinerPanel>(nullptr, 1, app(), model_, false);
+  model_->_homeData.set("love", 0);
+  const std::vector<MinerRecord> idle = again->idleMiners();
+  const auto slotOf = [&idle](int id) {
+    for (size_t i = 0; i < idle.size(); ++i) {
+      if (idle[i].id() == id) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int other = slotOf(1);
+  ASSERT_GE(other, 0);
+  ASSERT_LT(other, 3);
+  again->selectWorkerIndex(other + 1);
+  again->sendWorker();
+  play(R"(until "爱心不足，无法派出")");
+  play("unsent act=work");
+  EXPECT_FALSE(skinOf(*again).child("card").visible()) << "no safe card in the own pit";
+}
+
+// Eleven stored miners make two pages; one stored 23 hours ago waits an hour more, and may go once it has passed.
+TEST_F(MinePanelsTest, TheMinerHousePagesAndCountsTheWaitDown) {
+  Value list = Value::list();
+  const int64_t now = toInt64(app().serverTime());
+  for (int i = 0; i < 11; ++i) {
+    list.push(Value::map({{"id", i == 10 ? 2 : 1}, {"star", 1}, {"stamp", now - (i == 10 ? 23 * 3600 - 30 : 100)}}));
+  }
+  auto house = make<MineMinerHouseView>(app());
+  house->_severData = Value::map({{"ecode", 0}, {"houseList", list}});
+  house->show();
+  play("wait 600");
+  MovieClip& view = *house->view();
+  EXPECT_EQ(view.text("pageText").text(), "1/2");
+  view.child("btn_right").dispatchEvent(MouseEvent(MouseEvent::CLICK, {0, 0}));
+  EXPECT_EQ(house->page(), 2);
+  EXPECT_TRUE(view.child("item1").visible());
+  EXPECT_FALSE(view.child("item2").visible());
+  EXPECT_TRUE(view.text("item1/timer").text().starts_with("1:0:")) << view.text("item1/timer").text();
+  EXPECT_FALSE(view.child("item1/btn_send").visible());
+  play("clock +3630\nwait 1100");
+  EXPECT_TRUE(view.child("item1/btn_send").visible());
+  EXPECT_EQ(view.text("item1/timer").text(), "");
+  house->closeView();
+}
+
+TEST_F(MinePanelsTest, AVipPaysFourFifthsOfTheMissingPieces) {
+  model_->setItemNum(101, 4);
+  model_->setItemNum(104, 6);
+  auto panel = make<UnlockPosPanel>(app(), model_, nullptr, 4);
+  EXPECT_EQ(panel->priceOf(0), 45);
+  EXPECT_EQ(panel->priceOf(2), 60);
+  app().hostPlayer()->m_vip_s = 1;
+  EXPECT_EQ(panel->priceOf(0), 36);
+  EXPECT_EQ(panel->priceOf(1), 84);
+  EXPECT_EQ(panel->priceOf(2), 48);
+  panel->act();
+  play(R"(until "道具不足")");
+  play("unsent act=pitup");
+}
+
+}  // namespace
+}  // namespace tillora
