@@ -193,6 +193,10 @@ const Case kCases[] = {
     {"MineSale", "cgi_ios_mine?act=sale",
      kMine + "tap warehouse; until NewWareHousePanel/closeBtn; tap NewWareHousePanel/item1/sellBtn; !; tap SalePanel/saleBtn",
      {"", "网络错误", "网络错误"}},
+    // A leaderboard that does not load stays empty and unranked.
+    {"MineRank", "cgi_ios_mine?act=rank", kMine + "!; tap leaderboardBtn", {"", "网络错误", "网络错误"}},
+    {"MineRankVisit", "cgi_ios_mine?act=index", kMine + "tap leaderboardBtn; until rankRow2/visitBtn; !; tap rankRow2/visitBtn",
+     {"", kReason, ""}},
     {"MineDispatch", "cgi_ios_mine?act=work", kMine + "tap plusImg; tap selectMinerPanel/panel1; !; tap selectMinerPanel/confirmBtn",
      {"", kReason, ""}},
     {"MineSpeedUp", "cgi_ios_mine",
