@@ -980,6 +980,14 @@ Value composeMiner(Call& call) {
   return ok({{"miner", Value::list({miner})}});
 }
 
+// The handbook: the items sold at least once and the rows whose reward was claimed.
+Value handbook(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value& state = mine.state();
+  return ok({{"history", state["history"].isList() ? state["history"].clone() : Value::list()},
+             {"book", state["book"].isList() ? state["book"].clone() : Value::list()}});
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -1043,6 +1051,7 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=sale", sell},
                {"/cgi-bin/cgi_distant_mine?act=sale", sell},
                {"/cgi-bin/cgi_ios_mine?act=debrisExchange", composeMiner},
+               {"/cgi-bin/cgi_ios_mine?act=book", handbook},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,

@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
@@ -397,7 +398,13 @@ void MineView::showRecruitmentPanel() {
 }
 
 void MineView::showHandbookPanel() {
-  // TODO(mine): open HandbookPanel (this scene, app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showMineCarPanel() {
