@@ -22,7 +22,8 @@ namespace tillora {
 namespace {
 
 MovieClip& skinOf(const DisplayObject& panel) {
-  return dynamic_cast<MovieClip&>(*dynamic_cast<const Container&>(panel).getChildAt(0));
+  auto& root = dynamic_cast<MovieClip&>(*dynamic_cast<const Container&>(panel).getChildAt(0));
+  return root.getChildByName("ui") ? root.clip("ui") : root;
 }
 
 void press(DisplayObject& button) {
@@ -114,6 +115,7 @@ TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按星级排");
   EXPECT_EQ(skin.text("limited").text(), "5/10");
   press(skin.child("sortBtn"));
+  EXPECT_DOUBLE_EQ(skin.child("sortBtn").scaleX(), 1) << "a button is drawn at its own size";
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按闲/忙排");
   const std::vector<int> byStar = order();
   for (size_t i = 1; i < byStar.size(); ++i) {
@@ -201,6 +203,49 @@ TEST_F(MinePanelsTest, AVipPaysFourFifthsOfTheMissingPieces) {
   panel->act();
   play(R"(until "道具不足")");
   play("unsent act=pitup");
+}
+
+// In the dream view a miner below its most HP is healed with a potion, which is bought five at a time first.
+TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
+  auto roster = make<MyWorkerPanel>(nullptr, 1, app(), model_);
+  app().popUpWin(roster, Utils::createNatModal);
+  play("wait 600");
+  MovieClip& skin = skinOf(*roster);
+  press(skin.child("NewSortBtn"));
+  ASSERT_TRUE(roster->dreamMode());
+  EXPECT_EQ(skin.text("NewSortBtn/txt").text(), "经典矿山");
+  EXPECT_TRUE(skin.child("panel4").visible());
+  EXPECT_FALSE(skin.child("panel1").visible());
+  const MinerRecord first = model_->_homeData.miners().front();
+  press(skin.child("panel4/addBlood"));
+  play(R"(until "生命值已满。")");
+  EXPECT_FALSE(skin.child("BloodList").visible());
+
+  first.set("blood", 10);
+  press(skin.child("panel4/addBlood"));
+  ASSERT_TRUE(skin.child("BloodList").visible());
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x0");
+  press(skin.child("BloodList/item1"));
+  play(R"(until "没有这种药水了。")");
+  withPlayer([](const server::Player& player) { player.earn(server::Currency::Diamonds, 100); });
+  app().hostPlayer()->lumocash += 100;
+  const double cash = app().hostPlayerCash();
+  press(skin.child("BloodList/bloodBuy1"));
+  play(R"(
+    until "您确定要花费40星钻购买吗？"
+    tap btnOK
+    sent cgi_distant_mine act=buyBlood type=1
+    until "购买成功！"
+  )");
+  EXPECT_EQ(model_->getItemNum(110), 5);
+  EXPECT_EQ(app().hostPlayerCash(), cash - 40);
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x5");
+  press(skin.child("BloodList/item1"));
+  play("sent cgi_distant_mine?act=blood type=1\nwait 300");
+  EXPECT_EQ(model_->getMinerInfo(first.id()).blood(), 60);
+  EXPECT_EQ(model_->getItemNum(110), 4);
+  press(skin.child("sortBtn"));
+  EXPECT_FALSE(skin.child("BloodList").visible()) << "another control closes the potion list";
 }
 
 }  // namespace

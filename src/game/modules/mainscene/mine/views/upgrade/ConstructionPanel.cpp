@@ -34,7 +34,8 @@ ConstructionPanel::ConstructionPanel(IFarmApplication& app, Ref<MineModel> mineM
 
 void ConstructionPanel::init() {
   MineViewBase::init();
-  skin_ = addChild(art::clip(clip_));
+  // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
+  skin_ = Ref<MovieClip>(&addChild(art::clip(clip_))->clip("ui"));
   initBtn(&skin_->child("closeBtn"));
   initBtn(&skin_->child(actionButton_));
   for (int slot = 1; slot <= 3; ++slot) initBtn(&skin_->child(buyPrefix_ + toText(slot)));

@@ -51,7 +51,8 @@ void UpgradeMinePanel::init() {
   scale_ *= kEnlarge;
   setScale(scale_);
   maxLevel_ = MineCfg::getMineMaxLv();
-  skin_ = addChild(art::clip("upgradeMine"));
+  // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
+  skin_ = Ref<MovieClip>(&addChild(art::clip("upgradeMine"))->clip("ui"));
   for (const char* name : {"closeBtn", "upgradeBtn", "settingBtn", "detail"}) initBtn(&skin_->child(name));
   for (size_t i = 0; i < kOreTips.size(); ++i) {
     app_.registerToolTips(&skin_->child("icon" + toText(i + 1)), kOreTips[i], TIP_GROUP);

@@ -60,7 +60,8 @@ void MyWorkerPanel::init() {
   MineViewBase::init();
   scale_ *= kEnlarge;
   setScale(scale_);
-  skin_ = addChild(art::clip("myWorkerPanel"));
+  // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
+  skin_ = Ref<MovieClip>(&addChild(art::clip("myWorkerPanel"))->clip("ui"));
   DreamyArenaModel::getInstance().resetMinerArr();
   skin_->child("BloodList").setVisible(false);
   for (const char* name : {"closeBtn", "sortBtn", "NewSortBtn", "introduction", "leftBtn", "rightBtn", "expandBtn"}) {
@@ -101,7 +102,10 @@ void MyWorkerPanel::init() {
   setInfo(page_);
 }
 
-void MyWorkerPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); }
+void MyWorkerPanel::destory() {
+  app_.clearGroupToolTips(TIP_GROUP);
+  popupView_ = nullptr;  // The attribute grid holds the roster.
+}
 
 std::string MyWorkerPanel::sortMode() const {
   const Ref<MineView> view = mineView_.lock();

@@ -31,7 +31,8 @@ void SelectMinerPanel::init() {
   MineViewBase::init();
   scale_ *= kEnlarge;
   setScale(scale_);
-  skin_ = addChild(art::clip("selectMinerPanel"));
+  // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
+  skin_ = Ref<MovieClip>(&addChild(art::clip("selectMinerPanel"))->clip("ui"));
   for (const char* name :
        {"closeBtn", "leftBtn", "rightBtn", "confirmBtn", "panel1", "panel2", "panel3", "card", "box"}) {
     initBtn(&skin_->child(name));
