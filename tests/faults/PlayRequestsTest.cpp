@@ -44,6 +44,9 @@ const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+const std::string kWear =
+    kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
 constexpr char kRepairedMine[] =
     R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
     R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
@@ -227,6 +230,19 @@ const Case kCases[] = {
      "tap houseUI/item1/btn_send/btnMask", {kBusyWide, kReason, kBusyWide},
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; tap fireMinerView/btn_house;"
      "until \"放入仓库成功\"; clock +86400"},
+    {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
+    {"EquipPictures", "/mine/equip/", kEquip + "!; tap item_0/addMc; until EquipSelectView", {"", "", ""}},
+    {"PutOnEquip", "cgi_equip_mine?act=dress",
+     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; !; tap zhuangbeiBt", {"", kReason, ""}},
+    {"TakeOffEquip", "cgi_equip_mine?act=dress", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap tuoBt",
+     {"", kReason, ""}, kWear},
+    {"StrengthenEquip", "cgi_equip_mine?act=up", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap qiangHuaBt",
+     {"", kReason, ""}, kWear},
+    {"StarUpEquip", "cgi_equip_mine?act=up",
+     kEquip + "tap MinerEquipView/item_0/itemMc; tap sxPageBt; !; tap shengXingBt", {"", kReason, ""}, kWear},
+    {"UsePotion", "cgi_distant_mine?act=blood", kEquip + "tap jiaBt; !; tap HealthView/item_1", {"", kReason, ""}},
+    {"BuyPotions", "cgi_distant_mine?", kEquip + "tap jiaBt; tap bloodBuy_1; until \"星钻购买吗\"; !; tap btnOK",
+     {"", kReason, ""}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},

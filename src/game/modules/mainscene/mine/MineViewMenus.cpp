@@ -11,11 +11,13 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/dreamaren/AttributeMinerListPanel.h"
+#include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
@@ -448,9 +450,20 @@ void MineView::showAttributeMinerListPanel() {
   attributeList_->show();
 }
 
-void MineView::showEquipPanel(int /*minerID*/) {
-  // TODO(mine): open MinerEquipPanel (app, model), with setSelMiner(minerID) when minerID is above 0, as a native
-  // modal pop-up and remove it on "closePanel".
+void MineView::showMinerAttributeGrid(const MinerRecord& miner) {
+  attributeGrid_ = make<DreamyArenaMinerAttributeUnLockView>(_app);
+  attributeGrid_->_star = miner.star();
+  attributeGrid_->_minerId = miner.id();
+  if (!miner.has("attrData")) miner.set("attrData", Value::list());
+  attributeGrid_->_attr_list = miner.attrData();
+  attributeGrid_->_miner = miner;
+  attributeGrid_->show();
+}
+
+void MineView::showEquipPanel(int minerID) {
+  auto panel = make<MinerEquipPanel>(_app, _mineModel);
+  if (minerID > 0) panel->setSelMiner(minerID);
+  openNative(panel);
 }
 
 void MineView::showEquipRongLuPanel() {

@@ -151,11 +151,11 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
   EXPECT_EQ(panel->selectedTab(), 1);
   EXPECT_FALSE(find("WarehousePanel/labelBtn1")->touchable());
   EXPECT_TRUE(find("WarehousePanel/labelBtn2")->touchable());
-  // Nine entries in rows of four, the map fragment included.
+  // Ten entries in rows of four, the map fragment included.
   EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 3);
   play(R"(
     until "容量："
-    until "67/60 "
+    until "69/60 "
     shot gpu-warehouse
     tap WarehousePanel/labelBtn2
   )");
@@ -169,7 +169,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     sent cgi_ios_mine?act=sale id=1 num=8
     until "出售成功，获得8个宝石"
     until gemVisual/=808
-    until "59/60 "
+    until "61/60 "
     tap WarehousePanel/upgradeBtn
     until upgradeWarehousePanel/upgradeBtn
     tap upgradeWarehousePanel/closeBtn
