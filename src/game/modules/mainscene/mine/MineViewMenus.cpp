@@ -23,6 +23,7 @@
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
+#include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
 #include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/resource/NatImage.h"
@@ -411,7 +412,13 @@ void MineView::showHandbookPanel() {
 
 void MineView::showMineCarPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open WoodenBoxPanel (app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<WoodenBoxPanel>(_app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
