@@ -749,36 +749,6 @@ Value raiseQuota(Call& call) {
   return ok();
 }
 
-// The HP potions: item, HP and price in star diamonds; five are bought at a time.
-constexpr struct {
-  int item;
-  int hp;
-  int price;
-} kPotions[] = {{110, 50, 40}, {111, 200, 80}, {112, 500, 200}};
-constexpr int kPotionsBought = 5;
-
-Value usePotion(Call& call) {
-  const int type = call.integer("type", 1, 3);
-  const Mine mine = readMine(call, call.player());
-  const Value miner = mine.miner(call.integer("id"));
-  if (!miner.isMap()) throw Refusal("没有这个矿工");
-  const Value row = find(mine.state()["rep"], "id", kPotions[type - 1].item);
-  if (!row.isMap() || row["num"].toInt() < 1) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
-  row.set("num", row["num"].toInt() - 1);
-  miner.set("blood", std::max(0, miner["blood"].toInt()) + kPotions[type - 1].hp);
-  mine.save();
-  return ok();
-}
-
-Value buyPotions(Call& call) {
-  const int type = call.integer("type", 1, 3);
-  const Mine mine = readMine(call, call.player());
-  call.player().spend(Currency::Diamonds, kPotions[type - 1].price);
-  addItem(mine.state(), kPotions[type - 1].item, kPotionsBought);
-  mine.save();
-  return ok();
-}
-
 // One mine level, at the next level's row: below level 111 alchemist stones, gold, coupons and gems, from there on
 // alchemist stones, gems and treasure coins.
 Value raiseLevel(Call& call) {
@@ -989,6 +959,13 @@ Value handbook(Call& call) {
              {"book", state["book"].isList() ? state["book"].clone() : Value::list()}});
 }
 
+// The player's teams in remote mines, as the work progress lists them.
+Value remoteProgress(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value teams = mine.state()["remoteTeams"];
+  return ok({{"progress", teams.isList() ? teams.clone() : Value::list()}});
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -1056,8 +1033,7 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=pitup", unlockPit},
                {"/cgi-bin/cgi_ios_mine?act=repup", raiseWarehouse},
                {"/cgi-bin/cgi_ios_mine?act=bagup", raiseWoodenBox},
-               {"/cgi-bin/cgi_distant_mine?act=blood", usePotion},
-               {"/cgi-bin/cgi_distant_mine?act=buyBlood", buyPotions},
+               {"/cgi-bin/cgi_distant_mine?act=progress", remoteProgress},
                {"/cgi-bin/cgi_ios_mine?act=study", study},
                {"/cgi-bin/cgi_ios_mine?act=bget", claimBook},
                {"/cgi-bin/cgi_ios_mine?act=sale", sell},

@@ -231,6 +231,8 @@ const Case kCases[] = {
      kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kMine + "tap unlockVisual4; tap unlockPosPanel/buyBtn_1;"
      "tap btnOK; until \"7/7\"; tap unlockPosPanel/buyBtn_2; tap btnOK; absent \"0/7\"; tap unlockPosPanel/buyBtn_3;"
      "tap btnOK; until \"8/8\""},
+    {"RemoteProgress", "cgi_distant_mine?act=progress", kMine + "tap progressBtn; !; tap ProgressPanel/NewMinesBtn",
+     {"", kReason, ""}},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},

@@ -5,6 +5,8 @@
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/views/upgrade/ConstructionPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/MineMinerHouseView.h"
@@ -16,6 +18,8 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/ui/List.h"
+#include "runtime/ui/ListCollection.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -224,8 +228,10 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   first.set("blood", 10);
   press(skin.child("panel4/addBlood"));
   ASSERT_TRUE(skin.child("BloodList").visible());
-  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x0");
-  press(skin.child("BloodList/item1"));
+  const int held = model_->getItemNum(110);
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x" + toText(held));
+  EXPECT_EQ(skin.text("BloodList/item2/Num").text(), "x0");
+  press(skin.child("BloodList/item2"));
   play(R"(until "没有这种药水了。")");
   withPlayer([](const server::Player& player) { player.earn(server::Currency::Diamonds, 100); });
   app().hostPlayer()->lumocash += 100;
@@ -237,15 +243,47 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
     sent cgi_distant_mine act=buyBlood type=1
     until "购买成功！"
   )");
-  EXPECT_EQ(model_->getItemNum(110), 5);
+  EXPECT_EQ(model_->getItemNum(110), held + 5);
   EXPECT_EQ(app().hostPlayerCash(), cash - 40);
-  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x5");
+  EXPECT_EQ(skin.text("BloodList/item1/Num").text(), "x" + toText(held + 5));
   press(skin.child("BloodList/item1"));
   play("sent cgi_distant_mine?act=blood type=1\nwait 300");
   EXPECT_EQ(model_->getMinerInfo(first.id()).blood(), 60);
-  EXPECT_EQ(model_->getItemNum(110), 4);
+  EXPECT_EQ(model_->getItemNum(110), held + 4);
   press(skin.child("sortBtn"));
   EXPECT_FALSE(skin.child("BloodList").visible()) << "another control closes the potion list";
+}
+
+// A miner back from a friend's mine brings fossil eggs and a rare find that the farm keeps; the popup closes its rows
+// up, names no ore for a skill kind outside 1 to 5, and the yield is booked in the warehouse.
+TEST_F(MinePanelsTest, AHarvestBooksTheFindsAndShowsOnlyItsRows) {
+  const MinerRecord chased = model_->getMinerInfo(8);
+  chased.set("xiyou_output", 2174);
+  chased.set("s_output", 3);
+  const int ore = chased.out_id();
+  const int before = model_->getItemNum(ore);
+  const int stones = model_->_homeData.ljs();
+  auto panel = make<ProgressPanel>(nullptr, app(), model_);
+  app().popUpWin(panel, Utils::createGltModal);
+  play(R"(answer cgi_ios_mine?act=harvest json {"ecode":0,"tips":"矿洞里很热","id":6,"num":2})");
+  panel->harvest(8);
+  play("until harvestPanel/txt1\nwait 500");
+  const Ref<DisplayObject> popup = find("harvestPanel");
+  ASSERT_TRUE(popup);
+  auto& skin = dynamic_cast<MovieClip&>(*popup);
+  EXPECT_FALSE(skin.child("txt2").visible()) << "item 2174 has no mine configuration";
+  EXPECT_TRUE(skin.child("txt3").visible());
+  EXPECT_EQ(skin.text("txt3").text(), "化石蛋x3");
+  EXPECT_DOUBLE_EQ(skin.child("txt3").y(), 120);
+  EXPECT_DOUBLE_EQ(skin.child("txt4").y(), 120 + 35 + 15);
+  EXPECT_EQ(skin.text("txt4").text(), "矿洞里很热");
+  EXPECT_EQ(skin.text("skillLaunchTf").text(), "技能发动额外获取x2个");
+  EXPECT_EQ(model_->getItemNum(ore), before + 6);
+  EXPECT_EQ(model_->getItemNum(109), 3);
+  EXPECT_EQ(model_->getItemNum(2174), 1);
+  EXPECT_EQ(model_->_homeData.ljs(), stones);
+  EXPECT_EQ(model_->getMinerInfo(8).f_uin(), 0u);
+  EXPECT_EQ(panel->classicList()->list()->dataProvider()->length(), 0);
 }
 
 }  // namespace
