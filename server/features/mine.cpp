@@ -907,6 +907,58 @@ Value claimBook(Call& call) {
   return ok({{"pkg", Value::list({Value::map({{"type", type}, {"id", prize}, {"num", count}})})}});
 }
 
+// Sells part of a warehouse entry at the configured price, for treasure coins where the item says so and mine gems
+// otherwise. A sold ore lights its place in the handbook.
+Value sell(Call& call) {
+  const int id = call.integer("id", 1);
+  const int count = call.integer("num", 1);
+  const Mine mine = readMine(call, call.player());
+  const Xml item = mineCfg(call.world).child("items").childWhere("item", "id", std::to_string(id));
+  if (!item) throw Refusal("没有这种物品");
+  const Value row = find(mine.state()["rep"], "id", id);
+  if (!row.isMap() || row["num"].toInt() < count) throw Refusal("仓库里没有这么多", ecode::kCannotAfford);
+  row.set("num", row["num"].toInt() - count);
+  const int64_t paid = int64_t{count} * item.value("price").toInt();
+  mine.add(item.value("treasurecoin").toInt() != 0 ? "cb_coin" : "baoshi", paid);
+  if (!mine.state()["history"].isList()) mine.state().set("history", Value::list());
+  if (!find(mine.state()["history"], "id", id).isMap()) mine.state()["history"].push(Value::map({{"id", id}}));
+  mine.save();
+  return ok();
+}
+
+// A miner of a type made from its fragments: 10, 20, 25 or 30 of them by its star, up to the configured star.
+Value composeMiner(Call& call) {
+  const int type = call.integer("id", 1, 299);
+  const Mine mine = readMine(call, call.player());
+  const Xml config = minerType(call.world, type);
+  if (!config) throw Refusal("没有这种矿工");
+  const int star = config.value("star").toInt();
+  const int limit = call.world.catalog.addon().child("minerComposeLimit").value("limit").toInt();
+  static constexpr int kPrices[] = {10, 20, 25, 30};
+  if (star < 1 || star > 4 || star > limit) throw Refusal("这种矿工不能合成");
+  const int price = kPrices[star - 1];
+  const Value row = find(mine.state()["rep"], "id", 1000 + type);
+  if (!row.isMap() || row["num"].toInt() < price) throw Refusal("碎片不足", ecode::kCannotAfford);
+  if (mine.miner(type).isMap()) throw Refusal("你已经有这个矿工了");
+  if (static_cast<int>(mine.state()["miner"].size()) >= mine.state()["max_miner"].toInt()) {
+    throw Refusal("您的矿工编制已满，请扩充编制或解雇矿工");
+  }
+  row.set("num", row["num"].toInt() - price);
+  Value miner = newMiner(call.world, type);
+  mine.state()["miner"].push(miner);
+  mine.save();
+  miner = miner.clone().set("skilldes", config.attribute("skilldes"));
+  return ok({{"miner", Value::list({miner})}});
+}
+
+// The handbook: the items sold at least once and the rows whose reward was claimed.
+Value handbook(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value& state = mine.state();
+  return ok({{"history", state["history"].isList() ? state["history"].clone() : Value::list()},
+             {"book", state["book"].isList() ? state["book"].clone() : Value::list()}});
+}
+
 // The player's teams in remote mines, as the work progress lists them.
 Value remoteProgress(Call& call) {
   const Mine mine = readMine(call, call.player());
@@ -984,6 +1036,10 @@ const Feature kFeature({
                {"/cgi-bin/cgi_distant_mine?act=progress", remoteProgress},
                {"/cgi-bin/cgi_ios_mine?act=study", study},
                {"/cgi-bin/cgi_ios_mine?act=bget", claimBook},
+               {"/cgi-bin/cgi_ios_mine?act=sale", sell},
+               {"/cgi-bin/cgi_distant_mine?act=sale", sell},
+               {"/cgi-bin/cgi_ios_mine?act=debrisExchange", composeMiner},
+               {"/cgi-bin/cgi_ios_mine?act=book", handbook},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,

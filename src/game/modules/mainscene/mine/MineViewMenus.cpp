@@ -17,11 +17,15 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
+#include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
+#include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
 #include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
-#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -389,7 +393,7 @@ void MineView::showBreakEggPanel() {
 
 void MineView::showWarehousePanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open NewWareHousePanel (app, model) as a native modal pop-up and remove it on "closePanel".
+  openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
 void MineView::showRecruitmentPanel() {
@@ -397,12 +401,24 @@ void MineView::showRecruitmentPanel() {
 }
 
 void MineView::showHandbookPanel() {
-  // TODO(mine): open HandbookPanel (this scene, app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showMineCarPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open WoodenBoxPanel (app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<WoodenBoxPanel>(_app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
@@ -412,8 +428,13 @@ void MineView::showBuyHeartPanel() {
 }
 
 void MineView::showLeaderboardPanel() {
-  // TODO(mine): open LeaderboardPanel (this scene, app, model) over the GPU modal sheet and remove it on
-  // "closePanel".
+  auto panel = make<LeaderboardPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showCooperativePanel() {

@@ -1,4 +1,5 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineRecordRows.h"
+#include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 
 #include <cmath>
 
@@ -141,7 +142,7 @@ void WarehousePanelScrollItemRenderer::onSale(const Ref<MineCommonButton>& butto
   const int k = parseInt(std::string_view(button->name()).substr(std::string_view("saleBtn").size()));
   const Value entry = data()[k];
   if (!entry.isMap()) return;
-  // TODO(mine): show SalePanel (the warehouse panel panel_, entry's id, its num, app_, mineModel_) with showPopup().
+  showSalePanel(app_, mineModel_, panel_, entry["id"].toInt(), entry["num"].toInt());
 }
 
 }  // namespace tillora

@@ -28,6 +28,16 @@ class IHandbookPanel {
   ~IHandbookPanel() = default;
 };
 
+// A warehouse list, native or GPU, from which the sale window was opened.
+class IWarehousePanel {
+ public:
+  // Draws the current category again after a sale.
+  virtual void onRefresh() = 0;
+
+ protected:
+  ~IWarehousePanel() = default;
+};
+
 // The remote-mine hub.
 class IRemoteMinesPanel {
  public:

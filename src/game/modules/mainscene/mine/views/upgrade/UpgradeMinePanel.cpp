@@ -11,8 +11,10 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
+#include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
+#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
@@ -125,8 +127,12 @@ void UpgradeMinePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string name = button->name();
   if (name == "upgradeBtn") return upgrade();
   if (name == "settingBtn") {
-    // TODO(mine): open MyMineSettingPanel (the scene, app, model) as a native modal pop-up over this panel and remove
-    // it on its "closePanel".
+    auto settings = make<MyMineSettingPanel>(mineView_, app_, mineModel_);
+    IFarmApplication* host = &app_;
+    settings->addEventListener(CLOSE_PANEL, this, [host](Event& closing) {
+      host->removePopUpWin(closing.currentTarget().as<DisplayObject>());
+    });
+    app_.popUpWin(settings, Utils::createNatModal);
     return;
   }
   if (name == "detail") {
