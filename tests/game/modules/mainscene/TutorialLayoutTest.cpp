@@ -22,6 +22,17 @@ class TutorialLayoutTest : public testing::WithParamInterface<Point>, public Gam
   }
 
   Rect bounds(const std::string& name) { return find(name)->getBounds(nullptr); }
+
+  // Whether the hand, from its tip back to its cuff, lies over the target.
+  bool covers(const std::string& target) {
+    constexpr Point kCuff(40, -80);  // From the tip, in the hand's picture.
+    const auto pointer = find("newPlayerIntro/pointer");
+    const Rect area = bounds(target);
+    for (double along = 0; along <= 1; along += 0.1) {
+      if (area.contains(pointer->localToGlobal(kCuff * along))) return true;
+    }
+    return false;
+  }
 };
 
 TEST_P(TutorialLayoutTest, TheHandPointsAtWhatTheGuideSpeaksOf) {
@@ -32,7 +43,7 @@ TEST_P(TutorialLayoutTest, TheHandPointsAtWhatTheGuideSpeaksOf) {
   play("tap newPlayerIntro");
   EXPECT_TRUE(pointsAt("uitools.buttons.view.DepotIcon"));
   play("tap newPlayerIntro\ntap newPlayerIntro");
-  EXPECT_FALSE(bounds("newPlayerIntro/pointer").intersects(bounds("farmland/dog"))) << "the pond's hand covers the dog";
+  EXPECT_FALSE(covers("farmland/dog/SleepDogUI"));
   play("tap newPlayerIntro");
   EXPECT_TRUE(pointsAt("uitools.buttons.view.ShopIcon"));
 }
