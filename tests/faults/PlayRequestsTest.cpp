@@ -43,6 +43,20 @@ const std::string kBar = "tap friendListCalloutIcon;";
 const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+constexpr char kRepairedMine[] =
+    R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
+    R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
+// Into the sea hub, whose ranking is asked for once a run; and before the first visit, the consent to the ranking.
+const std::string kSea = "tap seaEnter; until SeaMainView/startBtn; wait 1000;";
+const std::string kSeaJoined =
+    "tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until player20012; wait 1000;";
+const std::string kSeaShells = kSeaJoined +
+                               "tap shellBar; tap itemRenderer_3/buyBtn; tap okBtn; until \"购买成功!\";"
+                               "tap SeaShellShop/closeBtn;";
+const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
+const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
+const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
 const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
 const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
 constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
@@ -158,6 +172,23 @@ const Case kCases[] = {
     {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+    // A mine that does not load keeps the player on the farm.
+    {"MineHome", "cgi_ios_mine?act=index", "until mine_entrance; tap mineEntrance", {"", kReason, ""}},
+    {"RepairMine", "cgi_ios_mine?act=reg", "until mine_broken; tap mineEntrance; until popupRepair; !; tap repairBtn",
+     {"", "网络错误", "网络错误"}, "", "veteran"},
+    {"MinerHouse", "cgi_ios_mine", kMine + "!; tap AttributeIcon", {kBusyWide, kReason, kBusyWide}},
+    {"MinerHeads", "/mine/heads/", kMine + "!; tap AttributeIcon; until AttributeMinerList", {"", "", ""}},
+    // Without its art there is no tour, and the mine takes taps. The repair is answered here, so the mine stays
+    // broken, and the restart, which greets the player, gives the next attempt the farm as the service has it.
+    {"TourArt", "/mine/guide/",
+     "until mine_broken; tap mineEntrance; until popupRepair; answer act=reg json {\"ecode\":0}; tap repairBtn;"
+     "absent popupRepair; answer act=index json " + std::string(kRepairedMine) + "; !; tap mineEntrance;"
+     "until mineView 30000; wait 1000; tap tipArea2; until \"这个位置只能别人来你家开采哟\"; restart;"
+     "include common/loaded.journey",
+     {"欢迎回到农场", "欢迎回到农场", "欢迎回到农场"}, "", "veteran"},
+    {"UnlockCell", "cgi_dreamy_arena",
+     kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
+     {kBusyWide, kReason, kBusyWide}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
@@ -169,6 +200,36 @@ const Case kCases[] = {
     {"WheelHandbook", "cgi_farm_getallinfo", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
     {"WheelFishHandbook", "cgi_fish_getall", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
 
+    // The sea hub's commands. A reply with nothing in it is applied as it stands, or skipped with a log line.
+    {"SeaRanking", "gateway:118",
+     "restart; include common/loaded.journey; wait 4000; !; tap seaEnter; until SeaMainView/startBtn",
+     {"", "", ""}, kSeaJoined},
+    {"SeaIgnore", "gateway:119", kSea + "tap player20011/ignoreCell; !; tap okBtn",
+     {"忽略好友排名请求失败!", "忽略好友排名请求失败!", ""}, kSeaJoined},
+    {"SeaSendStamina", "gateway:109", kSea + "tap player20012/sendCell", {"赠送体力失败!", "赠送体力失败!", "体力赠送成功!"},
+     kSeaJoined},
+    {"SeaCollectStamina", "gateway:108", kSea + "tap oneKeyGetBtn", {"接收体力失败!", "接收体力失败!", "体力接收成功!"},
+     kSeaJoined},
+    {"SeaBuyShells", "gateway:110", kSea + "tap shellBar; tap itemRenderer_1/buyBtn; !; tap okBtn",
+     {"购买贝壳失败!", "购买贝壳失败!", "购买成功!"}, kSeaJoined},
+    {"SeaBuyStamina", "gateway:111", kSea + "tap hpBar; !; tap SeaCommonCostDialog/okBtn",
+     {"请求失败,请重试!", "请求失败,请重试!", "购买成功!"}, kSeaJoined},
+    {"SeaUpgradeGun", "gateway:101", kSeaGuns + "tap upBtn", {"升级捕鱼枪失败!", "升级捕鱼枪失败!", ""}, kSeaJoined},
+    {"SeaBuyGun", "gateway:107", kSeaGuns + "tap gun2; until \"购 买\"; !; tap upBtn",
+     {"购买捕鱼枪失败!", "购买捕鱼枪失败!", "购买成功!"}, kSeaShells},
+    {"SeaEquipGun", "gateway:102", kSeaGuns + "tap gun1; !; tap GunView/closeBtn", {"", "", ""},
+     kSeaShells + "tap gunBtn; until GunView; tap gun2; tap upBtn; until \"购买成功!\"; tap GunView/closeBtn;"},
+    {"SeaEquipGem", "gateway:103", kSeaGems + "tap gem6_1; !; tap equipBtn", {"装备宝石失败!", "装备宝石失败!", ""},
+     kSeaJoined},
+    {"SeaComposeGems", "gateway:104", kSeaGems + "tap gem6_1; tap compoundBtn; !; tap CompositionDialog/okBtn",
+     {"合成宝石失败!", "合成宝石失败!", ""}, kSeaJoined},
+    {"SeaOpenSlot", "gateway:114", kSeaGems + "tap slot3; !; tap SeaCommonCostDialog/okBtn",
+     {"开宝石槽失败!", "开宝石槽失败!", ""}, kSeaShells},
+    {"SeaExchangeIndex", "gateway:115", kSea + "tap exBtn", {"兑换物品首页拉取失败!", "兑换物品首页拉取失败!", ""},
+     kSeaJoined},
+    {"SeaExchange", "gateway:117", kSeaExchange + "tap itemRenderer_1/buyBtn",
+     {"兑换物品失败!", "兑换物品失败!", ""}, kSeaJoined},
+    {"SeaRefreshOffers", "gateway:116", kSeaExchange + "tap \"刷新\"", {"刷新物品失败!", "刷新物品失败!", ""}, kSeaJoined},
     {"FamilyIndex", "cgi_farm_family", kFamily, {kBusy, kReason, kBusy}},
     {"FamilyRank", "cgi_farm_family", kLobby + "!; tap btntzFamilyTab2", {kBusy, kReason, kBusy}},
     {"FamilyLook", "cgi_farm_family", kLobby + "!; tap btntzLook1", {kBusy, kReason, kBusy}},
@@ -218,6 +279,13 @@ const Case kCases[] = {
      kFamilyHome + "tap btnOpenFamilyUpdate; tap btnOpenBuyProp; tap btnBuyProp2; until \"购买成功。\"", "veteran"},
     {"FamilyUpgrade", "cgi_farm_family", kFamilyHome + "tap main_tab6; until btnBuildingLvUp3; !; tap btnBuildingLvUp3",
      {kBusy, kReason, kBusy}, "", "veteran"},
+
+    // Anything that decodes lets the game in; a reply that does not read leaves the hub closed.
+    {"SeaConnect", "gateway:1", "tap seaEnter", {"连接服务器失败，是否重试?", "", ""}},
+    {"SeaIndex", "gateway:100", "tap seaEnter", {"捕鱼系统通讯异常，请重试!", "捕鱼系统通讯异常，请重试!", ""}},
+    {"SeaStart", "gateway:105", "tap seaEnter; until SeaMainView/startBtn; wait 1000; !; tap SeaMainView/startBtn",
+     {"与服务器连接异常!", "与服务器连接异常!", ""},
+     "answer gateway:118 json {}; tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until SeaMainView/startBtn; wait 1000"},
 };
 // clang-format on
 

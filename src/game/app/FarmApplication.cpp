@@ -32,6 +32,7 @@
 #include "game/modules/common/ToolTips.h"
 #include "game/modules/configurableActivity/ModuleConfigurableActivity.h"
 #include "game/modules/login/ModuleLogin.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/superskywheel/ModuleSuperSkywheel.h"
@@ -140,7 +141,7 @@ void FarmApplication::startup(const Ref<Sprite>& root) {
   make<StartupGlint>(*this, weak(this, &FarmApplication::onGlintReady))->start();
   make<StartupNative>(this)->start();
   ToolTips::instance().initContainer(stage());
-  // TODO(mine): mineAPI_ = make<MineAPI>(*this);
+  mineAPI_ = make<MineAPI>(*this);
 }
 
 void FarmApplication::staticInitliaze() {
