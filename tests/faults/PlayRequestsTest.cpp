@@ -44,6 +44,9 @@ const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+const std::string kWear =
+    kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
 constexpr char kRepairedMine[] =
     R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
     R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
@@ -189,6 +192,48 @@ const Case kCases[] = {
     {"UnlockCell", "cgi_dreamy_arena",
      kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
      {kBusyWide, kReason, kBusyWide}},
+    {"MineDispatch", "cgi_ios_mine?act=work", kMine + "tap plusImg; tap selectMinerPanel/panel1; !; tap selectMinerPanel/confirmBtn",
+     {"", kReason, ""}},
+    {"MineSpeedUp", "cgi_ios_mine",
+     kMine + "tap progressBtn; tap progressRow1/speedUpBtn; until \"消耗1张加速卡\"; !; tap okBtn", {"", "网络错误", "网络错误"},
+     kMine + "tap plusImg; tap selectMinerPanel/panel1; tap selectMinerPanel/confirmBtn; until \"派出成功\""},
+    {"MineHarvest", "cgi_ios_mine?act=harvest", kMine + "tap progressBtn; !; tap progressRow1/harvestBtn",
+     {"", "网络错误", "网络错误"}},
+    {"MineQuota", "cgi_ios_mine?act=unlock",
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/expandBtn; !; tap popupExpansionWorker/confirmBtn",
+     {"", "网络错误", "网络错误"}},
+    {"MineLevel", "cgi_ios_mine?act=lvup", kMine + "tap infoVisual; !; tap upgradeMine/upgradeBtn",
+     {"", "网络错误", "网络错误"}},
+    {"MineBuyItem", "cgi_ios_mine?act=buytool", kMine + "tap unlockVisual4; tap unlockPosPanel/buyBtn_1; !; tap btnOK",
+     {"", kReason, ""}},
+    {"MinePit", "cgi_ios_mine?act=pitup", kMine + "tap unlockVisual4; !; tap unlockPosPanel/unlockBtn",
+     {"", "网络错误", "网络错误"},
+     kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kMine + "tap unlockVisual4; tap unlockPosPanel/buyBtn_1;"
+     "tap btnOK; until \"7/7\"; tap unlockPosPanel/buyBtn_2; tap btnOK; absent \"0/7\"; tap unlockPosPanel/buyBtn_3;"
+     "tap btnOK; until \"8/8\""},
+    {"RemoteProgress", "cgi_distant_mine?act=progress", kMine + "tap progressBtn; !; tap ProgressPanel/NewMinesBtn",
+     {"", kReason, ""}},
+    {"MinerToHouse", "cgi_ios_mine",
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
+     {kBusyWide, kReason, kBusyWide}},
+    {"MinerOutOfHouse", "cgi_ios_mine",
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/btn_house; until houseUI/item1/btn_send; !;"
+     "tap houseUI/item1/btn_send/btnMask", {kBusyWide, kReason, kBusyWide},
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; tap fireMinerView/btn_house;"
+     "until \"放入仓库成功\"; clock +86400"},
+    {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
+    {"EquipPictures", "/mine/equip/", kEquip + "!; tap item_0/addMc; until EquipSelectView", {"", "", ""}},
+    {"PutOnEquip", "cgi_equip_mine?act=dress",
+     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; !; tap zhuangbeiBt", {"", kReason, ""}},
+    {"TakeOffEquip", "cgi_equip_mine?act=dress", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap tuoBt",
+     {"", kReason, ""}, kWear},
+    {"StrengthenEquip", "cgi_equip_mine?act=up", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap qiangHuaBt",
+     {"", kReason, ""}, kWear},
+    {"StarUpEquip", "cgi_equip_mine?act=up",
+     kEquip + "tap MinerEquipView/item_0/itemMc; tap sxPageBt; !; tap shengXingBt", {"", kReason, ""}, kWear},
+    {"UsePotion", "cgi_distant_mine?act=blood", kEquip + "tap jiaBt; !; tap HealthView/item_1", {"", kReason, ""}},
+    {"BuyPotions", "cgi_distant_mine?", kEquip + "tap jiaBt; tap bloodBuy_1; until \"星钻购买吗\"; !; tap btnOK",
+     {"", kReason, ""}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},

@@ -17,6 +17,7 @@
 namespace tillora {
 
 class AttributeMinerListPanel;
+class DreamyArenaMinerAttributeUnLockView;
 class DisplayObject;
 class GlintImageTextField;
 class IFarmApplication;
@@ -104,6 +105,8 @@ class MineView final : public EventDispatcher {
   void showCooperativePanel();
   void CooperativeCB(const Value& answer);
   void showAttributeMinerListPanel();
+  // One miner's spiral grid, opened from the equipment screen, which closes meanwhile.
+  void showMinerAttributeGrid(const MinerRecord& miner);
   void showEquipPanel(int minerID = 0);
   void showEquipRongLuPanel();
   void queryRemoteMine();
@@ -214,7 +217,8 @@ class MineView final : public EventDispatcher {
   PitRecord currPlayerData;
   Ref<JuBaoPanel> jubao;
   Ref<gpu::Image> redPoint;
-  Ref<AttributeMinerListPanel> attributeList_;  // Kept while it shows.
+  Ref<AttributeMinerListPanel> attributeList_;              // Kept while it shows.
+  Ref<DreamyArenaMinerAttributeUnLockView> attributeGrid_;  // Kept while it shows.
 
   Ref<gpu::Sprite> infoVisual_;
   Ref<gpu::Sprite> heartVisual_;

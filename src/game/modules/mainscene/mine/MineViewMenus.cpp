@@ -11,11 +11,17 @@
 #include "game/mobile/StageInstance.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/dreamaren/AttributeMinerListPanel.h"
+#include "game/modules/mainscene/dreamaren/DreamyArenaMinerAttributeUnLockView.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
+#include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -368,8 +374,12 @@ void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
 }
 
 void MineView::showWorkerPanel() {
-  // TODO(mine): open MyWorkerPanel (this scene, _minerPanelPage, app, model) as a native modal pop-up; remove it on
-  // "closePanel", and on its "showCoursePanel" remove it and then call showCoursePanel().
+  auto roster = make<MyWorkerPanel>(Weak<MineView>(this), _minerPanelPage, _app, _mineModel);
+  roster->addEventListener(MyWorkerPanel::SHOW_COURSE_PANEL, this, [this](Event& event) {
+    onNativePanelClosed(event);
+    showCoursePanel();
+  });
+  openNative(roster);
 }
 
 void MineView::showBreakEggPanel() {
@@ -395,10 +405,7 @@ void MineView::showMineCarPanel() {
   // TODO(mine): open WoodenBoxPanel (app, model) over the GPU modal sheet and remove it on "closePanel".
 }
 
-void MineView::showMineInfoPanel() {
-  // TODO(mine): open UpgradeMinePanel (this scene, app, model) as a native modal pop-up and remove it on
-  // "closePanel".
-}
+void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showBuyHeartPanel() {
   // TODO(mine): open BuyHeartPanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
@@ -429,9 +436,20 @@ void MineView::showAttributeMinerListPanel() {
   attributeList_->show();
 }
 
-void MineView::showEquipPanel(int /*minerID*/) {
-  // TODO(mine): open MinerEquipPanel (app, model), with setSelMiner(minerID) when minerID is above 0, as a native
-  // modal pop-up and remove it on "closePanel".
+void MineView::showMinerAttributeGrid(const MinerRecord& miner) {
+  attributeGrid_ = make<DreamyArenaMinerAttributeUnLockView>(_app);
+  attributeGrid_->_star = miner.star();
+  attributeGrid_->_minerId = miner.id();
+  if (!miner.has("attrData")) miner.set("attrData", Value::list());
+  attributeGrid_->_attr_list = miner.attrData();
+  attributeGrid_->_miner = miner;
+  attributeGrid_->show();
+}
+
+void MineView::showEquipPanel(int minerID) {
+  auto panel = make<MinerEquipPanel>(_app, _mineModel);
+  if (minerID > 0) panel->setSelMiner(minerID);
+  openNative(panel);
 }
 
 void MineView::showEquipRongLuPanel() {
@@ -450,12 +468,17 @@ void MineView::showRemoteMinesPanel(const Value& data) {
 }
 
 void MineView::showProgressPanel() {
-  // TODO(mine): open ProgressPanel (this scene, app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<ProgressPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showSelectWorkerPanel() {
-  // TODO(mine): open SelectMinerPanel (this scene, pit 1, app, model, no duel) as a native modal pop-up and remove it
-  // on "closePanel".
+  openNative(make<SelectMinerPanel>(Weak<MineView>(this), 1, _app, _mineModel, false));
 }
 
 void MineView::showPitLevelUpPanel(int /*pitId*/) {

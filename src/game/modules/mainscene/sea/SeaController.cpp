@@ -202,6 +202,8 @@ void SeaController::destory() {
     model->destory();
   }
   SeaDialog::setModel(nullptr);
+  // A timer that would have ended its wait, by the ranking or a retry, ends with the hub: so does the indicator.
+  if (!timers_.empty()) _app.hideLoading();
   for (Ref<Timer>& timer : timers_) clearTimer(timer);
   timers_.clear();
   removeMainView();
