@@ -181,7 +181,10 @@ void SeaController::askToJoin() {
                        }),
                   false, weak(this, [this] {
                     _app.removeDialog();
-                    later(kConsentDelay, [this] { destory(); });
+                    // A round begun from the hub meanwhile keeps it: the round's end brings the farm back.
+                    later(kConsentDelay, [this] {
+                      if (!roundAlive_) destory();
+                    });
                   }));
 }
 
@@ -266,7 +269,8 @@ void SeaController::onSeaPoolLoaded() {
   // round gets itself ready (clearing the model's counters and score), plays, and raises "gameOver" on the model.
   // Until the sea game is there, a round has nothing to play: it starts empty and its time is up at once, so that it
   // is still reported and the farm comes back.
-  if (!_model) return;
+  // A hub that was left while the round's art loaded has nothing to report: the farm comes back all the same.
+  if (!_model) return reloadTexture();
   _model->killStarFishNum = _model->killTimeFishNum = 0;
   _model->alreadyDelayTime = 0;
   _model->clearScoreByC();
