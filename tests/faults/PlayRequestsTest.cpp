@@ -241,6 +241,8 @@ const Case kCases[] = {
      "tap houseUI/item1/btn_send/btnMask", {kBusyWide, kReason, kBusyWide},
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; tap fireMinerView/btn_house;"
      "until \"放入仓库成功\"; clock +86400"},
+    {"MineItemPictures", "/mine/items/", kMine + "!; tap warehouse; until NewWareHousePanel/closeBtn; wait 1000",
+     {"", "", ""}},
     {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
     {"EquipPictures", "/mine/equip/", kEquip + "!; tap item_0/addMc; until EquipSelectView", {"", "", ""}},
     {"PutOnEquip", "cgi_equip_mine?act=dress",
