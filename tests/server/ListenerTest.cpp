@@ -1,8 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -13,6 +8,7 @@
 #include <thread>
 
 #include "server/Listener.h"
+#include "tests/server/Sockets.h"
 #include "tests/support/ServiceTest.h"
 
 namespace tillora::server {
@@ -21,23 +17,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using testing::StartsWith;
-
-int connectTo(int port) {
-  const int peer = socket(AF_INET, SOCK_STREAM, 0);
-  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  return peer;
-}
-
-// Reads until the other end closes, or for at most five seconds.
-std::string readToEnd(int peer) {
-  const timeval patience{.tv_sec = 5};
-  setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  std::string received;
-  char buffer[4096];
-  for (ssize_t size; (size = recv(peer, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, size);
-  return received;
-}
 
 std::string exchange(int port, std::string_view request) {
   const int peer = connectTo(port);
