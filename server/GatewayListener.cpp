@@ -136,11 +136,12 @@ struct GatewayListener::State {
 
   Handler handler;
   GatewayLimits limits;
+  // Before the context, whose end ends the connections that are left.
+  int connections = 0;
   asio::io_context context;
   tcp::acceptor acceptor;
   asio::steady_timer pause{context};
   int boundPort;
-  int connections = 0;
   std::thread thread;
 };
 
