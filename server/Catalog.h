@@ -72,6 +72,7 @@ class Catalog {
   const Xml& mainData() const { return documents_[0].root; }
   const Xml& addon() const { return documents_[1].root; }
   const Xml& activities() const { return documents_[2].root; }
+  const Xml& cooperative() const { return documents_[3].root; }
   // The JSON that a section holds; throws when it holds none.
   static Value json(const Xml& section);
 

@@ -4,9 +4,12 @@
 #include "game/gateway/Farm_DataIFC/Messages.h"
 #include "game/gateway/Relayd_WebDef/PaktUtil.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
+#include "game/gateway/rivet/quill/DataHead.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
 #include "server/Accounts.h"
 #include "server/Refusal.h"
+#include "server/Sea.h"
 #include "server/Service.h"
 
 namespace tillora::server {
@@ -14,6 +17,10 @@ namespace {
 
 using namespace Farm_DataIFC;
 using namespace Relayd_WebDef;
+
+// What a gateway answer is, as a response of the service.
+constexpr char kReplyType[] = "application/x-sea-gateway";
+constexpr char kStopType[] = "application/x-sea-gateway-stop";
 
 // The key is "openid|token".
 std::optional<Player> authenticate(World& world, const TWebBase& head) {
@@ -24,46 +31,156 @@ std::optional<Player> authenticate(World& world, const TWebBase& head) {
   return player && player->uin() == user->Uin ? player : std::nullopt;
 }
 
-Bytes runCommand(const Player& /*player*/, const TWebBody& request) {
+Bytes runCommand(World& world, const Player& player, const TWebPkg1& package) {
+  const TWebBody& request = package.Body;
   if (request.Cmd == CMD_BLOOD) return {};
-  // TODO(sea): answer the sea's commands.
-  throw Refusal("未知的请求。", ecode::kMalformed);
+  const SeaCommand* command = SeaCommands::find(static_cast<int>(request.Cmd));
+  if (!command) throw Refusal("未知的请求。", ecode::kMalformed);
+  SeaState state(world, player);
+  state.catchUp();
+  ByteArray data(request.BodyData);
+  const std::vector<std::string> key = split(package.Head.Base.User.LumoUserSimple->SKey, "|");
+  SeaCall call{world, player, data, state.value(), key.back()};
+  Bytes reply;
+  try {
+    reply = command->handler(call);
+  } catch (const FormatError& error) {
+    throw Refusal(std::string("请求无法解读: ") + error.what(), ecode::kMalformed);
+  }
+  state.save();
+  return reply;
 }
 
-GatewayAnswer reply(uint32_t command, Bytes data) {
+Bytes package(uint32_t command, Bytes data) {
   TWebPkg1 package;
   package.Head.Base = {.Magic = Macros::TWEB_MAGIC, .Cmd = Macros::TWEB_CMD_DOWNLOAD};
   package.Body.Cmd = command;
   package.Body.setData(std::move(data));
   ByteArray bytes;
   if (const int code = package.encode(bytes)) throw std::length_error(std::string(ErrorMap::getErrorString(code)));
-  return {bytes.bytes()};
+  return bytes.bytes();
 }
 
-GatewayAnswer refuse(const Refusal& refusal) {
-  const ErrorMsg error{.code = refusal.answer()["ecode"].toInt(), .msg = refusal.answer()["direction"].toText()};
-  return reply(static_cast<uint32_t>(CMD_ERROR), error.encode());
+Bytes errorPackage(int code, const std::string& text) {
+  const ErrorMsg error{.code = code, .msg = text};
+  return package(static_cast<uint32_t>(CMD_ERROR), error.encode());
+}
+
+std::string toText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+Bytes toBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+Value toValue(const Fields& fields) {
+  const Value map = Value::map();
+  for (const auto& [name, text] : fields) map.set(name, text);
+  return map;
+}
+
+// The request's fields, or nothing when its message does not read.
+Fields formOf(const TWebBody& body) {
+  const SeaCommand* command = SeaCommands::find(static_cast<int>(body.Cmd));
+  if (!command || !command->form) return {};
+  try {
+    ByteArray data(body.BodyData);
+    return command->form(data);
+  } catch (const FormatError&) {
+    return {{"malformed", "true"}};
+  }
+}
+
+Value journalOf(uint32_t requestCmd, uint32_t replyCmd, const Bytes& data) {
+  Fields fields;
+  try {
+    ByteArray buffer(data);
+    if (replyCmd == static_cast<uint32_t>(CMD_ERROR)) {
+      const ErrorMsg error = ErrorMsg::readFrom(buffer);
+      return Value::map({{"cmd", -1}, {"code", error.code}, {"msg", error.msg.value_or("")}});
+    }
+    const SeaCommand* command = SeaCommands::find(static_cast<int>(requestCmd));
+    if (command && command->answer) fields = command->answer(buffer);
+  } catch (const FormatError&) {
+  }
+  return Value::map({{"cmd", static_cast<int64_t>(replyCmd)}, {"fields", toValue(fields)}});
+}
+
+Response asResponse(GatewayAnswer answer, Value journal) {
+  return {
+      .contentType = answer.last ? kStopType : kReplyType, .body = toText(answer.package), .journal = toJson(journal)};
+}
+
+// A package whose head says that it is of a version that nobody reads.
+Bytes undecodable(uint32_t command, const std::string& text) {
+  Bytes bytes = package(command, toBytes(text));
+  bytes[TWebBase::kVersionOffset] = 0;
+  return bytes;
+}
+
+// What the journey driver put in place of the service's answer.
+GatewayAnswer fromFault(const Response& response, uint32_t command) {
+  if (response.dropped) return {{}, true};
+  // The server has failed: it ends the connection, as the gateway does.
+  if (response.status != 200) return stopGateway(Macros::TWEB_ERR_GAMESVR_CLOSE);
+  const std::optional<Value> json = parseJson(response.body);
+  if (!json) return {undecodable(command, response.body)};
+  if (json->has("ecode")) return {errorPackage((*json)["ecode"].toInt(), (*json)["direction"].textOr(""))};
+  return {package(command, {})};
 }
 
 }  // namespace
 
-GatewayAnswer answerGateway(Service& service, ByteArray& package) {
+GatewayAnswer answerGateway(Service& service, ByteArray& bytes, const Interception& intercept) {
   TWebPkg1 request;
-  if (request.decode(package) != ErrorMap::NO_ERROR) return stopGateway(Macros::TWEB_ERR_BAD_PKGLEN);
+  if (request.decode(bytes) != ErrorMap::NO_ERROR) return stopGateway(Macros::TWEB_ERR_BAD_PKGLEN);
+  const std::string url = "gateway:" + std::to_string(request.Body.Cmd);
+  Request described{.method = "GATEWAY", .url = url, .path = url, .form = formOf(request.Body)};
+  described.body = toText(bytes.bytes());
+  if (!intercept) return answerGateway(service, request);
+
+  const Response response = intercept(service, described);
+  if (response.contentType == kGatewaySilence) return {};
+  if (response.contentType == kReplyType || response.contentType == kStopType) {
+    return {toBytes(response.body), response.contentType == kStopType};
+  }
+  return fromFault(response, request.Body.Cmd);
+}
+
+GatewayAnswer answerGateway(Service& service, const TWebPkg1& request) {
   try {
     GatewayAnswer answer;
     service.transact([&](World& world) {
       const std::optional<Player> player = authenticate(world, request.Head.Base);
-      answer =
-          player ? reply(request.Body.Cmd, runCommand(*player, request.Body)) : stopGateway(Macros::TWEB_ERR_AUTH_FAIL);
+      answer = player ? GatewayAnswer{package(request.Body.Cmd, runCommand(world, *player, request))}
+                      : stopGateway(Macros::TWEB_ERR_AUTH_FAIL);
     });
     return answer;
   } catch (const Refusal& refusal) {
-    return refuse(refusal);
+    return {errorPackage(refusal.answer()["ecode"].toInt(), refusal.answer()["direction"].toText())};
   } catch (const std::exception& error) {
     fmt::print(stderr, "the gateway failed on command {}: {}\n", request.Body.Cmd, error.what());
     return stopGateway(Macros::TWEB_ERR_GAMESVR_CLOSE);
   }
+}
+
+Response respondGateway(Service& service, const Request& request) {
+  ByteArray bytes(toBytes(request.body));
+  TWebPkg1 decoded;
+  if (decoded.decode(bytes) != ErrorMap::NO_ERROR) {
+    return asResponse(stopGateway(Macros::TWEB_ERR_BAD_PKGLEN), Value::map({{"stop", true}}));
+  }
+  const int command = static_cast<int>(decoded.Body.Cmd);
+  const std::string trouble =
+      command == CMD_BLOOD || SeaCommands::find(command) ? "" : "the service does not know " + request.url;
+  GatewayAnswer answer = answerGateway(service, decoded);
+  Value journal = Value::map({{"stop", true}});
+  if (!answer.last) {
+    ByteArray reply(answer.package);
+    TWebPkg1 replied;
+    if (replied.decode(reply) == ErrorMap::NO_ERROR) {
+      journal = journalOf(decoded.Body.Cmd, replied.Body.Cmd, replied.Body.BodyData);
+    }
+  }
+  Response response = asResponse(std::move(answer), journal);
+  response.trouble = trouble;
+  return response;
 }
 
 GatewayAnswer stopGateway(int reason) {

@@ -30,6 +30,8 @@ struct Response {
   std::string body;
   // The connection is cut before the body.
   bool dropped = false;
+  // What the journal shows in place of a body that is no text, as JSON.
+  std::string journal;
   // Why the service itself is at a loss: it does not know the request, or failed on it. Never sent.
   std::string trouble;
 };

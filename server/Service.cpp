@@ -39,6 +39,13 @@ void prepare(World& world) {
   for (const Player& player : Player::withFarms(world)) seedFarm(player);
 }
 
+// Six digits, from a key that is kept like the others.
+int64_t seaReportAddend(const Secrets& secrets) {
+  int64_t addend = 0;
+  for (const char digit : secrets.key("sea_report_addend", 6)) addend = (addend * 36 + digit) % 1'000'000;
+  return addend;
+}
+
 std::string fillInSettings(std::string text, const Secrets& secrets, const std::string& signingText,
                            const Service& service) {
   const std::string quotedFile = toJson(secrets.certificateFile());
@@ -52,6 +59,8 @@ std::string fillInSettings(std::string text, const Secrets& secrets, const std::
       {"{http_port}", std::to_string(service.httpPort())},
       {"{https_port}", std::to_string(service.httpsPort())},
       {"{gateway_port}", std::to_string(service.gatewayPort())},
+      {"{sea_report_addend}", std::to_string(seaReportAddend(secrets))},
+      {"{sea_report_text}", secrets.key("sea_report_text", 16)},
       {"\"{ca_file}\"", quotedFile},
   };
   for (const auto& [blank, value] : blanks) text = replaceAll(text, blank, value);
@@ -95,7 +104,9 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
     world_.reset(new World{.applicationFolder = options_.applicationFolder,
                            .catalog = Catalog(options_.applicationFolder),
                            .database = Database(options_.stateFolder + "/farms.sqlite", !options_.throwAway),
-                           .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()()))});
+                           .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()())),
+                           .seaReportAddend = seaReportAddend(secrets),
+                           .seaReportText = secrets.key("sea_report_text", 16)});
     transact(prepare);
   } catch (const StorageFailure& failure) {
     throw std::runtime_error(fmt::format("cannot write to {} ({}); make room, or choose another folder",
@@ -108,8 +119,8 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
   http_ = std::make_unique<Listener>(Listener::Options{options_.httpPort}, handler);
   https_ = std::make_unique<Listener>(
       Listener::Options{options_.httpsPort, secrets.certificateFile(), secrets.certificateKeyFile()}, handler);
-  gateway_ = std::make_unique<GatewayListener>(options_.gatewayPort,
-                                               [this](ByteArray& package) { return answerGateway(*this, package); });
+  gateway_ = std::make_unique<GatewayListener>(
+      options_.gatewayPort, [this](ByteArray& package) { return answerGateway(*this, package, options_.intercept); });
 
   const std::string example = readWholeFile(options_.applicationFolder + "/settings.example.toml");
   writePrivateFile(settingsFile(), fillInSettings(example, secrets, signingText_, *this));
@@ -130,6 +141,7 @@ void Service::transact(const std::function<void(World&)>& action) {
 }
 
 Response Service::respond(const Request& request) {
+  if (request.method == "GATEWAY") return respondGateway(*this, request);
   const Route* route = Feature::findRoute(request);
   if (!route) return notFound(request);
   try {

@@ -26,6 +26,9 @@ struct World {
   std::mt19937 dice;
   // Seconds since 1970. It stands still during a request.
   int64_t now = 0;
+  // What a sea round's report is signed with, besides the player's login and the round.
+  int64_t seaReportAddend = 0;
+  std::string seaReportText;
 
   // From `low` to `high`, both included.
   int roll(int low, int high) { return low + static_cast<int>(dice() % static_cast<unsigned>(high - low + 1)); }

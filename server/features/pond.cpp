@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/Feature.h"
+#include "server/Sea.h"
 
 namespace tillora::server {
 namespace {
@@ -115,7 +116,7 @@ Value pondIndex(Call& call) {
   if (owner.isPlayedByService()) tend(pond);
   return ok({{"open", int(pond.isOpen())},
              {"lv", pond.level()},
-             {"seaLv", 0},
+             {"seaLv", SeaState(call.world, owner).value()["level"].toInt()},
              {"maxSize", pond.capacity()},
              {"fish", pond.fishes()}});
 }

@@ -21,7 +21,10 @@ constexpr const char* kWaysOn[] = {
     "newPlayerIntro", "playMoneyCancel", "CloseButton_WebView", "closePopBtn", "cancelBtn", "btnCancel", "CloseBtn",
     "closeBtn", "closeBt", "btnClose", "exitBtn", "MoreAppsWindow_Close", "btnZhidaole", "bag/mainTab",
     "uitools.buttons.view.ReturnHomeIcon", "agree", "agreeLimitBtn", "agreeFriend", "agreeRank", "agreeAccelerator",
-    "confirmAccelerator", "reloginView/enterBtn"};
+    "confirmAccelerator", "reloginView/enterBtn", "btnSubClose2", "btnLogoChooseClose", "btnLookFamilyClose",
+    "btnCreateFamilyClose", "btnFamilyRankListClose", "btnUpdateFamilyClose", "btnFamilyApproveClose",
+    "btnFamilyApplyClose", "btnTZFamilyClose", "btnMainClose", "hbcloseBtn", "skywheelBuyPanelCloseBtn",
+    "swCloseshareBtn", "gainBtn", "panel_closeBtn", "mcLight", "backBtn", "yesBt"};
 // clang-format on
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};
@@ -130,6 +133,9 @@ bool FaultTest::pressOn() {
   const play::Screen screen;
   if (const auto point = reachFirst(screen, kWaysOn)) {
     play(tapAt(*point));
+  } else if (const auto roll = reach(screen, "againBtn")) {
+    // The wheel of a new day is left only once its free roll has been used.
+    play(tapAt(*roll) + "\nwait 1200\ndrag 1100,200 1100,450 200\nwait 7000");
   } else if (const auto login = reach(screen, "enterLumoBtn")) {
     play(tapAt(*login));
     if (find(kUnticked)) {

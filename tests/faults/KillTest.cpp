@@ -169,7 +169,7 @@ TEST_P(ShippedGameKillTest, ReachesTheFarmAfterDeathsAtRandomMoments) {
   rig_.shiftClock(
       std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count() -
       play::Rig::kStartTime);
-  play("include common/farm.journey");
+  findTheFarm();  // By way of the wheel that a new day's sign-in shows.
   int64_t gold = 0;
   withPlayer([&](const server::Player& player) { gold = player.balance(server::Currency::Gold); });
   rig_.switchOff();

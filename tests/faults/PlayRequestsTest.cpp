@@ -15,6 +15,7 @@ struct Case {
   Messages messages;
   // Played once, before the first attempt.
   std::string before = "";
+  std::string account = "farmer";
 };
 
 void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
@@ -42,6 +43,35 @@ const std::string kBar = "tap friendListCalloutIcon;";
 const std::string kAddFriend = kBar + "tap \"添加好友\";";
 const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap searchBt_0;";
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
+const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
+const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+const std::string kWear =
+    kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
+constexpr char kRepairedMine[] =
+    R"({"ecode":0,"lv":1,"love":10,"baoshi":500,"max_rep":30,"max_bag":5,"miner":[],"bag":[],)"
+    R"("pitlist":[{"id":1,"p_lv":1},{"id":2,"p_lv":1},{"id":3,"p_lv":1}]})";
+// Into the sea hub, whose ranking is asked for once a run; and before the first visit, the consent to the ranking.
+const std::string kSea = "tap seaEnter; until SeaMainView/startBtn; wait 1000;";
+const std::string kSeaJoined =
+    "tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until player20012; wait 1000;";
+const std::string kSeaShells = kSeaJoined +
+                               "tap shellBar; tap itemRenderer_3/buyBtn; tap okBtn; until \"购买成功!\";"
+                               "tap SeaShellShop/closeBtn;";
+const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
+const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
+const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
+const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
+const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
+constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
+const std::string kFamily = "tap @FamilyIcon;";
+const std::string kLobby = kFamily + "until btntzLook6;";
+const std::string kJoin =
+    kLobby + "tap btntzNext; tap btntzApply1; until \"申请成功。\"; tap btnTZFamilyClose; clock +61;";
+const std::string kFamilyHome = kFamily + "until btnNorSign; wait 500;";
+const std::string kSigned = kJoin + kFamilyHome + "tap btnNorSign; until \"个人贡献+10\";";
+const std::string kMembers = kFamilyHome + "tap main_tab5; until \"晚风\";";
+const std::string kCreateCard = kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kLobby +
+                                "tap btnOpenCreateFamily; tap btnOpenBuyProp; tap btnBuyProp1; until \"购买成功。\";";
 
 // clang-format off
 const Case kCases[] = {
@@ -80,6 +110,9 @@ const Case kCases[] = {
     {"SpeedUpFish", "cgi_farm_ios_mature", "tap fish1; tap speedUp; tap btnOK", {kPondFailed, "", ""}, kStock},
     {"HarvestFish", "cgi_fish_harvest", "tap fish1; tap clear; tap okBtn",
      {kPondFailed, "收获鱼苗失败 !", "收获鱼苗失败 !"}, kStock},
+    // A fish that has grown up asks for its yield by itself.
+    {"FishYield", "cgi_fish_output", "tap fishTank; tap \"小丑鱼\"; !; clock +259200; sent cgi_fish_output", {kPondFailed, "", ""},
+     "tap fish1; wait 1000; tap fish2; wait 1000", "veteran"},
     {"StealFish", "cgi_fish_steal", kVisit + "tap fish1/BubbleHand", {kPondFailed, kReason, ""}},
 
     {"OpenHive", "cgi_farm_hive_index", kHive, {"蜂巢数据请求失败", "蜂巢数据请求失败", ""}},
@@ -142,6 +175,133 @@ const Case kCases[] = {
     {"HeadFrames", "cgi_farm_nickicon", "tap hostPanel/portrait", {kBusyWide, kReason, kBusyWide}},
     {"WearHeadFrame", "cgi_farm_nickicon", "tap hostPanel/portrait; tap item_2; !; tap changeBt", {kBusyWide, kReason, kBusyWide}},
     {"SignOut", "/desktop/sign-out", kSettings + "tap logOutBtn; tap okBtn; until enterLumoBtn", {"", "", ""}},
+    // A mine that does not load keeps the player on the farm.
+    {"MineHome", "cgi_ios_mine?act=index", "until mine_entrance; tap mineEntrance", {"", kReason, ""}},
+    {"RepairMine", "cgi_ios_mine?act=reg", "until mine_broken; tap mineEntrance; until popupRepair; !; tap repairBtn",
+     {"", "网络错误", "网络错误"}, "", "veteran"},
+    {"MinerHouse", "cgi_ios_mine", kMine + "!; tap AttributeIcon", {kBusyWide, kReason, kBusyWide}},
+    {"MinerHeads", "/mine/heads/", kMine + "!; tap AttributeIcon; until AttributeMinerList", {"", "", ""}},
+    // Without its art there is no tour, and the mine takes taps. The repair is answered here, so the mine stays
+    // broken, and the restart, which greets the player, gives the next attempt the farm as the service has it.
+    {"TourArt", "/mine/guide/",
+     "until mine_broken; tap mineEntrance; until popupRepair; answer act=reg json {\"ecode\":0}; tap repairBtn;"
+     "absent popupRepair; answer act=index json " + std::string(kRepairedMine) + "; !; tap mineEntrance;"
+     "until mineView 30000; wait 1000; tap tipArea2; until \"这个位置只能别人来你家开采哟\"; restart;"
+     "include common/loaded.journey",
+     {"欢迎回到农场", "欢迎回到农场", "欢迎回到农场"}, "", "veteran"},
+    {"UnlockCell", "cgi_dreamy_arena",
+     kMine + "tap AttributeIcon; tap item0/selBt; tap upgradeBtn2/upgradeBtnMask; !; tap btnOK",
+     {kBusyWide, kReason, kBusyWide}},
+    {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
+    {"EquipPictures", "/mine/equip/", kEquip + "!; tap item_0/addMc; until EquipSelectView", {"", "", ""}},
+    {"PutOnEquip", "cgi_equip_mine?act=dress",
+     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; !; tap zhuangbeiBt", {"", kReason, ""}},
+    {"TakeOffEquip", "cgi_equip_mine?act=dress", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap tuoBt",
+     {"", kReason, ""}, kWear},
+    {"StrengthenEquip", "cgi_equip_mine?act=up", kEquip + "tap MinerEquipView/item_0/itemMc; !; tap qiangHuaBt",
+     {"", kReason, ""}, kWear},
+    {"StarUpEquip", "cgi_equip_mine?act=up",
+     kEquip + "tap MinerEquipView/item_0/itemMc; tap sxPageBt; !; tap shengXingBt", {"", kReason, ""}, kWear},
+    {"UsePotion", "cgi_distant_mine?act=blood", kEquip + "tap jiaBt; !; tap HealthView/item_1", {"", kReason, ""}},
+    {"BuyPotions", "cgi_distant_mine?", kEquip + "tap jiaBt; tap bloodBuy_1; until \"星钻购买吗\"; !; tap btnOK",
+     {"", kReason, ""}},
+    {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
+    {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
+    // The roll bought beforehand stays: the service never sees a spoilt roll.
+    {"WheelRoll", "cgi_farm_ios_zhuanpan_gift", kWheel + "tap againBtn; wait 1200; drag 1100,200 1100,450 200",
+     {kWheelFailed, kWheelFailed, ""}, kRollShop + "tap skywheelBuyBtn1; until OneAgainPanel; tap panel_closeBtn"},
+    {"WheelPack", "cgi_farm_zhuanpan_pay", kRollShop + "tap skywheelBuyBtn1",
+     {kWheelFailed, kWheelFailed, "您成功购买了1次机会。"}},
+    {"WheelHandbook", "cgi_farm_getallinfo", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
+    {"WheelFishHandbook", "cgi_fish_getall", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
+
+    // The sea hub's commands. A reply with nothing in it is applied as it stands, or skipped with a log line.
+    {"SeaRanking", "gateway:118",
+     "restart; include common/loaded.journey; wait 4000; !; tap seaEnter; until SeaMainView/startBtn",
+     {"", "", ""}, kSeaJoined},
+    {"SeaIgnore", "gateway:119", kSea + "tap player20011/ignoreCell; !; tap okBtn",
+     {"忽略好友排名请求失败!", "忽略好友排名请求失败!", ""}, kSeaJoined},
+    {"SeaSendStamina", "gateway:109", kSea + "tap player20012/sendCell", {"赠送体力失败!", "赠送体力失败!", "体力赠送成功!"},
+     kSeaJoined},
+    {"SeaCollectStamina", "gateway:108", kSea + "tap oneKeyGetBtn", {"接收体力失败!", "接收体力失败!", "体力接收成功!"},
+     kSeaJoined},
+    {"SeaBuyShells", "gateway:110", kSea + "tap shellBar; tap itemRenderer_1/buyBtn; !; tap okBtn",
+     {"购买贝壳失败!", "购买贝壳失败!", "购买成功!"}, kSeaJoined},
+    {"SeaBuyStamina", "gateway:111", kSea + "tap hpBar; !; tap SeaCommonCostDialog/okBtn",
+     {"请求失败,请重试!", "请求失败,请重试!", "购买成功!"}, kSeaJoined},
+    {"SeaUpgradeGun", "gateway:101", kSeaGuns + "tap upBtn", {"升级捕鱼枪失败!", "升级捕鱼枪失败!", ""}, kSeaJoined},
+    {"SeaBuyGun", "gateway:107", kSeaGuns + "tap gun2; until \"购 买\"; !; tap upBtn",
+     {"购买捕鱼枪失败!", "购买捕鱼枪失败!", "购买成功!"}, kSeaShells},
+    {"SeaEquipGun", "gateway:102", kSeaGuns + "tap gun1; !; tap GunView/closeBtn", {"", "", ""},
+     kSeaShells + "tap gunBtn; until GunView; tap gun2; tap upBtn; until \"购买成功!\"; tap GunView/closeBtn;"},
+    {"SeaEquipGem", "gateway:103", kSeaGems + "tap gem6_1; !; tap equipBtn", {"装备宝石失败!", "装备宝石失败!", ""},
+     kSeaJoined},
+    {"SeaComposeGems", "gateway:104", kSeaGems + "tap gem6_1; tap compoundBtn; !; tap CompositionDialog/okBtn",
+     {"合成宝石失败!", "合成宝石失败!", ""}, kSeaJoined},
+    {"SeaOpenSlot", "gateway:114", kSeaGems + "tap slot3; !; tap SeaCommonCostDialog/okBtn",
+     {"开宝石槽失败!", "开宝石槽失败!", ""}, kSeaShells},
+    {"SeaExchangeIndex", "gateway:115", kSea + "tap exBtn", {"兑换物品首页拉取失败!", "兑换物品首页拉取失败!", ""},
+     kSeaJoined},
+    {"SeaExchange", "gateway:117", kSeaExchange + "tap itemRenderer_1/buyBtn",
+     {"兑换物品失败!", "兑换物品失败!", ""}, kSeaJoined},
+    {"SeaRefreshOffers", "gateway:116", kSeaExchange + "tap \"刷新\"", {"刷新物品失败!", "刷新物品失败!", ""}, kSeaJoined},
+    {"FamilyIndex", "cgi_farm_family", kFamily, {kBusy, kReason, kBusy}},
+    {"FamilyRank", "cgi_farm_family", kLobby + "!; tap btntzFamilyTab2", {kBusy, kReason, kBusy}},
+    {"FamilyLook", "cgi_farm_family", kLobby + "!; tap btntzLook1", {kBusy, kReason, kBusy}},
+    {"FamilySearch", "cgi_farm_family", kLobby + "tap searchT; type \"1009\"; !; tap btnSearchFamily", {kBusy, kReason, kBusy}},
+    {"FamilyApply", "cgi_farm_family", kLobby + "!; tap btntzApply1", {kBusy, kReason, kBusy}},
+    {"FamilyBuyCard", "cgi_farm_family", kLobby + "tap btnOpenCreateFamily; tap btnOpenBuyProp; !; tap btnBuyProp1",
+     {kBusy, kReason, kBusy}, kPay + "until \"充值成功。\""},
+    {"FamilyCreate", "cgi_farm_family",
+     kLobby + "tap btnOpenCreateFamily; tap nameT; type \"新家\"; tap descT; type \"你好\"; tap btnOpenChooseLogo;"
+              "tap btnLogoChooseOK; !; tap btnCreateFamily", {kBusy, kReason, kBusy}, kCreateCard},
+    {"FamilyApplications", "cgi_farm_family", kLobby + "!; tap btnOpenApplyList", {kBusy, kReason, kBusy}},
+    {"FamilyWithdraw", "cgi_farm_family",
+     kLobby + "tap btnOpenApplyList; until btnCancelApply1; tap btnCancelApply1; !; tap btnOK", {kBusy, kReason, kBusy},
+     kLobby + "tap btntzApply1; until \"申请成功。\""},
+    {"FamilySign", "cgi_farm_family", kFamilyHome + "!; tap btnNorSign", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyTree", "cgi_farm_family", kFamilyHome + "tap main_tab3; !; tap btnEnterMoneyTree", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyShake", "cgi_farm_family",
+     kFamilyHome + "tap main_tab3; tap btnEnterMoneyTree; until btnShakeTree; !; tap btnShakeTree",
+     {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyTasks", "cgi_farm_family", kFamilyHome + "!; tap main_tab2", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyClaimTask", "cgi_farm_family", kFamilyHome + "tap main_tab2; until btnTaskOK1; !; tap btnTaskOK1",
+     {kBusy, kReason, kBusy}, kSigned},
+    {"FamilyShop", "cgi_farm_family", kFamilyHome + "!; tap main_tab4", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyShopRefresh", "cgi_farm_family", kFamilyHome + "tap main_tab4; until btnShopRefresh; wait 500; !; tap btnShopRefresh",
+     {kBusy, kReason, kBusy}, kSigned},
+    {"FamilyExchange", "cgi_farm_family", kFamilyHome + "tap main_tab4; until btnShopBuy1; wait 500; !; tap btnShopBuy1",
+     {kBusy, kReason, kBusy}, kJoin + kFamilyHome + "tap btnPaySign; until \"个人贡献+50\""},
+    {"FamilyMembers", "cgi_farm_family", kFamilyHome + "!; tap main_tab5", {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyLeave", "cgi_farm_family", kFamilyHome + "tap main_tab5; until btnOutFamily; tap btnOutFamily; !; tap btnOK",
+     {kBusy, kReason, kBusy}, kJoin},
+    {"FamilyOffice", "cgi_farm_family", kMembers + "tap btnMemberOption5; !; tap btnMemberJob1", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyHandOver", "cgi_farm_family", kMembers + "tap btnMemberOption2; !; tap btnMemberJob4", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyCancelHandOver", "cgi_farm_family", kMembers + "until btnCancelDemise; !; tap btnCancelDemise",
+     {kBusy, kReason, kBusy}, kMembers + "tap btnMemberOption2; tap btnMemberJob4; until \"操作成功。\"", "veteran"},
+    {"FamilyDismiss", "cgi_farm_family", kMembers + "!; tap btnDeleFamily", {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyApprovals", "cgi_farm_family", kMembers + "!; tap btnNeedApproveList", {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyAccept", "cgi_farm_family",
+     kMembers + "tap btnNeedApproveList; wait 1000; tap needApproveCell1; !; tap btnAcceptApply", {kBusy, kReason, kBusy}, "",
+     "veteran"},
+    {"FamilyRefuseAll", "cgi_farm_family", kMembers + "tap btnNeedApproveList; wait 1000; tap btnDeleAllApply; !; tap btnOK",
+     {kBusy, kReason, kBusy}, "", "veteran"},
+    {"FamilyRename", "cgi_farm_family",
+     kFamilyHome + "tap btnOpenFamilyUpdate; tap ui.familyModule.WndFamilyInfoUpdate/nameT; key end; type \"新\";"
+                   "tap btnNameUpdate; !; tap btnOK", {kBusy, kReason, kBusy},
+     kFamilyHome + "tap btnOpenFamilyUpdate; tap btnOpenBuyProp; tap btnBuyProp2; until \"购买成功。\"", "veteran"},
+    {"FamilyUpgrade", "cgi_farm_family", kFamilyHome + "tap main_tab6; until btnBuildingLvUp3; !; tap btnBuildingLvUp3",
+     {kBusy, kReason, kBusy}, "", "veteran"},
+
+    // Anything that decodes lets the game in; a reply that does not read leaves the hub closed.
+    {"SeaConnect", "gateway:1", "tap seaEnter", {"连接服务器失败，是否重试?", "", ""}},
+    {"SeaIndex", "gateway:100", "tap seaEnter", {"捕鱼系统通讯异常，请重试!", "捕鱼系统通讯异常，请重试!", ""}},
+    {"SeaStart", "gateway:105", "tap seaEnter; until SeaMainView/startBtn; wait 1000; !; tap SeaMainView/startBtn",
+     {"与服务器连接异常!", "与服务器连接异常!", ""},
+     "answer gateway:118 json {}; tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until SeaMainView/startBtn; wait 1000"},
 };
 // clang-format on
 
@@ -171,17 +331,19 @@ class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Ca
   void expectTrueBalances() {
     const Ref<PlayerData> host = app().hostPlayer();
     if (!host) return;
-    withPlayer([&](const server::Player& player) {
-      EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
-      EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
-      EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
-    });
+    withPlayer(
+        [&](const server::Player& player) {
+          EXPECT_EQ(host->money, player.balance(server::Currency::Gold));
+          EXPECT_EQ(host->lumocash, player.balance(server::Currency::Diamonds));
+          EXPECT_EQ(host->coupon, player.balance(server::Currency::Coupons));
+        },
+        GetParam().account);
   }
 };
 
 // All in one run, so that each attempt also shows that the one before has left nothing blocked.
 TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
-  play("include common/farm.journey");
+  play("account " + GetParam().account + "\ninclude common/farm.journey");
   playShort(GetParam().before);
   for (const Spoilt how : kAllSpoilt) {
     SCOPED_TRACE(nameOf(how));

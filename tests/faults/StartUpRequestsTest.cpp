@@ -123,6 +123,9 @@ const Group kGroups[] = {
      "tap plot11\nsent act=harvest place=11",
      "include app/debug-console.journey\ninclude common/loaded.journey\nclock +200\nwait 11000\n"
      "drag 640,690 900,690 100\nuntil visitedPanel\nwait 1000"},
+    // The wheel that the next day's sign-in shows, read and rolled on the way in.
+    {"Wheel", {"cgi_farm_ios_zhuanpan_index"}, ""},
+    {"WheelShare", {"/skywheel/share_"}, "", "clock +86400"},
 };
 
 class SideRequestsTest : public FaultTest, public testing::WithParamInterface<std::tuple<Group, Spoilt>> {};

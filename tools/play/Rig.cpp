@@ -140,7 +140,7 @@ int Rig::countStalled() {
     stalls.count = std::min(stalls.count, stalls.suspects.size());
     total += stalls.count;
   }
-  return static_cast<int>(total);
+  return static_cast<int>(total) + wiretap_.gatewaySilences();
 }
 
 void Rig::sortTrouble() {

@@ -4,9 +4,12 @@
 
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "server/Gateway.h"
 
 namespace tillora::play {
 namespace {
+
+const std::string kNothing;
 
 Value toValue(const server::Fields& fields) {
   const Value map = Value::map();
@@ -18,6 +21,7 @@ Value toValue(const server::Fields& fields) {
 
 server::Response Wiretap::pass(server::Service& service, const server::Request& request) {
   std::unique_lock lock(mutex_);
+  if (request.method == "GATEWAY") gatewaySilent_ = false;
   const auto found =
       std::ranges::find_if(faults_, [&](const Fault& fault) { return contains(request.url, fault.path); });
   if (found == faults_.end()) {
@@ -29,6 +33,11 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   const Fault fault = *found;
   if (!fault.lasts) faults_.erase(found);
   record(request, fault.response);
+  // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
+  if (fault.stalls && request.method == "GATEWAY") {
+    gatewaySilent_ = true;
+    return {.status = 0, .contentType = server::kGatewaySilence};
+  }
   if (fault.stalls) {
     stalled_.push_back(request.url);
     stallsEnded_.wait(lock, [this, round = stallRound_] { return stallRound_ != round; });
@@ -39,7 +48,8 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
 void Wiretap::record(const server::Request& request, const server::Response& response) {
   const bool isFile =
       !response.contentType.starts_with("application/json") && !response.contentType.starts_with("text/");
-  exchanges_.push_back({request, response.dropped ? 0 : response.status, isFile ? "" : response.body});
+  const std::string& shown = !response.journal.empty() ? response.journal : isFile ? kNothing : response.body;
+  exchanges_.push_back({request, response.dropped ? 0 : response.status, shown});
   if (!response.trouble.empty()) trouble_.push_back(response.trouble);
 }
 
@@ -70,6 +80,11 @@ void Wiretap::endStalls() {
 void Wiretap::close() {
   clearFaults();
   endStalls();
+}
+
+int Wiretap::gatewaySilences() const {
+  const std::lock_guard lock(mutex_);
+  return gatewaySilent_ ? 1 : 0;
 }
 
 size_t Wiretap::exchangeCount() const {

@@ -41,6 +41,9 @@ class Wiretap {
   // The same, and nothing stalls from now on, so that the service can stop.
   void close();
 
+  // 1 while the gateway's last package was left unanswered on purpose: the game's link waits for it in vain.
+  int gatewaySilences() const;
+
   size_t exchangeCount() const;
   std::vector<Exchange> exchanges(size_t first = 0) const;
   // What the service did not know or failed on, since the last call.
@@ -58,6 +61,7 @@ class Wiretap {
   std::vector<std::string> stalled_;
   std::vector<Exchange> exchanges_;
   std::vector<std::string> trouble_;
+  bool gatewaySilent_ = false;
 };
 
 }  // namespace tillora::play

@@ -32,8 +32,10 @@
 #include "game/modules/common/ToolTips.h"
 #include "game/modules/configurableActivity/ModuleConfigurableActivity.h"
 #include "game/modules/login/ModuleLogin.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
+#include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
@@ -139,7 +141,7 @@ void FarmApplication::startup(const Ref<Sprite>& root) {
   make<StartupGlint>(*this, weak(this, &FarmApplication::onGlintReady))->start();
   make<StartupNative>(this)->start();
   ToolTips::instance().initContainer(stage());
-  // TODO(mine): mineAPI_ = make<MineAPI>(*this);
+  mineAPI_ = make<MineAPI>(*this);
 }
 
 void FarmApplication::staticInitliaze() {
@@ -264,8 +266,7 @@ void FarmApplication::registerModules() {
   registerModule<ModuleConfigurableActivity>(Consts::MODULE_CONFIGURABLE_ACTIVITY, newModuleContainer());
   registerModule<ModuleLogin>(Consts::MODULE_LOGIN, newModuleContainer());
 
-  auto wheelViews = newModuleContainer();
-  // TODO(wheel): registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, wheelViews);
+  registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, newModuleContainer());
 
   registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, newModuleContainer());
 }

@@ -21,6 +21,7 @@
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
 #include "game/modules/mainscene/farmland/FarmLand.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/pool/PoolFish.h"
 #include "game/services/resource/Resource.h"
 #include "game/services/resource/ResourceLoader.h"
@@ -182,7 +183,7 @@ const Binding kApplication(
         BIND_METHOD(App, getPhoneMsg),
         BIND_METHOD(App, parloShare),
         BIND_METHOD(App, recordVexo),
-        // TODO(mine): bind getMineAPI() and what it answers.
+        BIND_GETTER(App, getMineAPI),
 
         // Shortcuts to the features.
         method("addActivityIconToOut", &App::addActivityIconToOut, {{4, true}}),

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "game/app/Consts.h"
@@ -82,6 +83,11 @@ std::vector<int> FishConfig::getCycles() const {
 int FishConfig::getGrowAllTime() const {
   const auto ends = getCycles();
   return ends.empty() ? 0 : ends.back();
+}
+
+double FishConfig::getMature() const {
+  const double hours = record_["mature"].toNumber();
+  return std::isfinite(hours) ? hours : 0;
 }
 
 }  // namespace tillora

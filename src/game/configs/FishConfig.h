@@ -62,7 +62,8 @@ class FishConfig final : public Object {
   int show() const { return number("show"); }  // 1 when the coupon shop lists it.
   int getSale() const { return number("sale"); }
   int getOutput() const { return number("output"); }
-  int getMature() const { return number("mature"); }  // In hours.
+  // In hours, which may be a fraction; 0 when missing or no number.
+  double getMature() const;
   // The stage ends, counted from the stocking.
   std::vector<int> getCycles() const;
   int getGrowAllTime() const;

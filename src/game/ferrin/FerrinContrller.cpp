@@ -19,6 +19,11 @@ constexpr char kRememberKey[] = "rememberPSW";
 constexpr char kAutoLoginKey[] = "autoLogin";
 constexpr double kAutoLoginDelay = 1000;
 constexpr int kUinLength = 10;
+// The account service's own pages; only their hosts differ from one installation to the next.
+constexpr char kRecoveryPage[] = "/cn/findpsw/findpsw_index";
+constexpr char kSignUpPage[] = "/reg";
+
+std::string page(const char* host, const char* path) { return "https://" + setting(host) + path; }
 
 }  // namespace
 
@@ -49,8 +54,8 @@ void FerrinContrller::initialze() {
 void FerrinContrller::listenToView() {
   using E = FerrinViewEvent;
   view_->addEventListener(E::TO_LOGIN, this, &FerrinContrller::onLoginAsked);
-  view_->addEventListener(E::FORGET_PSW, this, [this] { openPage(setting("links.recover_password")); });
-  view_->addEventListener(E::NEED_SIGN_UP, this, [this] { openPage(setting("links.register_account")); });
+  view_->addEventListener(E::FORGET_PSW, this, [this] { openPage(page("hosts.account_security", kRecoveryPage)); });
+  view_->addEventListener(E::NEED_SIGN_UP, this, [this] { openPage(page("hosts.account_portal", kSignUpPage)); });
   view_->addEventListener(E::CHANGE_AUTO_LOGIN_STATE, this,
                           [this](Event& event) { storeSwitch(kAutoLoginKey, event); });
   view_->addEventListener(E::CHANGE_REM_PSW_STATE, this, [this](Event& event) { storeSwitch(kRememberKey, event); });

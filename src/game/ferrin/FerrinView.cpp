@@ -153,7 +153,6 @@ void FerrinView::closeList() {
 void FerrinView::createCodePanel() {
   codePanel_ = art::clip("PicCodeViewUI");
   codePanel_->setScale(viewScale_);
-  codePanel_->setPivotX(codePanel_->localBounds().center().x);
   codePanel_->addEventListener(MouseEvent::MOUSE_DOWN, this, &FerrinView::onCodePanelPressed);
   codePicture_ = codePanel_->child<Container>("picBox").addChild(make<Bitmap>());
   codePicture_->setScale(2);

@@ -49,6 +49,7 @@ class CacheableTexture : public IWork {
                 const TextFormat& format, double scale, const Filters& filters = {});
   void loadSpriteSheet(std::string png, std::string xml);
   void uploadMainTexture(std::string_view ba);
+  // Objects and textures are freed as soon as their last holder lets go, so there is no collector to advise first.
   void setupComplete() { dispatch(Event::COMPLETE); }
 
   const Ref<Workflow>& workFlow() const { return workFlow_; }

@@ -36,6 +36,7 @@ void HorPageViewer::dispose() {
 }
 
 void HorPageViewer::onPress(MouseEvent& press) {
+  if (drag_) return;  // A drag under way belongs to the press that began it.
   press.stopPropagation();
   if (completeArea_ && completeArea_->contains(press.positionIn(*picture_))) return dispatch(Event::COMPLETE);
   killTweensOf(picture_);

@@ -13,7 +13,8 @@ class MouseEvent;
 
 class HorPageViewer final : public Sprite {
  public:
-  // What shows beside the first and the last page, unless the viewer is transparent.
+  // What shows beside the first and the last page, unless the viewer is transparent. The viewer fills its page
+  // itself: the stage has no background colour to set, and the screen under it is cleared to black.
   static constexpr uint32_t kBackgroundColor = 0x24A1D1;
 
   HorPageViewer(Ref<Bitmap> picture, int pageCount, bool transparent = true);

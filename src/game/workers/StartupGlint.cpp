@@ -13,6 +13,7 @@
 #include "game/modules/personinfo/ModulePersonInfo.h"
 #include "game/modules/uitools/ModuleUITools.h"
 #include "game/modules/uitools/activity/ActIconLayer.h"
+#include "game/modules/windows/family/ModuleWndMain.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Sprite.h"
@@ -84,7 +85,7 @@ void StartupGlint::buildUILayer(const Ref<gpu::Sprite>& layer) {
 
 void StartupNative::start() {
   SimpleWork::start();
-  // TODO(family): app_->registerModule<ModuleWndMain>(Consts::MODULE_WNDMAIN);
+  app_->registerModule<ModuleWndMain>(Consts::MODULE_WNDMAIN);
 }
 
 }  // namespace tillora

@@ -29,7 +29,8 @@ class SocketService final : public LoopSource {
     context.poll();
   }
   int outstanding() const override {
-    return static_cast<int>(std::ranges::count_if(openSockets, std::not_fn(&Socket::connected)));
+    return static_cast<int>(std::ranges::count_if(
+        openSockets, [](const Ref<Socket>& socket) { return !socket->connected() || socket->awaitingReply(); }));
   }
 
   asio::io_context context;
@@ -118,6 +119,7 @@ struct Socket::Connection : std::enable_shared_from_this<Connection> {
   Bytes outbox;
   bool connected = false;
   bool awaitingRoom = false;
+  bool awaitingReply = false;
 };
 
 Socket::Socket() = default;
@@ -132,6 +134,12 @@ void Socket::connect(const std::string& host, int port, double timeout) {
 }
 
 bool Socket::connected() const { return connection_ && connection_->connected; }
+
+void Socket::setAwaitingReply(bool awaiting) {
+  if (connection_) connection_->awaitingReply = awaiting;
+}
+
+bool Socket::awaitingReply() const { return connection_ && connection_->awaitingReply; }
 
 bool Socket::send(std::string_view bytes) {
   if (!connected()) return false;

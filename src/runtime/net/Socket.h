@@ -29,6 +29,9 @@ class Socket final : public EventDispatcher {
   Bytes receive();
   // Raises nothing, now or later.
   void close();
+  // While the owner waits for an answer, the loop's virtual clock waits with it, as for an HTTP transfer.
+  void setAwaitingReply(bool awaiting);
+  bool awaitingReply() const;
 
  private:
   struct Connection;

@@ -14,6 +14,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/storage/File.h"
 #include "runtime/storage/SharedObject.h"
+#include "runtime/ui/WebView.h"
 #include "server/Secrets.h"
 #include "tests/support/PeerTest.h"
 
@@ -203,6 +204,31 @@ TEST_F(AccountLoginTest, TheWidgetSignsInThroughACodeAndThenByItself) {
   tap(form_->child("selectedUinPanel/btns0"));
   EXPECT_EQ(form_->text("uin").text(), "10001");
   EXPECT_EQ(form_->text("psw").text(), base64Encode("renewed"));
+}
+
+TEST_F(AccountLoginTest, TheServicesPagesAndTheCodePanelStandWhereTheyBelong) {
+  setSetting("hosts.account_security", "safe.tillora.test");
+  setSetting("hosts.account_portal", "m.tillora.test");
+  serve({kAsksForCode});
+  auto widget = showWidget();
+  std::vector<std::string> opened;
+  for (const char* button : {"forgetPSWBtn", "zc"}) {
+    stage().tap(form_->child(button).getBounds(nullptr).center());
+    const auto page = stage().getChildAt(stage().numChildren() - 1).as<WebView>();
+    opened.push_back(page ? page->location() : "");
+    if (page) tap(stage().child("DefaultCloseButton"));
+  }
+  EXPECT_THAT(opened, ElementsAre("https://safe.tillora.test/cn/findpsw/findpsw_index", "https://m.tillora.test/reg"));
+
+  tap(form_->child("uin"), "10001");
+  tap(form_->child("psw"), kPassword);
+  stage().pressKey(KeyboardEvent::ENTER);
+  loop().settle();
+  // Its origin, not its middle, lies at the middle of the top edge.
+  const DisplayObject& panel = stage().child("PicCodeViewUI");
+  EXPECT_EQ(panel.position(), Point(std::max(stage().stageWidth(), stage().stageHeight()) / 2, 0));
+  EXPECT_NEAR(panel.getBounds(nullptr).x, panel.x(), 1);
+  widget->destroy();
 }
 
 TEST_F(AccountLoginTest, TheSessionHolderPassesEachStageOn) {

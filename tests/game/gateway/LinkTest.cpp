@@ -43,7 +43,11 @@ class Events {
 
 class LinkTest : public RuntimeTest {
  protected:
-  LinkTest() { init("1.0"); }
+  // The peer is worked by hand from the test's thread, so it keeps the link waiting on purpose whenever time passes.
+  LinkTest() {
+    loop().setStalledCount([] { return 1; });
+    init("1.0");
+  }
 
   void init(const std::string& version) {
     link().initSock(Peer::kHost, peer_.port(), "4000000000", "id|key", 14, version, 1, 1, 3000);

@@ -2,6 +2,7 @@
 #include "game/mobile/HorPageViewer.h"
 #include "game/mobile/StageInstance.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/File.h"
 #include "tests/support/RuntimeTest.h"
@@ -50,6 +51,19 @@ TEST_F(IntroductionTest, PagesFollowFlicksAndSnapAfterDrags) {
     EXPECT_NEAR(farthest, swipe.farthest, 0.01) << swipe.travel << " in " << swipe.time;
     EXPECT_EQ(picture->x(), swipe.rest) << swipe.travel << " in " << swipe.time;
   }
+}
+
+TEST_F(IntroductionTest, ASecondPressDuringADragChangesNothing) {
+  const auto picture = make<Bitmap>(make<BitmapData>(1800, 100));
+  const auto viewer = stage().addChild(make<HorPageViewer>(picture, 3));
+  hold(450, -80, 100);
+  // As a second finger would: this stage has one pointer, which ends a drag before it presses again.
+  MouseEvent secondPress(MouseEvent::MOUSE_DOWN, stage().pointer());
+  viewer->dispatchEvent(secondPress);
+  loop().advance(100);
+  release();
+  loop().advance(1000);
+  EXPECT_EQ(picture->x(), -600);  // A flick from the first press, not a rest where the second one began.
 }
 
 TEST_F(IntroductionTest, EndsOnTheLastPagesButton) {

@@ -95,6 +95,7 @@ TEST_F(TextHelpersTest, UrlsPlaceholdersAndSizes) {
       {StringUtil::substitute("a{0}b{1}{2}{0}", "X"), "aXb{2}X"},
       {StringUtil::substitute("{0} {1}", "{1}", 2.5), "{1} 2.5"},
       {StringUtil::htmlEscape("<a&b>"), "&lt;a&amp;b&gt;"},
+      {StringUtil::htmlEscape("  a < b\n"), "a &lt; b"},
       {Utils::formatNumber(7, 3), "007"},
       {Utils::formatNumber(1234, 2), "33"},
       {CommonUtil::getSizeStr(1023.6), "1024byte"},

@@ -1,5 +1,7 @@
 #include "runtime/net/Socket.h"
 
+#include <thread>
+
 #include "tests/runtime/net/LoopbackTest.h"
 
 namespace tillora {
@@ -43,6 +45,29 @@ TEST_F(SocketTest, ReportsARefusalButNothingAfterClose) {
   socket_->close();
   loop().advance(200);
   EXPECT_THAT(heard_, ElementsAre("error"));
+}
+
+// The virtual clock waits for an answer that is awaited, however long the peer takes in real time.
+TEST_F(SocketTest, HoldsTheClockWhileAnAnswerIsAwaited) {
+  socket_->connect("sea.test", 9000);
+  loop().settle();
+  acceptNext();
+  double answeredAt = -1;
+  socket_->addEventListener(Socket::DATA, owner(), [&] {
+    answeredAt = loop().now();
+    socket_->setAwaitingReply(false);
+  });
+  socket_->send("ask");
+  socket_->setAwaitingReply(true);
+  const double asked = loop().now();
+  std::thread peer([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    reply("answer");
+  });
+  loop().advance(1000);
+  peer.join();
+  EXPECT_EQ(answeredAt, asked);
+  EXPECT_EQ(loop().now(), asked + 1000);
 }
 
 TEST_F(SocketTest, AnOpenSocketLivesUntilTheRunEnds) {

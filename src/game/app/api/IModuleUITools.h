@@ -17,6 +17,9 @@ class IModuleUITools : public virtual IFarmModuleAPI {
   virtual int getActivityInMenu() const = 0;
   virtual void appendIconToLeftMenuBar(const Ref<DisplayObject>& icon, Callback<> callback, double weight) = 0;
   virtual void removeIconFromLeftMenuBar(const Ref<DisplayObject>& icon) = 0;
+  // Where the icons of the left column end, in stage units; 0 while it shows none. Bubbles of the farm keep right of
+  // it.
+  virtual double leftColumnRight() const = 0;
   virtual void setButtonMenuEnabled(bool enabled) = 0;
   virtual void setDoBadButtonShowStatus(bool show) = 0;
   virtual void showNotice() = 0;

@@ -26,10 +26,7 @@ void CustomButton::setText(std::string_view text) { label_->setText(text); }
 
 void CustomButton::onTouch(TouchEvent& touch) {
   ui::Button::onTouch(touch);
-  if (touch.began()) {
-    restingScale_ = {scaleX(), scaleY()};
-    setScale(restingScale_.x * kPressedScale, restingScale_.y * kPressedScale);
-  }
+  if (touch.began()) setScale(restingScale_.x * kPressedScale, restingScale_.y * kPressedScale);
   if (touch.ended()) setScale(restingScale_.x, restingScale_.y);
 }
 

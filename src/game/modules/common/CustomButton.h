@@ -14,7 +14,8 @@ class CustomButton : public ui::Button {
   static constexpr std::string_view GREEN_BUTTON = "greenButton";
   static constexpr std::string_view ORENGE_BUTTON = "orangeButton";
 
-  // Any style but the green one is orange. The label is always centred, whatever the offsets say.
+  // Any style but the green one is orange. The label is always centred, whatever the offsets say. A press shrinks it
+  // from the scale it was made with, so a button is not scaled afterwards.
   explicit CustomButton(std::string_view style, std::string_view text = {}, double fontSize = 32,
                         double textOffsetX = 0, double textOffsetY = 0, Ref<DisplayObject> customSkin = nullptr);
 
@@ -28,7 +29,7 @@ class CustomButton : public ui::Button {
 
  private:
   Ref<GlintImageTextField> label_;
-  Point restingScale_{1, 1};
+  Point restingScale_{1, 1};  // The scale it was made with, which a press shrinks from and returns to.
 };
 
 }  // namespace tillora

@@ -31,6 +31,7 @@ class DreamyArenaViewBase : public EventDispatcher {
   Ref<MovieClip> view_;
   double scale_ = 1;
   bool isRequest_ = false;  // For subclasses to set while they wait for an answer.
+  int _exIndex = 0;         // Free for subclasses.
 
  private:
   void onAddedToStage();

@@ -14,8 +14,12 @@
 #include "game/modules/mainscene/farmland/FarmLandController.h"
 #include "game/modules/mainscene/farmland/FarmLandView.h"
 #include "game/modules/mainscene/farmland/hive/HiveController.h"
+#include "game/modules/mainscene/mine/MineController.h"
 #include "game/modules/mainscene/pool/PoolController.h"
 #include "game/modules/mainscene/pool/PoolFish.h"
+#include "game/modules/mainscene/pool/PoolModel.h"
+#include "game/modules/mainscene/sea/SeaController.h"
+#include "game/modules/mainscene/sea/SeaEnterView.h"
 #include "game/modules/mainscene/upgrade/LandUpgradeCtrller.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Sprite.h"
@@ -35,7 +39,7 @@ Ref<gpu::Sprite> addLayer(Container& parent, std::string_view name = {}) {
 
 void ModuleMainScene::initController() {
   app()->addEventListener(Consts::ENTER_CARTOON_PLAYED, this, &ModuleMainScene::enterGame);
-  // TODO(sea): on "eventFishChanged", update the fish house's entrance.
+  app()->addEventListener(PoolModel::EVENT_FISH_CHANGED, this, &ModuleMainScene::onFishChanged);
   buildLayers();
   createResidents();
 
@@ -49,7 +53,9 @@ void ModuleMainScene::initController() {
   background_->initiatize();
 
   StageInstance::statusLayer = addLayer(*sceneLayer_, "statusLayer");
-  // TODO(mine): create the MineController, init it with StageInstance::partLayer and show the mine's entrance.
+  mine_ = make<MineController>(*app());
+  mine_->init(StageInstance::partLayer);
+  mine_->showMineEntranceView();
 }
 
 void ModuleMainScene::buildLayers() {
@@ -76,7 +82,10 @@ void ModuleMainScene::createResidents() {
   farmland_->initialize();
   StageInstance::farmlandLayer = sceneLayer_->addChild(farmland_->view());
 
-  // TODO(sea): create the SeaController; its fish house's entrance is StageInstance::seaLayer.
+  sea_ = make<SeaController>(*app());
+  sea_->initiialize();
+  StageInstance::seaLayer = sceneLayer_->addChild(make<gpu::Sprite>());
+  StageInstance::seaLayer->addChild(sea_->seaEnter);
 
   pool_ = make<PoolController>(*app());
   pool_->initialize();
@@ -108,6 +117,10 @@ void ModuleMainScene::enterGame(Event& cartoonPlayed) {
 
   const bool backFromElsewhere = cartoonPlayed.data.truthy();
   if (backFromElsewhere) app()->dispatch(Consts::EVENT_GOTO_FRIENDHOME, app()->hostPlayer());
+}
+
+void ModuleMainScene::onFishChanged() {
+  if (sea_ && sea_->seaEnter) sea_->seaEnter->update();
 }
 
 void ModuleMainScene::onGameLoop(int elapsed) {
@@ -233,7 +246,10 @@ void ModuleMainScene::destroyControllers() {
   if (auto npc = std::exchange(npc_, nullptr)) npc->finalize();
   if (auto effects = std::exchange(effects_, nullptr)) effects->destroy();
   if (auto hive = std::exchange(hive_, nullptr)) hive->destroy();
-  // TODO(sea): dispose the fish house's entrance.
+  if (auto sea = std::exchange(sea_, nullptr); sea && sea->seaEnter) {
+    sea->seaEnter->removeEventListeners(sea.get());
+    std::exchange(sea->seaEnter, nullptr)->removeFromParent(true);
+  }
 }
 
 // The container outlasts the module, so it is left as the next one needs it.

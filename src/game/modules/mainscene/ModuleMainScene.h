@@ -11,11 +11,13 @@ namespace tillora {
 class BackgroundController;
 class FarmLandController;
 class HiveController;
+class MineController;
 class LandUpgradeCtrller;
 class NPCController;
 class PoolController;
 class SceneEffectController;
 class SceneScroller;
+class SeaController;
 namespace gpu {
 class Sprite;
 }
@@ -25,6 +27,8 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   using FarmModule::FarmModule;
 
   IModuleAPI* mouduleAPI() override { return this; }
+  // The mine of this load of the farm.
+  const Ref<MineController>& mineController() const { return mine_; }
   void onGameLoop(int elapsed) override;
   void destroy() override;
 
@@ -62,6 +66,7 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   void initliazeScrollLogic();
   void enterGame(Event& cartoonPlayed);
   void onShake();
+  void onFishChanged();
   void setBubbleVisible(bool visible);
   void onLeavingFarm();
   void destroyControllers();
@@ -76,9 +81,11 @@ class ModuleMainScene final : public FarmModule, public IModuleMainScene {
   Ref<NPCController> npc_;
   Ref<FarmLandController> farmland_;
   Ref<HiveController> hive_;
+  Ref<MineController> mine_;  // Destroying the module leaves a mine that is being entered alone.
   Ref<PoolController> pool_;
   Ref<LandUpgradeCtrller> landUpgrade_;
   Ref<SceneEffectController> effects_;  // Guests have none.
+  Ref<SeaController> sea_;
 };
 
 }  // namespace tillora

@@ -68,6 +68,8 @@ void ModuleUITools::removeIconFromLeftMenuBar(const Ref<DisplayObject>& icon) {
   if (model_) model_->removeButtonFromLeft(icon);
 }
 
+double ModuleUITools::leftColumnRight() const { return view_ ? view_->leftColumnRight() : 0; }
+
 void ModuleUITools::setButtonMenuEnabled(bool enabled) {
   if (controller_) controller_->setButtonMenuEnabled(enabled);
 }

@@ -25,6 +25,7 @@ class ModuleUITools final : public FarmModule, public IModuleUITools {
   void updateActivityMenuNewStatus() override;
   void appendIconToLeftMenuBar(const Ref<DisplayObject>& icon, Callback<> callback, double weight) override;
   void removeIconFromLeftMenuBar(const Ref<DisplayObject>& icon) override;
+  double leftColumnRight() const override;
   void setButtonMenuEnabled(bool enabled) override;
   void setDoBadButtonShowStatus(bool show) override;
   void showNotice() override;

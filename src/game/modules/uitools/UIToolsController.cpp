@@ -18,6 +18,7 @@
 #include "game/modules/uitools/windows/NoticeController.h"
 #include "game/modules/uitools/windows/PlumeGiftController.h"
 #include "game/modules/uitools/windows/SettingWin.h"
+#include "game/modules/windows/family/FamilyModuleCtrlr.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EffHelper.h"
 #include "game/utils/Utils.h"
@@ -171,8 +172,8 @@ void UIToolsController::showMailbox() {
 }
 
 void UIToolsController::showFamily() {
-  // TODO(family): call onTouchFamilyIcon() of NMXCtrlrManager's controller "FamilyModuleCtrlr", if there is one, and
-  // switch `family` on in the local service's add-on file.
+  const Ref<NMXCtrlr> controller = NMXCtrlrManager::instance().getCtrlrByKey("FamilyModuleCtrlr");
+  if (const auto family = controller.as<FamilyModuleCtrlr>()) family->onTouchFamilyIcon();
 }
 
 void UIToolsController::playPrank() {

@@ -93,6 +93,16 @@ void UIToolsView::updateRightIcons() {
   setActivityMenuEnabled(atHome);
 }
 
+double UIToolsView::leftColumnRight() const {
+  double right = 0;
+  if (!visible()) return right;
+  for (const Ref<DisplayObject>& piece : {Ref<DisplayObject>(leftMenu_), Ref<DisplayObject>(activityIcon_)}) {
+    if (piece && piece->visible() && piece->isOnStage() && !piece->getBounds(nullptr).isEmpty())
+      right = std::max(right, piece->getBounds(nullptr).right());
+  }
+  return right;
+}
+
 void UIToolsView::setActivityMenuEnabled(bool enabled) {
   activityMenu_->setVisible(enabled);
   activityIcon_->setVisible(enabled && activityMenu_->activityLen() > 0);

@@ -21,6 +21,8 @@ class UIToolsView final : public gpu::Sprite {
   void addIconToActivityMenu(const ActivityEntry& entry);
   void updateActivityMenuNewStatus();
   int getActivityInMenu() const { return activityMenu_->activityLen(); }
+  // Where the icons that stand at the left edge end, in stage units; 0 while none shows.
+  double leftColumnRight() const;
 
   UIToolsHostIconsView& iconsHostView() const { return *foldOut_; }
   UIToolsNonHostIconsView& iconsNonHostView() const { return *visitRow_; }

@@ -145,6 +145,12 @@ TEST_F(WindowKitTest, ACustomButtonKeepsItsSkinsSize) {
   tap(button);
   EXPECT_EQ(button->width(), button->child("OrangeBtnBG").width());
   EXPECT_EQ(heard_.size(), 1u);
+  // A press shrinks it from the scale it was made with, whatever it was given since.
+  button->setScale(2);
+  stage().pointerDown(button->getBounds(nullptr).center());
+  EXPECT_EQ(Point(button->scaleX(), button->scaleY()), Point(0.9, 0.9));
+  stage().pointerUp({0, 0});
+  EXPECT_EQ(button->scaleX(), 1);
   EXPECT_EQ(make<SystemTitle>("海", 300)->background->bounds().x, -150);
 }
 

@@ -66,6 +66,9 @@ TEST_F(HudTest, TheButtonsFollowTheSwitchesTheVipStatusAndGuestMode) {
   using namespace hud_button;
   const auto foldOut = [this] { return make<UIToolsModel>(app())->downButtonNames(); };
   EXPECT_THAT(foldOut(), ElementsAre(kSettings, kMail, kNotice, kUpgradeLand, kSkyWheel, kVipGift));
+  EXPECT_TRUE(find(kFamily));
+  Addon::xml().child("family").setAttribute("isopen", "0");
+  reloadHud();
   EXPECT_FALSE(find(kFamily));
 
   Addon::xml().child("openYiJiTestEntry").setAttribute("open", "1");

@@ -12,11 +12,14 @@
 #include "game/modules/uitools/windows/MobileAppInfoWindow.h"
 #include "game/modules/uitools/windows/MoreAppsWindow.h"
 #include "game/modules/uitools/windows/NoticeController.h"
+#include "game/modules/uitools/windows/PlumeGiftView.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "tests/support/GameTest.h"
 
@@ -148,6 +151,22 @@ TEST_F(HudWindowsTest, TheGiftLeavesOutWeaponsAndWhatTheLastOneHeld) {
           absent "x8"
           absent "x3"
           absent container_1/material)");
+}
+
+TEST_F(HudWindowsTest, TheGiftsWindowCanBeTakenApart) {
+  open("uitools.button.view.PlumeGiftIconUI");
+  play("until container_3/material");
+  const Ref<PlumeGiftView> view = Ref(find("PlumeGiftNormalUI")->parent()).as<PlumeGiftView>();
+  ASSERT_TRUE(view);
+  const Ref<DisplayObject> art = view->window();
+  int closes = 0;
+  view->addEventListener(Event::CLOSE, view.get(), [&] { ++closes; });
+  view->destroy();
+  EXPECT_FALSE(view->window());
+  EXPECT_FALSE(art->parent());
+  art->dispatchEvent(MouseEvent(MouseEvent::CLICK, {}));
+  EXPECT_EQ(closes, 0);
+  app().removeCustomDialog(view);
 }
 
 TEST_F(HudWindowsTest, TheAppInformationClosesAfterEachChoice) {

@@ -40,7 +40,8 @@ void RelaydConnectionSocket::connect(Bytes req_buf, OnResponse on_resp, OnError 
 void RelaydConnectionSocket::send(Bytes req_buf, OnResponse on_resp, OnError on_error, uint32_t) {
   callbacks_ = {std::move(on_resp), std::move(on_error)};
   if (!isConnected()) return callbacks_.fail({RelaydError::ERR_IOERROR, "连接服务器失败。"});
-  if (!socket_->send(req_buf)) loseLink(RelaydError::notWritten());
+  if (!socket_->send(req_buf)) return loseLink(RelaydError::notWritten());
+  socket_->setAwaitingReply(true);
 }
 
 void RelaydConnectionSocket::closeConnect() {
@@ -62,8 +63,9 @@ void RelaydConnectionSocket::onConnected() {
   logStep("发送第一个包 =======> ");
   firstWriteTime_ = loop().now();
   if (!socket_->send(std::exchange(firstPackage_, {}))) {
-    loseLink({RelaydError::ERR_IOERROR, fmt::format("与服务器通信时出现错误：{}", RelaydError::kWriteRefused)});
+    return loseLink({RelaydError::ERR_IOERROR, fmt::format("与服务器通信时出现错误：{}", RelaydError::kWriteRefused)});
   }
+  socket_->setAwaitingReply(true);
 }
 
 // A callback that closes the link empties `received_`, which ends the loop.
@@ -71,7 +73,11 @@ void RelaydConnectionSocket::onData() {
   if (!std::exchange(hasReceived_, true)) logStep("接收到包, 共花费:  " + millisecondsSince(firstWriteTime_));
   received_.append(socket_->receive());
   try {
-    while (std::optional<ByteArray> package = received_.next()) callbacks_.respond(*package);
+    while (std::optional<ByteArray> package = received_.next()) {
+      // Before the answer is handled, which may send the next request.
+      if (socket_) socket_->setAwaitingReply(false);
+      callbacks_.respond(*package);
+    }
   } catch (const FormatError& malformed) {
     loseLink(RelaydError::broken(malformed.what()));
   }

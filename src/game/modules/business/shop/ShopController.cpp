@@ -147,9 +147,11 @@ void ShopController::requestTab(int tab) {
   model_->requestContent(std::string(ShopModel::contents[std::clamp<int>(tab, 0, ShopModel::contents.size() - 1)]));
 }
 
+// The empty line belongs to the tab from the tap on, even if its list never comes.
 void ShopController::onTabTapped(Event& event) {
   lastTappedTab_ = event.data.toInt();
   requestTab(lastTappedTab_);
+  if (view_) view_->updateEmptyTip(ShopModel::EMPTY_TIPS);
 }
 
 void ShopController::onSearchChanged(Event& event) {

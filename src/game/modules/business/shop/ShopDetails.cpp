@@ -66,7 +66,7 @@ ShopFishDetails::ShopFishDetails(const ShopFish& fry) {
                    {"exp", "ExpIcon", "+" + to_string(fry.exp)},
                    {"money", "MoneyIcon", "+" + to_string(fry.price)},
                    {"size", "FishSizeIcon", to_string(config ? config->getPoolSize() : 0) + "格"},
-                   {"meture", "MatureIcon", to_string(config ? config->getMature() : 0) + "时"}});
+                   {"meture", "MatureIcon", toText(config ? config->getMature() : 0) + "时"}});
 }
 
 }  // namespace tillora

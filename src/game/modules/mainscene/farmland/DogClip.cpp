@@ -1,9 +1,12 @@
 #include "game/modules/mainscene/farmland/DogClip.h"
 
 #include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/app/api/IModuleUITools.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
 #include "game/gpu/TextureClip.h"
+#include "game/mobile/StageInstance.h"
 #include "game/model/Dog.h"
 #include "game/modules/common/Widgets.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -22,6 +25,7 @@ constexpr int kFps = 12;
 constexpr int kMoodFps = 5;
 constexpr double kMoodInterval = 30000;
 constexpr double kBubbleTime = 3000;
+constexpr double kHudGap = 6;
 
 // The food bubble, in design units.
 constexpr double kCardWidth = 160;
@@ -73,6 +77,16 @@ void DogClip::showBubble() {
   });
   addFoodTexts(bubble, kCardWidth * s);
   bubble.setPosition(-bubble.width() / 2, -(animationHeight() + bubble.height()));
+  keepClearOfHud(bubble);
+}
+
+// Centred over the dog, the bubble can reach under the HUD's left column; it then moves right until it clears it.
+void DogClip::keepClearOfHud(gpu::Sprite& bubble) const {
+  const auto* hud = StageInstance::app ? StageInstance::app->moduleAs<IModuleUITools>(Consts::MODULE_UITOOLS) : nullptr;
+  if (!hud || hud->leftColumnRight() <= 0) return;
+  const double clear = hud->leftColumnRight() + kHudGap * Consts::GLINT_SCREEN_SCALE;
+  const double left = bubble.getBounds(nullptr).x;
+  if (left < clear) bubble.setX(bubble.x() + globalToLocal({clear, 0}).x - globalToLocal({left, 0}).x);
 }
 
 void DogClip::addFoodTexts(gpu::Sprite& bubble, double width) const {

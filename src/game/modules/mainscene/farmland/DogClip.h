@@ -28,6 +28,7 @@ class DogClip final : public gpu::Sprite {
 
  private:
   gpu::Sprite& newBubble(std::string_view name);
+  void keepClearOfHud(gpu::Sprite& bubble) const;
   void addFoodTexts(gpu::Sprite& bubble, double width) const;
   double animationHeight() const;
 

@@ -403,6 +403,7 @@ void FarmLandController::onRefused(Event& event) {
   app_.showAlert(event.data["msg"].textOr());
   view_->playAnimationAt(index, LandAnimEnum::ERROR);
   if (type.isNone()) return;
+  // A refused speed-up also puts out the fire that it lit, as a failed request does; else the plot would burn on.
   if (burnsWhileUnderWay(type)) view_->removeFire(index);
   app_.dispatch(Consts::EVENT_OPREATE_ERROR, Value::map({{"type", type}, {"index", index}}));
 }

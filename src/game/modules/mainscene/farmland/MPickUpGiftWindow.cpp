@@ -10,6 +10,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 
 namespace tillora {
 namespace {
@@ -25,9 +26,9 @@ MPickUpGiftWindow::MPickUpGiftWindow(IFarmApplication& msgCenter) : app_(msgCent
 
 void MPickUpGiftWindow::setData(int cropId) {
   if (!skin_) buildSkin();
-  if (const auto crop = DataZH::getCropConfigById(cropId)) {
-    app_.loadResource(crop->getSeedURL(), weak(this, &MPickUpGiftWindow::onPictureLoaded));
-  }
+  const auto crop = DataZH::getCropConfigById(cropId);
+  skin_->text("msgTF").setText("捡到一粒" + (crop ? crop->getName() : "") + "种子，已放进背包！");
+  if (crop) app_.loadResource(crop->getSeedURL(), weak(this, &MPickUpGiftWindow::onPictureLoaded));
 }
 
 void MPickUpGiftWindow::buildSkin() {

@@ -18,7 +18,7 @@ constexpr double kRightColumnFixedUpTo = 1100;
 // multiplied by the screen scale). The overlay grows with the screen's larger scale and the farm with its height, so
 // on any other screen the pointer keeps to that point of the farmland.
 constexpr int kPlotsStep = 0;
-constexpr Point kPlotsOnFarmland(715.67, 182.67);
+constexpr Point kPlotsOnFarmland(715.67, 182.67);  // Up and to the right of the third plot's bubble.
 
 // Where the guide stands.
 enum class Spot { Low, BesidePointer, Middle, RightOfMiddle };
@@ -43,7 +43,8 @@ std::array<Step, NewPlayerIntroView::LAST_STEP + 1> steps(Point screen) {
       {"“摇一摇”手机，\n一键收菜喔！", Spot::Middle},
       {"鱼塘还可以养鱼，\n多线经营成长快！", Spot::RightOfMiddle, pond, "RB", "RB"},
       {"商店更多种子，\n变着花样种", Spot::Middle, Point(916 + shift, 180), "RU"},
-      {"有空去山那边的牧场，\n那里有更多萌宠喔！", Spot::Middle, Point(900 + shift, 90), "RU"},
+      // The ranch is the farm's, so this one stays where the farm is, whatever the HUD's column does.
+      {"有空去山那边的牧场，\n那里有更多萌宠喔！", Spot::Middle, Point(900, 90), "RU"},
       {"让我们开始，\n农场之旅吧！", Spot::Middle},
   }};
 }
@@ -84,9 +85,12 @@ void NewPlayerIntroView::gotoStep(int index) {
   dialog_->setPosition(guidePosition(step, *dialog_, screen_));
 }
 
+// Never higher than on the design screen, where the HUD's bars end above the hand.
 Point NewPlayerIntroView::atPlots(Point onDesignScreen) const {
   if (!StageInstance::farmlandLayer) return onDesignScreen;
-  return globalToLocal(StageInstance::farmlandLayer->localToGlobal(kPlotsOnFarmland * Consts::GLINT_SCREEN_SCALE));
+  const Point onFarm =
+      globalToLocal(StageInstance::farmlandLayer->localToGlobal(kPlotsOnFarmland * Consts::GLINT_SCREEN_SCALE));
+  return {onFarm.x, std::max(onFarm.y, onDesignScreen.y)};
 }
 
 void NewPlayerIntroView::dispose() {

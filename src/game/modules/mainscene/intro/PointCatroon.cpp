@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kBobSeconds = 0.4;
 constexpr Point kReach(-30, 30);
+// Where the finger's tip lies on the picture's bottom edge, as a share of its width: the pointer's place.
+constexpr double kFingerTip = 30.0 / 96;
 // Each a quarter turn after the one before.
 constexpr std::string_view kDirections[] = {"LB", "LU", "RU", "RB"};
 
@@ -19,7 +21,7 @@ void PointCatroon::init() {
   gpu::Sprite::init();
   setName("pointer");
   hand_ = addChild(make<gpu::Image>(gpu::Texture::fromBitmapData(*art::bitmapData("PointBmdClass"))));
-  hand_->setPivotY(hand_->height());
+  hand_->setPivot(kFingerTip * hand_->width(), hand_->height());
 }
 
 void PointCatroon::setDirtion(std::string_view direction) {

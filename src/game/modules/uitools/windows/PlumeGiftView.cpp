@@ -58,6 +58,12 @@ void PlumeGiftView::showPicture(Container& slot, const Value& item) {
   });
 }
 
+void PlumeGiftView::destroy() {
+  if (!window_) return;
+  window_->removeEventListeners(this);
+  removeChild(std::exchange(window_, nullptr), true);
+}
+
 void PlumeGiftView::onClick() {
   window_->removeEventListeners(this);
   dispatch(Event::CLOSE, {}, true);

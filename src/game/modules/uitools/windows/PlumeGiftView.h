@@ -16,6 +16,8 @@ class PlumeGiftView final : public Sprite {
   void showResult(const Value::List& items, const Value::List& vipItems);
   // Empty before the first result.
   const Ref<MovieClip>& window() const { return window_; }
+  // Takes the art away and stops listening to it; a later result makes it anew.
+  void destroy();
 
  private:
   void fillSlots(const std::string& prefix, const Value::List& items);

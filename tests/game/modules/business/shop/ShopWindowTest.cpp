@@ -131,6 +131,21 @@ TEST_F(Shops, ClearingTheSearchGoesBackToTheTabTappedLast) {
   play("until 菠萝\nabsent 小丑鱼");
 }
 
+TEST_F(Shops, ATappedTabsEmptyLineOutlivesAFailedList) {
+  play("answer cgi_farm_getseedinfo status 500");  // The seeds are not fetched before the start, but at a tap.
+  signIn();
+  app().showShop("5");
+  play(R"(until 河豚
+          tap searchInput
+          type "没有这种"
+          until "商店没有您要搜索的种子、鱼苗"
+          answer cgi_farm_getseedinfo status 500
+          tap shop.RedTab
+          sent cgi_farm_getseedinfo
+          until "暂无商品，敬请期待"
+          absent "商店没有您要搜索的种子、鱼苗")");
+}
+
 TEST_F(Shops, LoggingOutTakesTheWindowAndItsDialogAway) {
   signIn();
   app().showShop("1");
@@ -187,7 +202,9 @@ TEST_F(Shops, CardsTellTheFiguresOfTheirOwnKind) {
   EXPECT_EQ(line("豌豆/repeatMature"), "0小时");
 
   app().showShop("5");
-  play("until 河豚\ndrag 900,420 300,420\nuntil 锦鲤\nwait 1000");
+  play("until 小丑鱼");
+  EXPECT_EQ(line("小丑鱼/meture"), "0.25时");
+  play("drag 900,420 300,420\nuntil 锦鲤\nwait 1000");
   EXPECT_EQ(line("锦鲤/size"), "2格");
   EXPECT_EQ(line("锦鲤/meture"), "6时");
   // A new list starts at its first page, wherever the last choice was made.

@@ -12,7 +12,7 @@
 namespace tillora {
 namespace {
 
-constexpr int kRadish = 1, kPea = 7, kPineapple = 18, kSunflower = 65;
+constexpr int kRadish = 1, kPea = 7, kPineapple = 18, kCoconut = 19, kSunflower = 65;
 
 class Bag : public StockTest {
  protected:
@@ -80,6 +80,25 @@ TEST_F(Bag, OpensOnThePlotsLandOrTheNearestTabWithSeeds) {
   takeSeeds({1, 2, 3, 11, 65, kPea, kPineapple});
   EXPECT_EQ(tabFor(0), std::pair(0, 3));
   play(R"(until "背包里没有种子啦")");
+}
+
+TEST_F(Bag, VeilsSeedsAboveTheHostsLevelAndLetsThemBeTried) {
+  stockUp(Shelf::Seeds, kCoconut);
+  open(plot(2));
+  play(R"(tap 黑土地
+          until bag/椰子/levelVeil/=等级.32
+          shot veiled
+          tap 黄土地
+          until bag/白萝卜
+          absent bag/levelVeil
+          tap 黑土地
+          until bag/椰子/levelVeil)");
+  std::vector<std::string> chosen;
+  bar().addEventListener(Event::CHANGE, &app(), [&](Event& event) {
+    if (const auto item = event.data.as<WareHouseItem>()) chosen.push_back(item->name);
+  });
+  play("tap bag/椰子");
+  EXPECT_THAT(chosen, testing::ElementsAre("椰子"));
 }
 
 TEST_F(Bag, OffersWhatFitsTheTarget) {

@@ -213,6 +213,9 @@ TEST_F(WarehouseWindow, ASearchSpansTheTabsAndOutlastsASale) {
     until 小丑鱼
     absent sellAllBtn
     shot search
+  )");
+  EXPECT_EQ(textIn("warehouse/total"), "");
+  play(R"(
     tap 神仙鱼
     tap okBtn
     wait 3000
@@ -229,6 +232,13 @@ TEST_F(WarehouseWindow, ASearchSpansTheTabsAndOutlastsASale) {
     until sellAllBtn
   )");
   expectBalancesAgree();
+}
+
+TEST_F(WarehouseWindow, ASearchClearsTheTotalUntilItIsCountedAgain) {
+  play("tap warehouse/searchInput\ntype \"萝卜\"\nuntil 胡萝卜\nwait 500");
+  EXPECT_EQ(textIn("warehouse/total"), "");
+  play("tap 胡萝卜/lockBtn\nuntil 胡萝卜/veil\nwait 500");
+  EXPECT_THAT(textIn("warehouse/total"), testing::HasSubstr("出售总价"));
 }
 
 }  // namespace

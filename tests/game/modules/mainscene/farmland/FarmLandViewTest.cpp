@@ -1,5 +1,8 @@
 #include "game/modules/mainscene/farmland/FarmLandView.h"
 
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/app/api/IModuleUITools.h"
 #include "game/configs/FishConfig.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/mobile/Cookies.h"
@@ -12,6 +15,7 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/services/texture/TextureConsts.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
 #include "tests/game/modules/mainscene/farmland/FarmlandTest.h"
@@ -173,6 +177,21 @@ TEST_F(FarmLandViewTest, ASpeedUpChosenOnAClosingPanelHappensOnce) {
     EXPECT_EQ(view().child("bubbles").visible(), !reopened);
   }
 }
+
+class DogLayoutTest : public testing::WithParamInterface<Point>, public GameTest {
+ protected:
+  DogLayoutTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+};
+
+TEST_P(DogLayoutTest, TheFoodBubbleKeepsClearOfTheHudsLeftColumn) {
+  play("include common/farm.journey\nuntil dog/SleepDogUI\ntap dog\nuntil foodBubble");
+  const double column = app().moduleAs<IModuleUITools>(Consts::MODULE_UITOOLS)->leftColumnRight();
+  ASSERT_GT(column, 0);
+  EXPECT_GE(find("foodBubble")->getBounds(nullptr).x, column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DogLayoutTest,
+                         testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125)));
 
 }  // namespace
 }  // namespace tillora

@@ -1,6 +1,9 @@
 #include "game/modules/business/warehouse/bag/BagScrollerItemRender.h"
 
 #include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/mobile/StageInstance.h"
+#include "game/model/PlayerData.h"
 #include "game/model/warehouse/WareHouseItem.h"
 #include "game/modules/business/BusinessLayout.h"
 #include "game/modules/business/DynamicIcon.h"
@@ -11,6 +14,7 @@
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
+#include "runtime/gpu/Sprite.h"
 #include "runtime/gpu/TextBox.h"
 
 namespace tillora {
@@ -26,6 +30,9 @@ constexpr double kLineHeight = 24;
 constexpr double kTextInset = 8;
 constexpr uint32_t kWhite = 0xffffff;
 constexpr uint32_t kNameOutline = 0x24500c;
+constexpr uint32_t kLimitGlow = 0xd9690a;  // As on the shop's veil.
+constexpr double kLimitTextSize = 18;
+constexpr double kLimitLineHeight = 26;
 
 // The "1.5" of "缩短1.5小时": digits, perhaps with one other character among them. Empty when no hours are named.
 std::string hoursIn(const std::string& description) {
@@ -60,6 +67,7 @@ void BagScrollerItemRender::init() {
   label->setX(kSpacing / 2);
   setSize(label->width() + kSpacing, kHeight);
   frame->setPosition((area().width - frame->width()) / 2, label->height() / 2);
+  frame_ = frame->bounds();
 
   icon_ = addChild(make<DynamicIcon>(nullptr, kIconPlaceholder));
   nameText_ = addText({0, 0, area().width, label->height() - kSpacing}, "物品名称", 16, kWhite, kNameOutline);
@@ -95,6 +103,7 @@ void BagScrollerItemRender::setData(const Value& item) {
   nameText_->setText(StringUtil::formatName(item_->name));
   levelText_->setText(levelText(*item_));
   showAmount();
+  showReach();
   // A reused card must not show its last item while the picture is on its way.
   icon_->setVisible(false);
   icon_->update({item_->id, item_->type}, !item_->isSeed, weak(this, &BagScrollerItemRender::fitIcon));
@@ -108,6 +117,25 @@ void BagScrollerItemRender::follow(Ref<WareHouseItem> item) {
 
 void BagScrollerItemRender::showAmount() {
   if (item_) amountText_->setText(toText(item_->amount));
+}
+
+void BagScrollerItemRender::showReach() {
+  const auto* app = StageInstance::app;
+  const bool outOfReach = item_->isSeed && app && app->hostPlayer() && app->hostPlayer()->lv() < item_->level;
+  if (outOfReach && !limit_) {
+    // Over the picture, under the name and the amount; taps go through to the card.
+    limit_ = addChildAt(make<gpu::Sprite>(), getChildIndex(icon_) + 1);
+    limit_->setName("levelVeil");
+    limit_->setTouchable(false);
+    limit_->addChild(widgets::nineSlice(TextureConsts::LIMITMASK, frame_.width, frame_.height))
+        ->setPosition(frame_.topLeft());
+    limitText_ = limit_->addChild(make<gpu::TextBox>(frame_.width, kLimitLineHeight, "", kLimitTextSize, kWhite, true));
+    limitText_->setOutline(2, kLimitGlow);
+    limitText_->setPosition(frame_.x, frame_.center().y - kLimitLineHeight / 2);
+  }
+  if (outOfReach) limitText_->setText(business::levelText(item_->level));
+  if (limit_) limit_->setVisible(outOfReach);
+  levelText_->setVisible(!outOfReach);
 }
 
 void BagScrollerItemRender::fitIcon() {

@@ -1,4 +1,5 @@
-// One card of the bag bar, named after its item. It follows the item's amount.
+// One card of the bag bar, named after its item. It follows the item's amount. A seed above the host's level is veiled
+// as the shop veils it, with its level, and can still be tapped: the service says why it cannot be sown.
 #pragma once
 
 #include "runtime/ui/ItemRenderer.h"
@@ -8,8 +9,9 @@ namespace tillora {
 class DynamicIcon;
 class WareHouseItem;
 namespace gpu {
+class Sprite;
 class TextBox;
-}
+}  // namespace gpu
 
 class BagScrollerItemRender final : public ui::ItemRenderer {
  public:
@@ -26,12 +28,16 @@ class BagScrollerItemRender final : public ui::ItemRenderer {
   void follow(Ref<WareHouseItem> item);
   void showAmount();
   void fitIcon();
+  void showReach();
 
   Ref<WareHouseItem> item_;
   Ref<DynamicIcon> icon_;
   Ref<gpu::TextBox> nameText_;
   Ref<gpu::TextBox> levelText_;
   Ref<gpu::TextBox> amountText_;
+  Rect frame_;
+  Ref<gpu::Sprite> limit_;
+  Ref<gpu::TextBox> limitText_;
 };
 
 }  // namespace tillora

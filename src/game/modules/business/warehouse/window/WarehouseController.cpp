@@ -82,9 +82,9 @@ void WarehouseController::showBalances() {
   if (window_) window_->setPersonInfoView(app_.hostPlayerExp(), app_.hostPlayerMoney(), app_.hostPlayerCash());
 }
 
-// A search result has no total.
+// The total of the list counted last. A search clears the line, but a later count shows again.
 void WarehouseController::showTotal() {
-  if (window_) window_->setTotalValue(searchText_.empty() ? model_->sellTotal() : 0);
+  if (window_) window_->setTotalValue(model_->sellTotal());
 }
 
 void WarehouseController::showCategory(const std::string& category) {
@@ -130,7 +130,7 @@ void WarehouseController::showSearchResult() {
   if (!window_ || searchText_.empty()) return;
   const WareHouseItems found = model_->searchBagData(searchText_);
   window_->scrollPostition = 0;
-  showTotal();
+  window_->setTotalValue(0);
   window_->initializeScroller(toListData(found));
   if (found.empty()) window_->updateEmptyTip("仓库里没有您要搜索的蔬果、成鱼或种子");
   window_->setSellButtonVisible(false);

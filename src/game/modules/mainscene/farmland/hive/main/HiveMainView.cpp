@@ -58,10 +58,33 @@ void HiveMainView::init() {
   title_->setPosition(kEdgeMargin, kEdgeMargin);
   title_->initialize();
 
-  const auto closeBtn = addChild(hive::image(TextureConsts::CLOSEBTN));
-  closeBtn->setScale(closeBtn->scaleX() * kCloseScale);
-  placeRight(*closeBtn, kCloseX, kEdgeMargin);
-  reportTap(*closeBtn, HiveDialogInfo::CLOSE_DIALOG);
+  closeBtn_ = addChild(hive::image(TextureConsts::CLOSEBTN));
+  closeBtn_->setScale(closeBtn_->scaleX() * kCloseScale);
+  placeRight(*closeBtn_, kCloseX, kEdgeMargin);
+  reportTap(*closeBtn_, HiveDialogInfo::CLOSE_DIALOG);
+  addEventListener(Event::ADDED_TO_STAGE, this, [this] { followLayer(true); });
+  addEventListener(Event::REMOVED_FROM_STAGE, this, [this] { followLayer(false); });
+}
+
+void HiveMainView::followLayer(bool shown) {
+  if (const auto layer = layer_.lock()) layer->removeEventListeners(this);
+  layer_ = shown ? parent() : nullptr;
+  if (const auto layer = layer_.lock()) {
+    layer->addEventListener(Event::ADDED, this, &HiveMainView::onLayerChanged);
+    layer->addEventListener(Event::REMOVED, this, &HiveMainView::onLayerChanged);
+  }
+}
+
+// A child that is being removed is still there.
+void HiveMainView::onLayerChanged(Event& event) {
+  const auto layer = layer_.lock();
+  if (!layer) return;
+  bool covered = false;
+  for (int index = layer->getChildIndex(this) + 1; index < layer->numChildren(); ++index) {
+    const auto above = layer->getChildAt(index);
+    covered = covered || !(event.type == Event::REMOVED && above == event.target());
+  }
+  closeBtn_->setVisible(!covered);
 }
 
 void HiveMainView::addControls() {

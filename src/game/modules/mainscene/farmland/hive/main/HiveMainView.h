@@ -1,5 +1,6 @@
 // The hive's window, which fills the screen at a height of 768 units. It sends nothing: every tap becomes a
 // "dialogEvent". Until the first update() it shows only its pictures, an empty title panel and the close button.
+// While a dialog is shown over it, its close button is put away, since on a wide screen a dialog's own lies there.
 #pragma once
 
 #include <vector>
@@ -54,10 +55,14 @@ class HiveMainView final : public gpu::Sprite, public IDialogView {
   void placeRight(DisplayObject& control, double x, double y) const;
   void reportTap(DisplayObject& control, std::string type);
   void carryHoney(const Ref<HiveBee>& bee, double delay);
+  void followLayer(bool shown);
+  void onLayerChanged(Event& event);
   void onBeeBack(HiveBee& bee);
 
   Ref<HiveModel> model_;
   Rect area_;
+  Ref<DisplayObject> closeBtn_;
+  Weak<Container> layer_;
   Ref<HiveTitle> title_;
   Ref<HiveGirl> girl_;
   Ref<TextField> workingLabel_;

@@ -1,0 +1,37 @@
+// The base of the mine's GPU windows. Buttons shrink to 0.9 of their scale while touched and act when the touch ends:
+// "closeBtn" raises CLOSE_PANEL on the window, anything else goes to onTouchEnd(). The window never removes itself.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/gpu/Sprite.h"
+
+namespace tillora {
+
+class TouchEvent;
+
+class GlintMainViewBase : public gpu::Sprite {
+ public:
+  static constexpr EventType CLOSE_PANEL = "closePanel";
+
+ protected:
+  GlintMainViewBase();
+
+  // With `centred`, the image turns about its middle and is placed by it.
+  void initImg(const Ref<DisplayObject>& image, double x, double y, bool centred = false);
+  void initBtn(const Ref<DisplayObject>& button, std::string_view name);
+  virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
+
+  // The screen scale, for the layout of subclasses; the window itself is not scaled by it.
+  double scale_;
+
+ private:
+  void onButtonTouch(TouchEvent& touch);
+  double releasedScale(const DisplayObject& button);
+
+  std::vector<std::pair<Weak<DisplayObject>, double>> pressed_;
+};
+
+}  // namespace tillora

@@ -1,0 +1,42 @@
+// The base of the mine's native windows. It scales the window for the screen, makes its buttons shrink while they are
+// pressed and act when they are let go, and asks to be closed by raising CLOSE_PANEL: the window never removes itself,
+// whoever opened it does.
+#pragma once
+
+#include "runtime/core/Event.h"
+#include "runtime/display/Sprite.h"
+
+namespace tillora {
+
+class MouseEvent;
+
+class MineViewBase : public Sprite {
+ public:
+  static constexpr EventType CLOSE_PANEL = "closePanel";
+
+  void closePanel();
+  double panelScale() const { return scale_; }
+
+ protected:
+  MineViewBase();
+  void init() override;
+
+  // A press shrinks the object; its release, or the pointer leaving it, acts: "closeBtn" closes, anything else goes
+  // to onTouchEnd(). One press flag serves the whole window, so only the first of a release and a leave counts.
+  void initBtn(const Ref<DisplayObject>& button);
+  virtual void onInitToStage() {}
+  virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
+  virtual void touchBeginHandler(MouseEvent& press);
+  virtual void touchEndHandler(MouseEvent& release);
+  // Runs once, when the window leaves the stage: listeners and timers are let go here.
+  virtual void destory() {}
+
+  double scale_ = 1;
+  bool isBtnDown_ = false;
+
+ private:
+  void onAddedToStage();
+  void onRemovedFromStage();
+};
+
+}  // namespace tillora

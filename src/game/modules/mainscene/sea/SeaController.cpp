@@ -1,0 +1,372 @@
+// The hub's life, the top bar and the round. The windows and their controls are in SeaControllerWindows.cpp.
+#include "game/modules/mainscene/sea/SeaController.h"
+
+#include "game/app/Consts.h"
+#include "game/app/FarmVars.h"
+#include "game/app/GlobalModel.h"
+#include "game/app/IFarmApplication.h"
+#include "game/configs/Addon.h"
+#include "game/configs/SeaConfig.h"
+#include "game/gateway/Farm_DataIFC/ECmdId.h"
+#include "game/gpu/GlintPopUpManager.h"
+#include "game/mobile/Cookies.h"
+#include "game/mobile/StageInstance.h"
+#include "game/model/PlayerData.h"
+#include "game/modules/mainscene/sea/SeaDialog.h"
+#include "game/modules/mainscene/sea/SeaEnterView.h"
+#include "game/modules/mainscene/sea/SeaInfoPanel.h"
+#include "game/modules/mainscene/sea/SeaModel.h"
+#include "game/modules/mainscene/sea/gun/GunVO.h"
+#include "game/modules/mainscene/sea/main/SeaMainView.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/utils/EmbedFont.h"
+#include "game/utils/Utils.h"
+#include "runtime/core/Json.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Art.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "runtime/gpu/Sprite.h"
+
+namespace tillora {
+namespace {
+
+using namespace Farm_DataIFC;
+
+constexpr char kJoinKey[] = "joinGame";
+constexpr char kSortKey[] = "seaSortData";
+constexpr double kRetryDelay = 1000;
+constexpr double kConsentDelay = 500;
+constexpr double kCachedSortDelay = 400;
+constexpr double kIndexDelay = 500;
+constexpr double kTopMargin = 20;
+constexpr double kDelayReopen = 500;
+
+constexpr std::array kRoundModules = {Consts::MODULE_MAIN_SCENE, Consts::MODULE_PERSONINFO, Consts::MODULE_UITOOLS,
+                                      Consts::MODULE_FRIENDSLIST, Consts::MODULE_CONFIGURABLE_ACTIVITY};
+constexpr std::array kFarmModules = {Consts::MODULE_PERSONINFO, Consts::MODULE_UITOOLS, Consts::MODULE_MAIN_SCENE,
+                                     Consts::MODULE_FRIENDSLIST, Consts::MODULE_CONFIGURABLE_ACTIVITY};
+
+bool isOpen(const DisplayObject* view) { return view && view->width() != 0 && view->height() != 0; }
+
+}  // namespace
+
+SeaController::SeaController(IFarmApplication& app) : _app(app), _scale(Consts::GLINT_SCREEN_SCALE_V) {}
+
+void SeaController::initiialize() {
+  seaEnter = make<SeaEnterView>(_app);
+  seaEnter->addEventListener(SeaEnterView::ENTER_SEA, this, &SeaController::enterSeaModule);
+}
+
+void SeaController::later(double milliseconds, Callback<> action) {
+  std::erase_if(timers_, [](const Ref<Timer>& timer) { return !timer->running(); });
+  timers_.push_back(setTimeout(this, milliseconds, [action = std::move(action)] { action(); }));
+}
+
+// Opening the hub.
+
+void SeaController::enterSeaModule() {
+  _app.closeBag();
+  if (_model) return;
+  self_ = this;
+  _model = make<SeaModel>(_app);
+  SeaDialog::setModel(_model);
+  listenToModel();
+  _model->initialize();
+  _model->connetSocket();
+}
+
+void SeaController::listenToModel() {
+  _model->addEventListener(SeaModel::CONN_SUCCEED, this, &SeaController::connComplete);
+  _model->addEventListener(SeaModel::CONN_FAIL, this, &SeaController::connError);
+  _model->addEventListener(SeaModel::UPDATE_INDEX, this, &SeaController::updateIndexHandler);
+  _model->addEventListener(SeaModel::UPDATE_SEA_HOST, this, &SeaController::updateHostHandler);
+  _model->addEventListener(SeaModel::UPDATE_SEA_SORT, this, &SeaController::updateSortListHandler);
+  _model->addEventListener(SeaModel::GAME_OVER, this, &SeaController::gameOverHandler);
+  _model->addEventListener(SeaModel::REPORT_GAME, this, &SeaController::reportGameHandler);
+  _model->addEventListener(SeaModel::CANCEL_REPORT_GAME, this, &SeaController::reloadTexture);
+  _model->addEventListener(SeaModel::EXIT_GAME, this, &SeaController::checkReload);
+  _model->addEventListener(SeaModel::EXCHANGE_INDEX, this, &SeaController::exchangeIndexHandler);
+  _model->addEventListener(SeaModel::UNLOCK_GEM_SLOT, this, &SeaController::unlockGemSlotGunHandler);
+  _model->addEventListener(SeaModel::COMMAND_FAIL, this, &SeaController::commandFailed);
+}
+
+// An index that fails with no hub open leaves nothing behind, so that the next tap starts afresh.
+void SeaController::commandFailed(Event& event) {
+  if (event.data.toInt() != CMD_INDEX || roundAlive_) return;
+  if (_mainView.get() && _mainView->width() != 0 && _mainView->height() != 0) return;
+  destory();
+}
+
+void SeaController::connComplete() {
+  _model->removeEventListener(SeaModel::CONN_SUCCEED, this, &SeaController::connComplete);
+  _model->reqIndex();
+}
+
+void SeaController::connError() {
+  if (!_model) return;
+  _model->destorySocket();
+  _app.showDialog("连接服务器失败，是否重试?",
+                  weak(this,
+                       [this] {
+                         _app.showLoading();
+                         later(kRetryDelay, [this] {
+                           if (_model) _model->connetSocket();
+                         });
+                       }),
+                  false, weak(this, [this] {
+                    // During a round's report the farm is not there: it comes back first.
+                    if (roundAlive_) reloadTexture();
+                    destory();
+                  }));
+}
+
+void SeaController::updateIndexHandler() {
+  if (!_shellLayer) {
+    _shellLayer = make<gpu::Sprite>();
+    _shellLayer->setName("seaShellLayer");
+    StageInstance::glintRoot->addChild(_shellLayer);
+  }
+  if (!isOpen(_infoPanel.get())) {
+    _infoPanel = make<SeaInfoPanel>(_model);
+    _infoPanel->setName("seaInfoPanel");
+    _infoPanel->setScale(_scale);
+    _infoPanel->setPosition((StageInstance::width - _infoPanel->width()) / 2, kTopMargin * _scale);
+    _infoPanel->addEventListener(TouchEvent::TOUCH, this, &SeaController::touchViewHandler);
+  }
+  updateHostHandler();
+  showInfoPanel();
+  openMainView();
+}
+
+void SeaController::showInfoPanel(Callback<> effCallback) {
+  if (_shellLayer && _infoPanel) _shellLayer->addChild(_infoPanel);
+  if (effCallback) effCallback();
+}
+
+void SeaController::updateHostHandler() {
+  if (!_infoPanel || !_model) return;
+  _infoPanel->hpBar->setHp(_model->hostHp, 40 + 2 * _model->seaLevel);
+  _infoPanel->shellBar->setText(std::to_string(_model->hostShell));
+  _infoPanel->cashBar->setText(std::to_string(toInt64(_app.hostPlayerCash())));
+  // From the time that has passed by now, not from when the index came.
+  _infoPanel->setResetTime(_model->hpElapsed());
+}
+
+void SeaController::askToJoin() {
+  const bool joined = Cookies::getObject(kJoinKey).truthy();
+  const Xml cfg = Addon::xml().child("seaPoolCfg");
+  if (joined || (cfg && toInt(parseNumber(cfg.attribute("joinSort"))) == 1)) return showSort();
+  _app.showDialog("您是否愿意参加游戏排名?",
+                  weak(this,
+                       [this] {
+                         Cookies::setObject(kJoinKey, true);
+                         _app.removeDialog();
+                         later(kConsentDelay, [this] { showSort(); });
+                       }),
+                  false, weak(this, [this] {
+                    _app.removeDialog();
+                    later(kConsentDelay, [this] { destory(); });
+                  }));
+}
+
+void SeaController::showSort() {
+  if (!_model) return;
+  _app.showLoading();
+  const Value stored = Cookies::getObject(kSortKey);
+  const std::optional<Value> records = stored.isText() ? parseJson(stored.toText()) : std::nullopt;
+  if (!records || records->isNull()) return _model->updateSeaSort();
+  readCachedSort(*records);
+  later(kCachedSortDelay, [this] { updateSortListHandler(); });
+}
+
+void SeaController::readCachedSort(const Value& records) {
+  _model->uins.clear();
+  _model->sortList.clear();
+  const std::string own = _app.hostPlayer() ? _app.hostPlayer()->uin : "";
+  for (const Value& record : records.values()) {
+    Ref<SeaPlayer> player = SeaPlayer::fromValue(record);
+    if (player->uin == own) _model->hostSeaPlayer = player;
+    _model->sortList.push_back(player);
+    _model->uins.push_back(player->uin);
+  }
+}
+
+// Leaving the hub.
+
+void SeaController::destory() {
+  if (const Ref<SeaModel> model = std::exchange(_model, nullptr)) {
+    model->removeEventListeners(this);
+    model->destory();
+  }
+  SeaDialog::setModel(nullptr);
+  for (Ref<Timer>& timer : timers_) clearTimer(timer);
+  timers_.clear();
+  removeMainView();
+  if (_infoPanel) std::exchange(_infoPanel, nullptr)->removeFromParent(true);
+  if (_shellLayer) std::exchange(_shellLayer, nullptr)->removeFromParent(true);
+  if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
+  if (_delayDialog) closeDelayDialog();
+  _app.showActivityEnter(true);
+  _app.setPersonViewVisible(true);
+  _app.unfreezeMainScene();
+  // A return to the farm that is under way still needs the controller.
+  if (!roundAlive_) self_ = nullptr;
+}
+
+// The round.
+
+void SeaController::startGame() {
+  if (_model->gameInvalid == 1) return _app.showDialog(_model->gameTips, {}, true);
+  if (_model->hostHp < SeaModel::kGameCost) return _app.showAlert("您的体力不足!");
+  _model->addEventListener(SeaModel::PAY_GAME, this, &SeaController::payGameHandler);
+  _model->payGame();
+}
+
+void SeaController::payGameHandler() {
+  _model->removeEventListener(SeaModel::PAY_GAME, this, &SeaController::payGameHandler);
+  if (_infoPanel) _infoPanel->removeFromParent();
+  removeMainView();
+  GlobalModel::game_place = GlobalModel::PLACE_SEA_GAME;
+  if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
+  if (seaEnter) std::exchange(seaEnter, nullptr)->removeFromParent(true);
+  roundAlive_ = true;
+  // TODO(sea-game): create SeaGame(app, model) and call its initiialize(), which covers the screen while it loads.
+  _app.unfreezeMainScene();
+  for (const char* name : kRoundModules) _app.unloadModule(name);
+  FarmAssetsManager::disposeMainTexture();
+  FarmAssetsManager::disposeSubTexture();
+  const int gunId = _model->curGun ? _model->curGun->id() : 1;
+  const auto progress = [](double ratio) {
+    [[maybe_unused]] const int frame = std::clamp(toInt(ratio * 100), 1, 100);
+    // TODO(sea-game): show the frame on the round's cover bar (its loadProgress).
+  };
+  FarmAssetsManager::loadSeaPoolTexture(weak(this, &SeaController::onSeaPoolLoaded), progress, gunId);
+}
+
+void SeaController::onSeaPoolLoaded() {
+  // TODO(sea-game): listen for the round's "exitSeaGame" with reloadTexture, then call its loadGameResource(); the
+  // round gets itself ready (clearing the model's counters and score), plays, and raises "gameOver" on the model.
+  // Until the sea game is there, a round has nothing to play: it starts empty and its time is up at once, so that it
+  // is still reported and the farm comes back.
+  if (!_model) return;
+  _model->killStarFishNum = _model->killTimeFishNum = 0;
+  _model->alreadyDelayTime = 0;
+  _model->clearScoreByC();
+  _model->curScore = 0;
+  _model->totalScore = 0;
+  gameOverHandler();
+}
+
+void SeaController::gameOverHandler() {
+  // TODO(sea-game): the round's removePause().
+  if (!_delayDialog) openDelayDialog();
+}
+
+void SeaController::openDelayDialog() {
+  _delayDialog = art::clip("SeaDelayUI");
+  _delayDialog->setName("SeaDelayUI");
+  MovieClip& tip = _delayDialog->child<MovieClip>("tipRC");
+  tip.gotoAndStop(1);
+  auto& tipTF = tip.child<TextField>("tipTF");
+  auto& delayTF = _delayDialog->child<TextField>("delayTF");
+  auto& priceTF = _delayDialog->child<TextField>("priceTF");
+  for (TextField* field : {&tipTF, &delayTF, &priceTF}) EmbedFont::useEmbedFont(Ref<TextField>(field));
+  const int cent = _model->highScoreCent();
+  tipTF.setHtmlText(cent > 0 ? "<font color='#854711'>还差 </font><font color='#FF0000'>" + std::to_string(cent) +
+                                   "</font><font color='#854711'> 分就能创造全新历史纪录！</font>"
+                             : "<font color='#854711'>历史最高得分: " + std::to_string(_model->curScore) + "</font>");
+  delayTF.setHtmlText("<font color='#854711'>延时 </font><font color='#FF6600'>" + std::to_string(_model->delayLength) +
+                      (Consts::COPYRIGHT_VERSION ? "秒" : "S") + "</font>");
+  priceTF.setText(std::to_string(_model->delayPrice));
+  _delayDialog->setScale(_scale);
+  delayClicksOn_ = false;
+  _delayDialog->addEventListener(MouseEvent::CLICK, this, &SeaController::onDelayClick);
+  _app.popUpWin(_delayDialog, Utils::createNatModal, weak(this, [this] { delayClicksOn_ = true; }));
+}
+
+void SeaController::onDelayClick(Event& click) {
+  if (!delayClicksOn_ || !_model) return;
+  std::string name;
+  for (Ref<DisplayObject> target = click.target().as<DisplayObject>(); target && target != _delayDialog;
+       target = target->parent()) {
+    const std::string& own = target->name();
+    if (own == "okBtn" || own == "closeBtn" || own == "exitBtn") {
+      name = own;
+      break;
+    }
+  }
+  if (name == "closeBtn" || name == "exitBtn") {
+    _model->reportGame();
+    closeDelayDialog();
+  } else if (name == "okBtn") {
+    // Every extra time of the round is charged with the report, so this one must leave enough for all.
+    const int64_t owed = int64_t{_model->alreadyDelayTime + 1} * _model->delayPrice;
+    if (owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
+    // TODO(sea-game): the round's addTime(), which adds the extra time or refuses once all are used. Without a round
+    // to go on with, the time is up again as soon as the dialog has closed.
+    closeDelayDialog();
+    later(kDelayReopen, [this] {
+      if (roundAlive_ && _model) gameOverHandler();
+    });
+  }
+}
+
+void SeaController::closeDelayDialog() {
+  if (!_delayDialog) return;
+  delayClicksOn_ = false;
+  _delayDialog->removeEventListeners(this);
+  const Ref<MovieClip> dialog = _delayDialog;
+  _app.removePopUpWin(dialog, weak(this, [this, dialog] {
+                        if (_delayDialog == dialog) _delayDialog = nullptr;
+                      }));
+}
+
+// The return to the farm.
+
+void SeaController::reloadTexture() {
+  GlobalModel::game_place = GlobalModel::PLACE_FARM;
+  _reloadComplete = false;
+  // TODO(sea-game): the round's exitGame(), which covers the screen, frees the round and raises "exitGame" on the
+  // model.
+  showInfoPanel();
+  _app.playMusic(_app.appData().night ? Consts::MUSIC_MAIN_NIGHT : Consts::MUSIC_MAIN);
+  _app.showLoading();
+  FarmAssetsManager::loadSubTexture(weak(this, [this] {
+    FarmAssetsManager::resLoadComplete = false;
+    FarmAssetsManager::loadMainTexture(weak(this, &SeaController::reloadTextureComplete));
+  }));
+}
+
+void SeaController::reloadTextureComplete() {
+  _app.hideLoading();
+  _app.addEventListener(Consts::EVENT_BACKGROUND_COMPLETE, this, &SeaController::onBackgroundViewUpdate);
+  _reloadComplete = true;
+  for (const char* name : kFarmModules) _app.loadModule(name);
+}
+
+void SeaController::onBackgroundViewUpdate() {
+  _app.removeEventListener(Consts::EVENT_BACKGROUND_COMPLETE, this, &SeaController::onBackgroundViewUpdate);
+  _app.dispatch(Consts::ENTER_CARTOON_PLAYED, true);
+  _app.dispatch(Consts::EVENT_INTRO_PLAYED);
+  checkReload();
+}
+
+// Whichever comes last of the round's exit and the farm's reload carries it out.
+void SeaController::checkReload() {
+  // TODO(sea-game): wait while the round's exit animation runs (its `exiting`).
+  if (!roundAlive_ || !_reloadComplete) return;
+  // TODO(sea-game): stop listening for the round's "exitSeaGame" and call its destory().
+  roundAlive_ = false;
+  if (!_model) {
+    self_ = nullptr;
+    return;
+  }
+  later(kIndexDelay, [this] {
+    if (_model) _model->reqIndex();
+  });
+}
+
+}  // namespace tillora

@@ -1,0 +1,80 @@
+// The first-visit tour of a repaired mine.
+#include <set>
+
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/shell/MineGuide.h"
+#include "game/modules/mainscene/mine/shell/MineGuideController.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+class MineTourTest : public GameTest {
+ protected:
+  void repairAndEnter() {
+    play(
+        "account veteran\ninclude common/farm.journey\ntap mineEntrance\ntap repairBtn\nuntil \"修复成功\"\n"
+        "absent popupRepair\ntap mineEntrance\nuntil mcTalk 30000");
+  }
+  Ref<MineGuide> guide() {
+    const Ref<DisplayObject> talk = find("mcTalk");
+    return talk ? Ref<MineGuide>(dynamic_cast<MineGuide*>(talk->parent())) : nullptr;
+  }
+  bool hintShows() { return find("mcTalk/click") != nullptr; }
+};
+
+TEST_F(MineTourTest, OnlyTheHighlightMovesSomeStepsOnAndTheEndLetsGo) {
+  repairAndEnter();
+  const Ref<MineGuide> tour = guide();
+  ASSERT_TRUE(tour);
+  EXPECT_FALSE(stage().gpuStage().touchable());
+  EXPECT_TRUE(app().hasEventListener(MineGuideController::SENT_WORKER_ERROR));
+
+  const std::set<int> onlyTheHighlight = {2, 3, 5, 6, 7, 9, 10, 17, 18};
+  const std::set<int> hinted = {1, 4, 8, 11, 12, 13, 14, 15, 16, 19};
+  for (int step = 1; step < MineGuide::LAST_STEP; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    ASSERT_EQ(tour->step(), step);
+    EXPECT_EQ(hintShows(), hinted.contains(step));
+    EXPECT_EQ(MineGuide::advancesOnAnyTap(step), !onlyTheHighlight.contains(step));
+    // A tap beside the highlight, at a corner that no highlight covers.
+    play("tap 1270,710\nwait 200");
+    if (onlyTheHighlight.contains(step)) {
+      EXPECT_EQ(tour->step(), step);
+      play("tap mcLight\nwait 200");
+    }
+    EXPECT_FALSE(stage().gpuStage().touchable());
+  }
+  EXPECT_TRUE(hintShows());
+  EXPECT_TRUE(find("mcLight2"));
+  play("tap mcLight\nabsent mcTalk");
+  EXPECT_EQ(app().getMineAPI()->getMineModel()->guideFlag, 0);
+  EXPECT_TRUE(stage().gpuStage().touchable());
+  // A later tour must not be reached through a forgotten listener.
+  EXPECT_FALSE(app().hasEventListener(MineGuideController::SENT_WORKER_ERROR));
+  app().dispatch(MineGuideController::SENT_WORKER_ERROR);
+}
+
+TEST_F(MineTourTest, LeavingTheMineTakesTheTourAndItsListenerAway) {
+  repairAndEnter();
+  play("tap 640,100\nuntil \"这是你的矿场等级\"");
+  const auto tours = make<MineGuideController>(app().getMineAPI()->getMineModel(), app());
+  tours->startGuide(app().getMineAPI()->getMineView());
+  waitUntil([&] { return static_cast<bool>(tours->guide()); });
+  const Ref<MineGuide> second = tours->guide();
+  tours->dispose();
+  EXPECT_FALSE(tours->guide());
+  EXPECT_FALSE(second->isOnStage());
+  // The tour that still runs hears a failed dispatch once and lets go; the disposed one listens no more.
+  app().dispatch(MineGuideController::SENT_WORKER_ERROR);
+  EXPECT_FALSE(app().hasEventListener(MineGuideController::SENT_WORKER_ERROR));
+  EXPECT_TRUE(find("mcTalk"));
+}
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,55 @@
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "runtime/core/Numbers.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+// A dispatch that the owner of the mine turns down tells why in the mine's message popup, which closes on its button
+// and leaves the mine as it was.
+class MineWorkTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MineWorkTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+TEST_P(MineWorkTest, ARefusedDispatchShowsTheOwnersReason) {
+  play(R"(
+    include common/farm.journey
+    until mine_entrance
+    tap mineEntrance
+    until mineView 30000
+    until gemVisual/=800
+  )");
+  const Ref<MineModel> model = app().getMineAPI()->getMineModel();
+  ASSERT_TRUE(model);
+  play(R"(answer cgi_ios_mine?act=work json {"ecode":-1,"code":0,"direction":"南瓜大叔的矿山只允许好友开采"})");
+  bool sent = false;
+  model->work(20002, 3, 2, 0, [&] { sent = true; });
+  play(R"(
+    until pkResultPanel
+    until "南瓜大叔的矿山只允许好友开采"
+    wait 600
+    shot refused
+    tap pkResultPanel/closeBtn
+    absent pkResultPanel
+    tap tipArea3
+    until "这个位置只能别人来你家开采哟"
+  )");
+  EXPECT_FALSE(sent);
+  EXPECT_TRUE(model->getMinerInfo(2).isIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineWorkTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
+
+}  // namespace
+}  // namespace tillora

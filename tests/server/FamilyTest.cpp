@@ -1,0 +1,131 @@
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+class FamilyRules : public ServiceTest {
+ protected:
+  Value act(const std::string& name, const std::string& form = "") {
+    return post("/cgi-bin/cgi_farm_family", "act=" + name + "&login_type=2" + (form.empty() ? "" : "&" + form));
+  }
+  bool refused(const std::string& name, const std::string& form = "") { return act(name, form)["ecode"].toInt() != 0; }
+  Value family() { return act("index")["family"]; }
+  Value my() { return act("index")["my"]; }
+
+  // The farmer joins the family whose patriarch the service plays.
+  void join() {
+    ASSERT_FALSE(refused("apply", "id=1001"));
+    now_ += kMinute;
+    ASSERT_TRUE(family().isMap());
+  }
+};
+
+TEST_F(FamilyRules, APlayerWithoutAFamilyIsRecommendedSome) {
+  const Value index = act("index");
+  EXPECT_EQ(index["rankNum"], Value(10));
+  EXPECT_FALSE(index.has("family"));
+  ASSERT_EQ(index["recommend"].size(), 8u);
+  for (const Value& entry : index["recommend"].values()) EXPECT_NE(entry["family_id"], Value(1003)) << "a full family";
+
+  signIn("veteran");
+  EXPECT_FALSE(act("index").has("recommend"));
+}
+
+TEST_F(FamilyRules, TheServicesPatriarchAnswersAfterAMinute) {
+  EXPECT_FALSE(refused("apply", "id=1001"));
+  EXPECT_FALSE(refused("apply", "id=1007"));
+  EXPECT_TRUE(refused("apply", "id=1003")) << "the family is full";
+  EXPECT_FALSE(act("index")["family"].isMap());
+  now_ += kMinute;
+  const Value index = act("index");
+  EXPECT_EQ(index["family"]["family_id"], Value(1001));
+  EXPECT_EQ(index["my"]["level"], Value(5));
+  EXPECT_EQ(act("myapply")["myrecord"].size(), 0u) << "joining drops the other applications";
+}
+
+TEST_F(FamilyRules, AMemberWithoutTheOfficeIsRefused) {
+  join();
+  const Value before = family();
+  for (const std::string_view refusal :
+       {"upgrade:id=1", "dismiss:id=1", "modify:id=4&lumo=123",
+        "familyapply:", "refuseall:", "manager:manager_type=modify&id=5&member=20006", "leave:id=1&user=20002"}) {
+    const size_t colon = refusal.find(':');
+    EXPECT_TRUE(refused(std::string(refusal.substr(0, colon)), std::string(refusal.substr(colon + 1)))) << refusal;
+  }
+  const Value after = family();
+  EXPECT_EQ(after["coin"], before["coin"]);
+  EXPECT_EQ(after["dismiss_ts"], Value(0));
+  EXPECT_EQ(after["Lumo"], before["Lumo"]);
+}
+
+TEST_F(FamilyRules, AMembersDayPaysWhatTheWindowBooks) {
+  join();
+  const int64_t fund = family()["coin"].toInt64();
+  EXPECT_FALSE(refused("sign", "id=1"));
+  EXPECT_TRUE(refused("sign", "id=2")) << "once a day";
+  EXPECT_EQ(my()["contribution"], Value(10));
+  EXPECT_EQ(family()["coin"].toInt64(), fund + 10);
+  EXPECT_FALSE(refused("task", "task_type=exchange&draw_id=1"));
+  EXPECT_TRUE(refused("task", "task_type=exchange&draw_id=1"));
+  EXPECT_TRUE(refused("task", "task_type=exchange&draw_id=2")) << "the tree is not shaken yet";
+  EXPECT_EQ(my()["contribution"], Value(40));
+
+  now_ += kDay;
+  EXPECT_EQ(my()["day_contribution"], Value(0));
+  EXPECT_FALSE(refused("sign", "id=2"));
+  EXPECT_EQ(balance(Currency::Diamonds), 180);
+  EXPECT_EQ(my()["contribution"], Value(90));
+  const Value shop = act("shop", "shop_type=query");
+  EXPECT_EQ(shop["gifts"].size(), shop["conf"].size());
+  EXPECT_FALSE(refused("shop", "shop_type=refresh"));
+  EXPECT_FALSE(refused("shop", "shop_type=refresh"));
+  EXPECT_EQ(my()["contribution"], Value(60)) << "10, then 20";
+  const int64_t gold = balance(Currency::Gold);
+  const Value bought = act("shop", "shop_type=exchange&draw_id=1");
+  ASSERT_EQ(bought["ecode"], Value(0));
+  ASSERT_EQ(bought["pkg"][0]["type"], Value(6));
+  EXPECT_EQ(balance(Currency::Gold) - gold, bought["pkg"][0]["num"].toInt64());
+}
+
+TEST_F(FamilyRules, CardsCostStarDiamonds) {
+  EXPECT_TRUE(refused("create", "name=a&comment=b&lumo=&id=1&icon_color=1&huawen_id=1&huawen_color=1"));
+  EXPECT_TRUE(refused("mobilebuy", "id=1")) << "200 star diamonds are not enough";
+  EXPECT_FALSE(refused("mobilebuy", "id=2"));
+  EXPECT_EQ(balance(Currency::Diamonds), 0);
+  EXPECT_EQ(act("index")["nameCard"], Value(1));
+}
+
+TEST_F(FamilyRules, FinishedUpgradesAndHandOversAreSettledBeforeAnswering) {
+  signIn("veteran");
+  const Value upgraded = act("upgrade", "id=3");
+  ASSERT_EQ(upgraded["ecode"], Value(0));
+  EXPECT_EQ(upgraded["shop_ts"].toInt64(), now_);
+  EXPECT_TRUE(refused("upgrade", "id=3")) << "running";
+  EXPECT_TRUE(refused("upgrade", "id=2")) << "the house needs family level 12";
+  EXPECT_TRUE(refused("upgrade", "id=1")) << "too little fund";
+  now_ += 40 * kHour;
+  const Value after = family();
+  EXPECT_EQ(after["shop_lv"], Value(5));
+  EXPECT_EQ(after["shop_ts"], Value(0));
+
+  EXPECT_TRUE(refused("leave", "id=1&user=20008")) << "only to a vice-patriarch";
+  EXPECT_FALSE(refused("leave", "id=1&user=20007"));
+  now_ += 7 * kDay;
+  EXPECT_EQ(family()["patriarch"], Value(20007));
+  EXPECT_EQ(my()["level"], Value(2));
+  EXPECT_TRUE(refused("dismiss", "id=1"));
+}
+
+TEST_F(FamilyRules, ADismissedFamilyIsGoneAfterAWeek) {
+  signIn("veteran");
+  EXPECT_FALSE(refused("dismiss", "id=1"));
+  now_ += 7 * kDay - 1;
+  EXPECT_TRUE(family().isMap());
+  now_ += 1;
+  EXPECT_TRUE(act("index").has("recommend"));
+  signIn("farmer");
+  EXPECT_EQ(act("index")["rankNum"], Value(9));
+}
+
+}  // namespace
+}  // namespace tillora::server

@@ -1,0 +1,107 @@
+#include "runtime/core/Json.h"
+#include "server/Refusal.h"
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+// The farmer's free equipment: hats 0 (精良矿帽, level 1) and 1, goggles 2, a locked suit 3, gloves 4, and ring 5 for
+// the closed slot 7. Miner 8 of the farmer is 淘金客阿珍; the store holds ten of each crystal and two small potions.
+class MineEquipRules : public ServiceTest {
+ protected:
+  Value equip(const std::string& query) { return post("/cgi-bin/cgi_equip_mine?" + query); }
+  Value potion(const std::string& act, const std::string& query) {
+    return post("/cgi-bin/cgi_distant_mine?act=" + act + "&" + query);
+  }
+  Value index() { return post("/cgi-bin/cgi_ios_mine?act=index"); }
+  static Value byKey(const Value& list, std::string_view key, int id) {
+    for (const Value& entry : list.values()) {
+      if (entry[key].toInt() == id) return entry;
+    }
+    return {};
+  }
+  Value miner(int id) { return byKey(index()["miner"], "id", id); }
+  Value item(int idx) { return byKey(index()["equipList"], "idx", idx); }
+  int material(int id) { return byKey(index()["equipRep"], "id", id)["num"].toInt(); }
+  static void expectTotals(const Value& answer, const Value& record) {
+    EXPECT_EQ(answer["f_rate"], record["pk"]);
+    for (const char* key : {"rate", "power", "v", "max_load"}) EXPECT_EQ(answer[key], record[key]) << key;
+  }
+};
+
+TEST_F(MineEquipRules, WearingStrengtheningAndStarringUpMoveTheFiveAttributes) {
+  const int pk = miner(8)["pk"].toInt();
+  const Value on = equip("act=dress&type=1&miner=8&idx=0&id=2&cellId=0");
+  ASSERT_EQ(on["ecode"], Value(0)) << on["direction"].textOr();
+  EXPECT_EQ(on["f_rate"].toInt(), pk + 12) << "the hat's rank at level 1 and no star";
+  expectTotals(on, miner(8));
+  EXPECT_EQ(item(0)["useMiner"], Value(8));
+  EXPECT_EQ(byKey(miner(8)["useEquip"], "key", 0)["value"], Value(1)) << "the item's idx + 1";
+
+  const Value stronger = equip("act=up&type=1&idx=0&id=2&miner=8&idType=0");
+  ASSERT_EQ(stronger["ecode"], Value(0)) << stronger["direction"].textOr();
+  expectTotals(stronger, miner(8));
+  EXPECT_EQ(item(0)["lv"], Value(2));
+  EXPECT_EQ(material(1), 10 - 4) << "the shards of level 2";
+
+  const Value starred = equip("act=up&type=2&idx=0&id=2&miner=8&idType=0");
+  ASSERT_EQ(starred["ecode"], Value(0)) << starred["direction"].textOr();
+  expectTotals(starred, miner(8));
+  EXPECT_EQ(item(0)["star"], Value(1));
+
+  const Value off = equip("act=dress&type=2&miner=8&idx=0&id=2&cellId=0");
+  ASSERT_EQ(off["ecode"], Value(0));
+  EXPECT_EQ(off["f_rate"].toInt(), pk) << "taking it off takes all of its rank away";
+  EXPECT_EQ(item(0)["useMiner"], Value(0));
+  EXPECT_EQ(miner(8)["useEquip"].size(), 0u);
+}
+
+TEST_F(MineEquipRules, WhatIsNotThePlayersOrNotAllowedIsRefused) {
+  ASSERT_EQ(equip("act=dress&type=1&miner=8&idx=0&id=2&cellId=0")["ecode"], Value(0));
+  const Value before = index();
+  for (const char* refused : {
+           "act=dress&type=1&miner=1&idx=0&id=2&cellId=0",   // worn by another miner
+           "act=dress&type=1&miner=1&idx=1&id=1&cellId=1",   // not the item's slot
+           "act=dress&type=1&miner=8&idx=1&id=1&cellId=0",   // the slot is taken
+           "act=dress&type=1&miner=1&idx=5&id=22&cellId=7",  // a closed slot
+           "act=dress&type=1&miner=1&idx=9&id=2&cellId=0",   // no such item
+           "act=dress&type=1&miner=1&idx=1&id=2&cellId=0",   // the item is of another kind
+           "act=dress&type=1&miner=99&idx=1&id=1&cellId=0",  // no such miner
+           "act=dress&type=2&miner=1&idx=0&id=2&cellId=0",   // not worn by this miner
+           "act=up&type=1&idx=1&id=1&miner=1&idType=0",      // worn by nobody
+       }) {
+    EXPECT_NE(equip(refused)["ecode"], Value(0)) << refused;
+  }
+  EXPECT_EQ(toJson(index()["miner"]), toJson(before["miner"]));
+  EXPECT_EQ(toJson(index()["equipList"]), toJson(before["equipList"]));
+
+  // The shards run out before level 4: 4 and 6 of ten are spent.
+  ASSERT_EQ(equip("act=up&type=1&idx=0&id=2&miner=8&idType=0")["ecode"], Value(0));
+  ASSERT_EQ(equip("act=up&type=1&idx=0&id=2&miner=8&idType=0")["ecode"], Value(0));
+  EXPECT_EQ(equip("act=up&type=1&idx=0&id=2&miner=8&idType=0")["ecode"], Value(ecode::kCannotAfford));
+  EXPECT_EQ(item(0)["lv"], Value(3));
+  EXPECT_EQ(material(1), 0);
+}
+
+TEST_F(MineEquipRules, PotionsRestoreHpAndComeInPacksOfFiveForStarDiamonds) {
+  const int blood = miner(8)["blood"].toInt();
+  ASSERT_EQ(potion("blood", "type=1&id=8")["ecode"], Value(0));
+  EXPECT_EQ(miner(8)["blood"].toInt(), blood + 50);
+  EXPECT_EQ(byKey(index()["rep"], "id", 110)["num"], Value(1));
+  EXPECT_NE(potion("blood", "type=2&id=8")["ecode"], Value(0)) << "none of the middle potion";
+  EXPECT_NE(potion("blood", "type=1&id=99")["ecode"], Value(0)) << "no such miner";
+
+  const int64_t diamonds = balance(Currency::Diamonds);
+  ASSERT_EQ(post("/cgi-bin/cgi_distant_mine", "act=buyBlood&type=3")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 200);
+  EXPECT_EQ(byKey(index()["rep"], "id", 112)["num"], Value(5));
+  withPlayer([](const Player& player) {
+    player.earn(Currency::Diamonds, 39);
+    player.spend(Currency::Diamonds, player.balance(Currency::Diamonds) - 39);
+  });
+  EXPECT_EQ(post("/cgi-bin/cgi_distant_mine", "act=buyBlood&type=1")["ecode"], Value(ecode::kCannotAfford));
+  EXPECT_EQ(byKey(index()["rep"], "id", 110)["num"], Value(1));
+}
+
+}  // namespace
+}  // namespace tillora::server

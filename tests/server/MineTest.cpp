@@ -1,0 +1,264 @@
+#include "server/Refusal.h"
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+// The farmer's mine is repaired: miners 1, 2, 5, 40 and 8 (away with ore), a neighbour in pit 2, ten hearts.
+class MineRules : public ServiceTest {
+ protected:
+  Value mine(const std::string& act, const std::string& query = "") {
+    return post("/cgi-bin/cgi_ios_mine?act=" + act + (query.empty() ? "" : "&" + query));
+  }
+  Value index(const std::string& query = "") { return mine("index", query); }
+  static Value byId(const Value& list, int id) {
+    for (const Value& entry : list.values()) {
+      if (entry["id"].toInt() == id) return entry;
+    }
+    return {};
+  }
+  Value miner(int id) { return byId(index()["miner"], id); }
+  static int stock(const Value& home, int id) { return byId(home["rep"], id)["num"].toInt(); }
+};
+
+TEST_F(MineRules, RepairingOpensTheMineForCoupons) {
+  signIn("veteran");
+  withPlayer([](const Player& player) { player.spend(Currency::Coupons, player.balance(Currency::Coupons) - 2999); });
+  EXPECT_EQ(mine("reg")["ecode"], Value(ecode::kCannotAfford));
+  withPlayer([](const Player& player) { player.earn(Currency::Coupons, 10000); });
+  EXPECT_EQ(home()["mine_lv"], Value(0));
+  EXPECT_EQ(index()["ecode"], Value(-101));
+  const int64_t coupons = balance(Currency::Coupons);
+  ASSERT_EQ(mine("reg")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Coupons), coupons - 3000);
+  EXPECT_NE(mine("reg")["ecode"], Value(0));
+
+  const Value repaired = index();
+  EXPECT_EQ(repaired["lv"], Value(1));
+  EXPECT_EQ(home()["mine_lv"], Value(1));
+  ASSERT_EQ(repaired["pitlist"].size(), 3u);
+  EXPECT_EQ(repaired["miner"].size(), 1u);
+  EXPECT_EQ(repaired["miner"][0]["b_t"], Value(0));
+  EXPECT_GT(repaired["love"].toInt(), 0);
+  EXPECT_GT(repaired["baoshi"].toInt(), 0);
+  ASSERT_EQ(repaired["card"].size(), 25u);
+  for (int id = 1; id <= 25; ++id) EXPECT_EQ(repaired["card"][id - 1]["id"], Value(id));
+}
+
+TEST_F(MineRules, AStintIsSettledWhenItsTimeIsUp) {
+  ASSERT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0));
+  Value home = index();
+  EXPECT_EQ(home["love"], Value(9));
+  EXPECT_EQ(byId(home["pitlist"], 1)["uin"], Value(10001));
+  EXPECT_EQ(byId(home["miner"], 1)["f_uin"], Value(10001));
+  EXPECT_EQ(mine("work", "fuin=10001&index=1&id=2&safe=0")["ecode"], Value(-102));  // The pit is taken.
+  EXPECT_EQ(mine("harvest", "id=1")["ecode"], Value(-1));
+
+  const int minutes = byId(home["miner"], 1)["power"].toInt();
+  now_ += minutes * kMinute - 10;
+  EXPECT_EQ(miner(1)["output"], Value(0));
+  now_ += 10;
+  home = index();
+  const Value done = byId(home["miner"], 1);
+  EXPECT_GE(done["output"].toInt(), 1);
+  EXPECT_EQ(done["b_t"], Value(0));
+  EXPECT_EQ(byId(home["pitlist"], 1)["uin"], Value(0));
+
+  const int ore = done["out_id"].toInt();
+  const int before = stock(home, ore);
+  ASSERT_EQ(mine("harvest", "id=1")["ecode"], Value(0));
+  home = index();
+  EXPECT_EQ(stock(home, ore), before + done["output"].toInt());
+  EXPECT_GT(home["ljs"].toInt(), 20);  // Pit 1 of the own mine yields alchemist stones.
+  EXPECT_TRUE(byId(home["miner"], 1)["output"].looseEquals(0));
+  EXPECT_NE(mine("harvest", "id=1")["ecode"], Value(0));
+}
+
+TEST_F(MineRules, HeartsAndTheDailyLimitBoundWork) {
+  // The free miner costs no heart; the others one each, three times a day.
+  withPlayer([](const Player& player) {
+    player.setRecord("mine", player.record("mine").set("max_rep", 300).set("jia_su", 3));
+  });
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=40&safe=0")["ecode"], Value(0));
+  EXPECT_EQ(index()["love"], Value(10));
+  for (int stint = 0; stint < 3; ++stint) {
+    ASSERT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0)) << stint;
+    ASSERT_EQ(mine("js", "id=1")["ecode"], Value(0));
+    ASSERT_EQ(mine("harvest", "id=1")["ecode"], Value(0));
+  }
+  EXPECT_EQ(mine("js", "id=1")["ecode"], Value(-102));
+  EXPECT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(-102));
+  EXPECT_EQ(index()["love"], Value(7));
+  now_ += kDay;
+  EXPECT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0));
+}
+
+TEST_F(MineRules, AFullWarehouseRefusesTheHarvest) {
+  mine("work", "fuin=10001&index=1&id=1&safe=0");
+  mine("js", "id=1");
+  // Twenty items are held: make the warehouse too small for the ore and the mine car's fees.
+  withPlayer([](const Player& player) { player.setRecord("mine", player.record("mine").set("max_rep", 20)); });
+  EXPECT_EQ(mine("harvest", "id=1")["ecode"], Value(-111));
+  EXPECT_EQ(mine("collect")["ecode"], Value(-111));
+}
+
+TEST_F(MineRules, OwnersSetWhoMayMineThere) {
+  signIn("veteran");
+  mine("reg");
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=starlimit&star=3")["ecode"], Value(0));
+  signIn("farmer");
+  EXPECT_EQ(mine("work", "fuin=10003&index=2&id=1&safe=0")["ecode"], Value(-114));
+  EXPECT_EQ(mine("work", "fuin=10003&index=1&id=8&safe=0")["ecode"], Value(-102));  // Pit 1 is the owner's.
+  EXPECT_EQ(mine("work", "fuin=10001&index=2&id=1&safe=0")["ecode"], Value(-102));  // At home only pit 1.
+
+  signIn("veteran");
+  post("/cgi-bin/cgi_ios_mine?act=starlimit&star=1");
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=friendLimit&id=1")["ecode"], Value(0));
+  EXPECT_EQ(index()["friend_limit"], Value(1));
+  signIn("farmer");
+  EXPECT_EQ(mine("work", "fuin=10003&index=2&id=1&safe=0")["ecode"], Value(0));  // Friends may.
+}
+
+TEST_F(MineRules, NeighboursChaseAMinerAwayUnlessACardProtectsIt) {
+  // Neighbour 20001 chases; its pits count any share below 0 as 60 per cent.
+  const Value visited = index("fuin=20001");
+  ASSERT_EQ(visited["ecode"], Value(0));
+  EXPECT_EQ(byId(visited["pitlist"], 4)["pk_rate"], Value(-1));
+  EXPECT_EQ(byId(visited["pitlist"], 2)["uin"], Value(20002));  // A neighbour visits.
+  EXPECT_EQ(byId(visited["pitlist"], 3)["uin"], Value(20001));  // The chaser of the farmer's miner 8.
+  ASSERT_EQ(mine("work", "fuin=20001&index=4&id=1&safe=0")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20001&index=5&id=2&safe=1")["ecode"], Value(0));
+  const int power = miner(1)["power"].toInt();
+  now_ += power * kMinute * 60 / 100 + 5;
+  const Value chased = miner(1);
+  EXPECT_EQ(chased["pk_enemy_uin"], Value(20001));
+  EXPECT_EQ(chased["pk_enemy_nick"], Value("桃花阿婆"));
+  EXPECT_EQ(chased["pk_mine_index"], Value(4));
+  EXPECT_GT(chased["pk_work_sec"].toInt(), 0);
+  EXPECT_GE(chased["output"].toInt(), 1);
+  EXPECT_EQ(miner(2)["pk_enemy_uin"], Value(0));
+  EXPECT_NE(byId(index("fuin=20001")["pitlist"], 4)["uin"], Value(10001));
+
+  // Neighbour 20002 never chases.
+  mine("harvest", "id=1");
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=1&safe=0")["ecode"], Value(0));
+  now_ += power * kMinute;
+  EXPECT_EQ(miner(1)["pk_enemy_uin"], Value(0));
+  EXPECT_GE(miner(1)["output"].toInt(), 1);
+}
+
+TEST_F(MineRules, TheNeighboursMinersWorkOnInEachOthersMines) {
+  const Value visitor = byId(index("fuin=20001")["pitlist"], 2);
+  EXPECT_EQ(visitor["b_t"].toInt64(), now_ - 10 * kMinute);
+  const int64_t stint = visitor["power"].toInt64() * kMinute;
+  now_ += stint;
+  const Value later = byId(index("fuin=20001")["pitlist"], 2);
+  EXPECT_EQ(later["uin"], Value(20002));
+  EXPECT_EQ(later["b_t"].toInt64(), now_ - 10 * kMinute);  // A new stint, begun where the last one ended.
+}
+
+TEST_F(MineRules, NeighboursVisitAndLeaveFees) {
+  const Value before = index();
+  EXPECT_EQ(before["bag"].size(), 2u);
+  EXPECT_EQ(byId(before["pitlist"], 2)["uin"], Value(20002));
+  now_ += 3 * kHour;
+  const Value after = index();
+  EXPECT_EQ(after["bag"].size(), 3u);
+  EXPECT_NE(byId(after["pitlist"], 2)["uin"], Value(0));  // The first visitor left; another came.
+
+  const int fees = [&] {
+    int total = 0;
+    for (const Value& fee : after["bag"].values()) total += fee["num"].toInt();
+    return total;
+  }();
+  int held = 0;
+  for (const Value& row : after["rep"].values()) held += row["num"].toInt();
+  ASSERT_EQ(mine("collect")["ecode"], Value(0));
+  const Value collected = index();
+  EXPECT_EQ(collected["bag"].size(), 0u);
+  int now = 0;
+  for (const Value& row : collected["rep"].values()) now += row["num"].toInt();
+  EXPECT_EQ(now, held + fees);
+}
+
+TEST_F(MineRules, ADuelNeedsTimeAndRank) {
+  signIn("veteran");
+  mine("reg");
+  // The neighbour in the farmer's pit 2 began 30 of its 60 minutes ago and may be chased after 36.
+  EXPECT_EQ(mine("pk", "fuin=10001&index=2&id=1&tid=0&safe=0")["ecode"], Value(-103));
+  now_ += 7 * kMinute;
+  const Value lost = mine("pk", "fuin=10001&index=2&id=1&tid=0&safe=0");
+  ASSERT_EQ(lost["ecode"], Value(0));
+  EXPECT_EQ(lost["pk"], Value(0));  // Rank 22 against 34.
+  EXPECT_EQ(index()["pk_num"], Value(4));
+  EXPECT_EQ(mine("pk", "fuin=10001&index=1&id=1&tid=0&safe=0")["ecode"], Value(ecode::kMalformed));
+}
+
+TEST_F(MineRules, AGridCellIsUnlockedOnceForOneOfItsPrices) {
+  const auto unlock = [&](const std::string& form) { return post("/cgi-bin/cgi_dreamy_arena?act=unLock", form); };
+  EXPECT_NE(unlock("minerid=1&id=1&toolType=2")["ecode"], Value(0));  // A one-star miner has no grid.
+  EXPECT_EQ(unlock("minerid=8&id=1&toolType=3")["ecode"], Value(ecode::kMalformed));
+  ASSERT_EQ(unlock("minerid=8&id=1&toolType=2")["ecode"], Value(0));
+  const Value home = index();
+  EXPECT_EQ(home["baoshi"], Value(800 - 150));
+  EXPECT_EQ(byId(home["miner"], 8)["attrData"][0]["gridId"], Value(1));
+  EXPECT_NE(unlock("minerid=8&id=1&toolType=2")["ecode"], Value(0));
+  EXPECT_EQ(unlock("minerid=8&id=2&toolType=0")["ecode"], Value(ecode::kCannotAfford));  // No fragments.
+}
+
+TEST_F(MineRules, FriendsMinesAreListedAndRanked) {
+  const Value list = mine("flist");
+  ASSERT_EQ(list["ecode"], Value(0));
+  ASSERT_GE(list["userlist"].size(), 12u);
+  EXPECT_GT(list["userlist"][0]["lv"].toInt(), 0);
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=set&id=11")["ecode"], Value(0));
+  for (const Value& entry : mine("flist")["userlist"].values()) EXPECT_GE(entry["lv"].toInt(), 11);
+  EXPECT_EQ(index()["lv_limit"], Value(11));
+
+  const Value rank = mine("rank")["rank"];
+  ASSERT_GE(rank.size(), 2u);
+  for (size_t i = 1; i < rank.size(); ++i) EXPECT_GE(rank[i - 1]["score"].toInt(), rank[i]["score"].toInt());
+}
+
+TEST_F(MineRules, TheConfigurationKeepsTheLimitsThatTheGameReliesOn) {
+  withPlayer([](const Player& player) {
+    const Catalog& catalog = player.world().catalog;
+    const Xml cfg = catalog.addon().child("mineCfg");
+    int furnace = 0;
+    for (const Xml& row : cfg.child("mine_ronglian").children("rl"))
+      furnace = std::max(furnace, row.value("level").toInt());
+    EXPECT_GE(furnace, 1);
+    EXPECT_LE(furnace, 12);
+    EXPECT_GE(catalog.addon().child("equipSystemMaxLingQi").value("num").toInt(), 200);
+    for (const auto& [building, step] : {std::pair{"warehouse", 30}, {"woodenbox", 5}}) {
+      const std::vector<Xml> rows = cfg.child(building).children("upgrade");
+      ASSERT_FALSE(rows.empty()) << building;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value("capacity").toInt(), step * int(i + 1)) << building << " " << i;
+      }
+    }
+    // Every miner type has its pictures, and every level its chances.
+    for (const Xml& type : cfg.child("minerlist").children()) {
+      EXPECT_TRUE(cfg.child("minerImgs").childWhere("img", "id", type.attribute("id"))) << type.attribute("id");
+    }
+    for (const Xml& level : cfg.child("mineUpgrade").children()) {
+      int chances = 0;
+      for (int ore = 1; ore <= 5; ++ore) chances += level.value("ks" + std::to_string(ore)).toInt();
+      EXPECT_EQ(chances, 100) << level.attribute("level");
+    }
+
+    const Xml grids = catalog.cooperative().child("miner_attribute_configlist").child("miner_attribute_config");
+    for (const char* star : {"threeStar", "fourStar", "fiveStar"}) {
+      const std::vector<Xml> cells = grids.children(star);
+      EXPECT_GE(cells.size(), 14u) << star;
+      EXPECT_EQ(cells.size() % 7, 0u) << star;
+      for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].value("gridIdx").toInt(), int(i + 1));
+        EXPECT_EQ(cells[i].value("attributeType").toInt() == 3, i % 7 == 6) << star << " " << i;
+      }
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tillora::server

@@ -1,0 +1,137 @@
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "game/gateway/Farm_DataIFC/ECmdId.h"
+#include "game/gateway/Farm_DataIFC/Messages.h"
+#include "game/gateway/Relayd_WebDef/TWebPkg1.h"
+#include "runtime/core/Codecs.h"
+#include "server/Gateway.h"
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+using namespace Farm_DataIFC;
+using Relayd_WebDef::TWebPkg1;
+
+struct Reply {
+  uint32_t cmd = 0;
+  Bytes data;
+  bool stop = false;
+};
+
+class SeaTest : public ServiceTest {
+ protected:
+  SeaTest() {
+    const Value login = post("/desktop/sign-in", "account=farmer");
+    skey_ = login["openid"].toText() + "|" + login["token"].toText();
+    token_ = login["token"].toText();
+  }
+
+  Reply ask(uint32_t cmd, Bytes data = {}, uint32_t uin = 10001, std::string skey = {}) {
+    TWebPkg1 package;
+    package.Head.Base = {.Magic = Relayd_WebDef::Macros::TWEB_MAGIC,
+                         .Cmd = Relayd_WebDef::Macros::TWEB_CMD_UPLOAD,
+                         .UserType = Relayd_WebDef::Macros::TWEB_USERDATA_LUMOSIMPLE,
+                         .User = {.LumoUserSimple = Relayd_WebDef::LumoUserSim{uin, skey.empty() ? skey_ : skey}}};
+    package.Body.Cmd = cmd;
+    package.Body.setData(std::move(data));
+    ByteArray bytes;
+    package.encode(bytes);
+    bytes.setPosition(0);
+    GatewayAnswer answer = answerGateway(*service_, bytes);
+    ByteArray reply(answer.package);
+    TWebPkg1 decoded;
+    if (answer.last) return {.stop = true};
+    EXPECT_EQ(decoded.decode(reply), 0);
+    return {decoded.Body.Cmd, decoded.Body.BodyData};
+  }
+  RspIndex index() {
+    const Reply reply = ask(CMD_INDEX, ReqComm{}.encode());
+    EXPECT_EQ(reply.cmd, static_cast<uint32_t>(CMD_INDEX));
+    return RspIndex::decode(reply.data);
+  }
+  // The settings that the service wrote for the game.
+  std::string setting(const std::string& name) {
+    std::ifstream file(service_->settingsFile());
+    std::stringstream text;
+    text << file.rdbuf();
+    std::smatch found;
+    const std::string all = text.str();
+    EXPECT_TRUE(std::regex_search(all, found, std::regex(name + R"( = "([^"]*)\")")));
+    return found[1];
+  }
+  ReqEndGame signedReport(int64_t stamp, int score) {
+    ReqEndGame report{.pinji = 3, .score = score, .delayTimes = 1};
+    report.seakey = md5Hex("10001" + std::to_string(stamp + std::stoll(setting("report_addend"))) +
+                           setting("report_text") + token_ + std::to_string(score));
+    return report;
+  }
+
+  std::string skey_;
+  std::string token_;
+};
+
+TEST_F(SeaTest, AnswersOnlyItsOwnLogins) {
+  EXPECT_EQ(ask(CMD_BLOOD).cmd, 1u);
+  EXPECT_TRUE(ask(CMD_INDEX, {}, 10003).stop) << "another's number";
+  EXPECT_TRUE(ask(CMD_INDEX, {}, 10001, "open|wrong").stop);
+  const Reply unknown = ask(CMD_EXCHANGE_TOOL);
+  EXPECT_EQ(unknown.cmd, static_cast<uint32_t>(CMD_ERROR));
+}
+
+TEST_F(SeaTest, GivesTheWholeSeaState) {
+  const RspIndex state = index();
+  ASSERT_TRUE(state.userBase);
+  EXPECT_EQ(state.userBase->level, 3);
+  EXPECT_EQ(state.userBase->health, 46);
+  ASSERT_TRUE(state.history && state.stdayClear && state.stGameData.vSlot);
+  EXPECT_EQ(state.stGameData.weaponId, 1);
+  for (const Slot& slot : *state.stGameData.vSlot) EXPECT_TRUE(slot.stone);
+  ASSERT_TRUE(state.mWeapon.contains(1));
+  EXPECT_EQ(state.mWeapon.at(1).mWpattr->size(), 3u) << "an entry for each property of the gun";
+  EXPECT_EQ(state.mStone->at(6 * 100000 + 1).num, 6);
+  // The pond shows the same level.
+  EXPECT_EQ(post("/cgi-bin/cgi_fish_index")["seaLv"].toInt(), 3);
+}
+
+TEST_F(SeaTest, PaysARoundOnceAndChargesItsExtraTimes) {
+  const Reply begun = ask(CMD_GAME_BEGIN, ReqComm{}.encode());
+  ASSERT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
+  const int64_t stamp = RspComm::decode(begun.data).reserve;
+  EXPECT_EQ(index().userBase->health, 26);
+
+  ReqEndGame forged = signedReport(stamp, 500);
+  forged.score = 5000;
+  EXPECT_EQ(ask(CMD_GAME_END, forged.encode()).cmd, static_cast<uint32_t>(CMD_ERROR));
+
+  const int64_t diamonds = balance(Currency::Diamonds);
+  const int64_t gold = balance(Currency::Gold);
+  const Reply paid = ask(CMD_GAME_END, signedReport(stamp, 500).encode());
+  ASSERT_EQ(paid.cmd, static_cast<uint32_t>(CMD_GAME_END));
+  const RspEndGame rewards = RspEndGame::decode(paid.data);
+  EXPECT_GT(rewards.coin, 0);
+  EXPECT_EQ(balance(Currency::Gold), gold + rewards.coin);
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds + rewards.star - 20);
+
+  // Its answer was lost: the same report again is answered alike and pays nothing more.
+  const Reply again = ask(CMD_GAME_END, signedReport(stamp, 500).encode());
+  EXPECT_EQ(again.data, paid.data);
+  EXPECT_EQ(balance(Currency::Gold), gold + rewards.coin);
+
+  // Stamina runs low: a round is refused.
+  for (int i = 0; i < 1; ++i) ask(CMD_GAME_BEGIN, ReqComm{}.encode());
+  EXPECT_EQ(ask(CMD_GAME_BEGIN, ReqComm{}.encode()).cmd, static_cast<uint32_t>(CMD_ERROR));
+}
+
+TEST_F(SeaTest, GrowsStaminaWithTime) {
+  ask(CMD_GAME_BEGIN, ReqComm{}.encode());
+  now_ += 2 * 1200 + 5;
+  EXPECT_EQ(index().userBase->health, 28);
+  now_ += 100 * 1200;
+  EXPECT_EQ(index().userBase->health, 46) << "no more than 40 + 2 × level";
+}
+
+}  // namespace
+}  // namespace tillora::server
