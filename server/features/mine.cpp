@@ -18,6 +18,9 @@ constexpr int kFossilEgg = 109;
 constexpr int kMaxWork = 3;
 constexpr int kPkRate = 60;  // Per cent of a stint after which a worker may be chased away.
 constexpr int kPits = 6;
+constexpr int kFreeQuota = 9;
+constexpr int kTreasureLevel = 111;
+constexpr int kPaidQuotaCap = 20;
 constexpr int64_t kBotVisitGap = 2 * kHour;
 // A game whose clock runs a little ahead must find the stint settled when its countdown ends.
 constexpr int64_t kClockAllowance = 3;
@@ -27,6 +30,8 @@ constexpr int kBelowStarLimit = -114;
 constexpr int kNoMine = -101;
 constexpr int kCannotWork = -102;
 constexpr int kCannotDuel = -103;
+constexpr int kCourseSuccess = 70;  // Per cent of courses that raise the attributes.
+constexpr int kMineCurrency = 110;  // A handbook reward of the mine's own: gems, hearts, cards or stones.
 
 Xml mineCfg(World& world) { return world.catalog.addon().child("mineCfg"); }
 
@@ -416,6 +421,12 @@ Value repair(Call& call) {
   return ok();
 }
 
+// Dispatches a day: 3, but 5 for type 68, or 6 when the player also has type 67.
+int maxWork(const Mine& mine, int id) {
+  if (id != 68) return kMaxWork;
+  return mine.miner(67).isMap() ? 6 : 5;
+}
+
 Value work(Call& call) {
   const Player& player = call.player();
   const int64_t fuin = call.number("fuin");
@@ -433,7 +444,7 @@ Value work(Call& call) {
   if (num(miner, "b_t") != 0 || num(miner, "output") != 0 || num(miner, "dispatch_t") != 0) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
-  if (miner["limit"].toInt() >= kMaxWork) throw Refusal("这个矿工今天的开采次数已经用完了", kCannotWork);
+  if (miner["limit"].toInt() >= maxWork(own, id)) throw Refusal("这个矿工今天的开采次数已经用完了", kCannotWork);
   if (atHome != (index == 1)) throw Refusal(atHome ? "自己的矿山只能派往主矿坑" : "主矿坑只属于矿山主人", kCannotWork);
   const Value pit = host.pit(index);
   if (!pit.isMap()) throw Refusal("这个矿坑还没有开放", kCannotWork);
@@ -720,6 +731,241 @@ Value releaseMiner(Call& call) {
   return ok();
 }
 
+// One more place in the miner quota, at the price of the configured step. The nine free places of a new mine are
+// not counted, and twenty paid places are the most.
+Value raiseQuota(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int quota = mine.state()["max_miner"].toInt();
+  const int paid = mine.state()["free_miner"].toInt() == kFreeQuota ? quota - kFreeQuota : quota;
+  if (paid >= kPaidQuotaCap) throw Refusal("已达到最大上限值");
+  Xml step;
+  for (const Xml& row : mineCfg(call.world).child("minerMaxNum").children("maxNum")) {
+    if (row.value("num").toInt() == paid + 1) step = row;
+  }
+  if (!step) throw Refusal("已达到最大上限值");
+  call.player().spend(Currency::Diamonds, step.value("price").toInt64());
+  mine.state().set("max_miner", quota + 1);
+  mine.save();
+  return ok();
+}
+
+// One mine level, at the next level's row: below level 111 alchemist stones, gold, coupons and gems, from there on
+// alchemist stones, gems and treasure coins.
+Value raiseLevel(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int level = mine.level();
+  const int top = toInt(parseInt(call.world.catalog.addon().child("mineUpgradeMax").text()));
+  const Xml row = levelRow(call.world, level + 1);
+  if (level >= top || !row) throw Refusal("矿山已经是最高等级");
+  const int64_t stones = row.value("need").toInt64();
+  const int64_t second = row.value("need2").toInt64();
+  const int64_t coupons = row.value("need3").toInt64();
+  const int64_t gems = row.value("need4").toInt64();
+  const bool treasure = level + 1 >= kTreasureLevel;
+  const auto require = [&](bool enough, const char* refusal) {
+    if (!enough) throw Refusal(refusal, ecode::kCannotAfford);
+  };
+  require(num(mine.state(), "ljs") >= stones, "您的炼金石不足。");
+  if (treasure) {
+    require(num(mine.state(), "baoshi") >= gems, "您的宝石不足。");
+    require(num(mine.state(), "cb_coin") >= second, "您的财宝币不足。");
+    mine.add("cb_coin", -second);
+  } else {
+    require(call.player().balance(Currency::Gold) >= second, "您的金币不足。");
+    require(call.player().balance(Currency::Coupons) >= coupons, "您的点券不足。");
+    require(num(mine.state(), "baoshi") >= gems, "您的宝石不足。");
+    call.player().spend(Currency::Gold, second);
+    call.player().spend(Currency::Coupons, coupons);
+  }
+  mine.add("ljs", -stones);
+  mine.add("baoshi", -gems);
+  mine.state().set("lv", level + 1);
+  mine.save();
+  return ok();
+}
+
+// Construction items for star diamonds, a VIP at four fifths.
+Value buyConstruction(Call& call) {
+  const int id = call.integer("id", 101, 105);
+  const int count = call.integer("num", 1, 999);
+  const Mine mine = readMine(call, call.player());
+  const int64_t full = int64_t{count} * (id >= 103 ? 30 : 15);
+  const bool vip = describePlayer(call.player())["m_vip_s"].toInt() == 1;
+  call.player().spend(Currency::Diamonds, vip ? full * 4 / 5 : full);
+  addItem(mine.state(), id, count);
+  mine.save();
+  return ok();
+}
+
+// Takes three construction items in the given counts, or refuses without taking any.
+void useConstruction(const Mine& mine, const std::array<std::pair<int, int>, 3>& needs) {
+  for (const auto& [id, need] : needs) {
+    const Value row = find(mine.state()["rep"], "id", id);
+    if (need > 0 && (!row.isMap() || row["num"].toInt() < need)) throw Refusal("道具不足", ecode::kCannotAfford);
+  }
+  for (const auto& [id, need] : needs) {
+    if (need > 0)
+      find(mine.state()["rep"], "id", id).set("num", find(mine.state()["rep"], "id", id)["num"].toInt() - need);
+  }
+}
+
+Value unlockPit(Call& call) {
+  const int index = call.integer("index", 4, kPits);
+  const Mine mine = readMine(call, call.player());
+  if (mine.pit(index).isMap()) throw Refusal("这个矿坑已经开放了");
+  useConstruction(mine, {{{101, 7}, {102, 7}, {104, 8}}});
+  mine.state()["pitlist"].push(freePit(index, 1));
+  mine.save();
+  return ok();
+}
+
+// The next row of a capacity table, after the row whose capacity the mine has (none: the first row, or for the
+// wooden box the second, as its first level is where it starts).
+Value raiseCapacity(Call& call, const char* table, const char* field, int thirdItem, int unmatchedLevel) {
+  const Mine mine = readMine(call, call.player());
+  int level = unmatchedLevel;
+  int top = 0;
+  for (const Xml& row : mineCfg(call.world).child(table).children("upgrade")) {
+    top = std::max(top, row.value("lv").toInt());
+    if (row.value("capacity").toInt() == mine.state()[field].toInt()) level = row.value("lv").toInt();
+  }
+  Xml next;
+  for (const Xml& row : mineCfg(call.world).child(table).children("upgrade")) {
+    if (row.value("lv").toInt() == level + 1) next = row;
+  }
+  if (level >= top || !next) throw Refusal("已满级");
+  useConstruction(mine, {{{101, next.value("item1Num").toInt()},
+                          {102, next.value("item2Num").toInt()},
+                          {thirdItem, next.value("item3Num").toInt()}}});
+  mine.state().set(field, next.value("capacity").toInt());
+  mine.save();
+  return ok();
+}
+
+Value raiseWarehouse(Call& call) { return raiseCapacity(call, "warehouse", "max_rep", 103, 0); }
+Value raiseWoodenBox(Call& call) { return raiseCapacity(call, "woodenbox", "max_bag", 105, 1); }
+
+// A course, once its card is owned and the miner's cooldown is over: it costs its gems and starts the cooldown
+// whether it succeeds or not, and a success raises the attributes of its points.
+Value study(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value miner = mine.miner(call.integer("id"));
+  const int courseId = call.integer("sid", 1, 25);
+  if (!miner.isMap()) throw Refusal("没有这个矿工");
+  const Xml course = mineCfg(call.world).child("course").childWhere("course", "id", std::to_string(courseId));
+  if (!course) throw Refusal("没有这个课程");
+  if (find(mine.state()["card"], "id", courseId)["s"].toInt() != 1) throw Refusal("还没有这个课程的卡片");
+  if (num(miner, "study_t") > call.world.now) throw Refusal("培训冷却中");
+  const int price = course.value("price").toInt();
+  if (mine.state()["baoshi"].toInt() < price) throw Refusal("您的宝石不足", ecode::kCannotAfford);
+  mine.add("baoshi", -price);
+  miner.set("study_t", call.world.now + int64_t{course.value("resetTime").toInt()} * kHour);
+  // The course points by attribute: treasure, stamina, efficiency, rank and load.
+  static constexpr const char* kRaised[] = {"rate", "power", "v", "pk", "max_load"};
+  const bool success = call.world.roll(1, 100) <= kCourseSuccess;
+  Value answer = Value::map({{"succ", success}});
+  for (int point = 0; point < 5; ++point) {
+    const int gain = success ? course.value("s" + std::to_string(point + 1) + "Point").toInt() : 0;
+    answer.set(kRaised[point], gain);
+    if (gain > 0) miner.set(kRaised[point], miner[kRaised[point]].toInt() + gain);
+  }
+  mine.save();
+  return ok({{"succ", answer["succ"]},
+             {"pk", answer["pk"]},
+             {"rate", answer["rate"]},
+             {"power", answer["power"]},
+             {"v", answer["v"]},
+             {"max_load", answer["max_load"]}});
+}
+
+// The reward of a handbook row whose three items have all been sold, once.
+Value claimBook(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const int id = call.integer("id", 1);
+  const Xml row = mineCfg(call.world).child("handbook").childWhere("handbook", "id", std::to_string(id));
+  if (!row) throw Refusal("没有这一行图鉴");
+  const Value& state = mine.state();
+  if (!state["history"].isList()) state.set("history", Value::list());
+  if (!state["book"].isList()) state.set("book", Value::list());
+  for (const char* item : {"item1", "item2", "item3"}) {
+    if (!find(state["history"], "id", row.value(item).toInt()).isMap()) throw Refusal("这一行还没有全部点亮");
+  }
+  if (find(state["book"], "id", id).isMap()) throw Refusal("已经领取过了");
+  const int type = row.value("prizeType").toInt(), prize = row.value("prizeId").toInt();
+  const int count = row.value("prizeNum").toInt();
+  if (type == kMineCurrency) {
+    static constexpr std::pair<int, const char*> kFields[] = {
+        {1, "baoshi"}, {3, "safe_card"}, {5, "love"}, {6, "ljs"}, {8, "jia_su"}};
+    const auto field = std::ranges::find(kFields, prize, &std::pair<int, const char*>::first);
+    if (field == std::end(kFields)) throw Refusal("奖励配置有误");
+    mine.add(field->second, count);
+  } else {
+    addItem(state, prize, count);
+  }
+  state["book"].push(Value::map({{"id", id}}));
+  mine.save();
+  return ok({{"pkg", Value::list({Value::map({{"type", type}, {"id", prize}, {"num", count}})})}});
+}
+
+// Sells part of a warehouse entry at the configured price, for treasure coins where the item says so and mine gems
+// otherwise. A sold ore lights its place in the handbook.
+Value sell(Call& call) {
+  const int id = call.integer("id", 1);
+  const int count = call.integer("num", 1);
+  const Mine mine = readMine(call, call.player());
+  const Xml item = mineCfg(call.world).child("items").childWhere("item", "id", std::to_string(id));
+  if (!item) throw Refusal("没有这种物品");
+  const Value row = find(mine.state()["rep"], "id", id);
+  if (!row.isMap() || row["num"].toInt() < count) throw Refusal("仓库里没有这么多", ecode::kCannotAfford);
+  row.set("num", row["num"].toInt() - count);
+  const int64_t paid = int64_t{count} * item.value("price").toInt();
+  mine.add(item.value("treasurecoin").toInt() != 0 ? "cb_coin" : "baoshi", paid);
+  if (!mine.state()["history"].isList()) mine.state().set("history", Value::list());
+  if (!find(mine.state()["history"], "id", id).isMap()) mine.state()["history"].push(Value::map({{"id", id}}));
+  mine.save();
+  return ok();
+}
+
+// A miner of a type made from its fragments: 10, 20, 25 or 30 of them by its star, up to the configured star.
+Value composeMiner(Call& call) {
+  const int type = call.integer("id", 1, 299);
+  const Mine mine = readMine(call, call.player());
+  const Xml config = minerType(call.world, type);
+  if (!config) throw Refusal("没有这种矿工");
+  const int star = config.value("star").toInt();
+  const int limit = call.world.catalog.addon().child("minerComposeLimit").value("limit").toInt();
+  static constexpr int kPrices[] = {10, 20, 25, 30};
+  if (star < 1 || star > 4 || star > limit) throw Refusal("这种矿工不能合成");
+  const int price = kPrices[star - 1];
+  const Value row = find(mine.state()["rep"], "id", 1000 + type);
+  if (!row.isMap() || row["num"].toInt() < price) throw Refusal("碎片不足", ecode::kCannotAfford);
+  if (mine.miner(type).isMap()) throw Refusal("你已经有这个矿工了");
+  if (static_cast<int>(mine.state()["miner"].size()) >= mine.state()["max_miner"].toInt()) {
+    throw Refusal("您的矿工编制已满，请扩充编制或解雇矿工");
+  }
+  row.set("num", row["num"].toInt() - price);
+  Value miner = newMiner(call.world, type);
+  mine.state()["miner"].push(miner);
+  mine.save();
+  miner = miner.clone().set("skilldes", config.attribute("skilldes"));
+  return ok({{"miner", Value::list({miner})}});
+}
+
+// The handbook: the items sold at least once and the rows whose reward was claimed.
+Value handbook(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value& state = mine.state();
+  return ok({{"history", state["history"].isList() ? state["history"].clone() : Value::list()},
+             {"book", state["book"].isList() ? state["book"].clone() : Value::list()}});
+}
+
+// The player's teams in remote mines, as the work progress lists them.
+Value remoteProgress(Call& call) {
+  const Mine mine = readMine(call, call.player());
+  const Value teams = mine.state()["remoteTeams"];
+  return ok({{"progress", teams.isList() ? teams.clone() : Value::list()}});
+}
+
 // The farm's home data tells the game whether the farm's mine is repaired.
 void addMineLevel(Call&, const Player& owner, const Value& home) {
   const Value mine = owner.record("mine");
@@ -754,9 +1000,12 @@ void seed(const Player& player) {
     mine["equipList"].push(Value::map(
         {{"idx", idx}, {"id", id}, {"type", type}, {"lv", lv}, {"star", 0}, {"useMiner", 0}, {"lockStatus", locked}}));
   }
-  mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 20).set("jia_su", 2).set("safe_card", 2);
+  mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
+  // Sold once each, which lights the handbook's first row whole and its second in part.
+  mine.set("history", Value::list()).set("book", Value::list());
+  for (const int id : {1, 2, 3, 4, 6}) mine["history"].push(Value::map({{"id", id}}));
   player.setRecord("mine", mine);
 }
 
@@ -778,6 +1027,19 @@ const Feature kFeature({
                {"/cgi-bin/cgi_ios_mine?act=fire", dismiss},
                {"/cgi-bin/cgi_ios_mine?act=MineHouse", minerHouse},
                {"/cgi-bin/cgi_ios_mine?act=releaseMine", releaseMiner},
+               {"/cgi-bin/cgi_ios_mine?act=unlock", raiseQuota},
+               {"/cgi-bin/cgi_ios_mine?act=lvup", raiseLevel},
+               {"/cgi-bin/cgi_ios_mine?act=buytool", buyConstruction},
+               {"/cgi-bin/cgi_ios_mine?act=pitup", unlockPit},
+               {"/cgi-bin/cgi_ios_mine?act=repup", raiseWarehouse},
+               {"/cgi-bin/cgi_ios_mine?act=bagup", raiseWoodenBox},
+               {"/cgi-bin/cgi_distant_mine?act=progress", remoteProgress},
+               {"/cgi-bin/cgi_ios_mine?act=study", study},
+               {"/cgi-bin/cgi_ios_mine?act=bget", claimBook},
+               {"/cgi-bin/cgi_ios_mine?act=sale", sell},
+               {"/cgi-bin/cgi_distant_mine?act=sale", sell},
+               {"/cgi-bin/cgi_ios_mine?act=debrisExchange", composeMiner},
+               {"/cgi-bin/cgi_ios_mine?act=book", handbook},
                {"/cgi-bin/cgi_dreamy_arena?act=unLock", unlockCell}},
     .seed = seed,
     .homeData = addMineLevel,

@@ -260,5 +260,85 @@ TEST_F(MineRules, TheConfigurationKeepsTheLimitsThatTheGameReliesOn) {
   });
 }
 
+TEST_F(MineRules, ACourseNeedsItsCardGemsAndAnEndedCooldown) {
+  EXPECT_EQ(mine("study", "id=1&sid=6")["ecode"], Value(-1));  // The farmer owns the cards of courses 1 to 5.
+  EXPECT_EQ(mine("study", "id=99&sid=1")["ecode"], Value(-1));
+  const Value before = index();
+  const Value answer = mine("study", "id=1&sid=1");
+  ASSERT_EQ(answer["ecode"], Value(0));
+  const Value after = index();
+  EXPECT_EQ(after["baoshi"].toInt(), before["baoshi"].toInt() - 20);
+  EXPECT_EQ(byId(after["miner"], 1)["study_t"].toInt64(), now_ + 2 * kHour);
+  EXPECT_EQ(byId(after["miner"], 1)["rate"].toInt(), byId(before["miner"], 1)["rate"].toInt() + answer["rate"].toInt());
+  EXPECT_EQ(answer["rate"].toInt(), answer["succ"].truthy() ? 3 : 0);
+  EXPECT_EQ(mine("study", "id=1&sid=2")["direction"], Value("培训冷却中"));
+  now_ += 2 * kHour;
+  EXPECT_EQ(mine("study", "id=1&sid=2")["ecode"], Value(0));
+  withPlayer([](const Player& player) {
+    Value record = player.record("mine");
+    record.set("baoshi", 19);
+    player.setRecord("mine", record);
+  });
+  EXPECT_EQ(mine("study", "id=2&sid=1")["ecode"], Value(ecode::kCannotAfford));
+}
+
+TEST_F(MineRules, AHandbookRowPaysOnceWhenAllItsItemsWereSold) {
+  EXPECT_EQ(mine("bget", "id=2")["ecode"], Value(-1));  // Item 5 was never sold.
+  const int gems = index()["baoshi"].toInt();
+  const Value claimed = mine("bget", "id=1");
+  ASSERT_EQ(claimed["ecode"], Value(0));
+  EXPECT_EQ(claimed["pkg"][0]["type"], Value(110));
+  EXPECT_EQ(claimed["pkg"][0]["id"], Value(1));
+  EXPECT_EQ(claimed["pkg"][0]["num"], Value(100));
+  EXPECT_EQ(index()["baoshi"].toInt(), gems + 100);
+  EXPECT_EQ(mine("bget", "id=1")["direction"], Value("已经领取过了"));
+  EXPECT_EQ(index()["baoshi"].toInt(), gems + 100);
+}
+
+TEST_F(MineRules, ConstructionItemsOpenAPitAndRaiseTheCapacities) {
+  EXPECT_EQ(mine("pitup", "index=4")["ecode"], Value(ecode::kCannotAfford));  // 4 of item 101, none of 102 or 104.
+  withPlayer([](const Player& player) { player.earn(Currency::Diamonds, 2000); });
+  const int64_t diamonds = balance(Currency::Diamonds);
+  ASSERT_EQ(mine("buytool", "id=101&num=3")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 45);
+  ASSERT_EQ(mine("buytool", "id=102&num=7")["ecode"], Value(0));
+  ASSERT_EQ(mine("buytool", "id=104&num=9")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 45 - 105 - 270);
+  EXPECT_NE(mine("buytool", "id=201&num=1")["ecode"], Value(0));
+  ASSERT_EQ(mine("pitup", "index=4")["ecode"], Value(0));
+  Value home = index();
+  EXPECT_TRUE(byId(home["pitlist"], 4).isMap());
+  EXPECT_EQ(stock(home, 101), 0);
+  EXPECT_EQ(stock(home, 104), 1);
+  EXPECT_NE(mine("pitup", "index=4")["ecode"], Value(0));
+
+  // The warehouse holds 60, level 2 of its table; level 3 takes 15, 9 and 12 pieces.
+  EXPECT_EQ(mine("repup")["ecode"], Value(ecode::kCannotAfford));
+  mine("buytool", "id=101&num=15");
+  mine("buytool", "id=102&num=9");
+  mine("buytool", "id=103&num=12");
+  ASSERT_EQ(mine("repup")["ecode"], Value(0));
+  EXPECT_EQ(index()["max_rep"], Value(90));
+}
+
+TEST_F(MineRules, TheMineLevelAndTheQuotaCostWhatTheGameShows) {
+  const int64_t gold = balance(Currency::Gold);
+  const int64_t coupons = balance(Currency::Coupons);
+  ASSERT_EQ(mine("lvup")["ecode"], Value(0));  // Level 4: 80 stones, 4000 gold, 40 coupons, 200 gems.
+  Value home = index();
+  EXPECT_EQ(home["lv"], Value(4));
+  EXPECT_EQ(home["ljs"], Value(10));
+  EXPECT_EQ(home["baoshi"], Value(600));
+  EXPECT_EQ(balance(Currency::Gold), gold - 4000);
+  EXPECT_EQ(balance(Currency::Coupons), coupons - 40);
+  EXPECT_EQ(mine("lvup")["ecode"], Value(ecode::kCannotAfford));  // 100 stones for level 5.
+
+  withPlayer([](const Player& player) { player.earn(Currency::Diamonds, 100); });
+  const int64_t diamonds = balance(Currency::Diamonds);
+  ASSERT_EQ(mine("unlock")["ecode"], Value(0));  // 10 places, nine of them free: the second paid one.
+  EXPECT_EQ(index()["max_miner"], Value(11));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 5);
+}
+
 }  // namespace
 }  // namespace tillora::server

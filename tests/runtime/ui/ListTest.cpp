@@ -146,5 +146,37 @@ TEST_F(ListTest, CanBeDisposedByItsOwnSelection) {
   EXPECT_FALSE(weak);
 }
 
+// A row 30 high that claims no width and draws across the centre line.
+class Row final : public ItemRenderer {
+ private:
+  void init() override {
+    ItemRenderer::init();
+    setSize(0, 30);
+    addChild(make<gpu::Quad>(80, 30))->setPosition(-40, 0);
+  }
+};
+
+TEST_F(ListTest, RowsWithoutAWidthStackOnTheCentreLineInPagesOfWholeRows) {
+  const Value numbers = Value::list();
+  for (int i = 0; i < 7; ++i) numbers.push(i);
+  list_ = stage().gpuStage().addChild(make<List>(Direction::Vertical));
+  list_->setSize(200, 100);
+  list_->setSnapToPages(true);
+  list_->setItemRendererFactory([] { return make<Row>(); });
+  list_->setDataProvider(make<ListCollection>(Value::list()));
+  loop().advance(20);
+  EXPECT_EQ(list_->rendererAt(0), nullptr);
+  for (const Value& number : numbers.values()) list_->dataProvider()->addItem(number);
+  loop().advance(20);
+  // Three whole rows a page; the rest of the page stays empty.
+  EXPECT_EQ(list_->pageCount(), 3);
+  EXPECT_EQ(list_->rendererAt(1)->position(), Point(100, 30));
+  EXPECT_EQ(list_->rendererAt(3), nullptr);
+  list_->scrollToDisplayIndex(3);
+  loop().advance(20);
+  EXPECT_EQ(list_->rendererAt(3)->position(), Point(100, 100));
+  EXPECT_EQ(list_->rendererAt(3)->data(), 3);
+}
+
 }  // namespace
 }  // namespace tillora::ui

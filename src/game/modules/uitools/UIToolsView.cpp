@@ -20,9 +20,12 @@ constexpr double kFoldOutLeftmost = 880;
 constexpr double kVisitRowMargin = 6;
 constexpr double kVisitRowDrop = 2;
 constexpr double kGap = 10;
-// The right column is laid out for a screen at least this tall in design pixels, as a 16:9 one is. On a wider screen
-// it is lifted by what is missing, so that the open friend bar still leaves its lowest label clear.
+// The right column is laid out for a screen this tall in design pixels, as a 16:9 one is. On a wider screen it is
+// lifted by what is missing, so that the open friend bar still leaves its lowest label clear. On a taller one it hangs
+// lower by what is left over, up to a limit, so that the tutorial's hand at the warehouse, whose height is fixed,
+// lands on the warehouse rather than beside it.
 constexpr double kRightColumnRoom = 576;
+constexpr double kRightColumnDrop = 30;
 constexpr double kLeftColumnShare = 0.005;  // Of the screen's width.
 constexpr double kLeftColumnTop = 130;
 constexpr Point kActivityIconPlace(30, 150);
@@ -64,7 +67,7 @@ void UIToolsView::addRightColumn() {
   const double scale = Consts::GLINT_SCREEN_SCALE;
   const double gap = kGap * scale;
   rightColumn_ = addChild(make<gpu::Sprite>());
-  double top = gap - std::max(0.0, kRightColumnRoom - StageInstance::height / scale) * scale;
+  double top = gap + std::min(StageInstance::height / scale - kRightColumnRoom, kRightColumnDrop) * scale;
   for (const std::string_view name : rightColumnNames()) {
     const auto icon = rightColumn_->addChild(widgets::icon(name));
     icon->setPosition(foldOut_->x(), top);

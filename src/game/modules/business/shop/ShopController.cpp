@@ -51,6 +51,8 @@ void ShopController::destory() {
 // ---- The window and its pages.
 
 void ShopController::showView(const std::string& type, bool isActEnterShow) {
+  // A window that others cleared their pop-up layer under (the mine and the sea do on leaving) is closed, not open.
+  if (view_ && !view_->parent()) removeView();
   isActEnterShow_ = isActEnterShow;
   app_.showActivityEnter(false);
   if (view_) return showPage(type);

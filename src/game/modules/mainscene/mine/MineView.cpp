@@ -19,6 +19,7 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/upgrade/ConstructionPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -292,9 +293,7 @@ void MineView::addLockMark(int pit) {
   }
   lock->addEventListener(TouchEvent::TOUCH, this, [this, pit](TouchEvent& touch) {
     if (!touch.ended() || !touch.isOn(touch.currentTarget().as<DisplayObject>())) return;
-    (void)pit;
-    // TODO(mine): open UnlockPosPanel (app, model, this scene, pit) as a native modal pop-up and remove it on its
-    // "closePanel"; it unlocks the pit and calls refreshPitInfo() and refreshPitSerial().
+    openNative(make<UnlockPosPanel>(_app, _mineModel, Weak<MineView>(this), pit));
   });
 }
 

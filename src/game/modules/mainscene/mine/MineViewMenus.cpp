@@ -18,6 +18,14 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
+#include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
+#include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
+#include "game/modules/mainscene/mine/views/worker/MyWorkerPanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
@@ -370,8 +378,12 @@ void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
 }
 
 void MineView::showWorkerPanel() {
-  // TODO(mine): open MyWorkerPanel (this scene, _minerPanelPage, app, model) as a native modal pop-up; remove it on
-  // "closePanel", and on its "showCoursePanel" remove it and then call showCoursePanel().
+  auto roster = make<MyWorkerPanel>(Weak<MineView>(this), _minerPanelPage, _app, _mineModel);
+  roster->addEventListener(MyWorkerPanel::SHOW_COURSE_PANEL, this, [this](Event& event) {
+    onNativePanelClosed(event);
+    showCoursePanel();
+  });
+  openNative(roster);
 }
 
 void MineView::showBreakEggPanel() {
@@ -381,7 +393,7 @@ void MineView::showBreakEggPanel() {
 
 void MineView::showWarehousePanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open NewWareHousePanel (app, model) as a native modal pop-up and remove it on "closePanel".
+  openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
 void MineView::showRecruitmentPanel() {
@@ -389,26 +401,40 @@ void MineView::showRecruitmentPanel() {
 }
 
 void MineView::showHandbookPanel() {
-  // TODO(mine): open HandbookPanel (this scene, app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showMineCarPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open WoodenBoxPanel (app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<WoodenBoxPanel>(_app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
-void MineView::showMineInfoPanel() {
-  // TODO(mine): open UpgradeMinePanel (this scene, app, model) as a native modal pop-up and remove it on
-  // "closePanel".
-}
+void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showBuyHeartPanel() {
   // TODO(mine): open BuyHeartPanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
 }
 
 void MineView::showLeaderboardPanel() {
-  // TODO(mine): open LeaderboardPanel (this scene, app, model) over the GPU modal sheet and remove it on
-  // "closePanel".
+  auto panel = make<LeaderboardPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showCooperativePanel() {
@@ -463,12 +489,17 @@ void MineView::showRemoteMinesPanel(const Value& data) {
 }
 
 void MineView::showProgressPanel() {
-  // TODO(mine): open ProgressPanel (this scene, app, model) over the GPU modal sheet and remove it on "closePanel".
+  auto panel = make<ProgressPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
 }
 
 void MineView::showSelectWorkerPanel() {
-  // TODO(mine): open SelectMinerPanel (this scene, pit 1, app, model, no duel) as a native modal pop-up and remove it
-  // on "closePanel".
+  openNative(make<SelectMinerPanel>(Weak<MineView>(this), 1, _app, _mineModel, false));
 }
 
 void MineView::showPitLevelUpPanel(int /*pitId*/) {

@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
@@ -116,9 +117,7 @@ void MineView::addVisitorPlus(int pit) {
     if (!touch.ended()) return;
     target->setScale(zoom);
     if (!touch.isOn(target)) return;
-    (void)pit;
-    // TODO(mine): open SelectMinerPanel (this scene, pit, app, model, no duel) as a native modal pop-up and remove
-    // it on "closePanel"; it sends the chosen miner to this pit of the visited mine.
+    openNative(make<SelectMinerPanel>(Weak<MineView>(this), pit, _app, _mineModel, false));
   });
 }
 
@@ -146,8 +145,7 @@ void MineView::showChaseAway(int pitId) {
         auto* popup = dynamic_cast<PopupPanel*>(button->parent() ? button->parent()->parent() : nullptr);
         if (!popup) return;
         if (popup->skin()->text("confirmBtn/txt").text() == "选择我的工人") {
-          // TODO(mine): open SelectMinerPanel (this scene, popup->userData pit, app, model, duel) as a native modal
-          // pop-up removed on "closePanel"; it sets up the duel.
+          openNative(make<SelectMinerPanel>(Weak<MineView>(this), popup->userData.toInt(), _app, _mineModel, true));
         }
         popup->closePanel();
       }));

@@ -23,6 +23,7 @@
 #include "game/utils/Utils.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Run.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
@@ -32,6 +33,14 @@
 
 namespace tillora {
 namespace {
+
+// The controller of the hub that is open, or of the round under way: the main scene that made it is unloaded for a
+// round, and the run's end lets it go.
+struct Keeper {
+  Ref<SeaController> controller;
+};
+
+Keeper& keeper() { return perRun<Keeper>(); }
 
 using namespace Farm_DataIFC;
 
@@ -65,12 +74,16 @@ void SeaController::later(double milliseconds, Callback<> action) {
   timers_.push_back(setTimeout(this, milliseconds, [action = std::move(action)] { action(); }));
 }
 
+void SeaController::letGo() {
+  if (keeper().controller.get() == this) keeper().controller = nullptr;
+}
+
 // Opening the hub.
 
 void SeaController::enterSeaModule() {
   _app.closeBag();
   if (_model) return;
-  self_ = this;
+  keeper().controller = this;
   _model = make<SeaModel>(_app);
   SeaDialog::setModel(_model);
   listenToModel();
@@ -202,6 +215,8 @@ void SeaController::destory() {
     model->destory();
   }
   SeaDialog::setModel(nullptr);
+  // A timer that would have ended its wait, by the ranking or a retry, ends with the hub: so does the indicator.
+  if (!timers_.empty()) _app.hideLoading();
   for (Ref<Timer>& timer : timers_) clearTimer(timer);
   timers_.clear();
   removeMainView();
@@ -213,7 +228,7 @@ void SeaController::destory() {
   _app.setPersonViewVisible(true);
   _app.unfreezeMainScene();
   // A return to the farm that is under way still needs the controller.
-  if (!roundAlive_) self_ = nullptr;
+  if (!roundAlive_) letGo();
 }
 
 // The round.
@@ -361,7 +376,7 @@ void SeaController::checkReload() {
   // TODO(sea-game): stop listening for the round's "exitSeaGame" and call its destory().
   roundAlive_ = false;
   if (!_model) {
-    self_ = nullptr;
+    letGo();
     return;
   }
   later(kIndexDelay, [this] {

@@ -93,10 +93,11 @@ class SeaController final : public EventDispatcher {
   void onBackgroundViewUpdate();
   void checkReload();
   void later(double milliseconds, Callback<> action);
+  // Ends the hold that keeps this controller alive while the hub is open or a round runs.
+  void letGo();
 
   IFarmApplication& _app;
   // While it serves the hub, which the module that made it may not outlive.
-  Ref<SeaController> self_;
   double _scale;
   Ref<SeaModel> _model;
   Ref<gpu::Sprite> _shellLayer;

@@ -8,6 +8,10 @@
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
+#include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
+#include "game/utils/Utils.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -92,6 +96,11 @@ void MineGuide::initComponents(Ref<MovieClip> talk, Ref<MovieClip> arrow, Ref<Mo
     addChild(child);
   }
   addEventListener(MouseEvent::CLICK, this, &MineGuide::onTap);
+  // The requests of the tour's windows turn the GPU tree's touches on again when they end; the tour keeps them off
+  // until its last step lets go.
+  addEventListener(Event::ENTER_FRAME, this, [this] {
+    if (_nowStep < LAST_STEP && isOnStage()) setGpuTouch(false);
+  });
 }
 
 void MineGuide::onTap(MouseEvent& tap) {
@@ -108,27 +117,53 @@ void MineGuide::onTap(MouseEvent& tap) {
 
 void MineGuide::runHighlightAction() {
   switch (_nowStep) {
-    case 2:
-      // TODO(mine): create UpgradeMinePanel (the scene, app, model), hold it as _popupPanel, listen for its
-      // "closePanel" (onPanelClosed) and pop it up over the native modal sheet; when its zoom-in ends, the highlight
-      // becomes 96s by 96s at (panel right − 96s, panel top + 30s) with the arrow at its bottom edge.
+    case 2: {
+      auto panel = make<UpgradeMinePanel>(view_, app_, model_);
+      _popupPanel = panel;
+      panel->addEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 3) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x + place.width - 96 * s_, place.y + 30 * s_, 96 * s_, 96 * s_);
+                      pointArrow(Edge::Bottom);
+                    }));
       break;
-    case 5:
-      // TODO(mine): create SelectMinerPanel (the scene, pit 1, app, model, no duel) the same way; when its zoom-in
-      // ends, the highlight becomes 60s by 60s at (panel left + 210s, panel top + 197s), arrow at its right edge.
+    }
+    case 5: {
+      auto panel = make<SelectMinerPanel>(view_, 1, app_, model_, false);
+      _popupPanel = panel;
+      panel->addEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 6) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x + 210 * s_, place.y + 197 * s_, 60 * s_, 60 * s_);
+                      pointArrow(Edge::Right);
+                    }));
       break;
+    }
     case 6:
-      // TODO(mine): when _popupPanel is the SelectMinerPanel, select its card 1 (selectWorkerIndex = 1).
+      if (auto* panel = dynamic_cast<SelectMinerPanel*>(_popupPanel.get())) panel->selectWorkerIndex(1);
       break;
     case 7:
-      // TODO(mine): when _popupPanel is the SelectMinerPanel, call its sendWorker(), which sends act=work.
+      if (auto* panel = dynamic_cast<SelectMinerPanel*>(_popupPanel.get())) panel->sendWorker();
       setGpuTouch(false);
       break;
-    case 9:
-      // TODO(mine): create ProgressPanel (no scene, app, model) the same way over the GPU modal sheet; when its
-      // zoom-in ends, the highlight becomes 80s by 80s at (panel x / 2 + panel width − 50s, panel y − panel height / 2
-      // − 60s) with the arrow at its bottom edge.
+    case 9: {
+      auto panel = make<ProgressPanel>(nullptr, app_, model_);
+      _popupPanel = panel;
+      panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      // Placed by its middle: the highlight falls on its close button.
+      app_.popUpWin(panel, Utils::createGltModal, weak(this, [this] {
+                      setGpuTouch(false);
+                      if (!_popupPanel || _nowStep != 10) return;
+                      const Rect size = _popupPanel->getBounds(_popupPanel->parent());
+                      setHighlight(_popupPanel->x() / 2 + size.width - 50 * s_,
+                                   _popupPanel->y() - size.height / 2 - 60 * s_, 80 * s_, 80 * s_);
+                      pointArrow(Edge::Bottom);
+                    }));
+      setGpuTouch(false);
       break;
+    }
     case 17:
       // TODO(mine): create RecruitmentPanel (app, model) the same way; when its zoom-in ends, the highlight becomes 80s
       // by 80s at (panel right − 85s, panel top + 30s) with the arrow at its bottom edge.

@@ -1,0 +1,292 @@
+// The mine's lists and the rows of the work-progress panel, shown in a panel of the test's own that records what the
+// rows ask of it.
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
+#include "game/modules/mainscene/mine/views/scrolls/ProgressNewPanelScrollItemRenderer.h"
+#include "game/modules/mainscene/mine/views/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/utils/Utils.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/gpu/Image.h"
+#include "runtime/ui/List.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
+
+using Row = ProgressPanelScrollItemRenderer;
+
+TEST(ProgressRowTextTest, TellsWhenTheMinerComesHome) {
+  struct Case {
+    double now;
+    int64_t start;
+    int power;
+    const char* text;
+  };
+  const Case cases[] = {
+      {10'000, 10'000 - 1'800, 150, "预计2小时1分钟回家"},  // 7,200 s left, whose 0 minutes read 1.
+      {10'000, 10'000 - 9'999, 60, "预计0小时1分钟回家"},   // Past its end.
+      {10'000, 10'000 - 59, 130, "预计2小时9分钟回家"},
+      {10'000, 10'000, 1, "预计0小时1分钟回家"},
+  };
+  for (const Case& one : cases) EXPECT_EQ(Row::homeComingText(one.now, one.start, one.power), one.text) << one.text;
+  EXPECT_EQ(Row::cutName("桃花阿婆", 5), "桃花阿婆");
+  EXPECT_EQ(Row::cutName("一二三四五六", 5), "一二三四五..");
+}
+
+TEST(ProgressRowTextTest, AnExpeditionEndsAtTheEarlierOfItsStayAndTheMinesEnd) {
+  EXPECT_EQ(ProgressNewPanelScrollItemRenderer::endOf(Value::map({{"overTime", 500}, {"mineOverTime", 400}})), 400);
+  EXPECT_EQ(ProgressNewPanelScrollItemRenderer::endOf(Value::map({{"overTime", 500}, {"mineOverTime", 900}})), 500);
+}
+
+// A progress panel of the test: the list in its place, and a log of what the rows asked.
+class ProgressHost final : public GlintMainViewBase, public IProgressPanel {
+ public:
+  void harvest(int minerId) override { calls.push_back("harvest " + toText(double(minerId))); }
+  void reqWKComplete(int minerId) override { calls.push_back("speedUp " + toText(double(minerId))); }
+  void onProgressRef(int index) override { calls.push_back("drop " + toText(double(index))); }
+
+  std::vector<std::string> calls;
+};
+
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MineProgressRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MineProgressRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
+  void enterMine() {
+    play(R"(
+      include common/farm.journey
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+      wait 1000
+    )");
+    model_ = app().getMineAPI()->getMineModel();
+    scene_ = app().getMineAPI()->getMineView();
+    ASSERT_TRUE(model_ && scene_);
+  }
+
+  // The farmer's miner 1 at work in the own mine for ten minutes of a two-hour stint, and miner 2 in a friend's.
+  void sendMinersOut() {
+    const double now = app().serverTime();
+    model_->getMinerInfo(1).set("b_t", now - 600);
+    model_->setMinerInfo(1, "f_uin", 10001);
+    model_->setMinerInfo(1, "power", 120);
+    model_->setMinerInfo(1, "out_id", 2);
+    model_->setMinerInfo(2, "b_t", now - 600);
+    model_->setMinerInfo(2, "f_uin", 20002);
+    model_->setMinerInfo(2, "f_index", 2);
+    model_->setMinerInfo(2, "userName", "南瓜大叔");
+  }
+
+  // The rows of the miners out working, as the panel lists them.
+  Value classicRows() const {
+    Value rows = Value::list();
+    for (const MinerRecord& miner : model_->_homeData.miners()) {
+      if (miner.f_uin() == 0) continue;
+      rows.push(Value::map({{"miner", miner.raw()}, {"index", static_cast<int>(rows.size()) + 1}}));
+    }
+    return rows;
+  }
+
+  // Without a scene, as the tour shows the panel.
+  template <class List>
+  Ref<List> show(Value rows, bool withScene = true) {
+    const double s = Consts::GLINT_SCREEN_SCALE;
+    host_ = make<ProgressHost>();
+    host_->addChild(paperUnder(46 * s, 110 * s, 500 * s, 294 * s));
+    auto list = host_->addChild(make<List>(host_, withScene ? scene_ : nullptr, app(), model_, std::move(rows), 500 * s,
+                                           294 * s, 46 * s, 110 * s));
+    list->createList();
+    app().popUpWin(host_, Utils::createGltModal);
+    play("wait 800");
+    return list;
+  }
+
+  Ref<MineModel> model_;
+  Ref<MineView> scene_;
+  Ref<ProgressHost> host_;
+};
+
+TEST_P(MineProgressRowsTest, PagesRowsOfFixedHeightFromTheCentreLine) {
+  enterMine();
+  const Ref<ProgressNewPanelScroll> list = show<ProgressNewPanelScroll>(Value::list());
+  const double s = Consts::GLINT_SCREEN_SCALE;
+  EXPECT_EQ(list->list()->rendererAt(0), nullptr);
+  // Pushed later, one at a time: three rows fill a page and the fourth starts the next.
+  const double now = app().serverTime();
+  for (int index = 1; index <= 4; ++index) {
+    list->list()->dataProvider()->addItem(
+        Value::map({{"miner", Value::map({{"overTime", now + 30},
+                                          {"mineOverTime", now + 9000},
+                                          {"destUin", 20001},
+                                          {"mineId", 1300},
+                                          {"minerList", Value::list({Value::map({{"mineId", index}})})}})},
+                    {"index", index}}));
+  }
+  list->list()->validate();
+  const Ref<ui::ItemRenderer> first = list->list()->rendererAt(0);
+  ASSERT_TRUE(first);
+  const Point origin = list->list()->localToGlobal({});
+  EXPECT_NEAR(first->localToGlobal({}).x - origin.x, 250 * s, 0.01);
+  EXPECT_NEAR(list->list()->rendererAt(2)->localToGlobal({}).y - origin.y, 2 * 98 * s, 0.01);
+  EXPECT_EQ(list->list()->rendererAt(3), nullptr);
+  list->list()->scrollToDisplayIndex(3);
+  list->list()->validate();
+  // The second page starts at the list's full height, below the empty foot of the first.
+  EXPECT_NEAR(list->list()->rendererAt(3)->y(), 294 * s, 0.01);
+  list->list()->scrollToDisplayIndex(0);
+  play(R"(
+    until expeditionRow1/detailsBtn
+    until "小于一分钟"
+    shot expeditions
+  )");
+}
+
+TEST_P(MineProgressRowsTest, AFinishedMinerIsHarvestedAvengedAndItsStintShown) {
+  enterMine();
+  sendMinersOut();
+  show<ProgressPanelScroll>(classicRows());
+  play(R"(
+    until progressRow3/revengeBtn
+    until "预计1小时50分钟回家"
+    shot miners
+    tap progressRow3/harvestBtn
+  )");
+  EXPECT_EQ(host_->calls, std::vector<std::string>{"harvest 8"});
+  play(R"(
+    tap progressRow3/headFrame
+    until workingEndPanel
+    until "0小时40分钟"
+    until "本次采矿被【桃花阿婆】赶走"
+    until "在桃花阿婆家开采结束"
+    wait 600
+    shot stint
+    tap workingEndPanel/closeBtn
+    absent workingEndPanel
+    tap progressRow3/revengeBtn
+    sent cgi_ios_mine?act=index fuin=20001
+    until "您的复仇对象在第3个矿洞位置"
+    shot revenge
+    tap btnOK
+  )");
+  waitUntil([&] { return scene_->isInOthersHome(); });
+  EXPECT_EQ(model_->_othersUserData["uin"].toUint(), 20001u);
+  EXPECT_EQ(model_->_othersUserData["userName"].textOr(), "桃花阿婆");
+}
+
+TEST_P(MineProgressRowsTest, RevengeOnAChaserWhoHasLeftOnlyTellsSo) {
+  enterMine();
+  model_->setMinerInfo(8, "pk_mine_index", 2);  // 桃花阿婆 holds pit 3 of her mine, not pit 2.
+  show<ProgressPanelScroll>(classicRows());
+  play(R"(
+    tap progressRow1/revengeBtn
+    until "对不起，您复仇的玩家已离开矿洞！"
+    absent btnOK
+  )");
+  EXPECT_FALSE(scene_->isInOthersHome());
+  // A refused look into that mine ends the action; the next tap works.
+  play(R"(
+    answer cgi_ios_mine?act=index json {"ecode":-101,"direction":"没有找到这座矿山"}
+    tap progressRow1/revengeBtn
+    wait 1000
+    absent btnOK
+    tap progressRow1/harvestBtn
+  )");
+  EXPECT_EQ(host_->calls, std::vector<std::string>{"harvest 8"});
+}
+
+TEST_P(MineProgressRowsTest, AWorkingMinerIsEstimatedAndSpedUpInTheOwnMineOnly) {
+  enterMine();
+  sendMinersOut();
+  show<ProgressPanelScroll>(classicRows());
+  play(R"(
+    until progressRow1/speedUpBtn
+    absent progressRow2/speedUpBtn
+    tap progressRow1/headFrame
+    until workingPanel
+    until "开采中"
+    wait 600
+    shot estimate
+    tap workingPanel/closeBtn
+    absent workingPanel
+    tap progressRow1/speedUpBtn
+    until "消耗1张加速卡，立即完成开采。"
+    tap okBtn
+  )");
+  EXPECT_EQ(host_->calls, std::vector<std::string>{"speedUp 1"});
+  model_->_homeData.set("jia_su", 0);
+  play(R"(
+    tap progressRow1/speedUpBtn
+    until "您的加速卡不足。"
+  )");
+  EXPECT_EQ(host_->calls.size(), 1u);
+}
+
+TEST_P(MineProgressRowsTest, ACollectedExpeditionBooksItsLootAndLeavesTheList) {
+  enterMine();
+  const double now = app().serverTime();
+  const Value rows = Value::list({Value::map({{"miner", Value::map({{"overTime", now - 10},
+                                                                    {"mineOverTime", now + 50},
+                                                                    {"destUin", 20001},
+                                                                    {"mineId", 1300},
+                                                                    {"minerList", Value::list()}})},
+                                              {"index", 1}})});
+  const Ref<ProgressNewPanelScroll> list = show<ProgressNewPanelScroll>(rows, false);
+  play("until expeditionRow1/collectBtn");
+  const int ore = model_->getItemNum(3);
+  bool collected = false;
+  auto row = list->list()->rendererAt(0).as<ProgressNewPanelScrollItemRenderer>();
+  play(R"(answer cgi_distant_mine?act=reward json {"ecode":0,"reward_list":[{"id":3,"num":7}]})");
+  const size_t reloads = requests("cgi_ios_mine?act=index").size();
+  row->getRewardMineview([&] { collected = true; });
+  play("wait 1000");
+  EXPECT_EQ(requests("cgi_ios_mine?act=index").size(), reloads);
+  EXPECT_TRUE(collected);
+  EXPECT_EQ(model_->getItemNum(3), ore + 7);
+  EXPECT_EQ(host_->calls, std::vector<std::string>{"drop 1"});
+  // A refused collection books nothing.
+  play(R"(answer cgi_distant_mine?act=reward json {"ecode":-1,"direction":"已经收取过了"})");
+  row->getRewardMineview([&] { collected = false; });
+  play(R"(until "已经收取过了")");
+  EXPECT_TRUE(collected);
+  EXPECT_EQ(model_->getItemNum(3), ore + 7);
+  // With the scene, the home data is loaded again.
+  app().removePopUpWin(host_);
+  const Ref<ProgressNewPanelScroll> shown = show<ProgressNewPanelScroll>(rows);
+  play(R"(answer cgi_distant_mine?act=reward json {"ecode":0,"reward_list":[]})");
+  shown->list()->rendererAt(0).as<ProgressNewPanelScrollItemRenderer>()->getRewardMineview({});
+  play("sent cgi_ios_mine?act=index");
+  EXPECT_EQ(host_->calls, std::vector<std::string>{"drop 1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineProgressRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tillora

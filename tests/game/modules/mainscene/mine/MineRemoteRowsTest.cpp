@@ -1,0 +1,194 @@
+// The rows of the remote-mine hub, in lists that a hub of the test's own shows.
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
+#include "game/modules/mainscene/mine/views/scrolls/RemoteMinesRows.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/utils/Utils.h"
+#include "runtime/gpu/Image.h"
+#include "runtime/ui/List.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+// Paper under a list box, as its panel draws it.
+Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
+  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
+  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
+  paper->setWidth(width + 2 * margin);
+  paper->setHeight(height + 2 * margin);
+  paper->setPosition(x - margin, y - margin);
+  return paper;
+}
+
+class Hub final : public GlintMainViewBase, public IRemoteMinesPanel {
+ public:
+  void refresh() override { ++refreshed; }
+  int refreshed = 0;
+};
+
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MineRemoteRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MineRemoteRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
+  void enterMine() {
+    play(R"J(
+      include common/farm.journey
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+      wait 1000
+    )J");
+    model_ = app().getMineAPI()->getMineModel();
+    scene_ = app().getMineAPI()->getMineView();
+    ASSERT_TRUE(model_ && scene_);
+    model_->_remoteMinesList = RemoteMineHub(Value::map({{"common_list", Value::list()}}));
+  }
+
+  template <class List>
+  Ref<List> show(Value rows, double width, double height) {
+    const double s = Consts::GLINT_SCREEN_SCALE;
+    if (hub_) app().removePopUpWin(hub_);
+    hub_ = make<Hub>();
+    hub_->addChild(paperUnder(40 * s, 100 * s, width * s, height * s));
+    auto list = hub_->addChild(
+        make<List>(hub_, scene_, app(), model_, std::move(rows), width * s, height * s, 40 * s, 100 * s));
+    list->createList();
+    app().popUpWin(hub_, Utils::createGltModal);
+    play("wait 800");
+    return list;
+  }
+
+  // The warehouse's own entry of a piece, so that the rows see the counts change.
+  Value piece(int id, int num) {
+    model_->setItemNum(id, num);
+    for (const Value& entry : model_->_homeData.rep().values()) {
+      if (entry["id"].toInt() == id) return entry;
+    }
+    return {};
+  }
+
+  Ref<MineModel> model_;
+  Ref<MineView> scene_;
+  Ref<Hub> hub_;
+};
+
+TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
+  enterMine();
+  const double now = app().serverTime();
+  struct Case {
+    Value entry;
+    const char* text;
+    int own;
+  };
+  const Case cases[] = {
+      {Value::map({{"uin", 20001}, {"mineId", 1300}}), "浅层遗迹(公开) ", 0},
+      {Value::map({{"uin", 10001}, {"mineId", 1301}, {"cpTime", now - (28800 - 3 * 3600 - 5 * 60)}}),
+       "中层遗迹(自己) (3:5后消失)", 1},
+      {Value::map({{"uin", 20002}, {"mineId", 1302}, {"cpTime", now - 43200 + 40}}),
+       "深层遗迹(社团) (小于一分钟后消失)", 0},
+      {Value::map({{"uin", 10001}, {"mineId", 1300}, {"cpTime", now - 20000}}), "浅层遗迹(自己) (0:0后消失)", 1},
+      {Value::map({{"uin", 10001}, {"mineId", 999}, {"cpTime", now}}), "", 0},
+  };
+  Value rows = Value::list();
+  for (const Case& one : cases) {
+    int own = -1;
+    EXPECT_EQ(RemoteMinesPanelScrollItemRenderer::mineText(one.entry, now, 10001, own), one.text);
+    EXPECT_EQ(own, one.own) << one.text;
+    rows.push(one.entry);
+  }
+  show<RemoteMinesPanelScroll>(rows, 332, 280);
+  play(R"J(
+    until "中层遗迹(自己) (3:5后消失)"
+    shot mines
+    answer cgi_distant_mine?act=visit json {"ecode":0,"holeList":[]}
+    tap remoteMine2/KsBtn
+    sent cgi_distant_mine?act=visit fuin=10001 mineid=1301
+  )J");
+}
+
+TEST_P(MineRemoteRowsTest, PiecesAreCombinedIntoAMapOrUpgradedForIngots) {
+  enterMine();
+  const Value rows = Value::list({Value::list({piece(1300, 99), piece(1301, 100)}), Value::list({piece(1302, 2)})});
+  show<RemoteMinesFragmentScroll>(rows, 350, 270);
+  play(R"J(
+    until synthesisBtn1
+    shot pieces
+    tap remoteMinesFragment1/synthesisBtn0
+    until "碎片数量不足。"
+    unsent cgi_distant_mine?act=compound
+    tap remoteMinesFragment1/synthesisBtn1
+    until "您是否要合成中层遗迹？"
+    answer cgi_distant_mine?act=compound json {"ecode":0}
+    tap btnOK
+    sent cgi_distant_mine?act=compound type=1 id=1301
+    until "合成成功。"
+  )J");
+  EXPECT_EQ(model_->getItemNum(1301), 0);
+  EXPECT_EQ(model_->_remoteMinesList.self_mine(), 1301);
+  EXPECT_NEAR(double(model_->_remoteMinesList.self_cpTime()), app().serverTime(), 2);
+  EXPECT_EQ(hub_->refreshed, 1);
+  EXPECT_FALSE(model_->l_alertHFlag);
+
+  // Upgrading, with the confirmation that the combination has already switched off.
+  model_->UpgradeMapflag = true;
+  model_->l_alertHFlag = true;
+  show<RemoteMinesFragmentScroll>(rows, 350, 270);
+  play(R"J(
+    tap remoteMinesFragment2/upgradeBtn0
+    until "碎片不足。"
+  )J");
+  model_->setItemNum(1302, 3);
+  model_->_homeData.set("kd", 199);
+  play(R"J(
+    tap remoteMinesFragment2/upgradeBtn0
+    until "铁锭不足。"
+  )J");
+  model_->_homeData.set("kd", 200);
+  const int next = model_->getItemNum(1303);
+  play(R"J(
+    tap remoteMinesFragment2/upgradeBtn0
+    until "升级"
+    answer cgi_distant_mine?act=compound json {"ecode":0}
+    tap btnOK
+    sent cgi_distant_mine?act=compound type=2 id=1302
+    until "升级成功。"
+  )J");
+  EXPECT_EQ(model_->getItemNum(1302), 0);
+  EXPECT_EQ(model_->getItemNum(1303), next + 1);
+  EXPECT_EQ(model_->getHomeKd(), 0);
+  EXPECT_FALSE(model_->l_alertHFlag);
+  // Now without asking; a refusal changes nothing.
+  model_->setItemNum(1300, 3);
+  model_->_homeData.set("kd", 50);
+  play(R"J(
+    answer cgi_distant_mine?act=compound json {"ecode":-1,"direction":"宝图碎片不足"}
+    tap remoteMinesFragment1/upgradeBtn0
+    sent cgi_distant_mine?act=compound type=2 id=1300
+    until "宝图碎片不足"
+  )J");
+  EXPECT_EQ(model_->getItemNum(1300), 3);
+  EXPECT_EQ(model_->getHomeKd(), 50);
+  EXPECT_EQ(hub_->refreshed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineRemoteRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,149 @@
+// The cards of a miner type, which the shop and the recruitment open: driven here from the test.
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+TEST(MinerTypeTextTest, WritesRangesAndStarEffects) {
+  EXPECT_EQ(minertype::rangeText(10, 20, 25), "10/20 (25)");
+  EXPECT_EQ(minertype::starEffect(1), "1星效果:可以开采到石矿");
+  EXPECT_EQ(minertype::starEffect(3), "3星效果：每次开可采出石、铁、铜矿中的一种");
+  EXPECT_EQ(minertype::starEffect(6), "");
+  EXPECT_EQ(minertype::starEffect(0), "");
+}
+
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MineTypeCardsTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MineTypeCardsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
+  void enterMine() {
+    play(R"(
+      include common/farm.journey
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+    )");
+    model_ = app().getMineAPI()->getMineModel();
+    ASSERT_TRUE(model_);
+  }
+
+  Ref<MineModel> model_;
+};
+
+TEST_P(MineTypeCardsTest, TheShopCardShowsTheRangesAndClosesOnATap) {
+  enterMine();
+  const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(10);
+  ASSERT_TRUE(type);
+  auto card = make<MinerInfoPanel>(app(), model_, type);
+  minertype::showOver(app(), card);
+  play(R"(
+    until MinerInfoPanel/ruleBt
+    tap MinerInfoPanel/ruleBt
+    until "三星及以上的矿工可以在属性螺旋中解锁格子。"
+  )");
+  app().removePopUpWin(find("MinerInfoPanel"));
+  card = make<MinerInfoPanel>(app(), model_, type);
+  minertype::showOver(app(), card);
+  play(R"(
+    until MinerInfoPanel/ruleBt
+    until "探洞者阿杰"
+    until "寻宝时更容易找到稀有矿石。"
+    wait 600
+    shot shop-card
+  )");
+  EXPECT_EQ(card->skin()->text("zjTf_0").text(), "46");
+  EXPECT_EQ(card->skin()->text("zjTf_1").text(), "138");
+  EXPECT_EQ(card->skin()->text("zjTf_2").text(), std::to_string(type->pkMax_new));
+  EXPECT_EQ(static_cast<MovieClip&>(card->skin()->child("starMc")).currentFrame(), 3);
+  play(R"(
+    tap MinerInfoPanel/closeBt
+    absent MinerInfoPanel/ruleBt
+  )");
+}
+
+TEST_P(MineTypeCardsTest, TheRecruitCardShowsItsSkillOnlyWhereTheTypeHasOne) {
+  enterMine();
+  minertype::showOver(app(), make<WorkerDetailPanel>(1, app()));
+  play(R"J(
+    until WorkerDetailPanel/closeBtn
+    until "22/66 (71)"
+    until "1星效果:可以开采到石矿"
+  )J");
+  EXPECT_FALSE(find("WorkerDetailPanel").as<WorkerDetailPanel>()->skin()->child("skillBtn").visible());
+  play(R"(
+    tap WorkerDetailPanel/closeBtn
+    absent WorkerDetailPanel/closeBtn
+  )");
+  minertype::showOver(app(), make<WorkerDetailPanel>(10, app()));
+  play(R"(
+    until WorkerDetailPanel/skillBtn
+    wait 600
+    shot recruit-card
+    tap WorkerDetailPanel/skillBtn
+    until pkResultPanel
+    until "寻宝时更容易找到稀有矿石。"
+  )");
+}
+
+TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
+  enterMine();
+  // The seeded mine holds none of the three super miner types; one is hired here.
+  model_->_homeData.miner().push(Value::map({{"id", 67}}));
+  minertype::showOver(app(), make<SuperMinerDetailPanel>(app(), model_));
+  play(R"(
+    until SuperMinerDetailPanel/supperMinerListBtn
+    wait 600
+    shot super-miners
+    tap SuperMinerDetailPanel/supperMinerListBtn
+    until SuperMinerListPanel/btn_right
+    absent SuperMinerDetailPanel/supperMinerListBtn
+  )");
+  const auto list = find("SuperMinerListPanel").as<SuperMinerListPanel>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->pageCount(), 1);
+  EXPECT_EQ(list->skin()->text("pageText").text(), "1");
+  EXPECT_TRUE(list->skin()->child("item3").visible());
+  EXPECT_FALSE(list->skin()->child("item4").visible());
+  EXPECT_EQ(list->typeOf(2), 67);
+  EXPECT_FALSE(list->skin()->child("item2/MinerIcon").mouseEnabled());
+  EXPECT_TRUE(list->skin()->child("item1/MinerIcon").mouseEnabled());
+  play(R"(
+    wait 600
+    shot super-miner-list
+    tap SuperMinerListPanel/btn_right
+  )");
+  EXPECT_EQ(list->page(), 0);
+  play(R"(
+    tap SuperMinerListPanel/item2/headMinerBtn
+    until WorkerDetailPanel/closeBtn
+    until "双子矿工·兄"
+  )");
+  minertype::showOver(app(), make<SuperMinerDetailPanel>(app(), model_));
+  play(R"(
+    until SuperMinerDetailPanel/detailBtn
+    tap SuperMinerDetailPanel/detailBtn
+    until "每次刷新都会推荐三名矿工，星级越高越难遇到。"
+  )");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineTypeCardsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,189 @@
+// The mine's warehouse: the native window's pages, tabs and composing, the sale window, and the GPU list that no tap
+// of the game opens.
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/MineCommonButton.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
+#include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
+#include "game/utils/Utils.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "runtime/ui/List.h"
+#include "runtime/ui/ListCollection.h"
+#include "server/Player.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+TEST(WarehouseRulesTest, CountsRoomFiltersByCategoryAndPricesFragments) {
+  const Value rep = Value::list({Value::map({{"id", 1}, {"num", 8}}), Value::map({{"id", 12}, {"num", 0}}),
+                                 Value::map({{"id", 101}, {"num", 4}}), Value::map({{"id", 1005}, {"num", 3}}),
+                                 Value::map({{"id", 12000}, {"num", 2}})});
+  // Every entry takes room, in a category or not.
+  EXPECT_EQ(warehouse::usedRoom(rep), 17);
+  EXPECT_EQ(warehouse::capacityText(Value::list(), 60), "0/60 ");
+  EXPECT_EQ(warehouse::entriesOf(rep, 1, false).size(), 3u);  // Not the empty one, not 12000.
+  EXPECT_EQ(warehouse::entriesOf(rep, 3, false).size(), 0u);
+  EXPECT_EQ(warehouse::entriesOf(rep, 4, false)[0]["id"].toInt(), 101);
+  EXPECT_EQ(warehouse::entriesOf(rep, 5, false)[0]["id"].toInt(), 1005);
+  const int prices[] = {0, 10, 20, 25, 30, 0};
+  for (int star = 0; star <= 5; ++star) EXPECT_EQ(warehouse::composePrice(star), prices[star]) << star;
+}
+
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MineWarehouseTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  MineWarehouseTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
+  // The seeded mine, with fragments of a one-, a two- and a three-star miner and a map fragment besides.
+  void enterMine() {
+    play("include common/farm.journey");
+    withPlayer([](const server::Player& player) {
+      Value mine = player.record("mine");
+      for (const auto& [id, count] : {std::pair{1003, 12}, {1005, 3}, {1008, 30}, {1300, 2}}) {
+        mine["rep"].push(Value::map({{"id", id}, {"num", count}}));
+      }
+      player.setRecord("mine", mine);
+    });
+    play(R"(
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+      wait 1000
+    )");
+    model_ = app().getMineAPI()->getMineModel();
+    scene_ = app().getMineAPI()->getMineView();
+    ASSERT_TRUE(model_ && scene_);
+  }
+
+  Ref<NewWareHousePanel> openNative() {
+    scene_->showWarehousePanel();
+    play("until NewWareHousePanel/closeBtn\nwait 600");
+    return find("NewWareHousePanel").as<NewWareHousePanel>();
+  }
+
+  Ref<MineModel> model_;
+  Ref<MineView> scene_;
+};
+
+TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
+  enterMine();
+  const Ref<NewWareHousePanel> panel = openNative();
+  ASSERT_TRUE(panel);
+  // Nine entries have an item row: 1, 2, 3, 101, 201 and the four fragments.
+  EXPECT_EQ(panel->pageCount(), 2);
+  EXPECT_FALSE(panel->skin()->child("leftBtn").mouseEnabled());
+  EXPECT_TRUE(panel->skin()->child("rightBtn").mouseEnabled());
+  play("tap NewWareHousePanel/rightBtn");
+  EXPECT_EQ(panel->page(), 2);
+  EXPECT_TRUE(panel->skin()->child("item1").visible());
+  EXPECT_FALSE(panel->skin()->child("item2").visible());
+  EXPECT_FALSE(panel->skin()->child("rightBtn").mouseEnabled());
+
+  play("tap NewWareHousePanel/tab5");
+  EXPECT_EQ(panel->tab(), 5);
+  EXPECT_EQ(panel->page(), 1);
+  EXPECT_EQ(panel->skin()->currentFrame(), 5);
+  // The limit is two stars: the one- and the two-star fragment compose, the three-star and the map fragment do not.
+  const bool composes[] = {true, true, false, false};
+  for (int row = 1; row <= 4; ++row) {
+    EXPECT_EQ(panel->skin()->child("item" + std::to_string(row) + "/composeBtn").visible(), composes[row - 1]);
+  }
+  play(R"(
+    shot fragments
+    tap NewWareHousePanel/item2/composeBtn
+    until "您确认要消耗20个碎片来兑换矿工吗?"
+    tap btnOK
+    sent cgi_ios_mine act=debrisExchange id=5
+    until "碎片不足"
+  )");
+  const size_t miners = model_->_homeData.miner().size();
+  play(R"(
+    tap NewWareHousePanel/item1/composeBtn
+    until "您确认要消耗10个碎片来兑换矿工吗?"
+    tap btnOK
+    sent cgi_ios_mine act=debrisExchange id=3
+    until "合成成功"
+    until "x2"
+  )");
+  EXPECT_EQ(model_->_homeData.miner().size(), miners + 1);
+  EXPECT_EQ(model_->getItemNum(1003), 2);
+}
+
+TEST_P(MineWarehouseTest, SellsTreasureFragmentsThroughTheSecondSaleAndStaysOpenOnARefusal) {
+  enterMine();
+  openNative();
+  play(R"(
+    tap NewWareHousePanel/tab5
+    tap NewWareHousePanel/item4/sellBtn
+    until SalePanel/saleBtn
+    until SalePanel/=2
+    answer cgi_distant_mine?act=sale json {"ecode":-1,"direction":"不行"}
+    tap SalePanel/saleBtn
+    until "网络错误"
+    until SalePanel/saleBtn
+    tap SalePanel/leftBtn
+    tap SalePanel/saleBtn
+    sent cgi_distant_mine?act=sale id=1300 num=1
+    until "出售成功，获得1个财宝币"
+    absent SalePanel/saleBtn
+    until "x1"
+  )");
+  EXPECT_EQ(model_->getItemNum(1300), 1);
+  EXPECT_EQ(requests("cgi_ios_mine?act=sale").size(), 0u);
+}
+
+TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
+  enterMine();
+  auto panel = make<WarehousePanel>(Weak<MineView>(scene_), app(), model_);
+  int closed = 0;
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, panel.get(), [&closed] { ++closed; });
+  app().popUpWin(panel, Utils::createGltModal);
+  play("wait 800");
+  EXPECT_EQ(panel->selectedTab(), 1);
+  EXPECT_FALSE(find("WarehousePanel/labelBtn1")->touchable());
+  EXPECT_TRUE(find("WarehousePanel/labelBtn2")->touchable());
+  // Ten entries in rows of four, the map fragment included.
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 3);
+  play(R"(
+    until "容量："
+    until "69/60 "
+    shot gpu-warehouse
+    tap WarehousePanel/labelBtn2
+  )");
+  EXPECT_EQ(panel->selectedTab(), 2);
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);
+  EXPECT_FALSE(find("WarehousePanel/labelBtn2")->touchable());
+  play(R"(
+    tap saleBtn0
+    until SalePanel/saleBtn
+    tap SalePanel/saleBtn
+    sent cgi_ios_mine?act=sale id=1 num=8
+    until "出售成功，获得8个宝石"
+    until gemVisual/=808
+    until "61/60 "
+    tap WarehousePanel/upgradeBtn
+    until upgradeWarehousePanel/upgradeBtn
+    tap upgradeWarehousePanel/closeBtn
+    absent upgradeWarehousePanel/upgradeBtn
+    tap WarehousePanel/closeBtn
+  )");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron and copper.
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineWarehouseTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tillora
