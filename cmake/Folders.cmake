@@ -35,18 +35,30 @@ function(tillora_source_folders result folder)
   set(${result} ${folders} PARENT_SCOPE)
 endfunction()
 
-# Makes a static library of each source folder below the current one ("modules/login" becomes
-# `<layer>_modules_login`), and the target `<layer>` that links them all. They may call each other freely.
+# Makes a library of each source folder below the current one ("modules/login" becomes `<layer>_modules_login`), and
+# the target `<layer>` that links them all. They may call each other freely. The folders' libraries are static ones,
+# or with TILLORA_SHARED objects of the one shared library `<layer>`.
 function(tillora_layer layer)
   tillora_source_folders(folders ${CMAKE_CURRENT_SOURCE_DIR})
   set(libraries)
   foreach(folder IN LISTS folders)
     string(REPLACE "/" "_" library "${layer}/${folder}")
     tillora_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder} FLAT)
-    add_library(${library} STATIC ${sources})
+    if(TILLORA_SHARED)
+      add_library(${library} OBJECT ${sources})
+    else()
+      add_library(${library} STATIC ${sources})
+    endif()
     tillora_use_prelude(${library})
     list(APPEND libraries ${library})
   endforeach()
+  if(TILLORA_SHARED)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${layer}.cpp CONTENT "")
+    add_library(${layer} SHARED ${CMAKE_CURRENT_BINARY_DIR}/${layer}.cpp)
+    target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${layer} PRIVATE ${libraries})
+    return()
+  endif()
   add_library(${layer} INTERFACE)
   target_include_directories(${layer} INTERFACE ${PROJECT_SOURCE_DIR}/src)
   if(libraries)

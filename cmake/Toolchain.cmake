@@ -15,17 +15,28 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-error -Wno-deprecated-declarations)
 endif()
 
+# The game's libraries are then shared ones, which hold the game once for all the test programs and journeys. Every
+# object is compiled alike, so that all targets can share the precompiled headers.
+if(TILLORA_SHARED)
+  add_compile_options(-fPIC)
+  set(TILLORA_LIBRARY_TYPE SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+else()
+  set(TILLORA_LIBRARY_TYPE STATIC)
+endif()
+
+set(executable "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
 if(TILLORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
-  # Each test program holds the whole game; without position independence it needs no table of relocations for the
-  # sanitizers' data, and is a third smaller.
-  add_link_options(-fsanitize=address,undefined -no-pie)
+  # A program without position independence needs no table of relocations for the sanitizers' data, and is a third
+  # smaller.
+  add_link_options(-fsanitize=address,undefined $<${executable}:-no-pie>)
   add_library(sanitizer_defaults INTERFACE)
   add_library(sanitizer_defaults_object OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
   target_compile_options(sanitizer_defaults_object PRIVATE -fno-sanitize=all)
-  target_link_libraries(sanitizer_defaults INTERFACE $<TARGET_OBJECTS:sanitizer_defaults_object>)
-  add_link_options(LINKER:--export-dynamic-symbol=__*san_default_*)
+  target_link_libraries(sanitizer_defaults INTERFACE $<${executable}:$<TARGET_OBJECTS:sanitizer_defaults_object>>)
+  add_link_options($<${executable}:-Wl,--export-dynamic-symbol=__*san_default_*>)
   link_libraries(sanitizer_defaults)
 endif()
 

@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <thread>
 
@@ -14,22 +15,62 @@ namespace {
 
 using asio::ip::tcp;
 
-// Reads and answers by turns. Its pending operation keeps it alive, so it closes when it starts no other.
+// When accepting fails, as it does while every file descriptor is in use.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+using Relayd_WebDef::Macros::TWEB_ERR_BAD_PKGLEN;
+using Relayd_WebDef::Macros::TWEB_ERR_IDLE_CLOSE;
+using Relayd_WebDef::Macros::TWEB_ERR_MAX_CONN;
+
+// Reads and answers by turns. Its pending operations keep it alive, so it closes when it starts no other; its deadline
+// does not. Every package must be whole within the idle time after the one before it, or after connecting.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const GatewayListener::Handler& handler)
-      : socket_(std::move(socket)), handler_(handler) {}
+  Connection(tcp::socket socket, const GatewayListener::Handler& handler, std::chrono::milliseconds idleTime,
+             int& count)
+      : socket_(std::move(socket)),
+        handler_(handler),
+        idleTime_(idleTime),
+        deadline_(socket_.get_executor()),
+        count_(count) {
+    ++count_;
+  }
+  ~Connection() { --count_; }
 
-  void serve() {
-    try {
-      std::optional<ByteArray> package = received_.next();
-      package ? write(handler_(*package)) : read();
-    } catch (const FormatError&) {
-      write(stopGateway(Relayd_WebDef::Macros::TWEB_ERR_BAD_PKGLEN));
-    }
+  void start() {
+    awaitPackage();
+    serve();
   }
 
  private:
+  void serve() {
+    try {
+      std::optional<ByteArray> package = received_.next();
+      if (!package) return read();
+      awaitPackage();
+      write(handler_(*package));
+    } catch (const FormatError&) {
+      write(stopGateway(TWEB_ERR_BAD_PKGLEN));
+    }
+  }
+
+  void awaitPackage() {
+    deadline_.expires_after(idleTime_);
+    deadline_.async_wait([weak = weak_from_this()](asio::error_code error) {
+      const auto self = weak.lock();
+      if (!self || error) return;
+      if (self->writing_) {
+        asio::error_code ignored;
+        self->socket_.close(ignored);
+      } else {
+        // The peer gets the time once more to take the stop.
+        self->socket_.cancel();
+        self->write(stopGateway(TWEB_ERR_IDLE_CLOSE));
+        self->awaitPackage();
+      }
+    });
+  }
+
   void read() {
     socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](asio::error_code error, size_t size) {
       if (error) return;
@@ -40,44 +81,73 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void write(GatewayAnswer answer) {
     answer_ = std::move(answer);
+    writing_ = true;
     asio::async_write(socket_, asio::buffer(answer_.package),
                       [self = shared_from_this()](asio::error_code error, size_t) {
+                        self->writing_ = false;
                         if (!error && !self->answer_.last) self->serve();
                       });
   }
 
   tcp::socket socket_;
   const GatewayListener::Handler& handler_;
+  const std::chrono::milliseconds idleTime_;
+  asio::steady_timer deadline_;
+  int& count_;
   std::array<char, 4096> buffer_;
   Relayd_WebDef::PackageStream received_;
   GatewayAnswer answer_;
+  bool writing_ = false;
 };
 
 }  // namespace
 
 struct GatewayListener::State {
-  State(int port, Handler handler)
+  State(int port, Handler handler, GatewayLimits limits)
       : handler(std::move(handler)),
+        limits(limits),
         acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)}),
         boundPort(acceptor.local_endpoint().port()) {}
 
   void accept() {
     acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-      if (!error) std::make_shared<Connection>(std::move(socket), handler)->serve();
+      if (error == asio::error::operation_aborted) return;
+      if (error) {
+        pause.expires_after(kAcceptPause);
+        pause.async_wait([this](asio::error_code paused) {
+          if (!paused) accept();
+        });
+        return;
+      }
+      if (connections < limits.connections) {
+        std::make_shared<Connection>(std::move(socket), handler, limits.idleTime, connections)->start();
+      } else {
+        refuse(std::move(socket));
+      }
       accept();
     });
   }
 
+  static void refuse(tcp::socket socket) {
+    const auto refused =
+        std::make_shared<std::pair<tcp::socket, Bytes>>(std::move(socket), stopGateway(TWEB_ERR_MAX_CONN).package);
+    asio::async_write(refused->first, asio::buffer(refused->second), [refused](asio::error_code, size_t) {});
+  }
+
   Handler handler;
+  GatewayLimits limits;
+  // Before the context, whose end ends the connections that are left.
+  int connections = 0;
   asio::io_context context;
   tcp::acceptor acceptor;
+  asio::steady_timer pause{context};
   int boundPort;
   std::thread thread;
 };
 
-GatewayListener::GatewayListener(int port, Handler handler) {
+GatewayListener::GatewayListener(int port, Handler handler, GatewayLimits limits) {
   try {
-    state_ = std::make_unique<State>(port, std::move(handler));
+    state_ = std::make_unique<State>(port, std::move(handler), limits);
   } catch (const std::system_error& error) {
     throw std::runtime_error(
         fmt::format("cannot listen on port {} ({}); choose another", port, error.code().message()));

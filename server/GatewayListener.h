@@ -2,6 +2,7 @@
 // back, on a thread of its own, from construction to destruction.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,12 +16,20 @@ struct GatewayAnswer {
   bool last = false;
 };
 
+struct GatewayLimits {
+  // A connection that brings no whole package for so long is stopped as idle. The game sends a heartbeat after 30
+  // seconds without traffic; this allows for one that is lost, or late.
+  std::chrono::milliseconds idleTime{65'000};
+  // Those beyond are stopped at once.
+  int connections = 64;
+};
+
 class GatewayListener {
  public:
   using Handler = std::function<GatewayAnswer(ByteArray& package)>;
 
   // Port 0 is any free one. Throws std::runtime_error when the port cannot be had.
-  GatewayListener(int port, Handler handler);
+  GatewayListener(int port, Handler handler, GatewayLimits limits = {});
   ~GatewayListener();
 
   int port() const;

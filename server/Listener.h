@@ -1,16 +1,13 @@
-// One loopback port that speaks HTTP or HTTPS. It answers on threads of its own from construction to destruction.
+// One loopback port that speaks HTTP or HTTPS, from construction to destruction. One thread reads and writes every
+// connection; only a request that has come whole reaches the threads that answer, so slow or silent peers hold none.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/Http.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace tillora::server {
 
@@ -21,20 +18,19 @@ class Listener {
     // With these two files the port speaks HTTPS.
     std::string certificateFile;
     std::string keyFile;
+    // The time from connecting to the end of the request's head, the TLS handshake included.
+    std::chrono::milliseconds headTime{5000};
   };
   using Handler = std::function<Response(const Request&)>;
 
   Listener(const Options& options, Handler handler);
   ~Listener();
 
-  int port() const { return port_; }
+  int port() const;
 
  private:
-  void bind(int port);
-
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
-  std::thread thread_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace tillora::server

@@ -57,8 +57,11 @@ uint32_t GameMathUtil::levelToExp(int level) { return toUint(100.0 * level * (le
 
 LevelInfo GameMathUtil::getLevelInfo(double exp) {
   const int level = expToLevel(exp);
-  const double begin = toInt(levelToExp(level)), end = toInt(levelToExp(toInt(level + 1.0)));
-  return {level, (exp - begin) / (end - begin), toText(exp - begin) + "/" + toText(end - begin)};
+  // In doubles, since the bounds pass 2^31 from level 4634 on; the progress stays within 0 to 1 even when the
+  // experience is no sound number.
+  const auto start = [](double n) { return 100.0 * n * (n + 1.0); };
+  const double begin = start(level), end = start(level + 1.0), progress = (exp - begin) / (end - begin);
+  return {level, progress > 0 ? std::min(progress, 1.0) : 0, toText(exp - begin) + "/" + toText(end - begin)};
 }
 
 int GameMathUtil::calcTimeToGems(int seconds, std::string_view type) {

@@ -1,9 +1,11 @@
 // The answer that describes a farm, shown by the running game as the host's own farm and as a friend's.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/mobile/StageInstance.h"
 #include "game/model/StartupData.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "runtime/gpu/Sprite.h"
 #include "tests/fuzz/FarmTarget.h"
 
 namespace tillora::fuzz {
@@ -37,6 +39,17 @@ class HomeData final : public FarmTarget {
     app().setCurrentPlayer(owner);
     app().dispatch(Consts::EVENT_GET_STARTUPDATA, home);
     loop().advance(100);
+    requireBarsOnScreen(*StageInstance::glintRoot);
+  }
+
+  // A bar that outgrows the screen pushes every dialog that is centred on the screen off it.
+  void requireBarsOnScreen(const DisplayObject& display) {
+    if (display.name() == "ExpBar") {
+      require(display.width() <= StageInstance::width, "the experience bar outgrows the screen");
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&display)) {
+      for (const Ref<DisplayObject>& child : container->children()) requireBarsOnScreen(*child);
+    }
   }
 };
 

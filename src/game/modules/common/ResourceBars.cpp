@@ -17,6 +17,12 @@ constexpr uint32_t kWhite = 0xffffff;
 
 double scaled(double units) { return units * Consts::GLINT_SCREEN_SCALE; }
 
+// Within the bar whatever the ratio, which comes from the server's numbers.
+double fillWidth(double barWidth, double ratio) {
+  const double shown = ratio > 0 ? std::min(ratio, 1.0) : 0;
+  return std::max(0.0, barWidth * shown - scaled(kFillShortfall));
+}
+
 }  // namespace
 
 ValueBar::ValueBar(std::string_view name, std::string_view icon, double iconScale, double width)
@@ -54,7 +60,7 @@ void ExpBar::setExp(double exp) {
   level_ = info.level;
   levelText_->setText(std::to_string(level_));
   showValue(info.desc);
-  fill_->setWidth(std::max(0.0, bg_->width() * info.progress - scaled(kFillShortfall)));
+  fill_->setWidth(fillWidth(bg_->width(), info.progress));
 }
 
 }  // namespace tillora

@@ -26,7 +26,8 @@ void SimpleProgressBar::init() {
 }
 
 void SimpleProgressBar::setProgress(double value) {
-  bar_->setWidth(std::max(0.0, background_->width() * value - kMargins * Consts::GLINT_SCREEN_SCALE));
+  const double shown = value > 0 ? std::min(value, 1.0) : 0;
+  bar_->setWidth(std::max(0.0, background_->width() * shown - kMargins * Consts::GLINT_SCREEN_SCALE));
 }
 
 void SimpleProgressBar::setText(std::string_view text) {

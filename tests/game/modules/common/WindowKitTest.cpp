@@ -163,8 +163,14 @@ class PlainBar final : public SimpleProgressBar {
 TEST_F(WindowKitTest, ASimpleBarGrowsAgainFromNothing) {
   const auto bar = make<PlainBar>();
   EXPECT_EQ(bar->getChildAt(1)->width(), 0);
-  bar->setProgress(1);
-  EXPECT_NEAR(bar->getChildAt(1)->bounds().right(), 200 - 0.75 * scale_, 1e-9);
+  for (const double full : {1.0, 5.0, kInfinity}) {
+    bar->setProgress(full);
+    EXPECT_NEAR(bar->getChildAt(1)->bounds().right(), 200 - 0.75 * scale_, 1e-9) << full;
+  }
+  for (const double empty : {-3.0, kNaN}) {
+    bar->setProgress(empty);
+    EXPECT_EQ(bar->getChildAt(1)->width(), 0) << empty;
+  }
 }
 
 TEST_F(WindowKitTest, APercentageBarUncoversItsFill) {
@@ -347,15 +353,23 @@ TEST_F(WindowKitTest, ThePrizeBoxReportsTheEndOfEachTurn) {
 TEST_F(WindowKitTest, TheExperienceBarFollowsTheLevelCurve) {
   const auto bar = show(make<ExpBar>());
   EXPECT_TRUE(showing("0/0"));
-  const std::tuple<double, int, const char*, double> cases[] = {{0, 0, "0/200", 0},
-                                                                {1500, 3, "300/800", 180 * 0.375 - 6},
-                                                                {600, 2, "0/600", 0},
-                                                                {199, 0, "199/200", 180 * 0.995 - 6}};
+  const std::tuple<double, int, const char*, double> cases[] = {
+      {0, 0, "0/200", 0},
+      {1500, 3, "300/800", 180 * 0.375 - 6},
+      {600, 2, "0/600", 0},
+      {199, 0, "199/200", 180 * 0.995 - 6},
+      // Past 2^31, which no sound server sends.
+      {4200000000, 6480, "312000/1296200", 180 * 312000 / 1296200.0 - 6}};
   for (const auto& [exp, level, text, fill] : cases) {
     bar->setExp(exp);
     EXPECT_EQ(bar->level(), level);
     EXPECT_TRUE(showing(text)) << text;
     EXPECT_NEAR(bar->child("BarProgress").width(), fill * scale_, 1e-9);
+  }
+  for (const double exp : {1e300, -1e300, kInfinity, kNaN, 9e15}) {
+    bar->setExp(exp);
+    const double fill = bar->child("BarProgress").width();
+    EXPECT_TRUE(fill >= 0 && fill <= (180 - 6) * scale_) << exp << ": " << fill;
   }
 }
 
