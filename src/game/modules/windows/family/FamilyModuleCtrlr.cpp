@@ -30,6 +30,9 @@ constexpr char kFamilyPath[] = "/cgi-bin/cgi_farm_family";
 constexpr char kNickPath[] = "/cgi-bin/query?act=2010029";
 constexpr char kBusy[] = "系统繁忙,请稍后重试!";
 constexpr char kPrefix[] = "ui.familyModule.";
+
+// The library's full name of one of its classes.
+std::string familyClass(std::string_view name) { return fmt::format("{}{}", kPrefix, name); }
 constexpr std::array kClasses = {
     "WndMain",    "WndtzFamilyList",     "WndFamilyRank",  "WndCreateFamily",    "WndChooseLogo",
     "WndBuyProp", "WndFamilyInfoUpdate", "WndNeedApprove", "WndFamilyApplyList", "WndAlert",
@@ -84,7 +87,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
     std::ranges::stable_sort(families, &FamilyModuleCtrlr::onFamilySort);
     _tzFamilyList = Value::list(std::move(families));
     if (!mainLayerFreeFor("WndtzFamilyList")) return;
-    _tzFamilyListPanel = showWndMain(std::string(kPrefix) + "WndtzFamilyList");
+    _tzFamilyListPanel = showWndMain(familyClass("WndtzFamilyList"));
     onInitTZListWndUI();
     _tzNowPage = 1;
     onUpdateTZListWndMain(1, 1);
@@ -97,7 +100,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
   _familyData = data["family"];
   _homeData = data["my"];
   if (!mainLayerFreeFor("WndMain")) return;
-  _mainPanel = showWndMain(std::string(kPrefix) + "WndMain");
+  _mainPanel = showWndMain(familyClass("WndMain"));
   if (!_mainPanel) return;
   _mainPanel->gotoAndStop(1);
   onUpdateMainFamilyInfoPanel();
@@ -106,7 +109,7 @@ void FamilyModuleCtrlr::onRespMainIndexSuccess(const RequestResultEvent& answer)
 // ---- Window layers.
 
 bool FamilyModuleCtrlr::mainLayerFreeFor(const std::string& className) {
-  if (!_mainView || _mainView == getViewContent(kPrefix + className)) return true;
+  if (!_mainView || _mainView == getViewContent(familyClass(className))) return true;
   Debugger::log("The family index answer found another family window open");
   return false;
 }
@@ -161,8 +164,7 @@ void FamilyModuleCtrlr::closeWndALL() {
 
 Ref<MovieClip> FamilyModuleCtrlr::getViewContent(const std::string& className) {
   if (auto cached = _contentDict.find(className); cached != _contentDict.end()) return cached->second;
-  const bool known =
-      std::ranges::any_of(kClasses, [&](const char* name) { return className == kPrefix + std::string(name); });
+  const bool known = std::ranges::any_of(kClasses, [&](const char* name) { return className == familyClass(name); });
   if (!known) return {};
   return _contentDict[className] = art::clip(className);
 }
@@ -220,7 +222,7 @@ bool FamilyModuleCtrlr::onViewClickGeneric(const std::string& name) {
   } else if (name == "btnSubClose2") {
     closeSubView2();
   } else if (name == "btnOpenBuyProp") {
-    showWndSub2(std::string(kPrefix) + "WndBuyProp");
+    showWndSub2(familyClass("WndBuyProp"));
   } else if (name == "btnBuyProp1") {
     requestBuyProp(1);
   } else if (name == "btnBuyProp2") {
@@ -478,7 +480,7 @@ void FamilyModuleCtrlr::onError(const RequestErrorEvent*) {
 }
 
 void FamilyModuleCtrlr::confirm(const std::string& question, void (FamilyModuleCtrlr::*onAnswer)(const std::string&)) {
-  const Ref<MovieClip> dialog = getViewContent(std::string(kPrefix) + "WndAlert");
+  const Ref<MovieClip> dialog = getViewContent(familyClass("WndAlert"));
   family::setText(*dialog, "msgT", question);
   app_.showCustomDialog(dialog,
                         strong(this, [this, onAnswer](const std::string& button) { (this->*onAnswer)(button); }));
