@@ -9,7 +9,6 @@
 #include "game/mobile/Cookies.h"
 #include "game/mobile/CustomWebView.h"
 #include "game/mobile/DeviceInfoReport.h"
-#include "game/mobile/StageInstance.h"
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/modules/common/GuestDialogView.h"
@@ -41,8 +40,7 @@ namespace {
 
 const ResetEachRun kReset(LoginController::firstLogin);
 
-constexpr char kConsentKey[] = "isYsNewApp_";
-constexpr double kFootGap = 6;  // Absent until the consent pages have been shown.
+constexpr char kConsentKey[] = "isYsNewApp_";  // Absent until the consent pages have been shown.
 constexpr double kReloginDelay = 1000;
 constexpr int kReloginLimit = 3;
 constexpr double kRetryDelay = 2000;  // Time to read why.
@@ -236,14 +234,7 @@ void LoginController::askConsent(Consent occasion, Callback<> onAgreed) {
     });
   }
   consent_ = pages;
-  // On a screen much wider than tall the pages would reach the policy and notice lines at its foot: they rise until
-  // they clear them, and where the screen's top does not let them, they are drawn smaller.
-  const double room = view_->footTop() - kFootGap * Consts::GLINT_SCREEN_SCALE;
-  pages->setScale(Consts::GLINT_SCREEN_SCALE);
-  if (pages->height() > room) pages->setScale(Consts::GLINT_SCREEN_SCALE * room / pages->height());
-  const double top = (StageInstance::height - pages->height()) / 2;
-  const double rise = std::clamp(top + pages->height() - room, 0.0, top);
-  app_.popUpWin(pages, Utils::createNatModal, {}, {}, true, 0, -rise);
+  popUp(pages);
 }
 
 // ---- The two checks, and the hand-off.

@@ -108,14 +108,6 @@ void LoginView::buildFooter() {
   policy_->addEventListener(MouseEvent::CLICK, this, &LoginView::onPolicyClicked);
 }
 
-double LoginView::footTop() const {
-  double top = StageInstance::height;
-  for (const auto& piece : {policy_, bottomNotice_}) {
-    if (piece) top = std::min(top, piece->bounds().y);
-  }
-  return top;
-}
-
 void LoginView::showFooter() {
   for (const auto& piece : {topNotice_, bottomNotice_, policy_, ageBadge_}) addChild(piece)->setVisible(true);
 }

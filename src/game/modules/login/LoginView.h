@@ -62,8 +62,6 @@ class LoginView final : public Sprite {
   void removeProgress();
 
   void setBanHaoMsg(const std::string& top, const std::string& bottom);
-  // The top of the policy line and the notice lines at the foot of the screen, which windows over it leave clear.
-  double footTop() const;
   bool userPolicySelected() const;
   void setUserPolicySelected(bool value);
   void setUserPolicyVisible(bool visible);

@@ -19,7 +19,6 @@
 #include "game/modules/login/LoginView.h"
 #include "game/modules/login/PicDataPanel.h"
 #include "runtime/core/Loop.h"
-#include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/Settings.h"
@@ -222,22 +221,6 @@ TEST_F(LoginTest, TheNoticeFileSetsTextsAndSwitches) {
   EXPECT_TRUE(GuestModeManager::guestRealname);
   EXPECT_THAT(DeviceInfoReport::CGI(), testing::StartsWith("https:"));
 }
-
-class ConsentLayoutTest : public testing::WithParamInterface<Point>, public GameTest {
- protected:
-  ConsentLayoutTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
-};
-
-TEST_P(ConsentLayoutTest, TheConsentPagesLeaveThePolicyAndNoticeLinesClear) {
-  play("until agree\nwait 1500");
-  const Rect pages = find("PrivacyClause")->getBounds(nullptr);
-  EXPECT_LE(pages.bottom(), find("Policy")->getBounds(nullptr).y);
-  EXPECT_LE(pages.bottom(), find("BanHaoWordBottom")->getBounds(nullptr).y);
-  EXPECT_GE(pages.y, -0.001);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ConsentLayoutTest,
-                         testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125), Point(2400, 1080)));
 
 }  // namespace
 }  // namespace tillora
