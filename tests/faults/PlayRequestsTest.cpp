@@ -233,6 +233,11 @@ const Case kCases[] = {
      "tap btnOK; until \"8/8\""},
     {"RemoteProgress", "cgi_distant_mine?act=progress", kMine + "tap progressBtn; !; tap ProgressPanel/NewMinesBtn",
      {"", kReason, ""}},
+    {"RemoteTeamStatus", "cgi_distant_mine?act=queryReward",
+     kMine + "tap progressBtn; tap ProgressPanel/NewMinesBtn; !; tap expeditionRow1/detailsBtn", {"", kReason, ""}},
+    {"RemoteTeamCollect", "cgi_distant_mine?act=reward",
+     kMine + "clock +14400; tap progressBtn; tap ProgressPanel/NewMinesBtn; tap expeditionRow1/collectBtn; !;"
+     "tap RemoteWorkingPanel/getBtn", {"", kReason, ""}},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},

@@ -9,6 +9,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteWorkingPanels.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "game/services/resource/Resource.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -111,13 +112,18 @@ void ProgressNewPanelScrollItemRenderer::drawHeads(const Value& minerList) {
 void ProgressNewPanelScrollItemRenderer::onDetails(bool finished) {
   const Value expedition = data()["miner"];
   if (!expedition.isMap()) return;
-  mineModel_->queryRemoteReward(expedition["destUin"].toUint(), expedition["mineId"].toInt(),
-                                weak(this, [finished](const Value&) {
-                                  // TODO(mine): show RemoteWorkingPanel (mine scene, progress panel, app, model, the
-                                  // answer, the expedition, finished, and when finished this row's getRewardMineview)
-                                  // over the native modal sheet with showPopup().
-                                  (void)finished;
-                                }));
+  mineModel_->queryRemoteReward(
+      expedition["destUin"].toUint(), expedition["mineId"].toInt(),
+      weak(this, [this, finished, expedition](const Value& answer) {
+        RemoteWorkingPanel::CollectFunction collect;
+        if (finished) {
+          collect = [row = Ref<ProgressNewPanelScrollItemRenderer>(this)](Callback<> onSuccess) {
+            row->getRewardMineview(std::move(onSuccess));
+          };
+        }
+        showPopup(app_, make<RemoteWorkingPanel>(mineView_, parentPanel_, app_, mineModel_, answer, expedition,
+                                                 finished, std::move(collect)));
+      }));
 }
 
 void ProgressNewPanelScrollItemRenderer::getRewardMineview(Callback<> onSuccess) {
@@ -126,11 +132,11 @@ void ProgressNewPanelScrollItemRenderer::getRewardMineview(Callback<> onSuccess)
   onCollected_ = std::move(onSuccess);
   // The answer is booked even when the row has been reused or dropped meanwhile.
   mineModel_->getRewardMineview(expedition["destUin"].toUint(), expedition["mineId"].toInt(),
-                                strong(this, [this, index = data()["index"].toInt()](const Value& answer) {
-                                  // TODO(mine): make RemoteWorkingEndPanel (this row, app, model, the answer, the
-                                  // expedition), to be shown over the native modal sheet with showPopup() once
-                                  // onCollected_ has run.
+                                strong(this, [this, expedition, index = data()["index"].toInt()](const Value& answer) {
+                                  auto report = make<RemoteWorkingEndPanel>(Weak<DisplayObject>(this), app_, mineModel_,
+                                                                            answer, expedition);
                                   notify(std::exchange(onCollected_, {}));
+                                  showPopup(app_, report);
                                   for (const Value& loot : answer["reward_list"].values()) {
                                     const int id = loot["id"].toInt();
                                     mineModel_->setItemNum(id, mineModel_->getItemNum(id) + loot["num"].toInt());
