@@ -1,0 +1,129 @@
+// The replay of a remote-mine battle, stepped frame by frame, and its won and lost windows.
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/views/battle/RemoteMinesBattlePanels.h"
+#include "game/utils/Utils.h"
+#include "runtime/core/Loop.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/GameTest.h"
+
+namespace tillora {
+namespace {
+
+Value fighter(int type, int blood, int maxBlood) {
+  return Value::map({{"selfid", type}, {"blood", blood}, {"max_blood", maxBlood}, {"skill_List", Value::list()}});
+}
+
+Value turn(int type, int blood, int attact, std::initializer_list<int> skills = {}) {
+  Value used = Value::list();
+  for (const int id : skills) used.push(Value::map({{"id", id}}));
+  return Value::map({{"selfid", type}, {"blood", blood}, {"attact", attact}, {"useSkill", used}, {"zhiliao", 15}});
+}
+
+// Round 0 both attack, with a critical hit and a dodge; round 1 the defenders' first falls and their second comes in;
+// round 2 both fall, which ends the battle.
+Value report(int win) {
+  return Value::map(
+      {{"myOriginData", Value::list({fighter(1, 200, 200), fighter(2, 0, 180)})},
+       {"enemyOriginData", Value::list({fighter(5, 150, 150), fighter(8, 160, 160)})},
+       {"myCombatData", Value::list({turn(1, 150, 30, {10, 102}), turn(1, 120, 150), turn(1, 0, 40)})},
+       {"enemyCombatData", Value::list({turn(5, 120, 50, {11}), turn(5, 0, 30), turn(8, 0, 120)})},
+       {"isMyWin", win},
+       {"rob_List", Value::list({Value::map({{"id", 10}, {"value", 3}}), Value::map({{"id", 2}, {"value", 4}}),
+                                 Value::map({{"id", 10}, {"value", 2}})})}});
+}
+
+TEST(BattleBarTest, ShowsTheShareOfHpLeft) {
+  EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(200, 200), 1);
+  EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(0, 200), 101);
+  EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(145, 500), 72);  // 145 / 500 × 100 is just below 29.
+  EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(1, 300), 100);
+  EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(50, 0), 1);
+}
+
+class MineBattleTest : public GameTest {
+ protected:
+  void enterMine() {
+    play(R"(
+      include common/farm.journey
+      until mine_entrance
+      tap mineEntrance
+      until mineView 30000
+      wait 1000
+    )");
+    model_ = app().getMineAPI()->getMineModel();
+  }
+  Ref<MineModel> model_;
+};
+
+TEST_F(MineBattleTest, ReplaysRoundByRoundToTheWonWindow) {
+  enterMine();
+  auto battle = make<RemoteMinesBattlePanel>(nullptr, app(), model_, report(1));
+  EXPECT_EQ(loop().frameRate(), 24);
+  EXPECT_EQ(battle->counted(1), 1) << "the second fighter came in with no HP";
+  EXPECT_EQ(battle->view()->text("Title").text(), "第1回合");
+  std::vector<std::pair<int, int>> rounds;  // (step, index) whenever the round changes.
+  int steps = 0;
+  int hitAt = 0;
+  while (battle->running() && steps < 2000) {
+    const int before = battle->index();
+    battle->step();
+    ++steps;
+    if (battle->index() != before) rounds.emplace_back(steps, battle->index());
+    if (!hitAt && battle->fighter(1).currentFrame() == 21) hitAt = steps;
+  }
+  // The intro ends at its frame 62; an attack round lasts to the defenders' frame 40, a round with one fall to the
+  // winner's frame 120, and the last, with both falling, to frame 200.
+  ASSERT_EQ(rounds.size(), 3u);
+  EXPECT_EQ(rounds[0], (std::pair{61, 0}));
+  EXPECT_EQ(hitAt, 61 + 19);
+  EXPECT_EQ(rounds[1], (std::pair{61 + 38, 1}));
+  EXPECT_EQ(rounds[2], (std::pair{61 + 38 + 79, 2}));
+  EXPECT_EQ(steps, 61 + 38 + 79 + 79);
+  EXPECT_EQ(battle->counted(2), 1) << "the defenders' first fell in round 1";
+  EXPECT_EQ(battle->view()->text("Title").text(), "第3回合");
+  play(R"(
+    until BattleSucc
+    absent remoteMinesBattle
+    until BattleSucc/=x5
+    until BattleSucc/=x4
+    wait 600
+    shot won
+    tap BattleSucc/closeBtn
+    absent BattleSucc
+  )");
+  EXPECT_EQ(loop().frameRate(), Consts::FRAME_RATE);
+}
+
+TEST_F(MineBattleTest, TheCloseButtonLeadsToTheLostWindowAtOnce) {
+  enterMine();
+  auto battle = make<RemoteMinesBattlePanel>(nullptr, app(), model_, report(0));
+  app().popUpWin(battle, Utils::createNatModal);
+  play(R"(
+    until remoteMinesBattle
+    wait 2500
+    shot replay
+    tap infoBtn
+    until remoteMinesBattleRule
+    tap remoteMinesBattleRule/closeBtn
+    absent remoteMinesBattleRule
+    tap remoteMinesBattle/closeBtn
+    until Battlefail
+    absent remoteMinesBattle
+    wait 600
+    shot lost
+  )");
+  EXPECT_FALSE(battle->running());
+  EXPECT_EQ(loop().frameRate(), 24);
+  play(R"(
+    tap Battlefail/closeBtn
+    absent Battlefail
+  )");
+  EXPECT_EQ(loop().frameRate(), Consts::FRAME_RATE);
+}
+
+}  // namespace
+}  // namespace tillora
