@@ -180,8 +180,8 @@ Value skill(Call& call) {
   return answer;
 }
 
-// The farmer's explorer is away with a team in a neighbour's remote mine, and the warehouse holds skill and miner
-// fragments to learn with.
+// The farmer's explorer is away with a team in a neighbour's remote mine, which has won coins, silver, skill
+// fragments and fragments of miner 8 there.
 void seed(const Player& player) {
   if (player.role() != Role::Farmer) return;
   const Value mine = player.record("mine");
@@ -197,21 +197,21 @@ void seed(const Player& player) {
   explorer.set("skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 2}, {"isGenius", 1}}),
                                           Value::map({{"skillId", 5}, {"lv", 1}, {"isGenius", 0}})}));
   mine["miner"].push(explorer);
-  const Value team =
-      Value::map({{"minerList", Value::list({Value::map({{"mineId", 10}})})},
-                  {"mineId", 1301},
-                  {"destUin", 20003},
-                  {"idx", 2},
-                  {"enterTime", world.now - kHour},
-                  {"overTime", world.now + 3 * kHour},
-                  {"mineOverTime", world.now + 6 * kHour},
-                  {"h_eff", 120},
-                  {"fishStatus", 0},
-                  {"mineral", 4},
-                  {"rob_list", Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
-                                            Value::map({{"id", 4}, {"num", 1}})})}});
+  const Value team = Value::map(
+      {{"minerList", Value::list({Value::map({{"mineId", 10}})})},
+       {"mineId", 1301},
+       {"destUin", 20003},
+       {"idx", 2},
+       {"enterTime", world.now - kHour},
+       {"overTime", world.now + 3 * kHour},
+       {"mineOverTime", world.now + 6 * kHour},
+       {"h_eff", 120},
+       {"fishStatus", 0},
+       {"mineral", 4},
+       {"rob_list", Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
+                                 Value::map({{"id", 1405}, {"num", 25}}), Value::map({{"id", 1402}, {"num", 12}}),
+                                 Value::map({{"id", 1008}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
   mine.set("remoteTeams", Value::list({team}));
-  for (const auto& [id, amount] : {std::pair{1405, 25}, {1402, 12}, {1406, 3}, {1001, 15}}) addItem(mine, id, amount);
   player.setRecord("mine", mine);
 }
 

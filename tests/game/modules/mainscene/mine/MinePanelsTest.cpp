@@ -117,7 +117,7 @@ TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
   EXPECT_EQ(roster->lastPage(), 2);
   MovieClip& skin = skinOf(*roster);
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按星级排");
-  EXPECT_EQ(skin.text("limited").text(), "5/10");
+  EXPECT_EQ(skin.text("limited").text(), "6/10");  // The explorer away in a remote mine counts too.
   press(skin.child("sortBtn"));
   EXPECT_DOUBLE_EQ(skin.child("sortBtn").scaleX(), 1) << "a button is drawn at its own size";
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按闲/忙排");
@@ -127,7 +127,7 @@ TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
   }
   press(skin.child("rightBtn"));
   EXPECT_EQ(roster->page(), 2);
-  EXPECT_FALSE(skin.child("panel3").visible());
+  EXPECT_TRUE(skin.child("panel3").visible());
 }
 
 // A selection that a page turn left pointing at an empty card closes the dispatch without a request; without hearts
