@@ -181,7 +181,7 @@ Value skill(Call& call) {
 }
 
 // The farmer's explorer is away with a team in a neighbour's remote mine, which has won coins, silver, skill
-// fragments and fragments of miner 8 there.
+// fragments and its own fragments there.
 void seed(const Player& player) {
   if (player.role() != Role::Farmer) return;
   const Value mine = player.record("mine");
@@ -210,7 +210,7 @@ void seed(const Player& player) {
        {"mineral", 4},
        {"rob_list", Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
                                  Value::map({{"id", 1405}, {"num", 25}}), Value::map({{"id", 1402}, {"num", 12}}),
-                                 Value::map({{"id", 1008}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
+                                 Value::map({{"id", 1010}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
   mine.set("remoteTeams", Value::list({team}));
   player.setRecord("mine", mine);
 }

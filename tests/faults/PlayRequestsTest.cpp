@@ -238,6 +238,10 @@ const Case kCases[] = {
     {"RemoteTeamCollect", "cgi_distant_mine?act=reward",
      kMine + "clock +14400; tap progressBtn; tap ProgressPanel/NewMinesBtn; tap expeditionRow1/collectBtn; !;"
      "tap RemoteWorkingPanel/getBtn", {"", kReason, ""}},
+    {"DreamSkill", "cgi_distant_mine?act=skill",
+     kEquip + "tap jnBt; tap WorkerSkill/skill2/Name; tap RemoveBtn; !; tap btnOK", {"", kReason, ""}},
+    {"DreamSkillIcons", "/remotemine/skill/",
+     kMine + "!; tap EquipBt; until MinerEquipView; wait 1000", {"", "", ""}},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},

@@ -4,7 +4,7 @@ namespace tillora::server {
 namespace {
 
 // The farmer's explorer (miner 10) is away in 20003's remote mine 1301 for three more hours, and has won 25 fragments
-// of skill 5, 12 of skill 2 and 30 of miner 8 there.
+// of skill 5, 12 of skill 2 and 30 of its own there. It has innate skill 4 and skill 5.
 class RemoteTeamRules : public ServiceTest {
  protected:
   Value distant(const std::string& act, const std::string& query) {
@@ -42,31 +42,32 @@ TEST_F(RemoteTeamRules, ATeamIsCollectedOnceItsStayIsOver) {
 }
 
 TEST_F(RemoteTeamRules, SkillsAreLearntRaisedAndRemovedForFragments) {
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=5")["ecode"], Value(-105)) << "no fragments yet";
+  EXPECT_EQ(distant("skill", "type=1&miner=10&id=2")["ecode"], Value(-105)) << "no fragments yet";
   now_ += 3 * 3600;
   ASSERT_EQ(distant("reward", "fuin=20003&mineid=1301")["ecode"], Value(0));
-  // Miner 8 has three stars: two slots.
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=5")["ecode"], Value(0));
-  EXPECT_EQ(stock(1405), 15);
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=5")["ecode"], Value(-106)) << "learnt already";
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=2")["ecode"], Value(0));
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=6")["ecode"], Value(-107)) << "no free slot";
-  EXPECT_EQ(distant("skill", "type=1&miner=8&id=9")["ecode"], Value(-104));
+  // Three stars and an innate skill: three slots, of which one is free.
+  EXPECT_EQ(distant("skill", "type=1&miner=10&id=5")["ecode"], Value(-106)) << "learnt already";
+  EXPECT_EQ(distant("skill", "type=1&miner=10&id=2")["ecode"], Value(0));
+  EXPECT_EQ(stock(1402), 2);
+  EXPECT_EQ(distant("skill", "type=1&miner=10&id=6")["ecode"], Value(-107)) << "no free slot";
+  EXPECT_EQ(distant("skill", "type=1&miner=1&id=6")["ecode"], Value(-105)) << "no fragments of that skill";
+  EXPECT_EQ(distant("skill", "type=1&miner=1&id=9")["ecode"], Value(-104));
   EXPECT_EQ(distant("skill", "type=1&miner=99&id=5")["ecode"], Value(-103));
-  ASSERT_EQ(distant("skill", "type=3&miner=8&id=5")["ecode"], Value(0));
-  EXPECT_EQ(stock(1405), 5);
-  EXPECT_EQ(stock(1008), 20);
-  EXPECT_EQ(distant("skill", "type=3&miner=8&id=5")["ecode"], Value(-105)) << "too few skill fragments";
-  EXPECT_EQ(stock(1405), 5) << "a refusal takes nothing";
-  EXPECT_EQ(byId(byId(index()["miner"], "id", 8)["skill_list"], "skillId", 5)["lv"], Value(2));
+  // Level 1 to 2 takes 10 of each, 2 to 3 takes 15 skill and 20 miner fragments.
+  ASSERT_EQ(distant("skill", "type=3&miner=10&id=5")["ecode"], Value(0));
+  ASSERT_EQ(distant("skill", "type=3&miner=10&id=5")["ecode"], Value(0));
+  EXPECT_EQ(stock(1405), 0);
+  EXPECT_EQ(stock(1010), 0);
+  EXPECT_EQ(distant("skill", "type=3&miner=10&id=5")["ecode"], Value(-105)) << "too few fragments";
+  EXPECT_EQ(byId(byId(index()["miner"], "id", 10)["skill_list"], "skillId", 5)["lv"], Value(3));
   // The innate skill stays; a learnt one goes and gives back miner fragments.
   EXPECT_EQ(distant("skill", "type=2&miner=10&id=4")["ecode"], Value(-110));
-  const Value removed = distant("skill", "type=2&miner=8&id=5");
+  const Value removed = distant("skill", "type=2&miner=10&id=5");
   ASSERT_EQ(removed["ecode"], Value(0));
-  EXPECT_EQ(removed["id"], Value(1008));
-  EXPECT_EQ(removed["num"], Value(7));
-  EXPECT_EQ(stock(1008), 27);
-  EXPECT_EQ(byId(index()["miner"], "id", 8)["skill_list"].size(), 1u);
+  EXPECT_EQ(removed["id"], Value(1010));
+  EXPECT_EQ(removed["num"], Value(17));
+  EXPECT_EQ(stock(1010), 17);
+  EXPECT_EQ(byId(index()["miner"], "id", 10)["skill_list"].size(), 2u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/modules/mainscene/mine/views/equip/EquipQhSxPanel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
+#include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
@@ -399,8 +400,9 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     // TODO(mine): open CoursePanel (the mine view, miner id, app, model) over the GPU modal sheet and close this
     // screen; on the course panel's "closePanel" remove it and call the mine view's showEquipPanel(miner id).
   } else if (name == "jnBt") {
-    // TODO(mine): show WorkerSkillPanel (the miner record, no roster panel) through FarmPopUpManager under the key
-    // "WorkerSkillPanel", then close this screen.
+    FarmPopUpManager::showNativePopup(make<WorkerSkillPanel>(nullptr, app_, mineModel_, miner, 1),
+                                      WorkerSkillPanel::KEY);
+    closePanel();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
 #include "game/modules/mainscene/mine/views/kit/MineHelpSheets.h"
+#include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
 #include "game/modules/mainscene/mine/views/worker/MineFireMinerView.h"
 #include "game/modules/mainscene/mine/views/worker/MineMinerHouseView.h"
 #include "game/modules/mainscene/mine/views/worker/MinerCard.h"
@@ -415,9 +416,8 @@ void MyWorkerPanel::onLevelUp(const MinerRecord& miner) {
 }
 
 void MyWorkerPanel::onSkillSlot(const MinerRecord& miner) {
-  (void)miner;
-  // TODO(mine): show WorkerSkillPanel (this roster, app, model, the miner record, page_) through FarmPopUpManager
-  // under the key "WorkerSkillPanel"; the roster stays open.
+  FarmPopUpManager::showNativePopup(make<WorkerSkillPanel>(Weak<MyWorkerPanel>(this), app_, mineModel_, miner, page_),
+                                    WorkerSkillPanel::KEY);
 }
 
 void MyWorkerPanel::onAttributeGrid(const MinerRecord& miner) {
