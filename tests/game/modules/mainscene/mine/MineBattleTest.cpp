@@ -24,13 +24,14 @@ Value turn(int type, int blood, int attact, std::initializer_list<int> skills = 
 }
 
 // Round 0 both attack, with a critical hit and a dodge; round 1 the defenders' first falls and their second comes in;
-// round 2 both fall, which ends the battle.
+// round 2 both fall, which ends the battle. The defenders' shield of round 1 breaks at its hit.
 Value report(int win) {
   return Value::map(
       {{"myOriginData", Value::list({fighter(1, 200, 200), fighter(2, 0, 180)})},
        {"enemyOriginData", Value::list({fighter(5, 150, 150), fighter(8, 160, 160)})},
        {"myCombatData", Value::list({turn(1, 150, 30, {10, 102}), turn(1, 120, 150), turn(1, 0, 40)})},
-       {"enemyCombatData", Value::list({turn(5, 120, 50, {11}), turn(5, 0, 30), turn(8, 0, 120)})},
+       {"enemyCombatData",
+        Value::list({turn(5, 120, 50, {11}), turn(5, 0, 30, {14}).set("hudun", 0), turn(8, 0, 120)})},
        {"isMyWin", win},
        {"rob_List", Value::list({Value::map({{"id", 10}, {"value", 3}}), Value::map({{"id", 2}, {"value", 4}}),
                                  Value::map({{"id", 10}, {"value", 2}})})}});
@@ -65,16 +66,40 @@ TEST_F(MineBattleTest, ReplaysRoundByRoundToTheWonWindow) {
   EXPECT_EQ(loop().frameRate(), 24);
   EXPECT_EQ(battle->counted(1), 1) << "the second fighter came in with no HP";
   EXPECT_EQ(battle->view()->text("Title").text(), "第1回合");
+  const auto marks = [&](const char* name) {
+    int found = 0;
+    for (int i = 0; i < battle->view()->numChildren(); ++i) found += battle->view()->getChildAt(i)->name() == name;
+    return found;
+  };
+  const auto shield = [&](int side) {
+    return battle->fighter(side).child<Container>("icon/miner").getChildByName("Shield") != nullptr;
+  };
   std::vector<std::pair<int, int>> rounds;  // (step, index) whenever the round changes.
   int steps = 0;
   int hitAt = 0;
+  bool shieldStood = false;
+  bool shieldBroke = false;
   while (battle->running() && steps < 2000) {
     const int before = battle->index();
     battle->step();
     ++steps;
     if (battle->index() != before) rounds.emplace_back(steps, battle->index());
-    if (!hitAt && battle->fighter(1).currentFrame() == 21) hitAt = steps;
+    if (!hitAt && battle->fighter(1).currentFrame() == 21) {
+      hitAt = steps;
+      // The player's critical hit marks the defender, who dodges, so only the player's side shows its damage.
+      EXPECT_EQ(marks("criticalStrike"), 1);
+      EXPECT_EQ(marks("dodge"), 1);
+      EXPECT_EQ(marks("attactNum"), 1);
+    }
+    if (battle->index() == 1 && shield(2)) shieldStood = true;
+    if (shieldStood && battle->index() == 1 && !shield(2)) shieldBroke = true;
+    if (steps == 61 + 38) {
+      EXPECT_EQ(marks("Rebleeding"), 1) << "the player's heal at the end of round 0";
+    }
   }
+  EXPECT_TRUE(shieldStood);
+  EXPECT_TRUE(shieldBroke);
+  EXPECT_EQ(marks("Rebleeding"), 0) << "heal marks go at their frame 30";
   // The intro ends at its frame 62; an attack round lasts to the defenders' frame 40, a round with one fall to the
   // winner's frame 120, and the last, with both falling, to frame 200.
   ASSERT_EQ(rounds.size(), 3u);

@@ -81,8 +81,8 @@ Value RemoteMinesBattlePanel::round(const Side& side, int i) const {
 }
 
 Value RemoteMinesBattlePanel::starting(const Side& side, int i) const {
-  const auto found = side.byType.find(round(side, i)["selfid"].toInt());
-  return found == side.byType.end() ? Value::map() : found->second;
+  const auto found = side.byType->find(round(side, i)["selfid"].toInt());
+  return found == side.byType->end() ? Value::map() : found->second;
 }
 
 bool RemoteMinesBattlePanel::at(const Side& side, int frame, std::string_view label) const {
@@ -99,17 +99,19 @@ void RemoteMinesBattlePanel::init() {
   sides_[0].origin = report_["myOriginData"];
   sides_[0].rounds = report_["myCombatData"];
   sides_[0].clip = &view_->clip("MinerAnimation1");
+  sides_[0].byType = &dataA;
   sides_[1].key = "B";
   sides_[1].origin = report_["enemyOriginData"];
   sides_[1].rounds = report_["enemyCombatData"];
   sides_[1].clip = &view_->clip("MinerAnimation2");
+  sides_[1].byType = &dataB;
   last_ = std::max(0, static_cast<int>(sides_[0].rounds.size()) - 1);
   for (Side& side : sides_) {
     std::vector<int> types;
     int out = 0;
     for (const Value& record : side.origin.values()) {
       const int type = record["selfid"].toInt();
-      side.byType.emplace(type, record);
+      side.byType->emplace(type, record);
       types.push_back(type);
       if (record.has("blood") && record["blood"].toNumber() <= 0) ++out;
     }
@@ -305,6 +307,7 @@ void RemoteMinesBattlePanel::drawFighter(Side& side, int i) {
     auto& holder = each.clip->child<Container>("icon/miner");
     if (each.shield) each.shield->removeFromParent();
     each.shield = art::clip("Shield");
+    each.shield->setName("Shield");
     each.shield->gotoAndStop(1);
     each.shield->setScaleX(-1);
     each.shield->setTouchable(false);
@@ -322,6 +325,7 @@ void RemoteMinesBattlePanel::setBar(Side& side, double blood, int i) {
 
 Ref<MovieClip> RemoteMinesBattlePanel::addMark(std::string_view symbol, Side& over) {
   Ref<MovieClip> mark = art::clip(symbol);
+  mark->setName(std::string(symbol));
   mark->setPosition(over.clip->x(), over.clip->y() + 40);
   mark->setTouchable(false);
   view_->addChild(mark);

@@ -39,7 +39,8 @@ class RemoteMinesBattlePanel final : public MineViewBase {
     std::string key;  // "A" or "B".
     Value origin;     // The starting records.
     Value rounds;
-    std::map<int, Value> byType;
+    // The first starting record of each type: dataA or dataB.
+    std::map<int, Value>* byType = nullptr;
     MovieClip* clip = nullptr;
     bool playing = false;
     Ref<MovieClip> damage;
@@ -72,6 +73,8 @@ class RemoteMinesBattlePanel final : public MineViewBase {
   Value report_;
   Ref<MovieClip> view_;
   Ref<MovieClip> intro_;
+  std::map<int, Value> dataA;
+  std::map<int, Value> dataB;
   std::array<Side, 2> sides_;
   int index_ = -1;
   int last_ = 0;
