@@ -45,8 +45,16 @@ TEST(BattleBarTest, ShowsTheShareOfHpLeft) {
   EXPECT_EQ(RemoteMinesBattlePanel::bloodFrame(50, 0), 1);
 }
 
-class MineBattleTest : public GameTest {
+struct Screen {
+  int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class MineBattleTest : public GameTest, public testing::WithParamInterface<Screen> {
  protected:
+  MineBattleTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+
   void enterMine() {
     play(R"(
       include common/farm.journey
@@ -60,7 +68,7 @@ class MineBattleTest : public GameTest {
   Ref<MineModel> model_;
 };
 
-TEST_F(MineBattleTest, ReplaysRoundByRoundToTheWonWindow) {
+TEST_P(MineBattleTest, ReplaysRoundByRoundToTheWonWindow) {
   enterMine();
   auto battle = make<RemoteMinesBattlePanel>(nullptr, app(), model_, report(1));
   EXPECT_EQ(loop().frameRate(), 24);
@@ -123,7 +131,7 @@ TEST_F(MineBattleTest, ReplaysRoundByRoundToTheWonWindow) {
   EXPECT_EQ(loop().frameRate(), Consts::FRAME_RATE);
 }
 
-TEST_F(MineBattleTest, TheCloseButtonLeadsToTheLostWindowAtOnce) {
+TEST_P(MineBattleTest, TheCloseButtonLeadsToTheLostWindowAtOnce) {
   enterMine();
   auto battle = make<RemoteMinesBattlePanel>(nullptr, app(), model_, report(0));
   app().popUpWin(battle, Utils::createNatModal);
@@ -149,6 +157,10 @@ TEST_F(MineBattleTest, TheCloseButtonLeadsToTheLostWindowAtOnce) {
   )");
   EXPECT_EQ(loop().frameRate(), Consts::FRAME_RATE);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MineBattleTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 }  // namespace
 }  // namespace tillora
