@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteWorkingPanels.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -380,19 +381,7 @@ RemoteMinesBattleSuccPanel::RemoteMinesBattleSuccPanel(Weak<DisplayObject> opene
     : opener_(std::move(opener)), app_(app), mineModel_(std::move(mineModel)), report_(std::move(report)) {}
 
 Value RemoteMinesBattleSuccPanel::mergeLoot(const Value& entries) {
-  Value merged = Value::list();
-  for (const Value& entry : entries.values()) {
-    const int id = entry["id"].toInt();
-    bool known = false;
-    for (const Value& kept : merged.values()) {
-      if (kept["id"].toInt() != id) continue;
-      kept.set("value", kept["value"].toNumber() + entry["value"].toNumber());
-      known = true;
-      break;
-    }
-    if (!known) merged.push(Value::map({{"id", id}, {"value", entry["value"].toNumber()}}));
-  }
-  return merged;
+  return RemoteWorkingEndPanel::mergeLoot(entries, "value");
 }
 
 void RemoteMinesBattleSuccPanel::init() {

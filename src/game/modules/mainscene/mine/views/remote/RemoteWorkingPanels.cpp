@@ -184,18 +184,18 @@ RemoteWorkingEndPanel::RemoteWorkingEndPanel(Weak<DisplayObject> opener, IFarmAp
       answer_(std::move(answer)),
       expedition_(std::move(expedition)) {}
 
-Value RemoteWorkingEndPanel::mergeLoot(const Value& entries) {
+Value RemoteWorkingEndPanel::mergeLoot(const Value& entries, std::string_view countKey) {
   Value merged = Value::list();
   for (const Value& entry : entries.values()) {
     const int id = entry["id"].toInt();
     bool known = false;
     for (const Value& kept : merged.values()) {
       if (kept["id"].toInt() != id) continue;
-      kept.set("num", kept["num"].toNumber() + entry["num"].toNumber());
+      kept.set(countKey, kept[countKey].toNumber() + entry[countKey].toNumber());
       known = true;
       break;
     }
-    if (!known) merged.push(Value::map({{"id", id}, {"num", entry["num"].toNumber()}}));
+    if (!known) merged.push(Value::map({{"id", id}, {std::string(countKey), entry[countKey].toNumber()}}));
   }
   return merged;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "runtime/core/Callback.h"
@@ -62,8 +63,9 @@ class RemoteWorkingEndPanel final : public MineViewBase {
   RemoteWorkingEndPanel(Weak<DisplayObject> opener, IFarmApplication& app, Ref<MineModel> mineModel, Value answer,
                         Value expedition);
 
-  // Entries of one id made one, in the order they first come, their `num` summed; the entries given stay as they are.
-  static Value mergeLoot(const Value& entries);
+  // Entries of one id made one, in the order they first come, their counts (under `countKey`) summed; the entries
+  // given stay as they are.
+  static Value mergeLoot(const Value& entries, std::string_view countKey = "num");
 
   const Ref<MovieClip>& view() const { return view_; }
 
