@@ -180,25 +180,27 @@ Value skill(Call& call) {
   return answer;
 }
 
-// The farmer's explorer is away with a team in a neighbour's remote mine, which has won coins, silver, skill
-// fragments and its own fragments there.
+// The farmer's blaster, miner 7, is away with a team in a neighbour's remote mine, which has won coins, silver, skill
+// fragments and its own fragments there. It knows one dream skill, which fills its one slot.
+constexpr int kExplorer = 7;
+
 void seed(const Player& player) {
   if (player.role() != Role::Farmer) return;
   const Value mine = player.record("mine");
   if (!mine.isMap() || !mine["miner"].isList() || mine["miner"].size() == 0) return;
-  if (find(mine["miner"], "id", 10).isMap()) return;
+  if (find(mine["miner"], "id", kExplorer).isMap()) return;
   World& world = player.world();
-  const Xml type = world.catalog.addon().child("mineCfg").child("minerlist").childWhere("miner", "id", "10");
+  const Xml type =
+      world.catalog.addon().child("mineCfg").child("minerlist").childWhere("miner", "id", std::to_string(kExplorer));
   Value explorer = mine["miner"][0].clone();
-  explorer.set("id", 10).set("star", type.value("star").toInt()).set("pk", type.value("pk_min").toInt() + 20);
+  explorer.set("id", kExplorer).set("star", type.value("star").toInt()).set("pk", type.value("pk_min").toInt() + 20);
   explorer.set("rate", type.value("rate_min").toInt()).set("power", type.value("pow_min").toInt());
   explorer.set("v", type.value("v_min").toInt() + 6).set("max_load", type.value("load_min").toInt() + 15);
   explorer.set("blood", type.value("pow_min").toInt() * 4).set("dispatch_t", world.now - kHour);
-  explorer.set("skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 2}, {"isGenius", 1}}),
-                                          Value::map({{"skillId", 5}, {"lv", 1}, {"isGenius", 0}})}));
+  explorer.set("skill_list", Value::list({Value::map({{"skillId", 5}, {"lv", 1}, {"isGenius", 0}})}));
   mine["miner"].push(explorer);
   const Value team = Value::map(
-      {{"minerList", Value::list({Value::map({{"mineId", 10}})})},
+      {{"minerList", Value::list({Value::map({{"mineId", kExplorer}})})},
        {"mineId", 1301},
        {"destUin", 20003},
        {"idx", 2},
@@ -208,9 +210,10 @@ void seed(const Player& player) {
        {"h_eff", 120},
        {"fishStatus", 0},
        {"mineral", 4},
-       {"rob_list", Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
-                                 Value::map({{"id", 1405}, {"num", 25}}), Value::map({{"id", 1402}, {"num", 12}}),
-                                 Value::map({{"id", 1010}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
+       {"rob_list",
+        Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
+                     Value::map({{"id", 1405}, {"num", 25}}), Value::map({{"id", 1402}, {"num", 25}}),
+                     Value::map({{"id", 1000 + kExplorer}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
   mine.set("remoteTeams", Value::list({team}));
   player.setRecord("mine", mine);
 }

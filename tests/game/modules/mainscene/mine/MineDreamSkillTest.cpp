@@ -102,10 +102,10 @@ TEST_F(MineDreamSkillTest, AnswersChangeTheRecordAndTheFragments) {
 
 TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
   enterMine();
-  model_->getMinerInfo(10).set("skill_list", Value::list({skill(4, 5, 1), skill(5, 3)}));
-  model_->setMinerInfo(10, "dispatch_t", 0);
-  model_->setMinerInfo(10, "limit", 3);
-  auto panel = open(10);
+  model_->getMinerInfo(7).set("skill_list", Value::list({skill(4, 5, 1), skill(5, 3)}));
+  model_->setMinerInfo(7, "dispatch_t", 0);
+  model_->setMinerInfo(7, "limit", 3);
+  auto panel = open(7);
   EXPECT_EQ(skin(panel).text("state/txt").text(), "累");
   play(R"(
     tap WorkerSkill/skill1/Name
@@ -117,7 +117,7 @@ TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
     absent btnOK
   )");
   // Level 3 of a learnt skill: both costs; with too few skill fragments the upgrade is refused before a request.
-  auto learnt = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 2, model_->getMinerInfo(10));
+  auto learnt = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 2, model_->getMinerInfo(7));
   MineScrollItemRenderer::showPopup(app(), learnt);
   play(R"(
     until WorkerSkillUpdate
@@ -129,13 +129,13 @@ TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
   learnt->closePanel();
   play("absent WorkerSkillUpdate");
   // The innate skill at level 5: no next level, no button, and costs shown as "/-" for the miner fragments only.
-  auto innate = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 1, model_->getMinerInfo(10));
+  auto innate = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 1, model_->getMinerInfo(7));
   MineScrollItemRenderer::showPopup(app(), innate);
   play("until WorkerSkillUpdate");
   EXPECT_EQ(innate->view()->currentFrame(), 1);
   EXPECT_FALSE(innate->view()->child("Skill2").visible());
   EXPECT_FALSE(innate->view()->child("UpdateBtn").visible());
-  EXPECT_EQ(innate->view()->text("MaterialScience/num2").text(), toText(model_->getItemNum(1010)) + "/-");
+  EXPECT_EQ(innate->view()->text("MaterialScience/num2").text(), toText(model_->getItemNum(1007)) + "/-");
 }
 
 }  // namespace

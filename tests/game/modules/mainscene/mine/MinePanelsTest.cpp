@@ -1,5 +1,7 @@
 // The own mine's windows, driven where a journey does not go: the level cost from level 111 on, the roster's sort,
 // the dispatch whose selection went stale, the miner house's paging and wait, and the VIP price of construction items.
+#include <algorithm>
+
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/model/PlayerData.h"
@@ -111,9 +113,10 @@ TEST_F(MinePanelsTest, TheRosterSortsTheHomeDataInPlace) {
     return ids;
   };
   const std::vector<int> busy = order();
-  // Miner 8 has ore to collect; miner 5 has gone three times today.
-  const std::vector<int> last(busy.end() - 2, busy.end());
-  EXPECT_TRUE(last == std::vector<int>({8, 5}) || last == std::vector<int>({5, 8})) << last[0] << " " << last[1];
+  // Miner 8 has ore to collect, miner 7 is away in a remote mine and miner 5 has gone three times today.
+  std::vector<int> last(busy.end() - 3, busy.end());
+  std::ranges::sort(last);
+  EXPECT_EQ(last, std::vector<int>({5, 7, 8}));
   EXPECT_EQ(roster->lastPage(), 2);
   MovieClip& skin = skinOf(*roster);
   EXPECT_EQ(skin.text("sortBtn/txt").text(), "按星级排");

@@ -96,12 +96,16 @@ void RemoteMinesBattlePanel::init() {
   setScale(scale_);
   loop().setFrameRate(REPLAY_FRAME_RATE);
   view_ = addChild(art::clip("remoteMinesBattle"));
-  sides_[0].key = "A";
+  sides_[0].icon = "iconA";
+  sides_[0].item = "itemA";
+  sides_[0].shieldFlag = &shield1Flag;
   sides_[0].origin = report_["myOriginData"];
   sides_[0].rounds = report_["myCombatData"];
   sides_[0].clip = &view_->clip("MinerAnimation1");
   sides_[0].byType = &dataA;
-  sides_[1].key = "B";
+  sides_[1].icon = "iconB";
+  sides_[1].item = "itemB";
+  sides_[1].shieldFlag = &shield2Flag;
   sides_[1].origin = report_["enemyOriginData"];
   sides_[1].rounds = report_["enemyCombatData"];
   sides_[1].clip = &view_->clip("MinerAnimation2");
@@ -117,7 +121,7 @@ void RemoteMinesBattlePanel::init() {
       if (record.has("blood") && record["blood"].toNumber() <= 0) ++out;
     }
     for (int k = 1; k <= 4; ++k) {
-      auto& slot = view_->child<Container>("icon" + side.key + toText(k));
+      auto& slot = view_->child<Container>(side.icon + toText(k));
       const Value record = side.origin[k - 1];
       slot.setVisible(record.isMap());
       if (!record.isMap()) continue;
@@ -125,9 +129,9 @@ void RemoteMinesBattlePanel::init() {
       putPicture(app_, slot, type ? type->headURL : std::string(), 65, 65, "head");
       if (const Ref<DisplayObject> head = slot.getChildByName("head")) head->setPosition(4, 4);
     }
-    view_->child(side.key == "A" ? "fetterIcon1" : "fetterIcon2")
+    view_->child(&side == &sides_[0] ? "fetterIcon1" : "fetterIcon2")
         .setVisible(DreamyArenaModel::getInstance().getJibanIDByMinerArray(types) != 0);
-    (side.key == "A" ? dataMinerA_ : dataMinerB_) = out;
+    (&side == &sides_[0] ? dataMinerA_ : dataMinerB_) = out;
     if (side.rounds.size() == 0) Debugger::log("battle: a side without rounds", LogType::SYSTEM);
   }
   view_->text("Title").setText("第1回合");
@@ -173,7 +177,7 @@ void RemoteMinesBattlePanel::advance(Side& side) {
   }
   if (side.damage) side.damage->nextFrame();
   if (side.heal) side.heal->nextFrame();
-  if (side.shield && side.shieldFlag == 1) side.shield->nextFrame();
+  if (side.shield && *side.shieldFlag == 1) side.shield->nextFrame();
 }
 
 void RemoteMinesBattlePanel::step() {
@@ -246,8 +250,8 @@ void RemoteMinesBattlePanel::step() {
       side.heal->removeFromParent();
       side.heal = nullptr;
     }
-    if (side.shield && side.shieldFlag == 1 && side.shield->currentFrame() >= 31) {
-      side.shieldFlag = 2;
+    if (side.shield && *side.shieldFlag == 1 && side.shield->currentFrame() >= 31) {
+      *side.shieldFlag = 2;
       side.shield->removeFromParent();
       side.shield = nullptr;
     }
@@ -256,9 +260,9 @@ void RemoteMinesBattlePanel::step() {
 
 void RemoteMinesBattlePanel::startRound(int i) {
   for (Side& side : sides_) {
-    const int out = side.key == "A" ? dataMinerA_ : dataMinerB_;
+    const int out = &side == &sides_[0] ? dataMinerA_ : dataMinerB_;
     for (int k = 1; k <= 4; ++k) {
-      const Ref<DisplayObject> slot(&view_->child("icon" + side.key + toText(k)));
+      const Ref<DisplayObject> slot(&view_->child(side.icon + toText(k)));
       if (k <= out) {
         StyleUtil::disable(slot);
       } else {
@@ -292,7 +296,7 @@ void RemoteMinesBattlePanel::drawFighter(Side& side, int i) {
   if (!type) Debugger::log("battle: no miner type " + toText(double(typeId)), LogType::SYSTEM);
   const Value skills = starting(side, i)["skill_List"];
   for (int k = 1; k <= 4; ++k) {
-    auto& row = view_->child<Container>("item" + side.key + toText(k));
+    auto& row = view_->child<Container>(side.item + toText(k));
     const Value skill = skills[k - 1];
     row.setVisible(skill.isMap());
     if (!skill.isMap()) continue;
@@ -313,7 +317,7 @@ void RemoteMinesBattlePanel::drawFighter(Side& side, int i) {
     each.shield->setScaleX(-1);
     each.shield->setTouchable(false);
     holder.addChild(each.shield);
-    each.shieldFlag = 0;
+    *each.shieldFlag = 0;
   }
 }
 
@@ -343,8 +347,8 @@ void RemoteMinesBattlePanel::hitEffects(Side& own, Side& other) {
     own.damage->gotoAndStop(1);
     own.damage->text("attact/num").setText("-" + toText(round(other, index_)["attact"].toNumber()));
   }
-  if (uses(mine, kShield) && mine.has("hudun") && mine["hudun"].toNumber() == 0 && own.shieldFlag == 0) {
-    own.shieldFlag = 1;
+  if (uses(mine, kShield) && mine.has("hudun") && mine["hudun"].toNumber() == 0 && *own.shieldFlag == 0) {
+    *own.shieldFlag = 1;
   }
 }
 

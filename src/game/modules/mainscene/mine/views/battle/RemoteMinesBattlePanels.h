@@ -36,8 +36,9 @@ class RemoteMinesBattlePanel final : public MineViewBase {
 
  private:
   struct Side {
-    std::string key;  // "A" or "B".
-    Value origin;     // The starting records.
+    std::string icon;  // The head slots' name: "iconA" or "iconB", then 1 to 4.
+    std::string item;  // The skill rows' name: "itemA" or "itemB", then 1 to 4.
+    Value origin;      // The starting records.
     Value rounds;
     // The first starting record of each type: dataA or dataB.
     std::map<int, Value>* byType = nullptr;
@@ -46,7 +47,8 @@ class RemoteMinesBattlePanel final : public MineViewBase {
     Ref<MovieClip> damage;
     Ref<MovieClip> heal;
     Ref<MovieClip> shield;
-    int shieldFlag = 2;
+    // shield1Flag or shield2Flag: 0 standing, 1 breaking, 2 gone.
+    int* shieldFlag = nullptr;
   };
 
   void init() override;
@@ -81,6 +83,8 @@ class RemoteMinesBattlePanel final : public MineViewBase {
   int dataMinerA_ = 0;
   int dataMinerB_ = 0;
   int DjFlag = -1;
+  int shield1Flag = 2;
+  int shield2Flag = 2;
   bool running_ = false;
 };
 
