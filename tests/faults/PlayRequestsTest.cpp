@@ -239,9 +239,11 @@ const Case kCases[] = {
      kMine + "clock +14400; tap progressBtn; tap ProgressPanel/NewMinesBtn; tap expeditionRow1/collectBtn; !;"
      "tap RemoteWorkingPanel/getBtn", {"", kReason, ""}},
     {"DreamSkill", "cgi_distant_mine?act=skill",
-     kEquip + "tap jnBt; tap WorkerSkill/skill2/Name; tap RemoveBtn; !; tap btnOK", {"", kReason, ""}},
+     kEquip + "tap jnBt; tap WorkerSkill/rightBtn; tap WorkerSkill/rightBtn; until \"爆破手老周\";"
+     "tap WorkerSkill/skill1/Name; tap RemoveBtn; !; tap btnOK", {"", kReason, ""}},
     {"DreamSkillIcons", "/remotemine/skill/",
-     kMine + "!; tap EquipBt; until MinerEquipView; wait 1000", {"", "", ""}},
+     kEquip + "tap jnBt; tap WorkerSkill/rightBtn; !; tap WorkerSkill/rightBtn; until \"爆破手老周\"; wait 1000",
+     {"", "", ""}},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},

@@ -98,7 +98,7 @@ TEST_F(MineRemoteTeamTest, AFiredMinerIsCollectedAtOnceOnlyWhenCollecting) {
 TEST_F(MineRemoteTeamTest, AnEndedStayRunsToItsEndAndLeavesNothing) {
   enterMine();
   const double now = app().serverTime();
-  auto ended = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(10, now - 1800), true,
+  auto ended = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(7, now - 1800), true,
                                         [](Callback<>) {});
   MineScrollItemRenderer::showPopup(app(), ended);
   play("until RemoteWorkingPanel/getBtn");
@@ -113,7 +113,7 @@ TEST_F(MineRemoteTeamTest, AnEndedStayRunsToItsEndAndLeavesNothing) {
 
 TEST_F(MineRemoteTeamTest, ARobbedTeamsReportNamesTheRobberAndAMysteryItem) {
   enterMine();
-  Value record = expedition(10, app().serverTime() - 60);
+  Value record = expedition(7, app().serverTime() - 60);
   record.set("fishStatus", 2).set("robName", "桃花阿婆");
   auto report = make<RemoteWorkingEndPanel>(nullptr, app(), model_,
                                             Value::map({{"tips", "化石蛋"}, {"reward_list", Value::list()}}), record);
