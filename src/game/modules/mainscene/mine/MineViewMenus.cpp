@@ -21,6 +21,7 @@
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
@@ -396,9 +397,7 @@ void MineView::showWarehousePanel() {
   openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
-void MineView::showRecruitmentPanel() {
-  // TODO(mine): open MineShopPanel (app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showRecruitmentPanel() { openNative(make<MineShopPanel>(_app, _mineModel)); }
 
 void MineView::showHandbookPanel() {
   auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
