@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
@@ -369,8 +370,7 @@ void MineView::showOthersSettingPanel() {
 }
 
 void MineView::showCoursePanel() {
-  // TODO(mine): open CoursePanel (this scene, _selectedMinerID, app, model) over the GPU modal sheet; on its
-  // "closePanel" remove it and call showWorkerPanel() again.
+  CoursePanel::open(_app, Weak<MineView>(this), _selectedMinerID, _mineModel, weak(this, &MineView::showWorkerPanel));
 }
 
 void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
