@@ -147,8 +147,10 @@ void MineShopPanel::updatePage0() {
   skin_->child("upBt").setVisible(false);
   skin_->child("downBt").setVisible(false);
   const MineHomeData& home = mineModel_->_homeData;
-  const Xml month = mineShop_.child("pg0").child("tuijianList").children("month").at(Date::now().month - 1);
-  if (const Ref<MinerCfgVO> recommended = MineCfg::getMinerCfg(toInt(parseInt(month.text())))) {
+  const std::vector<Xml> months = mineShop_.child("pg0").child("tuijianList").children("month");
+  const size_t month = static_cast<size_t>(Date::now().month - 1);
+  const int recommendedId = month < months.size() ? toInt(parseInt(months[month].text())) : 0;
+  if (const Ref<MinerCfgVO> recommended = MineCfg::getMinerCfg(recommendedId)) {
     showPicture(app_, skin_->child("page_0/container"), recommended->imgURL, 60);
     skin_->text("page_0/tuijianTf").setText("本月推荐矿工：" + recommended->name);
   }
