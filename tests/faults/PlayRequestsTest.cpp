@@ -249,6 +249,9 @@ const Case kCases[] = {
      {"", "网络错误", "网络错误"},
      kMine + "tap recruitmentBtn; tap MineShopPanel/addBt_0; tap DaiBiDuiHuanPanel/numTf; type \"50\";"
      "tap DaiBiDuiHuanPanel/yesBt; tap btnOK; until \"兑换成功\""},
+    {"MineStudy", "cgi_ios_mine?act=study",
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/panel1/trainBtn; tap courseRow1/course1; !; tap studyConfirmPanel/confirmBtn",
+     {"", "网络错误", "网络错误"}},
     {"MineItemPictures", "/mine/items/", kMine + "!; tap warehouse; until NewWareHousePanel/closeBtn; wait 1000",
      {"", "", ""}},
     {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},
