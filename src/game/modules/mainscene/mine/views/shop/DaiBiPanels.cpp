@@ -18,6 +18,9 @@
 namespace tillora {
 namespace {
 
+// The children of both dialogs that the dialog listens to.
+constexpr const char* kControls[] = {"numTf", "jianBt", "jiaBt", "maxBt", "yesBt", "noBt", "closeBt"};
+
 // A typed count: the digits as a number, an empty field 0, and far too many digits no more than a whole number holds.
 double typedNumber(const std::string& text) {
   const double typed = parseInt(text, 10);
@@ -63,7 +66,9 @@ void TokenPartPayment::build(int limit, int64_t price, std::string currency) {
   redraw();
 }
 
-void TokenPartPayment::destory() { removeEventListeners(this); }
+void TokenPartPayment::destory() {
+  for (const char* name : kControls) skin_->child(name).removeEventListeners(this);
+}
 
 void TokenPartPayment::redraw() {
   skin_->text("numTf").setText(toText(double(chosen_)));
@@ -169,7 +174,9 @@ void DaiBiDuiHuanPanel::init() {
   redraw();
 }
 
-void DaiBiDuiHuanPanel::destory() { removeEventListeners(this); }
+void DaiBiDuiHuanPanel::destory() {
+  for (const char* name : kControls) skin_->child(name).removeEventListeners(this);
+}
 
 void DaiBiDuiHuanPanel::redraw() {
   skin_->text("numTf").setText(toText(double(amount_)));

@@ -5,6 +5,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/debug/Debugger.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
@@ -207,7 +208,11 @@ void MineShopPanel::onRefreshed(const Value& answer) {
   app_.showAlert("刷新成功");
   const MineHomeData& home = mineModel_->_homeData;
   if (!free_) home.set("daibi", home.daibi() - REFRESH_TOKENS);
-  home.set("miner_list", answer["miner_list"].isList() ? answer["miner_list"] : Value::list());
+  if (answer["miner_list"].isList()) {
+    home.set("miner_list", answer["miner_list"]);
+  } else {
+    Debugger::log("mine shop: the refresh answer lacks miner_list, the offers stay", LogType::SYSTEM);
+  }
   home.set("miner_ref", static_cast<int64_t>(app_.serverTime()));
   updateView();
 }

@@ -2,6 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/debug/Debugger.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
@@ -191,10 +192,13 @@ void RecruitmentPanel::refreshOffers() {
 void RecruitmentPanel::onRefreshed(const Value& answer) {
   app_.showAlert("刷新成功");
   if (!free_) app_.updateHostAccount(0, 0, -REFRESH_DIAMONDS, 0);
-  const Value list = answer["miner_list"].isList() ? answer["miner_list"] : Value::list();
-  mineModel_->_homeData.set("miner_list", list);
-  takeOffers(list);
-  showPictures();
+  if (answer["miner_list"].isList()) {
+    mineModel_->_homeData.set("miner_list", answer["miner_list"]);
+    takeOffers(answer["miner_list"]);
+    showPictures();
+  } else {
+    Debugger::log("recruitment: the refresh answer lacks miner_list, the offers stay", LogType::SYSTEM);
+  }
   if (free_) mineModel_->_homeData.set("miner_ref", static_cast<int64_t>(app_.serverTime()));
   refresh();
 }
