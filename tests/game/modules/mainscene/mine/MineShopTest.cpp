@@ -217,16 +217,14 @@ TEST_F(MineShopTest, ATrainingListsItsGainsAndClosesOnlyOnceItHasEnded) {
   auto study = make<StudyPanel>(app(), model_, 4, 5,
                                 Value::map({{"succ", true}, {"pk", 3}, {"rate", 0}, {"v", 2}, {"max_load", 0}}));
   minertype::showOver(app(), study);
-  play(R"(
-    until StudyPanel/closeBtn
-    tap StudyPanel/closeBtn
-  )");
-  EXPECT_TRUE(study->isOnStage());
+  play("until StudyPanel/closeBtn");
+  EXPECT_FALSE(study->skin()->child("closeBtn").mouseEnabled());
   play(R"(
     until "基础管理课"
     wait 3500
   )");
   EXPECT_TRUE(study->ended());
+  EXPECT_TRUE(study->skin()->child("closeBtn").mouseEnabled());
   MovieClip& skin = *study->skin();
   EXPECT_EQ(skin.text("txt1").text(), "职级:");
   EXPECT_EQ(skin.text("txt2").text(), "+3");

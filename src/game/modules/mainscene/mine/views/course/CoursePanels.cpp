@@ -13,6 +13,7 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
+#include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Timer.h"
@@ -184,20 +185,12 @@ void StudyPanel::init() {
   static_cast<MovieClip&>(skin_->child("loadingBar")).gotoAndStop(1);
   for (int n = 1; n <= 10; ++n) skin_->child("txt" + toText(n)).setVisible(false);
   initBtn(&skin_->child("closeBtn"));
+  // The window closes only once the training has ended.
+  StyleUtil::disable(&skin_->child("closeBtn"));
   ticker_ = setInterval(this, TICK_MS, &StudyPanel::onTick);
 }
 
 void StudyPanel::destory() { clearTimer(ticker_); }
-
-// The close button answers only once the training has ended.
-void StudyPanel::touchEndHandler(MouseEvent& release) {
-  if (!ended_) {
-    isBtnDown_ = false;
-    release.currentTarget().as<DisplayObject>()->setScale(1);
-    return;
-  }
-  MineViewBase::touchEndHandler(release);
-}
 
 void StudyPanel::onTick() {
   if (progress_ < 100) {
@@ -208,6 +201,7 @@ void StudyPanel::onTick() {
   }
   clearTimer(ticker_);
   ended_ = true;
+  StyleUtil::enabled(&skin_->child("closeBtn"));
   showResult();
 }
 

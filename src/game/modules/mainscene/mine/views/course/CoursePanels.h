@@ -68,7 +68,6 @@ class StudyPanel final : public MineViewBase {
  private:
   void init() override;
   void destory() override;
-  void touchEndHandler(MouseEvent& release) override;
   void onTick();
   void showResult();
 
