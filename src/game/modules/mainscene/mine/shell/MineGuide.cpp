@@ -358,7 +358,10 @@ void MineGuide::onPanelClosed() {
   const Ref<DisplayObject> panel = std::exchange(_popupPanel, nullptr);
   if (!panel) return;
   panel->removeEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
-  app_.removePopUpWin(panel, [] { setGpuTouch(false); });
+  // The removal ends after its animation, by when the tour may be over: only a running tour keeps the GPU tree still.
+  app_.removePopUpWin(panel, weak(this, [this] {
+                        if (_nowStep < LAST_STEP && isOnStage()) setGpuTouch(false);
+                      }));
 }
 
 }  // namespace tillora
