@@ -358,9 +358,10 @@ void MineGuide::onPanelClosed() {
   const Ref<DisplayObject> panel = std::exchange(_popupPanel, nullptr);
   if (!panel) return;
   panel->removeEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
-  // The removal ends after its animation, by when the tour may be over: only a running tour keeps the GPU tree still.
+  // The removal ends after its animation, by when the tour may be gone: only a tour on the stage keeps the GPU tree
+  // still.
   app_.removePopUpWin(panel, weak(this, [this] {
-                        if (_nowStep < LAST_STEP && isOnStage()) setGpuTouch(false);
+                        if (isOnStage()) setGpuTouch(false);
                       }));
 }
 
