@@ -30,6 +30,7 @@ namespace {
 constexpr int kCourses = 25;
 constexpr double kGridWidth = 720;
 constexpr double kGridHeight = 550;
+constexpr double kPlateMiddle = 20;
 // The grid's rows are drawn around the middle of its list, which is as wide as two panels: it is centred on the panel.
 constexpr double kGridListWidth = 1240;
 constexpr double kGuideWidth = 588;
@@ -77,11 +78,15 @@ void CoursePanel::init() {
     back->setSize(kGridWidth * s, kGridHeight * s);
     initImg(back, 0, 0);
   }
-  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), (kGridWidth / 2) * s,
-          0, true);
-  auto title = addChild(label(kGridWidth / 2 - 150, -14, 26, 0xFFFFFF));
+  // The title plate sits on the top edge, low enough to stay on a short screen.
+  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kGridWidth / 2 * s,
+          kPlateMiddle * s, true);
+  const GlowFilter outline{.color = 0x8a4a08, .blurX = 3, .blurY = 3, .strength = 6};
+  auto title = addChild(EmbedFont::createGlintImageTF(0, 0, Consts::GLINT_SCREEN_SCALE, 26, 0xFFFFFF, {outline}));
+  title->setTouchable(false);
+  title->setBold(true);
   title->setAlign(TextAlign::Center);
-  title->setParentBounds(Rect{(kGridWidth / 2 - 150) * s, -16 * s, 300 * s, 40 * s});
+  title->setParentBounds(Rect{(kGridWidth / 2 - 150) * s, (kPlateMiddle - 20) * s, 300 * s, 40 * s});
   if (const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(minerID_)) title->setText(type->name);
   if (auto close = closeButton()) {
     initImg(close, (kGridWidth - 20) * s, 14 * s, true);
