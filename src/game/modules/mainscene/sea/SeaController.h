@@ -21,6 +21,7 @@ class IFarmApplication;
 class MovieClip;
 class SeaEnterView;
 class SeaExchangeView;
+class SeaGame;
 class SeaInfoPanel;
 class SeaMainView;
 class SeaModel;
@@ -52,6 +53,7 @@ class SeaController final : public EventDispatcher {
   const Ref<SeaModel>& model() const { return _model; }
   const Ref<SeaInfoPanel>& infoPanel() const { return _infoPanel; }
   bool inRound() const { return roundAlive_; }
+  const Ref<SeaGame>& game() const { return _game; }
 
  private:
   // Model events.
@@ -111,8 +113,9 @@ class SeaController final : public EventDispatcher {
   Weak<SeaScoreView> _seaScoreView;
   Ref<MovieClip> _delayDialog;
   bool delayClicksOn_ = false;
-  // The round, from its start until the return has finished. Its own object belongs to the sea game.
+  // The round, from its start until the return has finished, and its game.
   bool roundAlive_ = false;
+  Ref<SeaGame> _game;
   bool startPending_ = false;
   bool _reloadComplete = false;
   std::vector<Ref<Timer>> timers_;

@@ -202,12 +202,16 @@ class SeaGame final : public EventDispatcher {
   void onEventFishDue();
   void onStarFishDue();
   void spawnSchool(const Value& record, const Ref<SeaPath>& path, int size);
+  void rearmSpecialFish();
+  bool hasLiving(int id) const;
+  void onFishKilled(const Ref<SeaFish>& fish);
   void later(double milliseconds, Callback<> action);
   void onRemoveSeaFish(Event& event);
 
   // Firing.
   void onLayerTouch(TouchEvent& touch);
-  void aimAtSpot();
+  void createMarkers();
+  void onMarkedFishGone();
   void onFireTimer();
   Ref<GunBullet> fireBullet(double angle);
   void removeBullet(const Ref<GunBullet>& bullet);
