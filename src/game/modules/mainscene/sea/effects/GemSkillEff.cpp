@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/app/Consts.h"
-#include "runtime/core/Run.h"
+#include "game/modules/mainscene/sea/game/SeaOnlyID.h"
 #include "runtime/gpu/AnimationClock.h"
 #include "runtime/particles/ParticleSystem.h"
 
@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kBurstSeconds = 0.3;
 constexpr double kArrival = 50;  // Times the screen scale.
-
-struct GemEffectIds {
-  int last = 0;
-};
 
 struct Colors {
   int type;
@@ -63,7 +59,7 @@ gpu::EmitterConfig burst(double s) {
 
 GemSkillEff::GemSkillEff(std::string_view textureName)
     : SeaBaseEffect(textureName, flight(Consts::GLINT_SCREEN_SCALE)),
-      onlyID(++perRun<GemEffectIds>().last),
+      onlyID(nextSeaOnlyID()),
       burst_(burst(Consts::GLINT_SCREEN_SCALE)) {}
 
 void GemSkillEff::show() {
