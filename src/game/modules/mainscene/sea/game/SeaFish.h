@@ -35,7 +35,7 @@ class SeaFish final : public gpu::Sprite {
  public:
   // Bubbling, from the fish: data its onlyID.
   static constexpr EventType REMOVE_SEA_FISH = "removeSeaFish";
-  // Bubbling, from the fish: data {targetFish (the fish's onlyID), hurtValue, isBig, isKill}.
+  // Bubbling, from the fish: data {targetFish (the fish), hurtValue, isBig, isKill}.
   static constexpr EventType SHOW_HURT_FLOAT = "showHurtFloat";
 
   using KillHandler = Callback<const Ref<SeaFish>&>;
@@ -75,7 +75,7 @@ class SeaFish final : public gpu::Sprite {
   const Ref<Tween>& moveTween() const { return fishMoveTweener; }
   bool turning() const;
   bool swimHeadingRight() const;
-  const Ref<SeaSparkEff>& statusEffect(int skillType) const;
+  const Ref<DisplayObject>& statusEffect(int skillType) const;
 
   // Set by the game before the fish first moves.
   int type = 0;
@@ -116,9 +116,9 @@ class SeaFish final : public gpu::Sprite {
   void setHolderHeading(gpu::Sprite& holder, bool right);
   void raiseFloat(const Float& record);
   void dispatchFloat();
-  void startDeath(bool withEffect, KillHandler killer);
-  void afterDeathJump(bool withEffect, KillHandler killer);
-  void callKiller(KillHandler killer);
+  void startDeath(bool withEffect);
+  void afterDeathJump(bool withEffect);
+  void callKiller();
   void onSkillEffectEnd(int skillType);
   void onSkillTimer(int skillType);
   void placeAttachments();
@@ -143,15 +143,18 @@ class SeaFish final : public gpu::Sprite {
   Ref<Tween> fishMoveTweener;
 
   Ref<gpu::Sprite> _evtLayer;
-  std::array<Ref<SeaSparkEff>, 3> _skillAttack;  // Types 6, 7 and 8.
-  std::array<Ref<Timer>, 3> _skillEffTweener;
-  Ref<FishDieEffect> _dieEff;
+  std::array<Ref<DisplayObject>, 3> _skillAttack;  // Types 6, 7 and 8: their SeaSparkEff marks.
+  std::array<Ref<Animation>, 3> _skillEffTweener;
+  std::array<double, 3> statusSeconds_{};
+  Ref<DisplayObject> _dieEff;  // Its FishDieEffect.
   Ref<Animation> _dieTweener;
   Ref<Animation> _hurtJumpTweener;
   std::deque<Float> _floats;
   std::vector<Ref<Timer>> delays_;
   Ref<SoundChannel> evtSound;
+  KillHandler killer_;
   bool killed_ = false;
+  bool deathStarted_ = false;
   bool disposed_ = false;
 };
 
