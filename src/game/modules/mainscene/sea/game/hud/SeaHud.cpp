@@ -281,7 +281,8 @@ void NextTarget::init() {
   label = addChild(EmbedFont::createGlintImageTF(0, 0, 1, 16 * s, kTargetColor, {}, area));
   label->setTouchable(false);
   label->setMultiline(true);
-  label->setAlign(TextAlign::Center);
+  label->setWidth(textureWidth);
+  label->setLineAlign(TextAlign::Center);
   label->setText("捕鱼玩家\n0");
   label->setY(area.bottom() - label->height());
 }

@@ -82,7 +82,8 @@ void SeaSkill::init() {
   unlockLabel_ = addChild(EmbedFont::createGlintImageTF(0, 0, scale, 20, 0xffffff, {glow}));
   unlockLabel_->setTouchable(false);
   unlockLabel_->setMultiline(true);
-  unlockLabel_->setAlign(TextAlign::Center);
+  unlockLabel_->setWidth(textureWidth / scale);
+  unlockLabel_->setLineAlign(TextAlign::Center);
   unlockLabel_->setText((Consts::COPYRIGHT_VERSION ? "鱼池\n等级:" : "鱼池\nLv.") + std::to_string(unlockLevel_));
   unlockLabel_->setPosition(textureWidth - unlockLabel_->width() / 2, textureHeight - unlockLabel_->height() / 2);
   lock_ = untouchable(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.Lock")));
