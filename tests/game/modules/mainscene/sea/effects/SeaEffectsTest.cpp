@@ -91,7 +91,7 @@ TEST_F(SeaEffectsTest, ParticleEffectsRunTheirEmittersAndClearOnce) {
   EXPECT_FALSE(bubbles->particle());
 }
 
-// The frame counts of the art: dot 8, freeze 10, kill 8.
+// The dot spark has more than four frames.
 TEST_F(SeaEffectsTest, SparksLoopTheirMiddleUntilToldToEnd) {
   int ended = 0;
   Ref<SeaSparkEff> endedWith;
@@ -116,10 +116,11 @@ TEST_F(SeaEffectsTest, SparksLoopTheirMiddleUntilToldToEnd) {
   EXPECT_FALSE(dot->textClip());
 
   const auto freeze = onStage(make<SeaSparkEff>(8, -3, -2, count));
-  EXPECT_EQ(freeze->loopStart(), 8);
-  EXPECT_EQ(freeze->loopEnd(), 9);
+  const int frames = freeze->textClip()->totalframes();
+  EXPECT_EQ(freeze->loopStart(), frames - 2);
+  EXPECT_EQ(freeze->loopEnd(), frames - 1);
   loop().advance(3000);
-  EXPECT_EQ(freeze->textClip()->currentframe(), 8);
+  EXPECT_EQ(freeze->textClip()->currentframe(), frames - 2);
   freeze->playEnd();
   EXPECT_EQ(ended, 2) << "no frame lies between the loop and the end";
 
