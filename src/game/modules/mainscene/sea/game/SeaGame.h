@@ -38,6 +38,7 @@ class MovieClip;
 class NextTarget;
 class PaoPaoEffect;
 class ScoreBar;
+class SeaBaseEffect;
 class SeaFish;
 class SeaGun;
 class SeaModel;
@@ -314,6 +315,7 @@ class SeaGame final : public EventDispatcher {
   Ref<SoundChannel> fullScreenSound_;
   Ref<FullScreenBackground> fullScreenBackground_;
   Ref<CountdownClock> fullScreenCountdown_;
+  Ref<SeaBaseEffect> fullScreenOverlay_;  // The particles of a slow or freeze mode.
   std::vector<Ref<Animation>> flights_;
 };
 
