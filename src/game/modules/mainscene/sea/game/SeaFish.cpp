@@ -10,6 +10,7 @@
 #include "game/configs/SeaConfig.h"
 #include "game/gpu/TextureClip.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/mainscene/sea/effects/SeaSparkEff.h"
 #include "game/modules/mainscene/sea/game/SeaOnlyID.h"
 #include "game/modules/mainscene/sea/gun/HurtSpark.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -250,7 +251,7 @@ void SeaFish::hurtByNormalAttack(double baseAttack, double bigAttack, double kil
 
 void SeaFish::raiseFloat(const Float& record) {
   Value data = Value::map();
-  data.set("targetFish", Ref<SeaFish>(this));
+  data.set("targetFish", onlyID);
   data.set("hurtValue", static_cast<double>(record.hurtValue));
   data.set("isBig", record.isBig);
   data.set("isKill", record.isKill);
@@ -289,9 +290,24 @@ void SeaFish::startDeath(bool withEffect) {
 
 void SeaFish::afterDeathJump(bool withEffect) {
   _dieTweener = nullptr;
-  if (withEffect && !disposed_) {
-    // TODO(sea-game): the death effect (FishDieEffect with onSkillEffectEnd-like completion and the kill handler),
-    // 1.5 × w high on the effect layer; its end stops the event sound, disposes it and calls the kill handler.
+  const Ref<gpu::Sprite> layer = effLayer_.lock();
+  if (withEffect && !disposed_ && layer) {
+    const Ref<FishDieEffect> effect = FishDieEffect::create(
+        [self = Ref<SeaFish>(this)](const Ref<FishDieEffect>& ended, const Callback<>& value) {
+          self->stopEvtSound();
+          if (self->_dieEff == ended) self->_dieEff = nullptr;
+          ended->removeFromParent(true);
+          notify(value);
+        },
+        [self = Ref<SeaFish>(this)] { self->callKiller(); });
+    if (effect) {
+      if (effect->textureHeight() > 0) effect->setScale(1.5 * textureWidth / effect->textureHeight());
+      effect->setTouchable(false);
+      effect->setPosition(position());
+      layer->addChild(effect);
+      _dieEff = effect;
+      return;
+    }
   }
   callKiller();
 }
@@ -309,26 +325,43 @@ void SeaFish::callKiller() {
 void SeaFish::attackBySkill(int skillType, double duration) {
   if (isDie || disposed_ || skillType < 6 || skillType > 8) return;
   const int slot = statusSlot(skillType);
+  // A status under way is lengthened, by its share: the part already run stays the same share of the longer time.
+  // One whose mark plays its closing frames is left to end.
   if (Ref<Animation>& clock = _skillEffTweener[slot]) {
-    // Lengthened by its share: the part already run stays the same share of the longer time.
-    if (!clock->finished()) {
-      statusSeconds_[slot] += duration / 1000;
-      static_cast<Tween&>(*clock).setDuration(statusSeconds_[slot]);
-    }
+    statusSeconds_[slot] += duration / 1000;
+    static_cast<Tween&>(*clock).setDuration(statusSeconds_[slot]);
     return;
   }
+  if (_skillAttack[slot]) return;
   if (skillType == 6) doting = true;
   if (skillType == 7) slowing = true;
   if (skillType == 8) freezing = true;
-  // TODO(sea-game): the status mark, SeaSparkEff(type, 1, 4 or -3, -2 for freeze, the effect-end step), 1.3 ×
-  // max(w, h), on the effect layer; the end of the duration then tells it playEnd and its end runs the step below.
+  const bool freeze = skillType == 8;
+  const auto mark = make<SeaSparkEff>(skillType, freeze ? -3 : 1, freeze ? -2 : 4,
+                                      weak(this, [this, skillType] { onSkillEffectEnd(skillType); }));
+  mark->setTouchable(false);
+  mark->setPosition(position());
+  const Rect bounds = mark->localBounds();
+  const double longer = 1.3 * std::max(textureWidth, textureHeight);
+  if (textureWidth > textureHeight ? bounds.width > 0 && bounds.height > 0 : bounds.height > 0) {
+    mark->setScale(longer / (textureWidth > textureHeight ? std::max(bounds.width, bounds.height) : bounds.height));
+  }
+  if (const Ref<gpu::Sprite> layer = effLayer_.lock()) layer->addChild(mark);
+  _skillAttack[slot] = mark;
   statusSeconds_[slot] = duration / 1000;
   Tween& clock = tween(make<StatusClock>(), statusSeconds_[slot]).ease(Ease::Linear);
   clock.onComplete(weak(this, [this, skillType] { onSkillTimer(skillType); }));
   _skillEffTweener[slot] = Ref(&clock);
 }
 
-void SeaFish::onSkillTimer(int skillType) { onSkillEffectEnd(skillType); }
+// The time is up: the mark plays its closing frames, and its end clears the status.
+void SeaFish::onSkillTimer(int skillType) {
+  const int slot = statusSlot(skillType);
+  _skillEffTweener[slot] = nullptr;
+  const Ref<SeaSparkEff> mark = _skillAttack[slot].as<SeaSparkEff>();
+  if (!mark) return onSkillEffectEnd(skillType);
+  mark->playEnd();
+}
 
 void SeaFish::onSkillEffectEnd(int skillType) {
   const int slot = statusSlot(skillType);

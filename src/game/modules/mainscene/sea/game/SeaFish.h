@@ -35,7 +35,7 @@ class SeaFish final : public gpu::Sprite {
  public:
   // Bubbling, from the fish: data its onlyID.
   static constexpr EventType REMOVE_SEA_FISH = "removeSeaFish";
-  // Bubbling, from the fish: data {targetFish (the fish), hurtValue, isBig, isKill}.
+  // Bubbling, from the fish: data {targetFish (the fish's onlyID), hurtValue, isBig, isKill}.
   static constexpr EventType SHOW_HURT_FLOAT = "showHurtFloat";
 
   using KillHandler = Callback<const Ref<SeaFish>&>;

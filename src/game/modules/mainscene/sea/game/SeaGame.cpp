@@ -10,10 +10,13 @@
 #include "game/gpu/TabButton.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
+#include "game/modules/mainscene/sea/effects/SeaBaseEffect.h"
 #include "game/modules/mainscene/sea/game/SeaFish.h"
 #include "game/modules/mainscene/sea/game/SeaFishPathFactory.h"
 #include "game/modules/mainscene/sea/game/SeaResouceLoadManager.h"
 #include "game/modules/mainscene/sea/game/TouchPoint.h"
+#include "game/modules/mainscene/sea/game/hud/SeaHud.h"
+#include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
 #include "game/modules/mainscene/sea/gun/GunBullet.h"
 #include "game/modules/mainscene/sea/gun/GunSpark.h"
 #include "game/modules/mainscene/sea/gun/SeaGun.h"
@@ -69,7 +72,7 @@ void SeaGame::readyGame() {
   model->curScore = 0;
   model->totalScore = 0;
   model->clearScoreByC();
-  // TODO(sea-game): the score bar shows 0 (scoreBar_->score).
+  if (scoreBar_) scoreBar_->setScore(0);
   over_ = firing_ = exiting = paused_ = begun_ = false;
   for (const Ref<SeaFish>& fish : std::exchange(fishs_, {})) fish->removeFromParent(true);
   for (const Ref<GunBullet>& bullet : std::exchange(bullets_, {})) bullet->removeFromParent(true);
@@ -77,9 +80,11 @@ void SeaGame::readyGame() {
   secondWaves_.clear();
   SeaFish::fishSize().emplace();
 
-  // TODO(sea-game): make the three skill buttons untouchable.
+  for (const Ref<SeaSkill>& skill : skills_) {
+    if (skill) skill->setTouchable(false);
+  }
   if (gun_) gun_->setRotation(std::numbers::pi / 2);
-  // TODO(sea-game): show model->compareScore() on the next-target card (nextTarget_->setData).
+  if (nextTarget_) nextTarget_->setData(model->compareScore());
   countdownTimer_->start();
 }
 
@@ -137,7 +142,7 @@ void SeaGame::enterGame() {
   model->curScore = 0;
   model->isGetOneCard = false;
   model->fanPaiID = 0;
-  // TODO(sea-game): start the clock with model->gameLoopTime seconds (timeBar_->startCountdown).
+  if (timeBar_) timeBar_->startCountdown(static_cast<uint32_t>(std::max(0, model->gameLoopTime)));
   gaming_ = firing_ = true;
 
   makeNormalFish();
@@ -151,7 +156,11 @@ void SeaGame::enterGame() {
   for (const Ref<SeaFish>& fish : std::vector(fishs_)) fish->continueMove();
 
   createMarkers();
-  // TODO(sea-game): make the three skill buttons touchable and start their glow (showLight).
+  for (const Ref<SeaSkill>& skill : skills_) {
+    if (!skill) continue;
+    skill->setTouchable(true);
+    skill->showLight();
+  }
   fireTarget_ = make<TouchPoint>(StageInstance::width / 2, StageInstance::height / 2);
   canFire_ = true;
   clearTimer(fireTimer_);
@@ -194,13 +203,16 @@ void SeaGame::pauseGame(bool showPanel) {
     if (showPanel) showPausePanel();
     return;
   }
-  // TODO(sea-game): stop the clock's timer (timeBar_->timer).
+  if (timeBar_ && timeBar_->timer) timeBar_->timer->stop();
   if (fireTimer_) fireTimer_->stop();
   gaming_ = firing_ = false;
   paused_ = true;
   listenToLayerTouches(false);
   for (const Ref<SeaFish>& fish : std::vector(fishs_)) fish->pauseMove();
-  // TODO(sea-game): pause the skill buttons' cooldowns (their tweener) and the full-screen countdown (pauseCount).
+  for (const Ref<SeaSkill>& skill : skills_) {
+    if (skill && skill->tweener) skill->tweener->pause();
+  }
+  if (fullScreenCountdown_) fullScreenCountdown_->pauseCount();
   stopSpawnTimers();
   if (showPanel) showPausePanel();
 }
@@ -259,15 +271,21 @@ void SeaGame::continueGame() {
   }
   gaming_ = firing_ = true;
   paused_ = false;
-  // TODO(sea-game): start the clock's timer again (timeBar_->timer).
+  if (timeBar_ && timeBar_->timer) timeBar_->timer->start();
   if (fireTimer_) fireTimer_->start();
   listenToLayerTouches(true);
-  // TODO(sea-game): resume the skill buttons' cooldowns (their tweener).
+  for (const Ref<SeaSkill>& skill : skills_) {
+    if (skill && skill->tweener) skill->tweener->resume();
+  }
   startSpawnTimers();
   rearmSpecialFish();
   for (const Ref<SeaFish>& fish : std::vector(fishs_)) fish->continueMove();
-  // TODO(sea-game): start the first waiting full-screen mode (enterFullScreen), and continueCount on the mode's
-  // countdown.
+  if (!fullScreen_ && !fullScreenQueue_.empty()) {
+    const int next = fullScreenQueue_.front();
+    fullScreenQueue_.pop_front();
+    enterFullScreen(next);
+  }
+  if (fullScreenCountdown_) fullScreenCountdown_->continueCount();
 }
 
 void SeaGame::onTimeOut() { overGame(); }
@@ -292,7 +310,7 @@ void SeaGame::addTime() {
                     true);
     return;
   }
-  // TODO(sea-game): the clock gains model->delayLength seconds (timeBar_->addTime).
+  if (timeBar_) timeBar_->addTime(model->delayLength);
   ++model->alreadyDelayTime;
   begun_ = true;
   over_ = false;
@@ -313,8 +331,12 @@ void SeaGame::onDeactivate() {
 
 void SeaGame::onUiTouch(TouchEvent& touch) {
   touch.stopPropagation();
-  if (pauseBtn_ && touch.endedOn(pauseBtn_) && pauseBtn_->selected()) return pauseGame();
-  // TODO(sea-game): touches of the skill buttons (skillTouch).
+  if (pauseBtn_ && touch.isOn(pauseBtn_)) {
+    if (touch.ended() && pauseBtn_->selected()) pauseGame();
+    return;
+  }
+  firingPointer_ = touch.position;
+  skillTouch(touch);
 }
 
 // Leaving.
@@ -358,7 +380,7 @@ void SeaGame::clearGame() {
   clearTimer(eventFishTimer_);
   clearTimer(normalFishTimer_);
   if (fireTimer_) fireTimer_->stop();
-  // TODO(sea-game): remove and dispose the power gauge.
+  if (powerBar_) std::exchange(powerBar_, nullptr)->removeFromParent(true);
   for (const Ref<gpu::Sprite>& layer :
        {backEffectLayer_, fullEffectLayer_, fishLayer_, bulletLayer_, effectLayer_, floatLayer_, toolsLayer_}) {
     if (layer) layer->removeChildren(true);
@@ -373,7 +395,8 @@ void SeaGame::clearGame() {
 
 void SeaGame::destory() {
   if (destroyed_) return;
-  // TODO(sea-game): end the running full-screen mode and drop the waiting ones (exitFullScreen).
+  fullScreenQueue_.clear();
+  if (fullScreen_ || fullScreenType_ != 0) exitFullScreen();
   app_.dispatch(Consts::DESTORY_SEAGAME, Ref<SeaGame>(this), true);
   destroyed_ = true;
   gaming_ = false;
@@ -395,7 +418,15 @@ void SeaGame::destory() {
   if (pathMarker_) EffHelper::clearTween(pathMarker_);
   for (const Ref<SeaFish>& fish : std::exchange(fishs_, {})) fish->dispose();
   if (gun_) killTweensOf(gun_);
-  // TODO(sea-game): stop the bubbles and dispose the clock with its listeners.
+  if (bubbles_) {
+    bubbles_->startdown(true);
+    std::exchange(bubbles_, nullptr)->removeFromParent(true);
+  }
+  if (timeBar_) {
+    timeBar_->removeEventListeners(this);
+    std::exchange(timeBar_, nullptr)->removeFromParent(true);
+  }
+  skillMatrix_ = nullptr;
   removeAllEventListeners();
   if (gameLayer_) std::exchange(gameLayer_, nullptr)->removeFromParent(true);
   backgroundLayer_ = backEffectLayer_ = fullEffectLayer_ = fishLayer_ = effectLayer_ = toolsLayer_ = bulletLayer_ =

@@ -12,6 +12,7 @@
 #include "game/modules/mainscene/sea/game/SeaFish.h"
 #include "game/modules/mainscene/sea/game/SeaGame.h"
 #include "game/modules/mainscene/sea/game/TouchPoint.h"
+#include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
 #include "game/modules/mainscene/sea/gun/GunBullet.h"
 #include "game/modules/mainscene/sea/gun/GunSpark.h"
 #include "game/modules/mainscene/sea/gun/GunVO.h"
@@ -63,7 +64,8 @@ void SeaGame::enterFrame() {
   if (!gaming_) return;
   collisions();
   updateGun();
-  // TODO(sea-game): the fish's update with the dot cloud's damage (updateFish), then the gem effects (updateGemEff).
+  updateFish();
+  updateGemEff();
 }
 
 // Aiming.
@@ -148,7 +150,7 @@ void SeaGame::updateGun() {
   if (fish && fish->visible() && fishMarker_) fishMarker_->setPosition(fish->position());
   const Point pointer{std::clamp(firingPointer_.x, 0.0, StageInstance::width),
                       std::clamp(firingPointer_.y, 0.0, 0.95 * StageInstance::height)};
-  // TODO(sea-game): a skill circle that is being dragged follows the pointer (skillMatrix_ while skilling_).
+  if (skilling_ && skillMatrix_ && uiLayer_) skillMatrix_->setPosition(uiLayer_->globalToLocal(pointer));
   if (!firing_ || !gaming_ || !gun_ || !fireTarget_) return;
   const Ref<SeaModel> model = model_.lock();
   const int gunId = model && model->curGun ? model->curGun->id() : 1;
@@ -284,17 +286,15 @@ void SeaGame::bulletBombByPoint(const Ref<Object>& object, const Ref<GunBullet>&
   spark->setScale(sparkScale(gunId) * scale_);
   bulletLayer_->addChild(spark);
   bombs_[key] = spark;
-  [[maybe_unused]] const Ref<SeaFish>& main = mainFish;
-  // TODO(sea-game): the gun's hit rule: hitTestGunSpark(spark, bigAttack, killAttack, the main object, the reach):
-  // mainFish for guns 1, 2, 4 and 6, none for gun 3, the aim point `object` for gun 5; the reach is `range`, for gun 6
-  // range × 0.3.
+  const Ref<Object> main = gunId == 5 ? object : gunId == 3 ? Ref<Object>() : Ref<Object>(mainFish);
+  hitTestGunSpark(spark, bigAttack, killAttack, main, gunId == 6 ? range * 0.3 : range);
 }
 
 void SeaGame::bombPlayedCallback(GunSpark& spark, const GunSparkParams& params) {
   const Ref<GunSpark> ended(&spark);
   bombs_.erase(params.key);
   ended->removeFromParent(true);
-  // TODO(sea-game): gun 6's second wave (secondWave(params)).
+  if (ended->gunId() == 6) secondWave(params);
 }
 
 }  // namespace tillora

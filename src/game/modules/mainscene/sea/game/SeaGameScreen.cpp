@@ -6,15 +6,20 @@
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImage.h"
+#include "game/gpu/GlintImageTextField.h"
 #include "game/gpu/GlintPopUpManager.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/gpu/TabButton.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
+#include "game/modules/mainscene/sea/effects/SeaBaseEffect.h"
 #include "game/modules/mainscene/sea/game/SeaFish.h"
 #include "game/modules/mainscene/sea/game/SeaGame.h"
 #include "game/modules/mainscene/sea/game/SeaResouceLoadManager.h"
+#include "game/modules/mainscene/sea/game/hud/SeaHud.h"
+#include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
 #include "game/modules/mainscene/sea/gem/GemVO.h"
+#include "game/modules/mainscene/sea/gun/GunVO.h"
 #include "game/modules/mainscene/sea/gun/SeaGun.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -94,9 +99,9 @@ void SeaGame::loadGameResource() {
   if (gameLayer_ || exited_ || !GlintPopUpManager::layer) return;
   gameLayer_ = GlintPopUpManager::layer->addChild(make<gpu::Sprite>());
   gameLayer_->setName("SeaGameLayer");
-  // TODO(sea-game): hear the fish's SHOW_HURT_FLOAT (showHurtFloat) and the gem effects' REMOVE_GEM_SKILL_EFF
-  // (removeGemSkillEff) here too.
+  gameLayer_->addEventListener(SeaFish::SHOW_HURT_FLOAT, this, &SeaGame::showHurtFloat);
   gameLayer_->addEventListener(SeaFish::REMOVE_SEA_FISH, this, &SeaGame::onRemoveSeaFish);
+  gameLayer_->addEventListener(REMOVE_GEM_SKILL_EFF, this, &SeaGame::removeGemSkillEff);
   SeaResouceLoadManager::loadBackground(weak(this, &SeaGame::onBackground));
 }
 
@@ -121,7 +126,10 @@ void SeaGame::buildLayers(const Ref<DisplayObject>& picture) {
   floatLayer_ = newLayer(gameLayer_, "floatLayer", false);
   uiLayer_ = newLayer(gameLayer_, "uiLayer", true);
   backgroundLayer_->addChild(picture);
-  // TODO(sea-game): the rising bubbles, a PaoPaoEffect on "sea.PaoPao", not touchable, on fullEffectLayer_, shown.
+  bubbles_ = make<PaoPaoEffect>("sea.PaoPao");
+  bubbles_->setTouchable(false);
+  fullEffectLayer_->addChild(bubbles_);
+  bubbles_->show();
 }
 
 void SeaGame::buildHud() {
@@ -147,15 +155,54 @@ void SeaGame::buildHud() {
     pauseBtn_->setScale(s);
     pauseBtn_->setPosition(880 * s - pauseBtn_->width() / 2, 20 * s);
   }
-  // TODO(sea-game): the skill buttons: dot (SeaSkill 6) centred on 950 × S with its bottom 15 × S above the screen's
-  // bottom; slow (7) with the same left edge above it, overlapping it by 15 × S; freeze (8) left of slow, overlapping
-  // it by 20 × S, level with dot; all for model->seaLevel, in skills_.
-  // TODO(sea-game): the power gauge (SeaPowerBar on "sea.PowerBG" and "sea.PowerBar", 128 wide, gap 2, "Lv." or
-  // "等级:" and the gun's level), pivot at its bottom centre, scale S, at (W / 2, H + 5 × S), not touchable.
-  // TODO(sea-game): the next-target card (NextTarget) at (10 × S, 10 × S); the clock (SeaTimeBar for
-  // model->gameLoopTime, scale S) 20 × S right of the card, its top at half its height - 15 × S, setProgress(100),
-  // "timeCount" to onTimeCount and "timeOut" to onTimeOut; the score bar (ScoreBar) centred on 700 × S, top at
-  // 20 × S; then scoreDestination_, the left middle of its tf on the stage. None of them touchable.
+  const uint32_t seaLevel = model ? model->seaLevel : 1;
+  for (int i = 0; i < 3; ++i) {
+    skills_[i] = uiLayer_->addChild(make<SeaSkill>(6 + i, seaLevel));
+    skills_[i]->setName(std::string("skill.") + SeaSkill::skillWord(6 + i));
+  }
+  const Ref<SeaSkill>& dot = skills_[0];
+  const Ref<SeaSkill>& slow = skills_[1];
+  const Ref<SeaSkill>& freeze = skills_[2];
+  dot->setPosition(950 * s - dot->textureWidth / 2, height - 15 * s - dot->textureHeight);
+  slow->setPosition(dot->x(), dot->y() - slow->textureHeight + 15 * s);
+  freeze->setPosition(slow->x() - freeze->textureWidth + 20 * s, dot->y());
+
+  const uint32_t gunLevel = model && model->curGun ? model->curGun->level() : 0;
+  powerBar_ =
+      uiLayer_->addChild(make<SeaPowerBar>("sea.PowerBG", "sea.PowerBar", 128, 0, 2,
+                                           (Consts::COPYRIGHT_VERSION ? "等级:" : "Lv.") + std::to_string(gunLevel)));
+  powerBar_->setName("SeaPowerBar");
+  const Rect gauge = powerBar_->localBounds();
+  powerBar_->setPivot(gauge.x + gauge.width / 2, gauge.y + gauge.height);
+  powerBar_->setScale(s);
+  powerBar_->setPosition(width / 2, height + 5 * s);
+  powerBar_->setTouchable(false);
+
+  nextTarget_ = uiLayer_->addChild(make<NextTarget>());
+  nextTarget_->setName("NextTarget");
+  nextTarget_->setPosition(10 * s, 10 * s);
+  nextTarget_->setTouchable(false);
+
+  timeBar_ = uiLayer_->addChild(make<SeaTimeBar>(static_cast<uint32_t>(model ? std::max(0, model->gameLoopTime) : 90)));
+  timeBar_->setName("SeaTimeBar");
+  timeBar_->setScale(s);
+  const Rect clock = timeBar_->bounds();
+  timeBar_->setPosition(nextTarget_->x() + nextTarget_->textureWidth + 20 * s - clock.x,
+                        clock.height / 2 - 15 * s - clock.y);
+  timeBar_->setProgress(100);
+  timeBar_->setTouchable(false);
+  timeBar_->addEventListener(SeaTimeBar::TIME_COUNT, this, &SeaGame::onTimeCount);
+  timeBar_->addEventListener(SeaTimeBar::TIME_OUT, this, &SeaGame::onTimeOut);
+
+  scoreBar_ = uiLayer_->addChild(make<ScoreBar>());
+  scoreBar_->setName("ScoreBar");
+  const Rect score = scoreBar_->bounds();
+  scoreBar_->setPosition(700 * s - score.width / 2 - score.x, 20 * s - score.y);
+  scoreBar_->setTouchable(false);
+  if (scoreBar_->tf) {
+    const Rect text = scoreBar_->tf->getBounds(nullptr);
+    scoreDestination_ = {text.x, text.y + text.height / 2};
+  }
 }
 
 void SeaGame::buildGems() {

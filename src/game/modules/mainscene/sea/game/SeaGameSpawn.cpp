@@ -207,8 +207,7 @@ Ref<SeaFish> SeaGame::createFish(int id, const Ref<SeaPath>& path, const Value& 
 // A kill that ends once the game has been left scores nothing: the HUD is gone by then.
 void SeaGame::onFishKilled(const Ref<SeaFish>& fish) {
   if (exited_ || destroyed_) return;
-  // TODO(sea-game): fishDieByActtack(fish), which scores the kill and removes the fish.
-  removeFish(fish->onlyID);
+  fishDieByActtack(fish);
 }
 
 void SeaGame::onRemoveSeaFish(Event& event) { removeFish(event.data.toInt()); }
