@@ -93,7 +93,9 @@ void SeaGame::onTimeCount() {
   if (powerBar_->progress() == 100) enterFullScreen(kKillMode);
 }
 
+// Nothing starts once the game has been left: a mode's end may still come from its dial.
 void SeaGame::enterFullScreen(int type) {
+  if (exited_ || destroyed_) return;
   if (fullScreen_ || paused_) {
     if (type != fullScreenType_) fullScreenQueue_.push_back(type);
     return;
@@ -110,6 +112,7 @@ void SeaGame::enterFullScreen(int type) {
   const double w = StageInstance::width, h = StageInstance::height;
   if (backEffectLayer_) {
     fullScreenBackground_ = make<FullScreenBackground>(type);
+    fullScreenBackground_->setName("FullScreenBackground");
     fullScreenBackground_->setTouchable(false);
     fullScreenBackground_->setPosition(w / 2, h / 2);
     backEffectLayer_->addChild(fullScreenBackground_);
@@ -123,6 +126,7 @@ void SeaGame::enterFullScreen(int type) {
   }
   if (uiLayer_) {
     fullScreenCountdown_ = make<CountdownClock>(type);
+    fullScreenCountdown_->setName("CountdownClock");
     fullScreenCountdown_->setScale(scale_);
     fullScreenCountdown_->setPosition((w - fullScreenCountdown_->textureWidth * scale_) / 2, 0.1 * h);
     uiLayer_->addChild(fullScreenCountdown_);
