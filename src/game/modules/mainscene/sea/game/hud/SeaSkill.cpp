@@ -77,6 +77,13 @@ void SeaSkill::init() {
   setCoverHeight(locked_ ? coverSize_ : 0);
   if (!locked_) return;
 
+  // The button's place is near the screen's corner, so the lock lies in the icon's corner and the label over the
+  // covered icon, where neither meets the screen's edge or the next button.
+  lock_ = untouchable(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.Lock")));
+  if (lock_) {
+    addChild(lock_);
+    lock_->setPosition(textureWidth - 0.75 * lock_->width(), textureHeight - 0.8 * lock_->height());
+  }
   const double scale = Consts::GLINT_SCREEN_SCALE;
   const GlowFilter glow{.color = EmbedFont::normalColor, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 10};
   unlockLabel_ = addChild(EmbedFont::createGlintImageTF(0, 0, scale, 20, 0xffffff, {glow}));
@@ -85,12 +92,7 @@ void SeaSkill::init() {
   unlockLabel_->setWidth(textureWidth / scale);
   unlockLabel_->setLineAlign(TextAlign::Center);
   unlockLabel_->setText((Consts::COPYRIGHT_VERSION ? "鱼池\n等级:" : "鱼池\nLv.") + std::to_string(unlockLevel_));
-  unlockLabel_->setPosition(textureWidth - unlockLabel_->width() / 2, textureHeight - unlockLabel_->height() / 2);
-  lock_ = untouchable(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.Lock")));
-  if (lock_) {
-    addChild(lock_);
-    lock_->setPosition(textureWidth + 0.45 * lock_->width(), lock_->height());
-  }
+  unlockLabel_->setPosition((textureWidth - unlockLabel_->width()) / 2, (textureHeight - unlockLabel_->height()) / 2);
 }
 
 double SeaSkill::coverHeight() const {
