@@ -216,6 +216,11 @@ void SeaController::destory() {
   if (const Ref<SeaModel> model = std::exchange(_model, nullptr)) {
     model->removeEventListeners(this);
     model->destory();
+    // A round that is being left still says on the model when its cover is done.
+    if (roundAlive_) {
+      _roundModel = model;
+      model->addEventListener(SeaModel::EXIT_GAME, this, &SeaController::checkReload);
+    }
   }
   SeaDialog::setModel(nullptr);
   // A timer that would have ended its wait, by the ranking or a retry, ends with the hub: so does the indicator.
@@ -368,6 +373,7 @@ void SeaController::checkReload() {
     game->removeEventListeners(this);
     game->destory();
   }
+  if (const Ref<SeaModel> model = std::exchange(_roundModel, nullptr)) model->removeEventListeners(this);
   roundAlive_ = false;
   if (!_model) {
     letGo();

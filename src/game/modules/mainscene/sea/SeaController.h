@@ -116,6 +116,8 @@ class SeaController final : public EventDispatcher {
   // The round, from its start until the return has finished, and its game.
   bool roundAlive_ = false;
   Ref<SeaGame> _game;
+  // The model of a round whose hub has been left meanwhile, until the round's exit is done.
+  Ref<SeaModel> _roundModel;
   bool startPending_ = false;
   bool _reloadComplete = false;
   std::vector<Ref<Timer>> timers_;

@@ -87,8 +87,8 @@ void SeaFish::init() {
   if (type > 0) {
     _evtLayer = make<gpu::Sprite>();
     _evtLayer->setTouchable(false);
+    // The marker's frames are drawn around their middle.
     const auto clip = _evtLayer->addChild(make<TextureClip>(std::move(marker), kFps));
-    clip->setPosition(-clip->width() / 2, -clip->height() / 2);
     const double longer = std::max(clip->width(), clip->height());
     if (longer > 0) _evtLayer->setScale(std::max(textureWidth, textureHeight) / longer);
     if (const Ref<gpu::Sprite> layer = effLayer_.lock()) layer->addChild(_evtLayer);
