@@ -126,7 +126,7 @@ void SeaGame::enterFullScreen(int type) {
   }
   if (uiLayer_) {
     fullScreenCountdown_ = make<CountdownClock>(type);
-    fullScreenCountdown_->setName("CountdownClock");
+    fullScreenCountdown_->setName("CountdownClock_" + std::to_string(type));
     fullScreenCountdown_->setScale(scale_);
     fullScreenCountdown_->setPosition((w - fullScreenCountdown_->textureWidth * scale_) / 2, 0.1 * h);
     uiLayer_->addChild(fullScreenCountdown_);

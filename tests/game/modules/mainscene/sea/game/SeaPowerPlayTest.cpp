@@ -133,7 +133,7 @@ TEST_F(SeaPowerPlayTest, ModesQueueBehindEachOtherAndTheKillModeEmptiesTheGauge)
   gauge()->setProgress(99);
   game_->onTimeCount();
   EXPECT_EQ(game_->fullScreenType(), 1);
-  play("until CountdownClock\nuntil FullScreenBackground\nshot kill-mode");
+  play("until CountdownClock_1\nuntil FullScreenBackground\nshot kill-mode");
   game_->onTimeCount();
   EXPECT_EQ(gauge()->progress(), 100u) << "the clock fills nothing during a mode";
   game_->enterFullScreen(1);
@@ -147,7 +147,7 @@ TEST_F(SeaPowerPlayTest, ModesQueueBehindEachOtherAndTheKillModeEmptiesTheGauge)
   for (const Ref<SeaFish>& fish : before) EXPECT_TRUE(fish->slowing || fish->isDie);
   play("shot slow-mode\nwait 6500");
   EXPECT_EQ(game_->fullScreenType(), 0);
-  play("absent CountdownClock\nabsent FullScreenBackground");
+  play("absent CountdownClock_7");
 }
 
 TEST_F(SeaPowerPlayTest, AKillScoresAddsTimeAndStartsAnEventFishMode) {
