@@ -159,6 +159,7 @@ void SeaGame::createGemEff(int type, const Ref<DisplayObject>& target) {
       picture.parent() ? picture.parent()->localToGlobal(picture.bounds().center()) : picture.bounds().center();
   const Point start = uiLayer_->globalToLocal(middle);
   const auto comet = make<GemSkillEff>("Eff.Fire");
+  comet->setName("GemSkillEff");
   comet->setTouchable(false);
   comet->level = 2;
   comet->effType = type;

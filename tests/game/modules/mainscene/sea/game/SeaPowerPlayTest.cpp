@@ -2,6 +2,7 @@
 // held still (paused, without its panel) wherever fish must stay where the test puts them.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/gateway/Farm_DataIFC/Records.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/sea/SeaDialog.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
@@ -29,9 +30,9 @@ class SeaPowerPlayTest : public GameTest {
 until "您是否愿意参加游戏排名?"
 tap okBtn
 until SeaMainView/startBtn
-wait 1000
-tap SeaMainView/startBtn
-sent gateway:105)");
+wait 1000)");
+    beforeStart();
+    play("tap SeaMainView/startBtn\nsent gateway:105");
     waitUntil([this] { return game_ && game_->fishs().size() >= 4; });
     model_ = SeaDialog::sharedModel();
     ASSERT_TRUE(model_);
@@ -44,6 +45,8 @@ sent gateway:105)");
     FarmAssetsManager::seaPoolAssetManager->loadQueue([&](double done) { loaded = done >= 1; });
     waitUntil([&] { return loaded; });
   }
+
+  virtual void beforeStart() {}
 
   // Stops the fish and lines the first ones up from the left, 200 apart on the middle of the screen.
   std::vector<Ref<SeaFish>> holdFish(int count) {
@@ -179,6 +182,33 @@ TEST_F(SeaPowerPlayTest, NothingScoresOrStartsOnceTheGameIsLeft) {
   game_->enterFullScreen(6);
   EXPECT_EQ(model_->curScore, before);
   EXPECT_EQ(game_->fullScreenType(), 0);
+}
+
+// A dot gem (type 6) in the first slot; no slow or freeze gem.
+class SeaGemCometTest : public SeaPowerPlayTest {
+ protected:
+  void beforeStart() override {
+    const Ref<SeaModel> model = SeaDialog::sharedModel();
+    ASSERT_TRUE(model && !model->gemSlots.empty());
+    Farm_DataIFC::Stone stone;
+    stone.stoneId = 4;
+    stone.level = 1;
+    stone.num = 1;
+    model->gemSlots[0].stone = stone;
+  }
+};
+
+TEST_F(SeaGemCometTest, OnlyAnEquippedGemSendsItsCometWhichGoesWhenItHasBurst) {
+  const auto fish = holdFish(1);
+  game_->continueGame();
+  fish[0]->attackBySkill(8, 60000);  // It stands still.
+  game_->createGemEff(7, fish[0]);
+  game_->createGemEff(8, fish[0]);
+  EXPECT_FALSE(game_->uiLayer()->getChildByName("GemSkillEff")) << "no slow or freeze gem is equipped";
+  game_->createGemEff(6, fish[0]);
+  const auto comet = game_->uiLayer()->getChildByName("GemSkillEff");
+  ASSERT_TRUE(comet);
+  waitUntil([&] { return !comet->parent(); }, 5000);
 }
 
 }  // namespace
