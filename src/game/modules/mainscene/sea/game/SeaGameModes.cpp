@@ -57,6 +57,7 @@ void SeaGame::skillTouch(TouchEvent& touch) {
     if (!skill->complete() || !begun_ || !model || skillMatrix_) return;
     skilling_ = true;
     skillMatrix_ = make<SkillMatrix>(skill->type(), model->seaLevel);
+    skillMatrix_->setName("SkillMatrix");
     skillMatrix_->setScale(scale_);
     skillMatrix_->setTouchable(false);
     skillMatrix_->setPosition(uiLayer_->globalToLocal(touch.position));

@@ -9,6 +9,10 @@
 #include "game/modules/mainscene/sea/game/SeaFish.h"
 #include "game/modules/mainscene/sea/game/SeaGame.h"
 #include "game/modules/mainscene/sea/game/hud/SeaHud.h"
+#include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
+#include "runtime/core/Numbers.h"
+
+#include <fmt/format.h>
 #include "game/modules/mainscene/sea/gun/GunSpark.h"
 #include "game/modules/mainscene/sea/gun/GunVO.h"
 #include "game/modules/mainscene/sea/gun/HurtSpark.h"
@@ -182,6 +186,39 @@ TEST_F(SeaPowerPlayTest, NothingScoresOrStartsOnceTheGameIsLeft) {
   game_->enterFullScreen(6);
   EXPECT_EQ(model_->curScore, before);
   EXPECT_EQ(game_->fullScreenType(), 0);
+}
+
+// The buttons stand at the bottom right: slow above dot, freeze left of both (points as on a 1280 × 720 screen).
+TEST_F(SeaPowerPlayTest, ASkillReleasedOverFishPutsThemUnderItsStatusAndCoolsDown) {
+  const auto inView = [](const Ref<SeaFish>& fish) {
+    return fish->x() > 300 && fish->x() < 900 && fish->y() > 150 && fish->y() < 450 && !fish->isDie;
+  };
+  waitUntil([&] { return std::ranges::any_of(game_->fishs(), inView); });
+  const std::vector<Ref<SeaFish>> fish = game_->fishs();
+  for (const Ref<SeaFish>& one : fish) one->attackBySkill(8, 60000);  // They stand still.
+  play("wait 100");
+  const Ref<SeaFish> aimed = *std::ranges::find_if(fish, inView);
+  const auto slow = game_->uiLayer()->getChildByName("skill.slow").as<SeaSkill>();
+  const auto freeze = game_->uiLayer()->getChildByName("skill.freeze").as<SeaSkill>();
+  ASSERT_TRUE(slow && freeze);
+  const Point from = slow->localToGlobal({slow->textureWidth / 2, slow->textureHeight / 2});
+  const Point to = aimed->position();
+  play(fmt::format("drag {},{} {},{} 600", toInt(from.x), toInt(from.y), toInt(to.x), toInt(to.y)));
+  const double radius = (1 + 0.15 * model_->seaLevel) * 100;  // The circle's art is 200 across.
+  for (const Ref<SeaFish>& one : fish) {
+    const double distance = (one->position() - to).length();
+    if (one->isDie || std::abs(distance - radius) < 5) continue;
+    EXPECT_EQ(one->slowing, distance < radius) << distance;
+  }
+  EXPECT_TRUE(aimed->slowing);
+  EXPECT_TRUE(slow->tweener) << "it cools down";
+  EXPECT_FALSE(slow->complete());
+  play("wait 500\nabsent SkillMatrix");
+
+  const Point locked = freeze->localToGlobal({freeze->textureWidth / 2, freeze->textureHeight / 2});
+  play(fmt::format("drag {},{} 640,360 600", toInt(locked.x), toInt(locked.y)));
+  EXPECT_FALSE(game_->uiLayer()->getChildByName("SkillMatrix")) << "a locked skill makes no circle";
+  EXPECT_FALSE(freeze->tweener);
 }
 
 // A dot gem (type 6) in the first slot; no slow or freeze gem.
