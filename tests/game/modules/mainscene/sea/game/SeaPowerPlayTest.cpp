@@ -170,6 +170,14 @@ TEST_F(SeaPowerPlayTest, AKillScoresAddsTimeAndStartsAnEventFishMode) {
   EXPECT_GT(find("SeaTimeBar").as<SeaTimeBar>()->remaining(), remaining);
   EXPECT_EQ(std::ranges::count(game_->fishs(), fish[0]), 0);
 
+  const Ref<SeaFish> star = fish.back();
+  star->type = 2;
+  game_->fishDieByActtack(star);
+  EXPECT_EQ(model_->killStarFishNum, 1u);
+  EXPECT_TRUE(game_->uiLayer()->getChildByName("DiamondIcon")) << "a star fish's diamond flies";
+  play("wait 1600");
+  EXPECT_FALSE(game_->uiLayer()->getChildByName("DiamondIcon"));
+
   fish[1]->type = 9;
   game_->continueGame();
   game_->fishDieByActtack(fish[1]);
