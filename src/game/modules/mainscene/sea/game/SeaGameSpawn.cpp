@@ -162,10 +162,13 @@ void SeaGame::rearmSpecialFish() {
 
 Ref<SeaFish> SeaGame::createFish(int id, const Ref<SeaPath>& path, const Value& record) {
   const Ref<SeaModel> model = model_.lock();
-  if (!gaming_ || paused_ || fullScreenType_ == 8 || !model || !fishLayer_ || !path || path->points.size() < 2) {
+  if (!gaming_ || paused_ || fullScreenType_ == 8 || !model || !fishLayer_) return nullptr;
+  if (id < kTimeFishId && std::ssize(fishs_) >= kFishCap) return nullptr;
+  const Value level = SeaConfig::getSeaPoolCfg(static_cast<int>(model->seaLevel));
+  if (!path || path->points.size() < 2 || !level.isMap() || !record.isMap()) {
+    Debugger::log("海洋鱼缺少路径或配置", id, LogType::WARNING);
     return nullptr;
   }
-  if (id < kTimeFishId && std::ssize(fishs_) >= kFishCap) return nullptr;
   Ref<SeaFish> fish;
   try {
     fish = make<SeaFish>(id, effectLayer_);
@@ -181,7 +184,6 @@ Ref<SeaFish> SeaGame::createFish(int id, const Ref<SeaPath>& path, const Value& 
     low = entry["minValue"].toNumber();
     high = entry["maxValue"].toNumber();
   }
-  const Value level = SeaConfig::getSeaPoolCfg(static_cast<int>(model->seaLevel));
   fish->score = toUint((high + low) * (1 + level["score"].toNumber() * 0.001));
   const double r = low + randomNumber() * (high - low);
   fish->hp = toInt(toInt(r) * 0.1 * (toInt(level["fishHp"].toNumber()) * 0.1) * 100);
