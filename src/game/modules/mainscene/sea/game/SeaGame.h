@@ -155,6 +155,8 @@ class SeaGame final : public EventDispatcher {
   const Ref<gpu::Sprite>& uiLayer() const { return uiLayer_; }
   const Ref<SeaGun>& gun() const { return gun_; }
   const Ref<TouchPoint>& fireTarget() const { return fireTarget_; }
+  const Ref<DisplayObject>& fishMarker() const { return fishMarker_; }
+  const Ref<gpu::Sprite>& pathMarker() const { return pathMarker_; }
   Point firingOrigin() const { return firingOrigin_; }
   Point scoreDestination() const { return scoreDestination_; }
   bool gaming() const { return gaming_; }

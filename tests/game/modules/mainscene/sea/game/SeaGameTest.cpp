@@ -1,5 +1,6 @@
 // A sea game on its own, against a model made for it: its phases, its spawning, and its leaving.
 #include <algorithm>
+#include <cmath>
 
 #include "game/app/Consts.h"
 #include "game/configs/SeaConfig.h"
@@ -8,10 +9,14 @@
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/game/SeaFish.h"
 #include "game/modules/mainscene/sea/game/SeaGame.h"
+#include "game/modules/mainscene/sea/game/TouchPoint.h"
+#include "game/modules/mainscene/sea/gun/GunBullet.h"
 #include "game/modules/mainscene/sea/gun/GunVO.h"
+#include "game/modules/mainscene/sea/gun/SeaGun.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Timer.h"
+#include "runtime/display/Stage.h"
 #include "runtime/gpu/Sprite.h"
 #include "tests/support/ApplicationTest.h"
 
@@ -201,5 +206,76 @@ TEST_F(SeaGameTest, TheTimeOutOffersTwoExtraTimesAndNoMore) {
   EXPECT_TRUE(showing("您的两次延时机会已用完啦!"));
 }
 
+// A fish that stands still where the test wants it, made as the game makes its fish.
+Ref<SeaFish> placeFish(SeaGame& game, Point at, int kind = 2) {
+  const auto path = make<SeaPath>(std::vector<Point>{at, at + Point{1, 0}});
+  const Ref<SeaFish> fish = game.createFish(kind, path, SeaConfig::getFishCfg(kind));
+  if (!fish) return nullptr;
+  fish->stopMove();
+  fish->setPosition(at);
+  return fish;
+}
+
+TEST_F(SeaGameTest, ATappedFishIsAimedAtUntilTheSeaIsTapped) {
+  play();
+  const Point at{StageInstance::width * 0.3, StageInstance::height * 0.4};
+  const Ref<SeaFish> fish = placeFish(*game_, at);
+  ASSERT_TRUE(fish);
+  fish->hp = 1000000;
+  const int32_t before = fish->hp;
+  tap(fish);
+  const Ref<DisplayObject> fishMarker = game_->fishMarker();
+  const Ref<DisplayObject> pathMarker = game_->pathMarker();
+  ASSERT_TRUE(fishMarker && pathMarker);
+  EXPECT_TRUE(fishMarker->visible());
+  EXPECT_FALSE(pathMarker->visible());
+  loop().advance(3000);
+  EXPECT_LT(fish->hp, before) << "the gun has hit it";
+  EXPECT_NEAR(game_->fireTarget()->x, at.x, 1);
+  const double toward = std::atan2(game_->firingOrigin().y - at.y, game_->firingOrigin().x - at.x);
+  EXPECT_NEAR(game_->gun()->rotation(), toward, 0.01);
+
+  stage().tap({StageInstance::width * 0.8, StageInstance::height * 0.3});
+  loop().advance(100);
+  EXPECT_FALSE(fishMarker->visible());
+  EXPECT_TRUE(pathMarker->visible());
+}
+
+// A gun-1 bullet that enters two fish at once goes off once, on the first of them in spawn order.
+TEST_F(SeaGameTest, ABulletInTwoFishGoesOffOnce) {
+  play();
+  loop().advance(100);
+  for (const Ref<SeaFish>& fish : std::vector(game_->fishs())) game_->removeFish(fish->onlyID);
+  game_->pauseGame(false);
+  game_->continueGame();
+  const Point at{StageInstance::width / 2, StageInstance::height * 0.3};
+  const Ref<SeaFish> first = placeFish(*game_, at);
+  const Ref<SeaFish> second = placeFish(*game_, at);
+  ASSERT_TRUE(first && second);
+  first->hp = second->hp = 1000000;
+  game_->fireTarget()->x = at.x;
+  game_->fireTarget()->y = at.y;
+  size_t most = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    loop().advance(1000.0 / Consts::FRAME_RATE);
+    most = std::max(most, game_->explosions().size());
+  }
+  EXPECT_EQ(most, 1u);
+  EXPECT_LT(first->hp, 1000000);
+}
+
+// Aimed below the gun's horizon, the gun keeps its turn and the bullet flies nearly flat.
+TEST_F(SeaGameTest, ATargetBelowTheHorizonLeavesTheGunUnturned) {
+  play();
+  loop().advance(600);
+  const Ref<SeaFish> low = placeFish(*game_, {20, StageInstance::height - 4});
+  ASSERT_TRUE(low);
+  const double rotation = game_->gun()->rotation();
+  tap(low);
+  for (int frame = 0; frame < 40; ++frame) loop().advance(1000.0 / Consts::FRAME_RATE);
+  EXPECT_NEAR(game_->gun()->rotation(), rotation, 1e-9);
+  ASSERT_FALSE(game_->bullets().empty());
+  EXPECT_NEAR(game_->bullets().back()->direction(), 0.02, 1e-9);
+}
 }  // namespace
 }  // namespace tillora
