@@ -277,5 +277,30 @@ TEST_F(SeaGameTest, ATargetBelowTheHorizonLeavesTheGunUnturned) {
   ASSERT_FALSE(game_->bullets().empty());
   EXPECT_NEAR(game_->bullets().back()->direction(), 0.02, 1e-9);
 }
+// A game that has been played, left and destroyed leaves nothing of itself behind.
+TEST_F(SeaGameTest, AGameLeavesNothingBehind) {
+  const auto round = [this] {
+    play();
+    loop().advance(12000);
+    game_->exitGame();
+    loop().advance(3500);
+    game_->destory();
+    game_ = nullptr;
+    loop().advance(3000);
+    Object::collect();
+    return Object::liveCount();
+  };
+  const size_t first = round();
+  for (int again = 0; again < 2; ++again) {
+    game_ = make<SeaGame>(app(), model_);
+    game_->initiialize();
+    FarmAssetsManager::loadSeaPoolTexture();
+    loop().settle();
+    game_->loadGameResource();
+    loop().settle();
+    EXPECT_EQ(round(), first) << "round " << again + 2;
+  }
+}
+
 }  // namespace
 }  // namespace tillora
