@@ -16,6 +16,8 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Timer.h"
+#include "runtime/device/Device.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Sprite.h"
 #include "tests/support/ApplicationTest.h"
@@ -300,6 +302,25 @@ TEST_F(SeaGameTest, AGameLeavesNothingBehind) {
     loop().settle();
     EXPECT_EQ(round(), first) << "round " << again + 2;
   }
+}
+
+// Going to the background pauses with the panel, which takes its Back only 300 ms after the game is active again.
+TEST_F(SeaGameTest, BackWaitsUntilTheGameIsActiveAgain) {
+  play();
+  device().dispatch(Device::DEACTIVATE);
+  loop().advance(800);
+  EXPECT_TRUE(game_->paused());
+  const Ref<DisplayObject> panel = named("PauseUI");
+  ASSERT_TRUE(panel);
+  device().dispatch(Device::DEACTIVATE);
+  device().dispatch(Device::ACTIVATE);
+  tap(panel.as<Container>()->find("backBtn"));
+  EXPECT_TRUE(game_->paused()) << "not yet active";
+  loop().advance(400);
+  tap(panel.as<Container>()->find("backBtn"));
+  EXPECT_FALSE(game_->paused());
+  loop().advance(1000);
+  EXPECT_FALSE(named("PauseUI"));
 }
 
 }  // namespace
