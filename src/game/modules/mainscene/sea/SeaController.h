@@ -53,7 +53,6 @@ class SeaController final : public EventDispatcher {
   const Ref<SeaModel>& model() const { return _model; }
   const Ref<SeaInfoPanel>& infoPanel() const { return _infoPanel; }
   bool inRound() const { return roundAlive_; }
-  const Ref<SeaGame>& game() const { return _game; }
 
  private:
   // Model events.
