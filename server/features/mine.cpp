@@ -1000,6 +1000,7 @@ void seed(const Player& player) {
     mine["equipList"].push(Value::map(
         {{"idx", idx}, {"id", id}, {"type", type}, {"lv", lv}, {"star", 0}, {"useMiner", 0}, {"lockStatus", locked}}));
   }
+  find(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);

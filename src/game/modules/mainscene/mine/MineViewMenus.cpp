@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
@@ -473,9 +474,7 @@ void MineView::showEquipPanel(int minerID) {
   openNative(panel);
 }
 
-void MineView::showEquipRongLuPanel() {
-  // TODO(mine): open EquipRongLuPanel (app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showEquipRongLuPanel() { openNative(make<EquipRongLuPanel>(_app, _mineModel)); }
 
 void MineView::queryRemoteMine() {
   // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
