@@ -21,6 +21,7 @@
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
+#include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
@@ -508,8 +509,11 @@ void MineView::showPitLevelUpPanel(int /*pitId*/) {
 
 void MineView::showRongLuPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): show RLStoneWndMain (app, model) under the key "RLStoneWndMain" while checkIsRLInWork() is false,
-  // else RLInWorkerPanel (app, model) under "RLInWorkerPanel", through FarmPopUpManager.
+  if (_mineModel->checkIsRLInWork()) {
+    FarmPopUpManager::showNativePopup(make<RLInWorkerPanel>(_app, _mineModel), RLInWorkerPanel::KEY);
+  } else {
+    FarmPopUpManager::showNativePopup(make<RLStoneWndMain>(_app, _mineModel), RLStoneWndMain::KEY);
+  }
 }
 
 }  // namespace tillora
