@@ -21,6 +21,7 @@
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
+#include "game/modules/mainscene/mine/views/popups/pit/PitLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
@@ -502,9 +503,9 @@ void MineView::showSelectWorkerPanel() {
   openNative(make<SelectMinerPanel>(Weak<MineView>(this), 1, _app, _mineModel, false));
 }
 
-void MineView::showPitLevelUpPanel(int /*pitId*/) {
-  // TODO(mine): show PitLevelUpPanel (pit id, this scene, app, model) through FarmPopUpManager under the key
-  // "PitLevelUpPanel"; it closes itself.
+void MineView::showPitLevelUpPanel(int pitId) {
+  FarmPopUpManager::showNativePopup(make<PitLevelUpPanel>(pitId, Weak<MineView>(this), _app, _mineModel),
+                                    PitLevelUpPanel::KEY);
 }
 
 void MineView::showRongLuPanel() {
