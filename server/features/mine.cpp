@@ -989,7 +989,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] :
-       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {6, 4}, {8, 3}, {9, 2}, {203, 1}})
+       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {8, 1}, {9, 2}, {203, 1}})
     addItem(mine, id, count);
   // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},
