@@ -23,6 +23,7 @@
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/popups/pit/PitLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
+#include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
@@ -375,9 +376,9 @@ void MineView::showCoursePanel() {
   // "closePanel" remove it and call showWorkerPanel() again.
 }
 
-void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
-  // TODO(mine): show WorkerLevelUpPanel (miner id, this scene, app, model) through FarmPopUpManager under the key
-  // "WorkerLevelUpPanel"; it closes itself and reopens the roster.
+void MineView::showWorkerLevelUpPanel(int minerId) {
+  FarmPopUpManager::showNativePopup(make<WorkerLevelUpPanel>(minerId, Weak<MineView>(this), _app, _mineModel),
+                                    WorkerLevelUpPanel::KEY);
 }
 
 void MineView::showWorkerPanel() {
