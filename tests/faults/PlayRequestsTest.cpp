@@ -267,22 +267,22 @@ const Case kCases[] = {
     {"FurnaceRefine", "cgi_equip_mine?act=jing_lian", kMine + "tap EquipRongLuBt; tap p3Bt; tap page_3/item_3; !; tap lockBt",
      {"", kReason, ""}},
     // A smelt that fails to start shows nothing and keeps the choice.
-    {"Smelt", "cgi_ios_mine?act=rl", kMine + "tap ronglu; until WndRongLu; tap btnQuicklyRL; tap btnOK; !; tap btnRLian",
+    {"Smelt", "cgi_ios_mine", kMine + "tap ronglu; until WndRongLu; tap btnQuicklyRL; tap btnOK; !; tap btnRLian",
      {"", "", ""}},
-    {"SmeltCollect", "cgi_ios_mine?act=rlget", kMine + "tap ronglu; until WndInRongLian; tap btnZuan; !; tap btnOK",
+    {"SmeltCollect", "cgi_ios_mine", kMine + "tap ronglu; until WndInRongLian; tap btnZuan; !; tap btnOK",
      {"", "网络错误", "网络错误"}, kMine + "tap ronglu; tap btnQuicklyRL; tap btnOK; tap btnRLian; until WndInRongLian"},
-    {"SmeltLevel", "cgi_ios_mine?act=rllv",
+    {"SmeltLevel", "cgi_ios_mine",
      kMine + "tap ronglu; tap btnLvUp; until WndRLLvUp; tap btnLevelUp; !; tap btnOK", {"", "网络错误", "网络错误"}},
-    {"UseToolBook", "cgi_ios_mine?act=qh",
+    {"UseToolBook", "cgi_ios_mine",
      kEquip + "tap qhBt; until mine.mineView.WorkerLevelUp; tap \"x1\"; !; tap btnUse", {"", kReason, ""}},
     // A combine that fails says the network is busy, whatever the server said.
-    {"CombineToolBooks", "cgi_ios_mine?act=hcbook",
+    {"CombineToolBooks", "cgi_ios_mine",
      kEquip + "tap qhBt; tap btnCompose; until mine.mineView.WndExpBookCompose; tap mine.mineView.WndExpBookCompose/=x4;"
               "!; tap mine.mineView.WndExpBookCompose/btnCompose",
      {"", "网络繁忙，请稍候再试。", "网络繁忙，请稍候再试。"},
      kMine + "tap ronglu; tap btnQuicklyRL; tap btnOK; tap btnRLian; until WndInRongLian; tap btnZuan; tap btnOK;"
              "until kdVisual/=55"},
-    {"PitLevel", "cgi_ios_mine?act=plvup", kMine + "tap pit_pz_2; !; tap btnLevelUp", {"", "网络错误", "网络错误"}},
+    {"PitLevel", "cgi_ios_mine", kMine + "tap pit_pz_2; !; tap btnLevelUp", {"", "网络错误", "网络错误"}},
     {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
