@@ -262,6 +262,10 @@ const Case kCases[] = {
      {"", kReason, ""}},
     {"FurnaceMithrilDraw", "cgi_equip_mine?act=miyin", kMine + "tap EquipRongLuBt; tap p1Bt; !; tap page_1/onceBt",
      {"", kReason, ""}},
+    {"FurnaceGoldenDraw", "cgi_equip_mine?act=jin_ding", kMine + "tap EquipRongLuBt; tap p2Bt; !; tap page_2/onceBt",
+     {"", kReason, ""},
+     kMine + "tap EquipRongLuBt; tap p1Bt; tap page_1/exBt; tap jiaBt; tap jiaBt; tap jiaBt; tap jiaBt; tap jiaBt;"
+             "tap yesBt; until page_1/=10; tap page_1/tenBt; until \"金鼎灵力x1\""},
     {"FurnaceKeys", "cgi_equip_mine?act=exchange", kMine + "tap EquipRongLuBt; tap p1Bt; tap page_1/exBt; !; tap yesBt",
      {"", kReason, ""}},
     {"FurnaceRefine", "cgi_equip_mine?act=jing_lian", kMine + "tap EquipRongLuBt; tap p3Bt; tap page_3/item_3; !; tap lockBt",

@@ -402,7 +402,11 @@ void ExpBookComposePanel::onComposed(const Value& answer, int source) {
   const int made = answer["book_id"].toInt();
   const int madeBefore = mineModel_->getItemNum(made);
   mineModel_->_homeData.set("kd", answer["kd"].toInt());
-  if (made > 0) mineModel_->updateItemNum(made, 1);
+  if (made > 0) {
+    mineModel_->updateItemNum(made, 1);
+  } else {
+    Debugger::log("tool-book combining: the answer names no book", LogType::SYSTEM);
+  }
   onUpdateItemNums();
   app_.dispatch(MineView::REFRESH_KD);
   app_.showAlert("合成成功。");
