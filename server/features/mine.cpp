@@ -994,7 +994,8 @@ void seed(const Player& player) {
   occupyPit(mine["pitlist"][1], visitor, 20002, "南瓜大叔", world.now - 30 * kMinute, 0);
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
-  for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}, {110, 2}})
+  for (const auto& [id, count] :
+       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {8, 1}, {9, 2}, {203, 1}})
     addItem(mine, id, count);
   // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},
@@ -1006,6 +1007,7 @@ void seed(const Player& player) {
     mine["equipList"].push(Value::map(
         {{"idx", idx}, {"id", id}, {"type", type}, {"lv", lv}, {"star", 0}, {"useMiner", 0}, {"lockStatus", locked}}));
   }
+  find(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);

@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/views/equip/EquipQhSxPanel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
+#include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
@@ -394,8 +395,9 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     }
     closePanel();
   } else if (name == "qhBt") {
-    // TODO(mine): show WorkerLevelUpPanel (miner id, no mine view, app, model) through FarmPopUpManager under the
-    // key "WorkerLevelUpPanel", then close this screen.
+    FarmPopUpManager::showNativePopup(make<WorkerLevelUpPanel>(miner.id(), Weak<MineView>(), app_, mineModel_),
+                                      WorkerLevelUpPanel::KEY);
+    closePanel();
   } else if (name == "pxBt") {
     const Ref<MineAPI>& api = app_.getMineAPI();
     const int id = miner.id();
