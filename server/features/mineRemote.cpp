@@ -35,13 +35,14 @@ constexpr int kFirstMap = 1300;
 constexpr int kLastMap = 1319;
 constexpr int64_t kStay = 2 * kHour;
 constexpr int kMaxRounds = 40;
-constexpr int kOffered = 4;
+constexpr int kOffered = 3;
 // The service's players who hold holes and own the team mines.
 constexpr int64_t kBots[] = {20003, 20004, 20005, 20006, 20007, 20008};
 
 Xml remoteCfg(World& world, int kind) {
-  return world.catalog.cooperative().child("distant_mine_configlist").childWhere("distant_mine_config", "toolId",
-                                                                                  std::to_string(kind));
+  return world.catalog.cooperative()
+      .child("distant_mine_configlist")
+      .childWhere("distant_mine_config", "toolId", std::to_string(kind));
 }
 
 int levelOf(const Xml& cfg) { return (cfg.value("id").toInt() - 1) % 4 + 1; }
@@ -383,8 +384,10 @@ Value search(Call& call) {
   const Player player = call.player();
   mineOf(player);
   const int type = call.integer("type", 1, 4);
-  const Xml limit = call.world.catalog.addon().child("mineCfg").child("DreamMineSearchLimit").childWhere(
-      "limit", "level", std::to_string(type == 1 ? 0 : type));
+  const Xml limit = call.world.catalog.addon()
+                        .child("mineCfg")
+                        .child("DreamMineSearchLimit")
+                        .childWhere("limit", "level", std::to_string(type == 1 ? 0 : type));
   const bool vip = describePlayer(player)["m_vip_s"].toInt() == 1;
   const int free = limit.value("free_limit").toInt() + (vip ? limit.value("vip_limit").toInt() : 0);
   const std::string counter = "distantSearch" + std::to_string(type);
@@ -453,9 +456,8 @@ Value queryHole(Call& call) {
   if (!hole.isMap() || !standing(hole, call.world.now) || hole["uin"].toInt64() != asked) {
     throw Refusal("这个矿洞的队伍已经变了。", kStaleHole);
   }
-  Value team = Value::map({{"cpTime", remote.vanishesAt(found)},
-                           {"enterTime", hole["enterTime"]},
-                           {"overTime", hole["overTime"]}});
+  Value team = Value::map(
+      {{"cpTime", remote.vanishesAt(found)}, {"enterTime", hole["enterTime"]}, {"overTime", hole["overTime"]}});
   if (asked == player.uin()) {
     Value miners = Value::list();
     for (const Value& member : teamIn(mine, owner, kind)["minerList"].values()) {
