@@ -632,16 +632,6 @@ Value reward(Call& call) {
   return ok({{"reward_list", rewards}});
 }
 
-// The farmer holds enough pieces of the first map to place a mine, and a few of the second.
-void seed(const Player& player) {
-  if (player.role() != Role::Farmer) return;
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) return;
-  addItem(mine, kFirstMap, 120);
-  addItem(mine, kFirstMap + 1, 4);
-  player.setRecord("mine", mine);
-}
-
 const Feature kFeature({
     .name = "mineRemote",
     .routes = {{"/cgi-bin/cgi_distant_mine?act=index", hub},
@@ -653,7 +643,6 @@ const Feature kFeature({
                {"/cgi-bin/cgi_distant_mine?act=cancelDispatch", cancelDispatch},
                {"/cgi-bin/cgi_distant_mine?act=queryReward", queryReward},
                {"/cgi-bin/cgi_distant_mine?act=reward", reward}},
-    .seed = seed,
 });
 
 }  // namespace

@@ -8,10 +8,20 @@
 namespace tillora::server {
 namespace {
 
-// The farmer holds 120 pieces of map 1300, 4 of 1301, 40 ingots, 10 hearts and 5 duels; miners 1, 2, 5 and 40 are
-// idle, 8 waits with its ore.
+// The farmer, with 40 ingots, 10 hearts and 5 duels; miners 1, 2, 5 and 40 are idle, 8 waits with its ore. Each test
+// gives her 120 pieces of map 1300 and 4 of 1301, in a warehouse with room for them.
 class MineRemoteRules : public ServiceTest {
  protected:
+  MineRemoteRules() {
+    withPlayer([](const Player& player) {
+      const Value mine = player.record("mine");
+      mine.set("max_rep", 400);
+      mine["rep"].push(Value::map({{"id", 1300}, {"num", 120}}));
+      mine["rep"].push(Value::map({{"id", 1301}, {"num", 4}}));
+      player.setRecord("mine", mine);
+    });
+  }
+
   Value remote(const std::string& query) { return post("/cgi-bin/cgi_distant_mine?act=" + query); }
   Value index() { return post("/cgi-bin/cgi_ios_mine?act=index"); }
   static Value byKey(const Value& list, std::string_view key, int64_t id) {

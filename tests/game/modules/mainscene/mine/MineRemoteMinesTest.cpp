@@ -313,6 +313,47 @@ TEST_F(MineRemoteMinesTest, PickingChecksCapsAndTeamSize) {
   EXPECT_TRUE(mine_->squad().empty());
 }
 
+// 100 pieces make the player's own mine, last in the hub; a team there counts as out at once, as no hub answer
+// follows a dispatch to the own mine.
+TEST_F(MineRemoteMinesTest, PiecesMakeTheOwnMineWhoseTeamsAreCounted) {
+  withPlayer([](const server::Player& player) {
+    const Value mine = player.record("mine");
+    mine.set("max_rep", 300);
+    mine["rep"].push(Value::map({{"id", 1300}, {"num", 120}}));
+    player.setRecord("mine", mine);
+  });
+  enterMine();
+  play(R"J(
+    tap remoteminesBtn
+    until RemoteMinesPanel
+    wait 1000
+    until "X120"
+    tap remoteMinesFragment1/synthesisBtn0
+    until "您是否要合成浅层遗迹1级？"
+    tap btnOK
+    sent cgi_distant_mine?act=compound type=1 id=1300
+    until "合成成功。"
+    until "X20"
+    until "浅层遗迹1级(自己) (4:0后消失)"
+    shot combined
+    tap remoteMine4/KsBtn
+    sent cgi_distant_mine?act=visit fuin=10001 mineid=1300
+    until RemoteMineOccupationPanel
+    wait 1000
+    absent MinesIcon1
+    tap MinesIcon2/img
+    tap battleBtn
+    tap MinesList/panel1
+    tap setOutBtn
+    tap btnOK
+    sent cgi_distant_mine?act=dispatch mineid=1300 type=1 idx=1 destuin=10001
+    until "派出成功"
+    until "1/3"
+    unsent cgi_distant_mine?act=index
+  )J");
+  EXPECT_EQ(model_->_remoteMinesList.dispatchNum(), 1);
+}
+
 // An attack answered without rounds still counts: the hub is asked again, the mine reloads, the hearts fall.
 TEST_F(MineRemoteMinesTest, AttackWithoutRoundsStillUpdatesHubAndHearts) {
   enterMine();
