@@ -40,7 +40,6 @@ namespace tillora {
 namespace {
 
 constexpr double kEnlarge = 1.1;
-constexpr int kTreasureCoins = 10;
 constexpr int kSkillEfficiency = 4;
 constexpr int kSkillLoad = 5;
 constexpr int kAvatar = 50;
@@ -120,8 +119,8 @@ void RemoteMineOccupationPanel::init() {
 
 void RemoteMineOccupationPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); }
 
-int RemoteMineOccupationPanel::kind() const { return entry_["mineId"].toInt(); }
-uint32_t RemoteMineOccupationPanel::owner() const { return entry_["uin"].toUint(); }
+int RemoteMineOccupationPanel::kind() const { return entry_.mineId(); }
+uint32_t RemoteMineOccupationPanel::owner() const { return entry_.uin(); }
 uint32_t RemoteMineOccupationPanel::hostUin() const {
   return app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
 }
@@ -147,10 +146,10 @@ int64_t RemoteMineOccupationPanel::protectionEnd(int64_t enterTime, int64_t over
   return enterTime + toInt64(std::ceil(stay * 0.6));
 }
 
-Value RemoteMineOccupationPanel::occupantOf(int hole) const {
+HoleOccupant RemoteMineOccupationPanel::occupantOf(int hole) const {
   if (hole <= 0) return {};
   for (const Value& occupant : occupants_.values()) {
-    if (occupant["idx"].toInt() == hole) return occupant;
+    if (HoleOccupant(occupant).idx() == hole) return HoleOccupant(occupant);
   }
   return {};
 }
@@ -167,7 +166,7 @@ void RemoteMineOccupationPanel::putAvatar(Container& holder, uint32_t uin, const
 void RemoteMineOccupationPanel::writeNameAndTime() {
   const Xml cfg = MineCfg::getRemoteItemCfg(kind());
   label().text("MineName").setText(cfg.attribute("name"));
-  const double left = cfg.value("totalTime").toNumber() - (app_.serverTime() - visit_["cpTime"].toNumber());
+  const double left = cfg.value("totalTime").toNumber() - (app_.serverTime() - visit_.cpTime());
   label().text("remainingTime").setText(MineModel::timeData(clampSeconds(left)));
 }
 
@@ -197,11 +196,11 @@ void RemoteMineOccupationPanel::drawMine() {
     if (auto old = head.getChildByName(kAvatarName)) head.removeChild(old, true);
     auto& fight = at.child("fightIcon");
     fight.setVisible(false);
-    const Value occupant = occupantOf(hole);
-    if (!occupant.isMap()) continue;
+    const HoleOccupant occupant = occupantOf(hole);
+    if (!occupant) continue;
     if (!(holes_ >= 3 && hole == 1)) {
       fight.setVisible(true);
-      const int64_t end = protectionEnd(occupant["enterTime"].toInt64(), occupant["overTime"].toInt64());
+      const int64_t end = protectionEnd(occupant.enterTime(), occupant.overTime());
       if (static_cast<double>(end) < now) {
         StyleUtil::enabled(&fight);
       } else {
@@ -209,11 +208,11 @@ void RemoteMineOccupationPanel::drawMine() {
         protection_[p] = end - toInt64(now);
       }
     }
-    if (occupant["uin"].toUint() == hostUin()) {
+    if (occupant.uin() == hostUin()) {
       fight.setVisible(false);
       myHole_ = hole;
     }
-    putAvatar(head, occupant["uin"].toUint(), kAvatarName);
+    putAvatar(head, occupant.uin(), kAvatarName);
   }
   label().gotoAndStop(1);
   writeNameAndTime();
@@ -248,10 +247,10 @@ void RemoteMineOccupationPanel::tapHole(int p) {
   writeNameAndTime();
   team.text("userName").setText("");
   wireTeamButtons();
-  const Value occupant = occupantOf(hole);
-  if (!occupant.isMap()) return;
-  team.text("userName").setText(cut(occupant["playerName"].textOr()));
-  mineModel_->getQueryMineview(owner(), kind(), hole, occupant["uin"].toUint(),
+  const HoleOccupant occupant = occupantOf(hole);
+  if (!occupant) return;
+  team.text("userName").setText(cut(occupant.playerName()));
+  mineModel_->getQueryMineview(owner(), kind(), hole, occupant.uin(),
                                weak(this, &RemoteMineOccupationPanel::onHoleAnswer));
 }
 
@@ -273,12 +272,12 @@ void RemoteMineOccupationPanel::onHoleAnswer(uint32_t, const Value& answer) {
     revisit();
     return;
   }
-  const MineRecord team(answer["miner_list"][0]);
+  const HoleTeam team(answer["miner_list"][0]);
   if (!team) {
     Debugger::log("remote mine: a hole answer without its team");
     return;
   }
-  if (team.real("cpTime") <= app_.serverTime()) {
+  if (team.cpTime() <= app_.serverTime()) {
     app_.showAlert("矿山已经消失。");
     closePanel();
     return;
@@ -286,16 +285,16 @@ void RemoteMineOccupationPanel::onHoleAnswer(uint32_t, const Value& answer) {
   lastHole_ = team.raw();
   MovieClip& list = teamList();
   const int hole = holeAt(selected_, holes_);
-  if (team.has("miner_info")) {
+  if (team.isOwnTeam()) {
     list.gotoAndStop(3);
     label().gotoAndStop(2);
     wireTeamButtons();
     writeNameAndTime();
     int efficiency = 0;
     int load = 0;
-    const Value miners = team.list("miner_info");
-    for (const Value& member : miners.values()) {
-      const MinerRecord miner = mineModel_->getMinerInfo(member["mineId"].toInt());
+    const std::vector<HoleTeamMiner> miners = team.miner_info();
+    for (const HoleTeamMiner& member : miners) {
+      const MinerRecord miner = mineModel_->getMinerInfo(member.mineId());
       if (!miner) continue;
       efficiency += miner.v() + skillValue(*mineModel_, miner.id(), kSkillEfficiency);
       load += miner.max_load() + skillValue(*mineModel_, miner.id(), kSkillLoad);
@@ -304,19 +303,19 @@ void RemoteMineOccupationPanel::onHoleAnswer(uint32_t, const Value& answer) {
     const double rate = hole >= 1 && hole <= static_cast<int>(rates.size())
                             ? rates[static_cast<size_t>(hole - 1)].value("rate").toNumber()
                             : 100;
-    const double elapsed = app_.serverTime() - team.real("enterTime");
+    const double elapsed = app_.serverTime() - team.enterTime();
     const double mined = std::floor(efficiency * (rate / 100) * (elapsed / 3600));
     label().text("miningProgress").setText("已经开采：" + toText(mined) + "/" + toText(std::floor(load / 2.0)));
-    const double left = team.real("overTime") - app_.serverTime();
+    const double left = team.overTime() - app_.serverTime();
     label().text("endTime").setText(left > 0 ? MineModel::timeData(clampSeconds(left)) : "0:0");
     for (int slot = 1; slot <= TEAM_SIZE; ++slot) emptySlot(slot);
     squad_.clear();
-    for (const Value& member : miners.values()) squad_.push_back(member["mineId"].toInt());
+    for (const HoleTeamMiner& member : miners) squad_.push_back(member.mineId());
     int slot = 0;
-    for (const Value& member : miners.values()) {
+    for (const HoleTeamMiner& member : miners) {
       if (++slot > TEAM_SIZE) break;
-      mineModel_->setMinerInfo(member["mineId"].toInt(), "blood", member["blood"]);
-      drawSlot(slot, member["mineId"].toInt());
+      mineModel_->setMinerInfo(member.mineId(), "blood", member.blood());
+      drawSlot(slot, member.mineId());
     }
   } else {
     list.gotoAndStop(2);
@@ -330,7 +329,7 @@ void RemoteMineOccupationPanel::onHoleAnswer(uint32_t, const Value& answer) {
 
 void RemoteMineOccupationPanel::revisit() {
   mineModel_->getVisitView(owner(), kind(), weak(this, [this](const Value& answer) {
-                             visit_ = answer;
+                             visit_ = RemoteMineVisit(answer);
                              occupants_ = answer["member_list"].isList() ? answer["member_list"] : Value::list();
                              drawMine();
                            }));
@@ -343,7 +342,7 @@ void RemoteMineOccupationPanel::openReport(uint32_t uin) {
 }
 
 void RemoteMineOccupationPanel::openProtection(int p, int hole) {
-  const uint32_t occupant = occupantOf(hole)["uin"].toUint();
+  const uint32_t occupant = occupantOf(hole).uin();
   auto popup = PopupPanel::create(PopupPanel::POPUP_PROTECTMINE_VIEW,
                                   weak(this, [this, occupant](const Ref<DisplayObject>& tapped) {
                                     if (tapped->name() == "reportBt") openReport(occupant);
@@ -360,13 +359,14 @@ void RemoteMineOccupationPanel::openProtection(int p, int hole) {
 std::string RemoteMineOccupationPanel::withdrawalText(const Value& rewards) {
   std::string text = "撤回成功";
   std::vector<std::pair<int, int>> merged;
-  for (const Value& reward : rewards.values()) {
-    const int id = reward["id"].toInt();
-    auto found = std::find_if(merged.begin(), merged.end(), [id](const auto& each) { return each.first == id; });
+  for (const Value& each : rewards.values()) {
+    const RemoteLootItem reward(each);
+    const int id = reward.id();
+    auto found = std::find_if(merged.begin(), merged.end(), [id](const auto& entry) { return entry.first == id; });
     if (found == merged.end()) {
-      merged.emplace_back(id, reward["num"].toInt());
+      merged.emplace_back(id, reward.itemNum());
     } else {
-      found->second += reward["num"].toInt();
+      found->second += reward.itemNum();
     }
   }
   if (merged.empty()) return text + "\n您的矿工还没来的急挖到矿物就回家了。";
@@ -374,8 +374,8 @@ std::string RemoteMineOccupationPanel::withdrawalText(const Value& rewards) {
   for (const auto& [id, num] : merged) {
     if (num <= 0) continue;
     text += ",";
-    text +=
-        id == kTreasureCoins ? "财宝币x" + toText(num) : MineCfg::getItemCfg(id).attribute("name") + "x" + toText(num);
+    text += id == RemoteLootItem::TREASURE_COINS ? "财宝币x" + toText(num)
+                                                 : MineCfg::getItemCfg(id).attribute("name") + "x" + toText(num);
   }
   return text;
 }
@@ -395,10 +395,11 @@ void RemoteMineOccupationPanel::onWithdrawn(int hole, const Value& answer) {
   const Value rewards = answer["reward_list"].isList() ? answer["reward_list"] : Value::list();
   app_.showAlert(withdrawalText(rewards));
   RemoteMineHub& hub = mineModel_->_remoteMinesList;
-  for (const Value& reward : rewards.values()) {
-    const int id = reward["id"].toInt();
-    const int num = reward["num"].toInt();
-    if (id == kTreasureCoins) {
+  for (const Value& each : rewards.values()) {
+    const RemoteLootItem reward(each);
+    const int id = reward.id();
+    const int num = reward.itemNum();
+    if (id == RemoteLootItem::TREASURE_COINS) {
       // A hub record without coins (not opened yet, or from an older answer) is rebuilt from the next hub answer.
       if (hub.has("cb_coin")) hub.set("cb_coin", hub.cb_coin() + num);
     } else {
@@ -466,7 +467,7 @@ void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "withdrawBtn") {
     withdraw();
   } else if (name == "reportBt") {
-    openReport(occupantOf(holeAt(selected_, holes_))["uin"].toUint());
+    openReport(occupantOf(holeAt(selected_, holes_)).uin());
   } else if (name == "SwitchBtn") {
     skillsTab_ = !skillsTab_;
     drawPage();
@@ -865,7 +866,7 @@ void RemoteMineOccupationPanel::setOut() {
     app_.showAlert("派遣队伍满，无法排遣。");
     return;
   }
-  const bool attack = occupantOf(holeAt(selected_, holes_)).isMap();
+  const bool attack = static_cast<bool>(occupantOf(holeAt(selected_, holes_)));
   const MineHomeData& home = mineModel_->_homeData;
   if (home.love() < HEARTS) {
     auto alert = make<MineAlert>();
@@ -899,7 +900,7 @@ void RemoteMineOccupationPanel::setOut() {
 
 void RemoteMineOccupationPanel::sendDispatch() {
   const int hole = holeAt(selected_, holes_);
-  const bool attack = occupantOf(hole).isMap();
+  const bool attack = static_cast<bool>(occupantOf(hole));
   const int bond = DreamyArenaModel::getInstance().getJibanIDByMinerArray(squad_);
   mineModel_->getSetOutView(
       kind(), attack ? 2 : 1, hole, owner(), squad_, bond,
@@ -948,7 +949,8 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
     const Ref<DisplayObject> back = reportBack_.lock();
     auto* panel = back ? dynamic_cast<RemoteMinesPanel*>(back.get()) : nullptr;
     if (owner() != host) {
-      mineModel_->getDistantMineview(weak(this, [this](const Value& fresh) {
+      // This panel has closed by now; the answer still reaches the hub.
+      mineModel_->getDistantMineview(strong(this, [this](const Value& fresh) {
         const Ref<DisplayObject> shown = reportBack_.lock();
         if (auto* hubPanel = shown ? dynamic_cast<RemoteMinesPanel*>(shown.get()) : nullptr) {
           hubPanel->onDistantMineview(fresh);

@@ -13,6 +13,7 @@
 
 #include "game/modules/mainscene/mine/MineHomeData.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMineRecords.h"
 
 namespace tillora {
 
@@ -76,7 +77,7 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   int kind() const;
   uint32_t owner() const;
   uint32_t hostUin() const;
-  Value occupantOf(int hole) const;
+  HoleOccupant occupantOf(int hole) const;
   MovieClip& position(int p) const;
   MovieClip& teamList() const;
   MovieClip& label() const;
@@ -114,8 +115,8 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   Weak<DisplayObject> reportBack_;
   IFarmApplication& app_;
   Ref<MineModel> mineModel_;
-  Value entry_;
-  Value visit_;
+  RemoteMineEntry entry_;
+  RemoteMineVisit visit_;
   Value occupants_;
   bool progress_;
   Ref<MovieClip> skin_;
