@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/display/TextField.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
 #include "tests/support/GameTest.h"
@@ -352,6 +353,59 @@ TEST_F(MineRemoteMinesTest, PiecesMakeTheOwnMineWhoseTeamsAreCounted) {
     unsent cgi_distant_mine?act=index
   )J");
   EXPECT_EQ(model_->_remoteMinesList.dispatchNum(), 1);
+}
+
+// A fifth pick is refused; potions heal the picked miner, in the row and in its slot, and packs cost star diamonds.
+TEST_F(MineRemoteMinesTest, FullTeamsAndPotions) {
+  enterMine();
+  model_->_remoteMinesList = RemoteMineHub(Value::map({{"dispatchNum", 0}}));
+  Value extra = model_->getMinerInfo(1).raw().clone();
+  extra.set("id", 3);
+  model_->_homeData.miner().push(extra);
+  openMine(Value::list(), now() - 600);
+  play(R"J(
+    tap MinesIcon4/img
+    tap battleBtn
+    tap MinesList/panel1
+    tap MinesList/panel2
+    tap MinesList/panel3
+    tap rightBtn
+    tap MinesList/panel1
+    tap MinesList/panel2
+    until "队伍已满。"
+  )J");
+  EXPECT_EQ(mine_->squad(), (std::vector<int>{5, 40, 3, 2}));
+  const int id = mine_->squad()[3];
+  model_->setMinerInfo(id, "blood", 10);
+  const int potions = model_->getItemNum(110);
+  play(R"J(
+    tap MinesList/panel1/addBlood
+    until BloodList
+    until "x2"
+    tap BloodList/item1
+    sent cgi_distant_mine?act=blood type=1
+  )J");
+  waitUntil([&] { return model_->getItemNum(110) == potions - 1; });
+  EXPECT_EQ(model_->getMinerInfo(id).blood(), 60);
+  play(R"(until "60/")");
+  const Ref<DisplayObject> slot = find("MinerIcon4/bloodStick");
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(slot.as<TextField>()->text().starts_with("60/")) << "the slot of the healed miner follows";
+  app().updateHostAccount(0, 0, -(app().hostPlayerCash() - 39));
+  play(R"J(
+    tap BloodList/bloodBuy1
+    until "星钻不足！"
+  )J");
+  app().updateHostAccount(0, 0, 1);
+  play(R"J(
+    tap BloodList/bloodBuy1
+    until "您确定要花费40星钻购买吗？"
+    tap btnOK
+    sent cgi_distant_mine act=buyBlood type=1
+    until "购买成功！"
+  )J");
+  EXPECT_EQ(app().hostPlayerCash(), 0);
+  EXPECT_EQ(model_->getItemNum(110), potions - 1 + 5);
 }
 
 // An attack answered without rounds still counts: the hub is asked again, the mine reloads, the hearts fall.

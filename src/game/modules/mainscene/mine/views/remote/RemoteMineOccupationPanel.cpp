@@ -40,6 +40,7 @@ namespace tillora {
 namespace {
 
 constexpr double kEnlarge = 1.1;
+constexpr Point kWindow{900, 580};
 constexpr int kSkillEfficiency = 4;
 constexpr int kSkillLoad = 5;
 constexpr int kAvatar = 50;
@@ -442,12 +443,10 @@ void RemoteMineOccupationPanel::dropProgressRow() {
 // ---- Taps.
 
 void RemoteMineOccupationPanel::touchEndHandler(MouseEvent& release) {
-  // A press inside a row reaches the row too; the first to act lowers the flag, the row still takes back its size.
-  if (!isBtnDown_) {
-    release.currentTarget().as<DisplayObject>()->setScale(1);
-    return;
-  }
+  // A row hands on what was let go inside it, so that its add-HP button acts as a button of its own.
+  released_ = release.target().as<DisplayObject>();
   MineViewBase::touchEndHandler(release);
+  released_ = nullptr;
 }
 
 void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
@@ -479,11 +478,15 @@ void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     if (page_ < last) ++page_;
     drawPage();
   } else if (name.starts_with("panel")) {
-    tapRow(Value(name.substr(5)).toInt());
-  } else if (name == "addBlood" && parent.starts_with("panel")) {
-    const int row = Value(parent.substr(5)).toInt();
+    const int row = Value(name.substr(5)).toInt();
+    const auto* container = dynamic_cast<Container*>(button.get());
+    const Ref<DisplayObject> add = container ? container->getChildByName("addBlood") : nullptr;
     const size_t entry = static_cast<size_t>((page_ - 1) * ROWS + row - 1);
-    if (entry < idle_.size()) openPotions(idle_[entry].id(), *button, row);
+    if (add && released_ && released_->isWithin(add.get())) {
+      if (entry < idle_.size()) openPotions(idle_[entry].id(), *add, row);
+    } else {
+      tapRow(row);
+    }
   } else if (name == "addBlood" && parent.starts_with("MinerIcon")) {
     const int slot = Value(parent.substr(9)).toInt();
     int target = slot >= 1 && slot <= static_cast<int>(squad_.size()) ? squad_[static_cast<size_t>(slot - 1)] : 0;
@@ -558,7 +561,6 @@ void RemoteMineOccupationPanel::beginPicking() {
   for (int row = 1; row <= ROWS; ++row) {
     auto& panel = list.child<Container>("panel" + toText(row));
     initBtn(&panel);
-    initBtn(&panel.child("addBlood"));
   }
   wireTeamButtons();
 }
@@ -788,7 +790,9 @@ void RemoteMineOccupationPanel::openPotions(int target, const DisplayObject& but
   const Point pointer{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
   const double left = buttonNumber == 3 ? 50 : buttonNumber == 4 ? 100 : 0;
   const Rect own = list.getBounds(&list);
-  list.setPosition(pointer.x - own.width / 2 - left, pointer.y + 40 - own.height);
+  // Beside the pointer, its bottom 40 below it, but always inside the window.
+  list.setPosition(std::clamp(pointer.x - own.width / 2 - left, 10.0, kWindow.x - own.width - 10),
+                   std::clamp(pointer.y + 40 - own.height, 40.0, kWindow.y - own.height - 10));
   list.setVisible(true);
   for (int n = 1; n <= 3; ++n) {
     initBtn(&list.child("item" + toText(n)));

@@ -132,6 +132,7 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   bool picking_ = false;
   int potionTarget_ = 0;
   bool buying_ = false;
+  Ref<DisplayObject> released_;
   std::vector<MinerRecord> idle_;
 };
 
