@@ -545,8 +545,10 @@ void RemoteMineOccupationPanel::enterPicking() {
 }
 
 void RemoteMineOccupationPanel::beginPicking() {
-  picking_ = true;
   MovieClip& team = teamList();
+  // The count of teams may have come in after another hole was tapped.
+  if (!team.getChildByName("setOutBtn")) return;
+  picking_ = true;
   team.child("battleBtn").setVisible(false);
   team.child("setOutBtn").setVisible(true);
   skin_->child("MinesList").setVisible(true);
