@@ -245,14 +245,25 @@ void removeHole(const Value& found, int idx) {
   found.set("holes", kept);
 }
 
-// What a team has mined by `until`: its efficiency by the hole's rate and the hours passed, up to half its load.
-int mined(const Value& mine, const Value& team, int64_t until) {
+// The value of a miner's dream skill at its level, 0 without it.
+int skillValue(World& world, const Value& miner, int skillId) {
+  const Value skill = find(miner["skill_list"], "skillId", skillId);
+  if (!skill.isMap()) return 0;
+  const Xml config = world.catalog.cooperative()
+                         .child("distant_skilllist")
+                         .childWhere("distant_skill", "specSkillId", std::to_string(skillId));
+  return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
+}
+
+// What a team has mined by `until`: its efficiency (skill 4 added) by the hole's rate and the hours passed, up to half
+// its load (skill 5 added).
+int mined(World& world, const Value& mine, const Value& team, int64_t until) {
   int efficiency = 0;
   int load = 0;
   for (const Value& member : team["minerList"].values()) {
     const Value miner = find(mine["miner"], "id", member["mineId"].toInt());
-    efficiency += miner["v"].toInt();
-    load += miner["max_load"].toInt();
+    efficiency += miner["v"].toInt() + skillValue(world, miner, 4);
+    load += miner["max_load"].toInt() + skillValue(world, miner, 5);
   }
   const double hours = static_cast<double>(std::max<int64_t>(0, until - team["enterTime"].toInt64())) / 3600;
   const int yield = static_cast<int>(std::floor(efficiency * (team["h_eff"].toInt() / 100.0) * hours));
@@ -269,7 +280,7 @@ Value teamIn(const Value& mine, int64_t owner, int kind) {
 // Brings a team home: its miners are free again, what it mined and robbed is credited and listed.
 Value bringHome(const Value& mine, const Value& team, int64_t until, World& world) {
   const Xml cfg = remoteCfg(world, team["mineId"].toInt());
-  const int ore = mined(mine, team, until);
+  const int ore = mined(world, mine, team, until);
   Value rewards = Value::list();
   if (ore > 0) {
     rewards.push(Value::map({{"id", oreOf(cfg)}, {"num", ore}}));
@@ -611,7 +622,7 @@ Value queryReward(Call& call) {
   for (const Value& loot : team["robbed"].values()) robbed.push(loot.clone());
   return ok({{"rob_list", robbed},
              {"mineId", oreOf(cfg)},
-             {"mineNum", mined(mine, team, std::min(call.world.now, team["overTime"].toInt64()))}});
+             {"mineNum", mined(call.world, mine, team, std::min(call.world.now, team["overTime"].toInt64()))}});
 }
 
 // Collects a team whose stay has ended.

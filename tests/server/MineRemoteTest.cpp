@@ -164,7 +164,13 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtRoundByRound) {
 
 TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {
   ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
-  const int efficiency = miner(5)["v"].toInt() + miner(1)["v"].toInt();
+  // Dream skill 4 at level 1 adds 20 to the efficiency.
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["miner"], "id", 5).set("skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 1}})}));
+    player.setRecord("mine", mine);
+  });
+  const int efficiency = miner(5)["v"].toInt() + 20 + miner(1)["v"].toInt();
   const int load = miner(5)["max_load"].toInt() + miner(1)["max_load"].toInt();
   ASSERT_EQ(dispatch(1300, 1, 2, 10001, "5,1")["ecode"], Value(0));
   now_ += 3600;

@@ -106,7 +106,8 @@ void RemoteMinesPanel::init() {
   coins_ = addChild(label(476, 82, 20, kInk));
   auto coinTip = artClip("remoteMinesOptionClick", s, false);
   coinTip->setPosition(388 * s, 76 * s);
-  coinTip->setScale(coinTip->scaleX() * 0.2);
+  // Over the coin label alone.
+  coinTip->setScaleX(coinTip->scaleX() * 0.5);
   addChild(coinTip);
   app_.registerToolTips(coinTip, kCoinTip, TIP_GROUP);
   teams_ = addChild(label(606, 82, 20, kInk));
