@@ -5,6 +5,7 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
@@ -353,6 +354,58 @@ TEST_F(MineRemoteMinesTest, PiecesMakeTheOwnMineWhoseTeamsAreCounted) {
     unsent cgi_distant_mine?act=index
   )J");
   EXPECT_EQ(model_->_remoteMinesList.dispatchNum(), 1);
+}
+
+// Opened from the work progress: the count of teams comes from a hub answer first, and a withdrawal drops the row of
+// this owner and kind, whatever its place in the list.
+TEST_F(MineRemoteMinesTest, FromTheProgressListTheHubIsAskedAndTheRowDropped) {
+  enterMine();
+  auto progress = make<ProgressPanel>(scene_, app(), model_);
+  app().popUpWin(progress, Utils::createGltModal);
+  auto record = [](int uin, int kind) {
+    return Value::map({{"destUin", uin}, {"mineId", kind}, {"minerList", Value::list()}});
+  };
+  progress->onProgress(
+      Value::map({{"progress", Value::list({record(20001, 1300), record(20003, 1302), record(20003, 1303)})}}));
+  ASSERT_TRUE(model_->_remoteMinesList.raw().isUndefined() || !model_->_remoteMinesList.has("dispatchNum"));
+  const int64_t t = now();
+  const Value entry = Value::map({{"uin", 20003}, {"mineId", 1302}});
+  auto open = [&](const Value& occupants) {
+    mine_ = make<Panel>(scene_, Weak<DisplayObject>(progress), app(), model_, entry,
+                        Value::map({{"member_list", occupants}, {"cpTime", t - 600}}), true);
+    MineScrollItemRenderer::showPopup(app(), mine_);
+    play("wait 800");
+  };
+  open(Value::list());
+  play(R"J(
+    tap MinesIcon2/img
+    answer cgi_distant_mine?act=index json {"ecode":0,"common_list":[],"dispatchNum":2}
+    tap battleBtn
+    sent cgi_distant_mine?act=index
+    until MinesList
+  )J");
+  EXPECT_EQ(model_->_remoteMinesList.dispatchNum(), 2);
+  EXPECT_TRUE(mine_->picking());
+  play("tap closeBtn\ntap RemoteMineOccupationPanel/closeBtn\nabsent RemoteMineOccupationPanel");
+
+  open(Value::list({occupant(4, 10001, t - 600, t + 3600)}));
+  const std::string hole = R"({"ecode":0,"miner_list":[{"cpTime":99999999999,"enterTime":)" + toText(double(t - 600)) +
+                           R"(,"overTime":)" + toText(double(t + 3600)) +
+                           R"(,"miner_info":[{"mineId":1,"blood":90}]}]})";
+  play("answer cgi_distant_mine?act=queryHole json " + hole + R"(
+    tap MinesIcon4/img
+    until withdrawBtn
+    answer cgi_distant_mine?act=cancelDispatch json {"ecode":0,"reward_list":[]}
+    tap withdrawBtn
+    tap btnOK
+    until "您的矿工还没来的急挖到矿物就回家了。"
+    absent RemoteMineOccupationPanel
+  )");
+  const Ref<ui::ListCollection>& rows = progress->remoteList()->list()->dataProvider();
+  ASSERT_EQ(rows->length(), 2);
+  EXPECT_EQ(rows->getItemAt(0)["miner"]["mineId"].toInt(), 1300);
+  EXPECT_EQ(rows->getItemAt(1)["miner"]["mineId"].toInt(), 1303);
+  EXPECT_EQ(model_->_remoteMinesList.dispatchNum(), 2) << "the hub answers for itself when it opens next";
 }
 
 // A fifth pick is refused; potions heal the picked miner, in the row and in its slot, and packs cost star diamonds.
