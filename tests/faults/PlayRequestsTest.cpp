@@ -45,6 +45,11 @@ const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap 
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
 const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+const std::string kRemote = kMine + "tap remoteminesBtn; until RemoteMinesPanel; wait 1000;";
+const std::string kRemoteMine = kRemote + "tap remoteMine1/KsBtn; until RemoteMineOccupationPanel; wait 1000;";
+const std::string kRemoteTeam =
+    kRemoteMine +
+    "tap MinesIcon2/img; tap battleBtn; tap MinesList/panel1; tap setOutBtn; tap btnOK; until \"派出成功\"";
 const std::string kWear =
     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
 constexpr char kRepairedMine[] =
@@ -233,6 +238,19 @@ const Case kCases[] = {
      "tap btnOK; until \"8/8\""},
     {"RemoteProgress", "cgi_distant_mine?act=progress", kMine + "tap progressBtn; !; tap ProgressPanel/NewMinesBtn",
      {"", kReason, ""}},
+    {"RemoteHub", "cgi_distant_mine?act=index", kMine + "!; tap remoteminesBtn", {"", kReason, ""}},
+    {"RemoteSearch", "cgi_distant_mine?act=search", kRemote + "!; tap yewlloBtn", {"", kReason, ""}},
+    {"RemoteVisit", "cgi_distant_mine?act=visit", kRemote + "!; tap remoteMine1/KsBtn", {"", kReason, ""}},
+    {"RemoteDispatch", "cgi_distant_mine?act=dispatch",
+     kRemoteMine + "tap MinesIcon2/img; tap battleBtn; tap MinesList/panel1; tap setOutBtn; !; tap btnOK",
+     {"", kReason, ""}},
+    {"RemoteHole", "cgi_distant_mine?act=queryHole", kRemoteMine + "!; tap MinesIcon2/img", {"", kReason, ""},
+     kRemoteTeam},
+    {"RemoteWithdraw", "cgi_distant_mine?act=cancelDispatch",
+     kRemoteMine + "tap MinesIcon2/img; tap withdrawBtn; !; tap btnOK", {"", kReason, ""}, kRemoteTeam},
+    {"RemoteGathered", "cgi_distant_mine?act=queryReward",
+     kMine + "tap progressBtn; tap ProgressPanel/NewMinesBtn; !; tap expeditionRow1/detailsBtn", {"", kReason, ""},
+     kRemoteTeam},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},

@@ -26,6 +26,7 @@
 #include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
@@ -478,15 +479,17 @@ void MineView::showEquipPanel(int minerID) {
 
 void MineView::showEquipRongLuPanel() { openNative(make<EquipRongLuPanel>(_app, _mineModel)); }
 
-void MineView::queryRemoteMine() {
-  // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
-  // hub and its answers in the local service are there.
-}
+void MineView::queryRemoteMine() { _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)); }
 
 void MineView::showRemoteMinesPanel(const Value& data) {
-  (void)data;
-  // TODO(mine): create RemoteMinesPanel (this scene, app, model), show it over the GPU modal sheet, remove it on
-  // "closePanel", and hand it the answer with onDistantMineview(data).
+  auto panel = make<RemoteMinesPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
+  panel->onDistantMineview(data);
 }
 
 void MineView::showProgressPanel() {
