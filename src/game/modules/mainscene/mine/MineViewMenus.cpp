@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
@@ -437,18 +438,14 @@ void MineView::showLeaderboardPanel() {
   _app.popUpWin(panel, Utils::createGltModal);
 }
 
-void MineView::showCooperativePanel() {
-  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
-  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
-}
+void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  if (answer["isJoin"].toInt() == 0) {
-    // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) as a native modal pop-up and
-    // remove it on "closePanel".
+  // Only a present 0 means no team.
+  if (answer.has("isJoin") && answer["isJoin"].toNumber() == 0) {
+    openNative(make<CooperativeMainOfNotInPanel>(Weak<MineView>(this), _app, _mineModel, answer));
   } else {
-    // TODO(mine): open CooperativeMainPanel (this scene, app, model) as a native modal pop-up and remove it on
-    // "closePanel".
+    openNative(make<CooperativeMainPanel>(Weak<MineView>(this), _app, _mineModel));
   }
 }
 

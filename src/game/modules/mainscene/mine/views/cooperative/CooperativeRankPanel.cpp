@@ -1,0 +1,119 @@
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeRankPanel.h"
+
+#include "game/app/IFarmApplication.h"
+#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
+#include "game/utils/EmbedFont.h"
+#include "game/utils/StyleUtil.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/Art.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+
+namespace tillora {
+namespace {
+
+constexpr double kEnlarge = 1.1;
+constexpr int kMedals = 3;
+
+}  // namespace
+
+CooperativeRankPanel::CooperativeRankPanel(IFarmApplication& app, Ref<MineModel> mineModel)
+    : app_(app), mineModel_(std::move(mineModel)) {}
+
+void CooperativeRankPanel::init() {
+  MineViewBase::init();
+  setName("CooperativeRankPanel");
+  scale_ *= kEnlarge;
+  setScale(scale_);
+  skin_ = addChild(art::clip("CooperativeRankPanel"));
+  for (const char* name : {"closeBtn", "btntzLess", "btntzNext"}) initBtn(&skin_->child(name));
+  for (int row = 1; row <= PAGE_SIZE; ++row) initBtn(&skin_->child("btnTzLook" + toText(row)));
+  drawPage();
+  StyleUtil::disable(&skin_->child("btntzLess"));
+  StyleUtil::disable(&skin_->child("btntzNext"));
+  mineModel_->getSocietyRanK(weak(this, &CooperativeRankPanel::onSocietyRanK));
+}
+
+void CooperativeRankPanel::onSocietyRanK(const Value& answer) {
+  list_ = Value::list();
+  for (const Value& team : answer["rank_list"].values()) {
+    if (team.isMap()) list_.push(team);
+  }
+  coop::sortRanking(list_);
+  drawPage();
+}
+
+void CooperativeRankPanel::drawPage() {
+  const coop::Page shown =
+      coop::drawPager(*skin_, static_cast<int>(list_.size()), PAGE_SIZE, page_, "pageT", "btntzLess", "btntzNext");
+  page_ = shown.page;
+  const std::string most = mineModel_->_cooperativeList.baseInfo()["maxTeamMember"].textOr();
+  for (int row = 1; row <= PAGE_SIZE; ++row) {
+    const std::string n = toText(row);
+    const int rank = (page_ - 1) * PAGE_SIZE + row;
+    const Value team = page_ >= 1 && rank <= static_cast<int>(list_.size()) ? list_[rank - 1] : Value();
+    skin_->text("masterT" + n).setText("");
+    MovieClip& medal = skin_->clip("rankT" + n);
+    medal.setVisible(team.isMap());
+    skin_->child("btnTzLook" + n).setVisible(team.isMap());
+    if (!team.isMap()) {
+      for (const char* text : {"serialIdT", "nameT", "lvT", "numT"}) skin_->text(text + n).setText("");
+      continue;
+    }
+    medal.gotoAndStop(rank <= kMedals ? rank : kMedals + 1);
+    if (rank > kMedals) medal.text("rankNum").setText(toText(rank));
+    skin_->text("serialIdT" + n).setText(team["serialId"].textOr());
+    const std::string name = team["teamName"].textOr();
+    skin_->text("nameT" + n).setText(name.empty() ? team["leaderUin"].textOr() : name);
+    skin_->text("lvT" + n).setText(team["teamLv"].textOr());
+    skin_->text("numT" + n).setText(team.has("memberCount") ? team["memberCount"].textOr() + "/" + most : "");
+    skin_->text("masterT" + n).setText(coop::shortName(team["leaderName"].textOr()));
+    EmbedFont::useEmbedFont(&skin_->text("nameT" + n));
+    EmbedFont::useEmbedFont(&skin_->text("masterT" + n));
+  }
+}
+
+void CooperativeRankPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+  const std::string& name = button->name();
+  if (name == "btntzNext") {
+    ++page_;
+    drawPage();
+  } else if (name == "btntzLess") {
+    if (page_ > 1) --page_;
+    drawPage();
+  } else if (name.starts_with("btnTzLook")) {
+    openCard(coop::numberAfter(name, "btnTzLook"));
+  } else if (name == "closeDetailPanel") {
+    closeCard();
+  } else if (name == "reportBt" && card_) {
+    if (!report_) report_ = make<JuBaoPanel>(JuBaoPanel::Type::Team);
+    report_->show();
+    report_->setData(Value::map({{"name", cardTeam_["teamName"]}, {"patriarch", cardTeam_["leaderUin"]}}));
+  }
+}
+
+void CooperativeRankPanel::openCard(int row) {
+  if (card_) return;
+  const int rank = (page_ - 1) * PAGE_SIZE + row;
+  if (row < 1 || rank < 1 || rank > static_cast<int>(list_.size())) return;
+  cardTeam_ = list_[rank - 1];
+  card_ = addChild(art::clip("cooperativeDetailPanel"));
+  card_->setName("cooperativeDetailPanel");
+  card_->text("idT").setText(cardTeam_["serialId"].textOr());
+  card_->text("nameT").setText(cardTeam_["teamName"].textOr());
+  card_->text("masterT").setText(cardTeam_["leaderName"].textOr());
+  card_->text("levelT").setText(cardTeam_["teamLv"].textOr());
+  card_->text("numT").setText(cardTeam_["memberCount"].textOr());
+  card_->text("announcementT").setText(cardTeam_["announcement"].textOr());
+  initBtn(&card_->child("closeDetailPanel"));
+  initBtn(&card_->child("reportBt"));
+}
+
+void CooperativeRankPanel::closeCard() {
+  if (card_) removeChild(card_);
+  card_ = nullptr;
+}
+
+}  // namespace tillora
