@@ -35,10 +35,9 @@ constexpr int kCrew = 5;
 constexpr int64_t kTripTime = 2 * kHour;
 constexpr int64_t kAcceptAfter = kMinute;
 constexpr int kFirstSerial = 1001;
-constexpr int kMineItem = 99;  // The type code of a mine item.
-constexpr int kGold = 6;
-constexpr int kCoupons = 39;
-constexpr int kExperience = 20;
+constexpr int kMineItem = 99;   // The type code of an ore.
+constexpr int kMineTool = 111;  // The type code of a mine tool or prop.
+constexpr int kFirstTool = 100;
 
 constexpr int kDissolved = -111;
 constexpr int kOneMinerEach = -105;
@@ -516,27 +515,19 @@ struct Offer {
   int num;
   int price;
 };
-constexpr std::array<Offer, 12> kStock{{{kMineItem, 106, 1, 30},
-                                        {kMineItem, 107, 1, 80},
-                                        {kMineItem, 108, 1, 40},
-                                        {kMineItem, 109, 1, 60},
-                                        {kMineItem, 110, 1, 50},
-                                        {kMineItem, 6, 1, 70},
-                                        {kMineItem, 1300, 1, 90},
-                                        {kMineItem, 204, 1, 45},
-                                        {kGold, 1, 2000, 20},
-                                        {kCoupons, 1, 10, 60},
-                                        {kExperience, 1, 500, 25},
-                                        {kMineItem, 7, 1, 100}}};
-
-std::string offerText(World& world, const Offer& offer) {
-  switch (offer.type) {
-    case kGold: return std::to_string(offer.num) + "金币";
-    case kCoupons: return std::to_string(offer.num) + "点券";
-    case kExperience: return std::to_string(offer.num) + "经验";
-    default: return itemName(world, offer.itemId);
-  }
-}
+// Every offer is a mine item, which the game draws from its own icons.
+constexpr std::array<Offer, 12> kStock{{{kMineTool, 106, 1, 30},
+                                        {kMineTool, 109, 1, 60},
+                                        {kMineTool, 201, 1, 45},
+                                        {kMineTool, 211, 1, 70},
+                                        {kMineItem, 2, 1, 15},
+                                        {kMineItem, 3, 1, 20},
+                                        {kMineItem, 4, 1, 25},
+                                        {kMineItem, 5, 1, 40},
+                                        {kMineItem, 6, 1, 50},
+                                        {kMineItem, 7, 1, 100},
+                                        {kMineItem, 8, 1, 90},
+                                        {kMineItem, 9, 1, 110}}};
 
 Value drawShop(World& world) {
   std::vector<size_t> order(kStock.size());
@@ -548,7 +539,7 @@ Value drawShop(World& world) {
     offers.push(Value::map({{"itemId", offer.itemId},
                             {"type", offer.type},
                             {"num", offer.num},
-                            {"desc", offerText(world, offer)},
+                            {"desc", itemName(world, offer.itemId)},
                             {"coastNum", offer.price},
                             {"isBuy", 0}}));
   }
@@ -619,17 +610,10 @@ Value buy(Call& call) {
   call.player().setRecord("coop", coop);
   const int type = offer["type"].toInt();
   const int amount = offer["num"].toInt();
-  switch (type) {
-    case kGold: call.player().earn(Currency::Gold, amount); break;
-    case kCoupons: call.player().earn(Currency::Coupons, amount); break;
-    case kExperience: call.player().earn(Currency::Experience, amount); break;
-    default: {
-      const Value mine = call.player().record("mine");
-      if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-      addStock(mine["rep"], offer["itemId"].toInt(), amount);
-      call.player().setRecord("mine", mine);
-    }
-  }
+  const Value mine = call.player().record("mine");
+  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
+  addStock(mine["rep"], offer["itemId"].toInt(), amount);
+  call.player().setRecord("mine", mine);
   return ok({{"daily_shop_draw", coop["shop"]["draws"]},
              {"pkg", Value::list({Value::map(
                          {{"id", offer["itemId"]}, {"type", type}, {"num", amount}, {"name", offer["desc"]}})})}});
@@ -643,7 +627,8 @@ Value warehouse(Call& call) {
   const auto add = [&](const Value& entry) {
     const int id = entry["id"].toInt();
     if (num(entry, "num") <= 0) return;
-    list.push(Value::map({{"id", id}, {"num", entry["num"]}, {"type", kMineItem}, {"desc", itemName(call.world, id)}}));
+    const int type = id < kFirstTool ? kMineItem : kMineTool;
+    list.push(Value::map({{"id", id}, {"num", entry["num"]}, {"type", type}, {"desc", itemName(call.world, id)}}));
   };
   if (call.integer("type", 1, 2) == 1) {
     for (const Value& entry : self.team["warehouse"].values()) add(entry);
@@ -902,6 +887,9 @@ void seedTeams(World& world) {
     }
     if (entry.serial == 1001) {
       record.set("lumoGroup", "66881234");
+      record.set("tools", Value::list({Value::map({{"equipmentLv", 3}, {"intensifyLv", 2}}),
+                                       Value::map({{"equipmentLv", 2}, {"intensifyLv", 1}}),
+                                       Value::map({{"equipmentLv", 1}, {"intensifyLv", 0}})}));
       record["crew"].push(botMiner(20001, 4, 30));
       record["crew"].push(botMiner(20003, 9, 20));
       record["applies"].push(Value::map({{"uin", 30003}, {"date", world.now - 3 * kHour}}));

@@ -28,6 +28,8 @@ namespace {
 
 constexpr double kHallEnlarge = 1.1;
 constexpr int kIconSize = 60;
+constexpr double kShopHolder = 70;
+constexpr double kWarehouseHolder = 80;
 constexpr int kTools = 3;
 constexpr const char* kPresidentButtons[] = {"modifyNameBtn", "modifyLumoGroupBtn", "modifyAnnouncementBtn",
                                              "CooperativeUpgradeBtn"};
@@ -385,10 +387,12 @@ void CooperativePanel::clearPictures() {
   }
 }
 
-static Ref<DisplayObject> placePicture(IFarmApplication& app, MineModel& model, Container& holder, int type, int id,
-                                       const std::string& desc) {
+// The holders are squares of `side` in the art; an icon is centred on its origin.
+static Ref<DisplayObject> placePicture(IFarmApplication& app, MineModel& model, Container& holder, double side,
+                                       int type, int id, const std::string& desc) {
   holder.removeChildren();
   const Ref<DisplayObject> icon = model.createItemIcon(type, id, kIconSize);
+  icon->setPosition(side / 2, side / 2);
   holder.addChild(icon);
   app.registerToolTips(icon, desc, CooperativePanel::TOOLTIP_GROUP);
   return icon;
@@ -425,7 +429,8 @@ void CooperativePanel::drawShop() {
       continue;
     }
     auto& holder = cell.child<Container>("goodsItem/iconContent");
-    placePicture(app_, *mineModel_, holder, offer["type"].toInt(), offer["itemId"].toInt(), offer["desc"].textOr());
+    placePicture(app_, *mineModel_, holder, kShopHolder, offer["type"].toInt(), offer["itemId"].toInt(),
+                 offer["desc"].textOr());
     count.setText("x1");
     auto& goods = cell.child<Container>("goodsItem");
     goods.setChildIndex(Ref<DisplayObject>(&count), goods.numChildren() - 1);
@@ -516,8 +521,8 @@ void CooperativePanel::drawWarehouse() {
       continue;
     }
     cell.text("NumT").setText("x" + toText(item["num"].toInt()));
-    placePicture(app_, *mineModel_, cell.child<Container>("iconContent"), item["type"].toInt(), item["id"].toInt(),
-                 item["desc"].textOr());
+    placePicture(app_, *mineModel_, cell.child<Container>("iconContent"), kWarehouseHolder, item["type"].toInt(),
+                 item["id"].toInt(), item["desc"].textOr());
   }
 }
 
