@@ -20,6 +20,7 @@
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
@@ -70,6 +71,15 @@ void CooperativePanel::init() {
   // The hall takes itself off the screen; whoever opened it does the same, which then does nothing.
   IFarmApplication* app = &app_;
   addEventListener(CLOSE_PANEL, this, [this, app](Event&) { app->removePopUpWin(Ref<DisplayObject>(this)); });
+  // A tap anywhere on the team's tab but on the menu or a member's button hides the menu, the background included,
+  // whose drawing lies under the tab's pictures.
+  addEventListener(MouseEvent::CLICK, this, [this](MouseEvent& tap) {
+    for (Ref<DisplayObject> object = tap.targetObject(); object && object.get() != this;
+         object = Ref<DisplayObject>(object->parent())) {
+      if (object->name() == "memberJobUpPanel" || object->name().starts_with("btnOperatingT")) return;
+    }
+    if (tab_ == 1) hideMenu();
+  });
   showFrame(1);
   for (int row = 1; row <= MEMBER_PAGE; ++row) {
     for (const char* text : kMemberTexts) skin_->text(text + toText(row)).setText("");
