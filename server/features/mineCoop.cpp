@@ -267,6 +267,8 @@ Value summary(World& world, const Value& record) {
 
 Value index(Call& call) {
   const Player& player = call.player();
+  // A dissolution that has just run out is told at once.
+  const std::vector<Value> all = settledTeams(call.world);
   const Value coop = coopRecord(player);
   if (coop["dissolved"].truthy()) {
     coop.set("dissolved", false);
@@ -274,7 +276,6 @@ Value index(Call& call) {
     // Not a refusal: the notice is kept.
     return Value::map({{"ecode", kDissolved}, {"code", 0}, {"direction", "原社团已解散成功"}});
   }
-  const std::vector<Value> all = settledTeams(call.world);
   const bool joined = std::ranges::any_of(
       all, [&](const Value& record) { return find(record["member_list"], "uin", player.uin()).isMap(); });
   const Value recommended = Value::list();
