@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/views/cooperative/WndNeedApprovePanel.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "tests/support/GameTest.h"
 
@@ -254,6 +255,124 @@ TEST_F(MineCoopTest, APurchaseCreditsItsRewardsAndOnlyAMineItemLandsInTheMine) {
   EXPECT_FALSE(find("shopIcon4/btnShopBuy"));
   EXPECT_EQ(app().hostPlayer()->coupon, coupons);
   EXPECT_EQ(text("CooperativePanel/numT1"), "0");
+}
+
+TEST_F(MineCoopTest, ApplicationsPageBySevenAndTheDissolutionCountsDown) {
+  enterMine();
+  play(std::string("answer act=selfTeam json ") + kOverview);
+  auto hall = show(make<CooperativePanel>(app(), model_));
+  play("until \"1/2\"");
+  std::string list;
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = i == 1   ? "一二三四五六七"
+                             : i == 2 ? "一二三四五六七八"
+                             : i == 3 ? "一二****五六七八"
+                                      : "申请人";
+    list += (i > 1 ? "," : "") + std::string(R"({"uin":)") + std::to_string(30000 + i) + R"(,"name":")" + name +
+            R"(","mineLv":)" + std::to_string(i) + R"(,"date":1781524800})";
+  }
+  // The president of a team whose dissolution began ten seconds ago, of a day's time.
+  model_->_cooperativeList.baseInfo().set("dessolveTime", app().serverTime() - 10);
+  model_->disbandTime = static_cast<int>(app().serverTime()) - 10;
+  play("answer act=applyList json {\"ecode\":0,\"member_list\":[" + list + "]}\ntap btnOpenUpdate");
+  play("until WndNeedApprove/ChanelDisbandBtn\nuntil \"1/2\"\nuntil \"23:59:5\"");
+  EXPECT_EQ(text("needApproveCell1/nameT"), "一二三四五六七");
+  EXPECT_EQ(text("needApproveCell2/nameT"), "一二三四五六...");
+  EXPECT_EQ(text("needApproveCell3/nameT"), "一二****五六七八");
+  EXPECT_EQ(text("needApproveCell1/timeT"), "2026.6.15");
+  EXPECT_FALSE(find("WndNeedApprove/DropOutBtn"));
+  EXPECT_FALSE(find("WndNeedApprove/CooperativeDisbandBtn"));
+  // Accepting the first draws page 1 again, the eighth moved up and the list on one page.
+  play(R"(
+    answer act=approve json {"ecode":0}
+    tap needApproveCell1/btnAcceptApply
+    sent act=approve uin=30001 type=2
+    until "1/1"
+  )");
+  EXPECT_EQ(text("needApproveCell7/lvT"), "8");
+  EXPECT_EQ(model_->_cooperativeList.member_list().size(), 8u);
+  // An applicant that joined another team meanwhile is taken off the list, and nobody comes in.
+  play(R"(
+    answer act=approve json {"ecode":0,"joinOtherTeam":1}
+    tap needApproveCell1/btnAcceptApply
+    until "该玩家已加入别的社团!"
+  )");
+  EXPECT_EQ(model_->_cooperativeList.member_list().size(), 8u);
+  EXPECT_EQ(text("needApproveCell1/lvT"), "3");
+  play(R"(
+    answer act=dissolve json {"ecode":0}
+    tap ChanelDisbandBtn
+    sent act=dissolve type=3 uin=10001
+    until WndNeedApprove/CooperativeDisbandBtn
+  )");
+  EXPECT_EQ(model_->disbandTime, 0);
+  EXPECT_EQ(text("WndNeedApprove/deleteT"), "");
+  // Dissolving for 360,000 seconds reads 100 hours, and a dissolution that has run out is told and closes both.
+  model_->_cooperativeList.baseInfo().set("dessolveTotalTime", 360000);
+  play(R"(
+    answer act=dissolve json {"ecode":0}
+    tap CooperativeDisbandBtn
+    until "100:00:00"
+    tap WndNeedApprove/closeBtn
+    absent WndNeedApprove/closeBtn
+  )");
+  model_->disbandTime = static_cast<int>(app().serverTime()) - 360001;
+  play("answer act=applyList json {\"ecode\":0,\"member_list\":[]}\ntap btnOpenUpdate\nuntil \"家族已解散。\"");
+  play("absent WndNeedApprove/closeBtn\nabsent CooperativePanel/closeBtn");
+  (void)hall;
+}
+
+TEST_F(MineCoopTest, TheTeamMineStartsForOfficersOnlyAndShowsAFinishedTripAtOnce) {
+  enterMine();
+  const int64_t now = static_cast<int64_t>(app().serverTime());
+  const auto open = [&](const std::string& data) {
+    return show(make<CooperativeTeamPanel>(app(), model_, *parseJson(data)));
+  };
+  const std::string crew =
+      R"("miner_list":[{"mineId":4,"uin":20001,"mineDepth":2},{"mineId":9,"uin":20003,"mineDepth":3},{"mineId":1,"uin":10001,"mineDepth":5}])";
+  open(R"({"ecode":0,"maxDepth":0,"member_list":[],"departureTime":0,"needMineTime":7200,"position":3,)" + crew + "}");
+  EXPECT_FALSE(takesTaps("cooperativeTeamPanel/beginBtn"));
+  EXPECT_FALSE(find("cooperativeTeamPanel/harvestBtn"));
+  play("tap cooperativeTeamPanel/closeBtn\nabsent cooperativeTeamPanel/closeBtn");
+
+  // Thirty minutes into a trip of strength 10: 60 metres, the second stage.
+  auto digging = open(R"({"ecode":0,"maxDepth":60,"member_list":[{"type":99,"id":1,"num":3}],"departureTime":)" +
+                      std::to_string(now - 1800) + R"(,"needMineTime":5525,"position":2,)" + crew + "}");
+  EXPECT_EQ(find("cooperativeTeamPanel/teamBg").as<MovieClip>()->currentFrame(), 2);
+  // One hour, two minutes and five seconds were left when it opened, a moment ago.
+  EXPECT_TRUE(text("cooperativeTeamPanel/lastTime").starts_with("01:02:0")) << text("cooperativeTeamPanel/lastTime");
+  EXPECT_FALSE(takesTaps("cooperativeTeamPanel/harvestBtn"));
+  play("tap addImg4\nuntil \"团队已出发，下次早点来哦！\"");
+  play("tap cooperativeTeamPanel/closeBtn\nabsent cooperativeTeamPanel/closeBtn");
+  (void)digging;
+
+  open(R"({"ecode":0,"maxDepth":144,"member_list":[],"departureTime":)" + std::to_string(now - 8000) +
+       R"(,"needMineTime":7200,"position":3,)" + crew + "}");
+  EXPECT_EQ(text("cooperativeTeamPanel/lastTime"), "开采已完成");
+  EXPECT_TRUE(takesTaps("cooperativeTeamPanel/harvestBtn"));
+  EXPECT_FALSE(find("cooperativeTeamPanel/teamBg/chutou"));
+  // Only the player's own miner can be taken back.
+  play("tap headImg1\nuntil cooperativeMinerInfoPanel/closeBtn");
+  EXPECT_FALSE(find("cooperativeMinerInfoPanel/cancelBtn"));
+  play("tap cooperativeMinerInfoPanel/closeBtn\ntap headImg3\nuntil cooperativeMinerInfoPanel/cancelBtn");
+}
+
+TEST_F(MineCoopTest, ThePickerSendsNothingForAnEmptyPlaceOfItsLastPage) {
+  enterMine();
+  auto team = show(make<CooperativeTeamPanel>(
+      app(), model_, *parseJson(R"({"ecode":0,"departureTime":0,"position":2,"miner_list":[],"member_list":[]})")));
+  // Five miners: the second page holds two, so its third place is empty.
+  play(R"(
+    tap addImg1
+    until cooperativeSelectMinerPanel/confirmBtn
+    tap panel3
+    tap cooperativeSelectMinerPanel/rightBtn
+    until "淘金客阿珍"
+    tap cooperativeSelectMinerPanel/confirmBtn
+    absent cooperativeSelectMinerPanel/confirmBtn
+    unsent cgi_mine_cooperation
+  )");
+  (void)team;
 }
 
 }  // namespace
