@@ -375,5 +375,65 @@ TEST_F(MineCoopTest, ThePickerSendsNothingForAnEmptyPlaceOfItsLastPage) {
   (void)team;
 }
 
+TEST_F(MineCoopTest, TheRankingGivesMedalsToThreeAndOneCardAtATime) {
+  enterMine();
+  play(std::string("answer act=selfTeam json ") + kOverview);
+  show(make<CooperativePanel>(app(), model_));
+  play("until \"1/2\"");
+  std::string list = R"({"serialId":1,"teamName":"","leaderUin":20001,"leaderName":"一二三四五六七八","teamLv":9})";
+  for (int i = 2; i <= 8; ++i) {
+    list += R"(,{"serialId":)" + std::to_string(i) + R"(,"teamName":"队)" + std::to_string(i) +
+            R"(","leaderName":"社长","leaderUin":1,"teamLv":1,"memberCount":3,"announcement":"公告)" +
+            std::to_string(i) + "\"}";
+  }
+  play("answer act=rank json {\"ecode\":0,\"rank_list\":[" + list + "]}\ntap CooperativeRanKBtn\nuntil \"1/2\"");
+  EXPECT_EQ(text("CooperativeRankPanel/nameT1"), "20001");
+  EXPECT_EQ(text("CooperativeRankPanel/masterT1"), "一二三四五六...");
+  EXPECT_EQ(text("CooperativeRankPanel/numT1"), "") << "a team without a count shows none";
+  EXPECT_EQ(text("CooperativeRankPanel/numT2"), "3/35");
+  EXPECT_EQ(find("CooperativeRankPanel/rankT2").as<MovieClip>()->currentFrame(), 2);
+  play("tap CooperativeRankPanel/btnTzLook1\nuntil cooperativeDetailPanel/reportBt");
+  EXPECT_EQ(text("cooperativeDetailPanel/masterT"), "一二三四五六七八");
+  // The card lies over the rows, so no other look button takes a tap while it is open.
+  play("tap closeDetailPanel\nabsent cooperativeDetailPanel\ntap CooperativeRankPanel/btnTzLook2");
+  play(
+      "until cooperativeDetailPanel/idT\nuntil \"公告2\"\ntap closeDetailPanel\ntap "
+      "CooperativeRankPanel/btntzNext\nuntil \"2/2\"");
+  EXPECT_EQ(find("CooperativeRankPanel/rankT1").as<MovieClip>()->currentFrame(), 4);
+  EXPECT_EQ(text("CooperativeRankPanel/rankT1/rankNum"), "8");
+  EXPECT_FALSE(find("CooperativeRankPanel/btnTzLook2"));
+}
+
+TEST_F(MineCoopTest, TheSaleChoosesWithinTheCountAndPatchesTheWarehouse) {
+  enterMine();
+  play(std::string("answer act=selfTeam json ") + kOverview);
+  show(make<CooperativePanel>(app(), model_));
+  play(R"(
+    until "1/2"
+    answer act=warehouse json {"ecode":0,"item_list":[{"id":2,"num":12,"type":99,"desc":"铁矿"},{"id":9,"num":1,"type":99,"desc":"钻石原石"}]}
+    tap tab3
+    until "x12"
+    tap warehouseItem2/suleBtn
+    until CooperativeSalePanel/saleBtn
+  )");
+  EXPECT_FALSE(takesTaps("CooperativeSalePanel/leftBtn"));
+  EXPECT_FALSE(takesTaps("CooperativeSalePanel/rightBtn"));
+  play("tap CooperativeSalePanel/closeBtn\nabsent CooperativeSalePanel/closeBtn\ntap warehouseItem1/suleBtn");
+  play("tap CooperativeSalePanel/num\nkey backspace\nkey backspace\ntype \"999\"\nkey enter\nuntil \"个人贡献:24\"");
+  EXPECT_EQ(text("CooperativeSalePanel/num"), "12");
+  play(R"(
+    tap CooperativeSalePanel/leftBtn
+    until "个人贡献:22"
+    answer act=selfSale json {"ecode":0}
+    tap CooperativeSalePanel/saleBtn
+    sent act=selfSale id=2 num=11
+    until "出售成功，获得22点个人贡献"
+    absent CooperativeSalePanel/saleBtn
+    until "x1"
+  )");
+  EXPECT_EQ(model_->_cooperativeList.baseInfo()["contribution"].toInt(), 72);
+  EXPECT_EQ(model_->_cooperativeWarehouseList["item_list"][0]["num"].toInt(), 1);
+}
+
 }  // namespace
 }  // namespace tillora
