@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
@@ -441,8 +442,7 @@ void MineView::showLeaderboardPanel() {
 void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  // Only a present 0 means no team.
-  if (answer.has("isJoin") && answer["isJoin"].toNumber() == 0) {
+  if (!TeamIndex(answer).isMember()) {
     openNative(make<CooperativeMainOfNotInPanel>(Weak<MineView>(this), _app, _mineModel, answer));
   } else {
     openNative(make<CooperativeMainPanel>(Weak<MineView>(this), _app, _mineModel));

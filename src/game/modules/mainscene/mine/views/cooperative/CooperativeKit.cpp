@@ -6,6 +6,8 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"
@@ -58,6 +60,12 @@ void sortRanking(const Value& list) {
     if (a["teamLv"].toNumber() != b["teamLv"].toNumber()) return a["teamLv"].toNumber() > b["teamLv"].toNumber();
     return a["serialId"].toNumber() < b["serialId"].toNumber();
   });
+}
+
+void report(Ref<JuBaoPanel>& dialog, const TeamSummary& team) {
+  if (!dialog) dialog = make<JuBaoPanel>(JuBaoPanel::Type::Team);
+  dialog->show();
+  dialog->setData(Value::map({{"name", team.teamName()}, {"patriarch", team.leaderUin()}}));
 }
 
 std::string clockText(int64_t seconds) {

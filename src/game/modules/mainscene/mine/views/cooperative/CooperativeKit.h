@@ -13,7 +13,9 @@ namespace tillora {
 
 class DisplayObject;
 class IFarmApplication;
+class JuBaoPanel;
 class MovieClip;
+class TeamSummary;
 
 namespace coop {
 
@@ -40,6 +42,11 @@ std::string shortName(const std::string& name);
 
 // Sorts a ranking in place: the higher level first, then the lower team number.
 void sortRanking(const Value& list);
+
+// The card of one team: number, name, president, level, members and notice.
+void showTeamCard(MovieClip& card, const TeamSummary& team);
+// Reports a team through the report dialog, made on the first report and kept in `dialog`.
+void report(Ref<JuBaoPanel>& dialog, const TeamSummary& team);
 
 // "hh:mm:ss", the hours with two digits at least.
 std::string clockText(int64_t seconds);

@@ -7,6 +7,7 @@
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativePanel.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeTeamPanels.h"
@@ -43,16 +44,18 @@ std::vector<std::string> tappedNames(const MouseEvent& tap, const DisplayObject*
   return names;
 }
 
-void showTeam(MovieClip& card, const Value& team) {
-  card.text("idT").setText(team["serialId"].textOr());
-  card.text("nameT").setText(team["teamName"].textOr());
-  card.text("masterT").setText(team["leaderName"].textOr());
-  card.text("levelT").setText(team["teamLv"].textOr());
-  card.text("numT").setText(team["memberCount"].textOr());
-  card.text("announcementT").setText(team["announcement"].textOr());
+}  // namespace
+
+void coop::showTeamCard(MovieClip& card, const TeamSummary& team) {
+  card.text("idT").setText(toText(team.serialId()));
+  card.text("nameT").setText(team.teamName());
+  card.text("masterT").setText(team.leaderName());
+  card.text("levelT").setText(toText(team.teamLv()));
+  card.text("numT").setText(toText(team.memberCount()));
+  card.text("announcementT").setText(team.announcement());
 }
 
-}  // namespace
+namespace {}  // namespace
 
 // ---- The browser.
 
@@ -66,8 +69,7 @@ void CooperativeMainOfNotInPanel::init() {
   scale_ *= kMainEnlarge;
   setScale(scale_);
   skin_ = addChild(art::clip("cooperativeNotInMainView"));
-  // An answer that carries the count at all stands for an empty list.
-  if (!index_.has("recommendNum") && index_["recommendData"].isList()) recommendList_ = index_["recommendData"];
+  recommendList_ = TeamIndex(index_).recommendData();
   TextField& search = skin_->text("searchT");
   search.setRestrict("0-9");
   search.setText(kSearchPrompt);
@@ -146,7 +148,7 @@ int& CooperativeMainOfNotInPanel::pageOf(int tab) {
 // At least one page, so that an empty list reads "1/1" with both arrows greyed.
 int CooperativeMainOfNotInPanel::totalOf(int tab) const {
   const int count = static_cast<int>(listOf(tab).size());
-  if (tab == 1 && index_.has("recommendNum")) return 1;
+  if (tab == 1 && TeamIndex(index_).hasRecommendNum()) return 1;
   return std::max(1, (count + PAGE_SIZE - 1) / PAGE_SIZE);
 }
 
@@ -162,19 +164,19 @@ void CooperativeMainOfNotInPanel::drawPage() {
   rows.clear();
   for (int row = 1; row <= PAGE_SIZE; ++row) {
     const size_t at = static_cast<size_t>((page - 1) * PAGE_SIZE + row - 1);
-    const Value team = at < list.size() ? list[at] : Value();
+    const TeamSummary team(at < list.size() ? list[at] : Value());
     const std::string n = toText(row);
-    const bool shown = team.isMap();
-    if (shown) rows.push_back(team);
+    const bool shown = static_cast<bool>(team);
+    if (shown) rows.push_back(team.raw());
     for (const char* text : kRowTexts) skin_->child(text + n).setVisible(shown);
     skin_->child("btntzset" + n).setVisible(shown);
     skin_->child("btntzApply" + n).setVisible(shown);
     if (!shown) continue;
-    skin_->text("rankT" + n).setText(team["serialId"].textOr());
-    skin_->text("nameT" + n).setText(team["teamName"].textOr());
-    skin_->text("masterT" + n).setText(team["leaderName"].textOr());
-    skin_->text("levelT" + n).setText(team["teamLv"].textOr());
-    skin_->text("numT" + n).setText(team["memberCount"].textOr());
+    skin_->text("rankT" + n).setText(toText(team.serialId()));
+    skin_->text("nameT" + n).setText(team.teamName());
+    skin_->text("masterT" + n).setText(team.leaderName());
+    skin_->text("levelT" + n).setText(toText(team.teamLv()));
+    skin_->text("numT" + n).setText(toText(team.memberCount()));
   }
 }
 
@@ -220,7 +222,7 @@ void CooperativeMainOfNotInPanel::openDetail(int row) {
   detailTeam_ = team;
   detail_ = addChild(art::clip("cooperativeDetailPanel"));
   detail_->setName("cooperativeDetailPanel");
-  showTeam(*detail_, team);
+  coop::showTeamCard(*detail_, TeamSummary(team));
 }
 
 void CooperativeMainOfNotInPanel::closeDetail() {
@@ -230,15 +232,13 @@ void CooperativeMainOfNotInPanel::closeDetail() {
 
 void CooperativeMainOfNotInPanel::report() {
   if (!detail_) return;
-  if (!report_) report_ = make<JuBaoPanel>(JuBaoPanel::Type::Team);
-  report_->show();
-  report_->setData(Value::map({{"name", detailTeam_["teamName"]}, {"patriarch", detailTeam_["leaderUin"]}}));
+  coop::report(report_, TeamSummary(detailTeam_));
 }
 
 void CooperativeMainOfNotInPanel::apply(int row) {
   const Value team = rowTeam(row);
   if (!team.isMap()) return;
-  mineModel_->requestApplyCooperative(team["leaderUin"].toUint(),
+  mineModel_->requestApplyCooperative(TeamSummary(team).leaderUin(),
                                       weak(this, [this](const Value&) { app_.showAlert("申请发送成功！"); }));
 }
 
@@ -283,7 +283,7 @@ void CooperativeMainOfNotInPanel::sendCreate(const std::string& name, const std:
 
 void CooperativeMainOfNotInPanel::onCreated() {
   app_.showAlert("合作社创建成功！");
-  const bool founded = !index_.has("createCooperationCount") || index_["createCooperationCount"].toInt() != 0;
+  const bool founded = TeamIndex(index_).foundedBefore();
   if (founded || mineModel_->_homeData.lv() <= kFreeCreateLevel) app_.updateHostAccount(0, 0, -CREATE_PRICE);
   coop::popUp(app_, make<CooperativeMainPanel>(mineView_, app_, mineModel_));
   closePanel();

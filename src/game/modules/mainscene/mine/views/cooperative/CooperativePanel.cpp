@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineConsts.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/model/CooperativeModel.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeRankPanel.h"
@@ -50,10 +51,10 @@ int slotOf(const DisplayObject& button, std::string_view prefix) {
   return 0;
 }
 
-std::string nameOf(const Value& member) {
-  const uint32_t uin = member["uin"].toUint();
+std::string nameOf(const TeamMember& member) {
+  const uint32_t uin = member.uin();
   std::string name = CooperativeModel::getInstance().getFriendNick(uin);
-  if (name.empty()) name = member["nickName"].textOr();
+  if (name.empty()) name = member.nickName();
   return name.empty() ? toText(uin) : name;
 }
 
@@ -243,8 +244,8 @@ void CooperativePanel::onGetFriendName() {
   const MineModel::Position derived = mineModel_->positionFun(mineModel_->_cooperativeList.member_list());
   role_ = derived.position;
   viceCount_ = derived.vicePresidentNum;
-  const Value base = baseInfo();
-  mineModel_->disbandTime = base["dessolveTime"].toInt();
+  const TeamBaseInfo base(baseInfo());
+  mineModel_->disbandTime = base.dessolveTime();
   if (tab_ != 1) return;
   hideMenu();
   for (const char* name : kPresidentButtons) {
@@ -253,15 +254,14 @@ void CooperativePanel::onGetFriendName() {
   }
   app_.registerToolTips(&skin_->child("icon"), "社团金币", "Mine.CooperativePanel");
   skin_->text("coin").setText("x" + toText(mineModel_->_cooperativeList.coin()));
-  const std::string teamName = base["teamName"].textOr();
-  skin_->text("Name").setText(teamName.empty() ? base["leaderUin"].textOr() : teamName);
-  skin_->text("PresidentName").setText(base["leaderName"].textOr());
-  skin_->text("contribution").setText(base["contribution"].textOr("0"));
-  skin_->text("teamLv").setText(base["teamLv"].textOr());
-  skin_->text("serialId").setText(base["serialId"].textOr());
-  skin_->text("member").setText(base["memberCount"].textOr());
-  skin_->text("LumoGroup").setText(base["lumoGroup"].textOr());
-  skin_->text("announcement").setText(base["announcement"].textOr());
+  skin_->text("Name").setText(base.teamName().empty() ? base.text("leaderUin") : base.teamName());
+  skin_->text("PresidentName").setText(base.leaderName());
+  skin_->text("contribution").setText(toText(base.contribution()));
+  skin_->text("teamLv").setText(toText(base.teamLv()));
+  skin_->text("serialId").setText(toText(base.serialId()));
+  skin_->text("member").setText(toText(base.memberCount()));
+  skin_->text("LumoGroup").setText(base.lumoGroup());
+  skin_->text("announcement").setText(base.announcement());
   drawMembers();
 }
 
@@ -274,17 +274,17 @@ void CooperativePanel::drawMembers() {
   for (int row = 1; row <= MEMBER_PAGE; ++row) {
     const std::string n = toText(row);
     const size_t at = static_cast<size_t>((page_ - 1) * MEMBER_PAGE + row - 1);
-    const Value member = page_ >= 1 && at < members.size() ? members[at] : Value();
-    skin_->child("btnOperatingT" + n).setVisible(member.isMap());
-    if (!member.isMap()) {
+    const TeamMember member(page_ >= 1 && at < members.size() ? members[at] : Value());
+    skin_->child("btnOperatingT" + n).setVisible(static_cast<bool>(member));
+    if (!member) {
       for (const char* text : kMemberTexts) skin_->text(text + n).setText("");
       continue;
     }
-    skin_->text("lvT" + n).setText(toText(member["mineLv"].toInt()));
+    skin_->text("lvT" + n).setText(toText(member.mineLv()));
     skin_->text("nameT" + n).setText(nameOf(member));
-    skin_->text("positionT" + n).setText(std::string(MineConsts::teamPosition(member["position"].toInt())));
-    skin_->text("thisWeekContributionT" + n).setText(toText(member["thisWeekContribution"].toInt()));
-    skin_->text("historyContributionT" + n).setText(toText(member["historyContribution"].toInt()));
+    skin_->text("positionT" + n).setText(std::string(MineConsts::teamPosition(member.position())));
+    skin_->text("thisWeekContributionT" + n).setText(toText(member.thisWeekContribution()));
+    skin_->text("historyContributionT" + n).setText(toText(member.historyContribution()));
     EmbedFont::useEmbedFont(&skin_->text("nameT" + n));
     EmbedFont::useEmbedFont(&skin_->text("positionT" + n));
   }
@@ -305,9 +305,9 @@ void CooperativePanel::tapMember(int row) {
   const Value members = mineModel_->_cooperativeList.member_list();
   const size_t at = static_cast<size_t>(row - 1 + (page_ - 1) * MEMBER_PAGE);
   if (row < 1 || page_ < 1 || at >= members.size()) return;
-  const Value member = members[at];
-  tappedUin_ = member["uin"].toUint();
-  const int position = member["position"].toInt();
+  const TeamMember member(members[at]);
+  tappedUin_ = member.uin();
+  const int position = member.position();
   hideMenu();
   if (tappedUin_ == coop::hostUin(app_)) return app_.showAlert("不能操作自己的职位！");
   if (role_ >= 3) return app_.showAlert("您的职位没有操作权限！");
@@ -376,7 +376,7 @@ void CooperativePanel::onHandedOver(uint32_t uin) {
 }
 
 void CooperativePanel::upgradeTeam() {
-  if (baseInfo()["teamLv"].toInt() >= levelCount()) return app_.showAlert("该社团已达到最高等级！");
+  if (TeamBaseInfo(baseInfo()).teamLv() >= levelCount()) return app_.showAlert("该社团已达到最高等级！");
   // TODO(mine): show CooperativeUpgradePanel (the overview, this hall, app, model) through FarmPopUpManager under the
   // key "CooperativeUpgradePanel"; it raises the level for team coins and calls onSocietyOverview.
 }
@@ -418,42 +418,41 @@ void CooperativePanel::onSocietyShop(const Value& shop) {
 void CooperativePanel::drawShop() {
   if (tab_ != 2 || !shop_.isMap()) return;
   clearPictures();
-  const Value base = baseInfo();
-  const int contribution = base["contribution"].toInt();
-  const int limit = base["teamLv"].toInt() + 2;
+  const TeamBaseInfo base(baseInfo());
+  const TeamShop shop(shop_);
+  const int contribution = base.contribution();
+  const int limit = base.teamLv() + 2;
   skin_->text("numT1").setText(toText(contribution));
-  skin_->text("reT").setText("消耗" + toText(base["refreshCoastContribute"].toInt()) + "点贡献点");
-  skin_->text("exchangeT").setText(toText(shop_["daily_shop_draw"].toInt()) + "/" + toText(limit));
-  const Value offers = shop_["shop_list"].isList() ? shop_["shop_list"] : Value::list();
+  skin_->text("reT").setText("消耗" + toText(base.refreshCoastContribute()) + "点贡献点");
+  skin_->text("exchangeT").setText(toText(shop.daily_shop_draw()) + "/" + toText(limit));
   for (int slot = 1; slot <= SHOP_SLOTS; ++slot) {
     const std::string path = "shopIcon" + toText(slot);
     MovieClip& cell = skin_->clip(path);
     cell.setVisible(true);
-    const Value offer = static_cast<size_t>(slot) <= offers.size() ? offers[slot - 1] : Value();
+    const TeamShopOffer offer = shop.offer(slot);
     DisplayObject& buyButton = cell.child("btnShopBuy");
     TextField& count = cell.text("goodsItem/numT");
-    cell.child("goodsItem/lockIcon").setVisible(!offer.isMap());
-    buyButton.setVisible(offer.isMap());
-    if (!offer.isMap()) {
+    cell.child("goodsItem/lockIcon").setVisible(!offer);
+    buyButton.setVisible(static_cast<bool>(offer));
+    if (!offer) {
       count.setText("");
       continue;
     }
     auto& holder = cell.child<Container>("goodsItem/iconContent");
-    placePicture(app_, *mineModel_, holder, kShopHolder, offer["type"].toInt(), offer["itemId"].toInt(),
-                 offer["desc"].textOr());
+    placePicture(app_, *mineModel_, holder, kShopHolder, offer.type(), offer.itemId(), offer.desc());
     count.setText("x1");
     auto& goods = cell.child<Container>("goodsItem");
     goods.setChildIndex(Ref<DisplayObject>(&count), goods.numChildren() - 1);
-    const int price = offer["coastNum"].toInt();
+    const int price = offer.coastNum();
     cell.text("btnShopBuy/cT").setText(toText(price) + "贡献");
-    StyleUtil::setEnabled(&buyButton, contribution >= price && offer["isBuy"].toInt() == 0);
+    StyleUtil::setEnabled(&buyButton, contribution >= price && offer.isBuy() == 0);
   }
 }
 
 void CooperativePanel::refreshShop() {
-  const Value base = baseInfo();
-  const int cost = base["refreshCoastContribute"].toInt();
-  if (base["contribution"].toInt() < cost) return app_.showAlert("您的个人贡献不足。");
+  const TeamBaseInfo base(baseInfo());
+  const int cost = base.refreshCoastContribute();
+  if (base.contribution() < cost) return app_.showAlert("您的个人贡献不足。");
   mineModel_->getSocietyShopRefresh(weak(this, [this, cost](const Value& fresh) {
     app_.showAlert("刷新成功。");
     const Value info = baseInfo();
@@ -467,19 +466,19 @@ void CooperativePanel::refreshShop() {
 }
 
 void CooperativePanel::buy(int slot) {
-  const Value offers = shop_["shop_list"];
-  if (slot < 1 || !offers.isList() || static_cast<size_t>(slot) > offers.size()) return;
-  const Value offer = offers[slot - 1];
-  mineModel_->getShopExchange(offer["itemId"].toInt(), slot,
+  // Only a slot that holds an offer.
+  const TeamShopOffer offer = TeamShop(shop_).offer(slot);
+  if (!offer) return;
+  mineModel_->getShopExchange(offer.itemId(), slot,
                               weak(this, [this, slot](int, const Value& answer) { onBought(slot, answer); }));
 }
 
 void CooperativePanel::onBought(int slot, const Value& answer) {
-  const Value offer = shop_["shop_list"][slot - 1];
-  if (!offer.isMap()) return;
+  const TeamShopOffer offer = TeamShop(shop_).offer(slot);
+  if (!offer) return;
   const Value info = baseInfo();
   mineModel_->_cooperativeList.set("baseInfo", info);
-  info.set("contribution", std::max(0, info["contribution"].toInt() - offer["coastNum"].toInt()));
+  info.set("contribution", std::max(0, TeamBaseInfo(info).contribution() - offer.coastNum()));
   shop_.set("daily_shop_draw", answer["daily_shop_draw"]);
   offer.set("isBuy", 1);
   for (const Value& reward : answer["pkg"].values()) {
@@ -490,11 +489,10 @@ void CooperativePanel::onBought(int slot, const Value& answer) {
     if (type == 39) app_.updateHostAccount(0, 0, 0, amount);
   }
   app_.updataWarehouse();
-  app_.showAlert("兑换成功，你获得了" + offer["desc"].textOr() + "。");
+  app_.showAlert("兑换成功，你获得了" + offer.desc() + "。");
   // Only a mine item lies in the mine's warehouse; gold, coupons and the farm's items do not.
-  const int type = offer["type"].toInt();
-  if (std::ranges::find(kMineItemTypes, type) != std::end(kMineItemTypes)) {
-    const int id = offer["itemId"].toInt();
+  if (std::ranges::find(kMineItemTypes, offer.type()) != std::end(kMineItemTypes)) {
+    const int id = offer.itemId();
     mineModel_->setItemNum(id, mineModel_->getItemNum(id) + 1);
   }
   drawShop();
@@ -512,7 +510,7 @@ void CooperativePanel::onSocietyWarehouse(int kind, const Value& warehouse) {
 void CooperativePanel::drawWarehouse() {
   if (tab_ != 3) return;
   clearPictures();
-  const Value items = mineModel_->_cooperativeWarehouseList["item_list"];
+  const Value items = TeamWarehouse(mineModel_->_cooperativeWarehouseList).item_list();
   const coop::Page shown = coop::drawPager(*skin_, static_cast<int>(items.size()), WAREHOUSE_PAGE, page_, "pageT1",
                                            "btnFamilyRankLess1", "btnFamilyRankNext1");
   page_ = std::max(1, shown.page);
@@ -522,29 +520,29 @@ void CooperativePanel::drawWarehouse() {
     const std::string path = "warehouseItem" + toText(slot);
     MovieClip& cell = skin_->clip(path);
     const size_t at = static_cast<size_t>((page_ - 1) * WAREHOUSE_PAGE + slot - 1);
-    const Value item = at < items.size() ? items[at] : Value();
+    const TeamWarehouseItem item(at < items.size() ? items[at] : Value());
     cell.child("suleBtn").setVisible(mayAct);
     cell.text("suleBtn/cT").setText(kind_ == 1 ? "出售" : "贡献");
-    cell.setVisible(item.isMap());
-    if (!item.isMap()) {
+    cell.setVisible(static_cast<bool>(item));
+    if (!item) {
       cell.text("NumT").setText("-");
       continue;
     }
-    cell.text("NumT").setText("x" + toText(item["num"].toInt()));
-    placePicture(app_, *mineModel_, cell.child<Container>("iconContent"), kWarehouseHolder, item["type"].toInt(),
-                 item["id"].toInt(), item["desc"].textOr());
+    cell.text("NumT").setText("x" + toText(item.num()));
+    placePicture(app_, *mineModel_, cell.child<Container>("iconContent"), kWarehouseHolder, item.type(), item.id(),
+                 item.desc());
   }
 }
 
 void CooperativePanel::sell(int slot) {
-  const Value items = mineModel_->_cooperativeWarehouseList["item_list"];
+  const Value items = TeamWarehouse(mineModel_->_cooperativeWarehouseList).item_list();
   const size_t at = static_cast<size_t>((page_ - 1) * WAREHOUSE_PAGE + slot - 1);
   if (slot < 1 || at >= items.size()) return;
-  const Value item = items[at];
-  const int id = item["id"].toInt();
+  const TeamWarehouseItem item(items[at]);
+  const int id = item.id();
   // An item without a price in its list cannot be sold or contributed.
   if (CooperativeSalePanel::unitPrice(kind_, id) <= 0) return app_.showAlert("该物品不能出售。");
-  coop::popUp(app_, make<CooperativeSalePanel>(id, item["num"].toInt(), kind_, static_cast<int>(at) + 1, app_,
+  coop::popUp(app_, make<CooperativeSalePanel>(id, item.num(), kind_, static_cast<int>(at) + 1, app_,
                                                Weak<CooperativePanel>(this), mineModel_));
 }
 
@@ -566,33 +564,32 @@ void CooperativePanel::drawEquipment() {
   const bool mayAct = role_ <= 2;
   for (int slot = 1; slot <= kTools; ++slot) {
     const std::string n = toText(slot);
-    const Value tool = equipment_["shop_list"][slot - 1];
+    const TeamEquipmentSlot tool = TeamEquipment(equipment_).slot(slot);
     const MineConsts::TeamTool& kind = MineConsts::nameist[static_cast<size_t>(slot - 1)];
     skin_->child("upGradeBtn" + n).setVisible(mayAct);
     skin_->child("strengthenBtn" + n).setVisible(mayAct);
     skin_->text("Name" + n).setText(std::string(kind.name));
-    if (!tool.isMap()) {
+    if (!tool) {
       Debugger::log("co-op equipment without slot ", slot);
       continue;
     }
-    const double base = tool["equipmentLvAttr"].toNumber();
-    const double share = tool["intensifyLvAttr"].toNumber();
+    const double base = tool.equipmentLvAttr();
+    const double share = tool.intensifyLvAttr();
     const double total = base * (100 + share) / 100;
     const double strength = base * share / 100;
     skin_->text("equipment" + n)
         .setText(std::string(kind.attr) + "+" + bonusText(static_cast<int64_t>(std::trunc(total))));
     skin_->text("intensify" + n).setText("(+" + bonusText(static_cast<int64_t>(std::trunc(strength))) + ")");
-    skin_->text("Lv" + n).setText(toText(tool["equipmentLv"].toInt()) + "级(" + toText(tool["intensifyLv"].toInt()) +
-                                  "强)");
+    skin_->text("Lv" + n).setText(toText(tool.equipmentLv()) + "级(" + toText(tool.intensifyLv()) + "强)");
   }
 }
 
 void CooperativePanel::raiseTool(int slot, int form) {
-  const Value tool = equipment_["shop_list"][slot - 1];
-  if (slot < 1 || slot > kTools || !tool.isMap()) return;
+  const TeamEquipmentSlot tool = TeamEquipment(equipment_).slot(slot);
+  if (!tool) return;
   const int top = levelCount();
-  if (form == 1 && tool["equipmentLv"].toInt() >= top) return app_.showAlert("该社团装备升级已达到最高等级！");
-  if (form == 2 && tool["intensifyLv"].toInt() >= top) return app_.showAlert("该社团装备强化已达到最高等级！");
+  if (form == 1 && tool.equipmentLv() >= top) return app_.showAlert("该社团装备升级已达到最高等级！");
+  if (form == 2 && tool.intensifyLv() >= top) return app_.showAlert("该社团装备强化已达到最高等级！");
   // TODO(mine): show EquipmentUpgradePanel (equipment_, form, slot, this hall, app, model) through FarmPopUpManager
   // under the key "EquipmentUpgradePanel"; it raises the tool and calls onEquipment.
 }

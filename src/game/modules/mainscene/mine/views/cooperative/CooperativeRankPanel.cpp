@@ -3,6 +3,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/StyleUtil.h"
@@ -49,27 +50,26 @@ void CooperativeRankPanel::drawPage() {
   const coop::Page shown =
       coop::drawPager(*skin_, static_cast<int>(list_.size()), PAGE_SIZE, page_, "pageT", "btntzLess", "btntzNext");
   page_ = shown.page;
-  const std::string most = mineModel_->_cooperativeList.baseInfo()["maxTeamMember"].textOr();
+  const std::string most = toText(TeamBaseInfo(mineModel_->_cooperativeList.baseInfo()).maxTeamMember());
   for (int row = 1; row <= PAGE_SIZE; ++row) {
     const std::string n = toText(row);
     const int rank = (page_ - 1) * PAGE_SIZE + row;
-    const Value team = page_ >= 1 && rank <= static_cast<int>(list_.size()) ? list_[rank - 1] : Value();
+    const TeamSummary team(page_ >= 1 && rank <= static_cast<int>(list_.size()) ? list_[rank - 1] : Value());
     skin_->text("masterT" + n).setText("");
     MovieClip& medal = skin_->clip("rankT" + n);
-    medal.setVisible(team.isMap());
-    skin_->child("btnTzLook" + n).setVisible(team.isMap());
-    if (!team.isMap()) {
+    medal.setVisible(static_cast<bool>(team));
+    skin_->child("btnTzLook" + n).setVisible(static_cast<bool>(team));
+    if (!team) {
       for (const char* text : {"serialIdT", "nameT", "lvT", "numT"}) skin_->text(text + n).setText("");
       continue;
     }
     medal.gotoAndStop(rank <= kMedals ? rank : kMedals + 1);
     if (rank > kMedals) medal.text("rankNum").setText(toText(rank));
-    skin_->text("serialIdT" + n).setText(team["serialId"].textOr());
-    const std::string name = team["teamName"].textOr();
-    skin_->text("nameT" + n).setText(name.empty() ? team["leaderUin"].textOr() : name);
-    skin_->text("lvT" + n).setText(team["teamLv"].textOr());
-    skin_->text("numT" + n).setText(team.has("memberCount") ? team["memberCount"].textOr() + "/" + most : "");
-    skin_->text("masterT" + n).setText(coop::shortName(team["leaderName"].textOr()));
+    skin_->text("serialIdT" + n).setText(toText(team.serialId()));
+    skin_->text("nameT" + n).setText(team.shownName());
+    skin_->text("lvT" + n).setText(toText(team.teamLv()));
+    skin_->text("numT" + n).setText(team.hasMemberCount() ? toText(team.memberCount()) + "/" + most : "");
+    skin_->text("masterT" + n).setText(coop::shortName(team.leaderName()));
     EmbedFont::useEmbedFont(&skin_->text("nameT" + n));
     EmbedFont::useEmbedFont(&skin_->text("masterT" + n));
   }
@@ -88,9 +88,7 @@ void CooperativeRankPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "closeDetailPanel") {
     closeCard();
   } else if (name == "reportBt" && card_) {
-    if (!report_) report_ = make<JuBaoPanel>(JuBaoPanel::Type::Team);
-    report_->show();
-    report_->setData(Value::map({{"name", cardTeam_["teamName"]}, {"patriarch", cardTeam_["leaderUin"]}}));
+    coop::report(report_, TeamSummary(cardTeam_));
   }
 }
 
@@ -101,12 +99,7 @@ void CooperativeRankPanel::openCard(int row) {
   cardTeam_ = list_[rank - 1];
   card_ = addChild(art::clip("cooperativeDetailPanel"));
   card_->setName("cooperativeDetailPanel");
-  card_->text("idT").setText(cardTeam_["serialId"].textOr());
-  card_->text("nameT").setText(cardTeam_["teamName"].textOr());
-  card_->text("masterT").setText(cardTeam_["leaderName"].textOr());
-  card_->text("levelT").setText(cardTeam_["teamLv"].textOr());
-  card_->text("numT").setText(cardTeam_["memberCount"].textOr());
-  card_->text("announcementT").setText(cardTeam_["announcement"].textOr());
+  coop::showTeamCard(*card_, TeamSummary(cardTeam_));
   initBtn(&card_->child("closeDetailPanel"));
   initBtn(&card_->child("reportBt"));
 }

@@ -8,6 +8,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
@@ -65,11 +66,12 @@ int CooperativeTeamPanel::depthAt(int64_t elapsed, int64_t strength) {
 
 void CooperativeTeamPanel::initView(const Value& data) {
   data_ = data;
-  skin_->text("maxDeep").setText(data_["maxDepth"].textOr("0") + "米");
+  const TeamMineData mine(data_);
+  skin_->text("maxDeep").setText(toText(mine.maxDepth()) + "米");
   clearSlots();
   drawOutput();
   drawMiners();
-  const int64_t departure = data_["departureTime"].toInt64();
+  const int64_t departure = mine.departureTime();
   MovieClip& background = skin_->clip("teamBg");
   if (departure == 0) {
     skin_->child("harvestBtn").setVisible(false);
@@ -78,11 +80,9 @@ void CooperativeTeamPanel::initView(const Value& data) {
     setBeginEnabled();
   } else {
     const int64_t now = static_cast<int64_t>(app_.serverTime());
-    const int64_t need = data_["needMineTime"].toInt64();
+    const int64_t need = mine.needMineTime();
     const int64_t elapsed = std::min(now - departure, need);
-    int64_t strength = 0;
-    for (const Value& miner : data_["miner_list"].values()) strength += miner["mineDepth"].toInt64();
-    const int stage = MineCfg::getdeepLevel(depthAt(elapsed, strength));
+    const int stage = MineCfg::getdeepLevel(depthAt(elapsed, mine.strength()));
     background.gotoAndStop(std::clamp(stage + 1, 1, background.totalFrames()));
     skin_->child("beginBtn").setVisible(false);
     skin_->child("harvestBtn").setVisible(true);
@@ -99,11 +99,11 @@ void CooperativeTeamPanel::initView(const Value& data) {
       onSecond();
     }
   }
-  showRewards(data_["reward_list"]);
+  showRewards(mine.reward_list());
 }
 
 void CooperativeTeamPanel::setBeginEnabled() {
-  const int position = data_["position"].toInt();
+  const int position = TeamMineData(data_).position();
   StyleUtil::setEnabled(&skin_->child("beginBtn"), position == 1 || position == 2);
 }
 
@@ -120,7 +120,7 @@ void CooperativeTeamPanel::clearSlots() {
 }
 
 void CooperativeTeamPanel::drawOutput() {
-  const Value output = data_["member_list"];
+  const Value output = TeamMineData(data_).member_list();
   for (int slot = 1; slot <= OUTPUT_SLOTS && static_cast<size_t>(slot) <= output.size(); ++slot) {
     const Value entry = output[slot - 1];
     if (!entry.isMap()) continue;
@@ -141,9 +141,9 @@ void CooperativeTeamPanel::drawOutput() {
 }
 
 void CooperativeTeamPanel::drawMiners() {
-  const Value miners = data_["miner_list"];
+  const Value miners = TeamMineData(data_).miner_list();
   for (int slot = 1; slot <= MINER_SLOTS && static_cast<size_t>(slot) <= miners.size(); ++slot) {
-    const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miners[slot - 1]["mineId"].toInt());
+    const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(TeamMineMiner(miners[slot - 1]).mineId());
     auto& holder = skin_->child<Container>("addImg" + toText(slot));
     auto head = make<NatImage>(&app_);
     head->setName(kHeadName + toText(slot));
@@ -155,8 +155,8 @@ void CooperativeTeamPanel::drawMiners() {
 }
 
 void CooperativeTeamPanel::onSecond() {
-  const int64_t remaining =
-      data_["departureTime"].toInt64() + data_["needMineTime"].toInt64() - static_cast<int64_t>(app_.serverTime());
+  const TeamMineData mine(data_);
+  const int64_t remaining = mine.departureTime() + mine.needMineTime() - static_cast<int64_t>(app_.serverTime());
   if (remaining > 1) {
     skin_->text("lastTime").setText(coop::clockText(remaining));
     return;
@@ -181,7 +181,7 @@ void CooperativeTeamPanel::onTap(MouseEvent& tap) {
       if (!miner.isMap()) return;
       coop::popUp(app_, make<CooperativeTeamDetailPanel>(app_, mineModel_, miner));
     } else if (name.starts_with("addImg")) {
-      if (data_["departureTime"].toInt64() != 0) return app_.showAlert("团队已出发，下次早点来哦！");
+      if (TeamMineData(data_).departureTime() != 0) return app_.showAlert("团队已出发，下次早点来哦！");
       coop::popUp(app_, make<CooperativeSelectMiner>(app_, mineModel_, Weak<CooperativeTeamPanel>(this)));
     } else if (name == "beginBtn") {
       begin();
@@ -311,16 +311,17 @@ void CooperativeTeamDetailPanel::init() {
   setScale(scale_);
   skin_ = addChild(art::clip("cooperativeMinerInfoPanel"));
   addEventListener(MouseEvent::CLICK, this, &CooperativeTeamDetailPanel::onTap);
-  const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner_["mineId"].toInt());
+  const TeamMineMiner miner(miner_);
+  const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner.mineId());
   const std::string typeName = type ? type->name : "";
-  skin_->text("nickName").setText(miner_["nickName"].textOr());
-  skin_->text("minerName").setText(typeName.empty() ? miner_["uin"].textOr() : typeName);
-  skin_->text("proValue").setText(miner_["pk"].textOr("0"));
-  skin_->text("treasureText").setText(miner_["rate"].textOr("0"));
-  skin_->text("powerText").setText(miner_["power"].textOr("0"));
-  skin_->text("eficiencyText").setText(miner_["v"].textOr("0"));
-  skin_->text("loadText").setText(miner_["max_load"].textOr("0"));
-  skin_->child("cancelBtn").setVisible(miner_["uin"].toUint() == coop::hostUin(app_));
+  skin_->text("nickName").setText(miner.nickName());
+  skin_->text("minerName").setText(typeName.empty() ? toText(miner.uin()) : typeName);
+  skin_->text("proValue").setText(toText(miner.pk()));
+  skin_->text("treasureText").setText(toText(miner.rate()));
+  skin_->text("powerText").setText(toText(miner.power()));
+  skin_->text("eficiencyText").setText(toText(miner.v()));
+  skin_->text("loadText").setText(toText(miner.max_load()));
+  skin_->child("cancelBtn").setVisible(miner.uin() == coop::hostUin(app_));
 }
 
 void CooperativeTeamDetailPanel::onTap(MouseEvent& tap) {

@@ -5,6 +5,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/managers/FarmPopUpManager.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativePanel.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
@@ -80,17 +81,17 @@ void WndNeedApprovePanel::drawPage() {
   for (int row = 1; row <= PAGE_SIZE; ++row) {
     MovieClip& cell = skin_->clip("needApproveCell" + toText(row));
     const size_t at = static_cast<size_t>((page_ - 1) * PAGE_SIZE + row - 1);
-    const Value entry = page_ >= 1 && at < list_.size() ? list_[at] : Value();
-    cell.child("btnRejectApply").setVisible(entry.isMap());
-    cell.child("btnAcceptApply").setVisible(entry.isMap());
-    if (!entry.isMap()) {
+    const TeamApplication entry(page_ >= 1 && at < list_.size() ? list_[at] : Value());
+    cell.child("btnRejectApply").setVisible(static_cast<bool>(entry));
+    cell.child("btnAcceptApply").setVisible(static_cast<bool>(entry));
+    if (!entry) {
       for (const char* text : {"nameT", "lvT", "timeT"}) cell.text(text).setText("");
       continue;
     }
-    cell.text("lvT").setText(toText(entry["mineLv"].toInt()));
-    cell.text("timeT").setText(dateText(entry["date"].toNumber()));
-    const std::string name = entry["name"].textOr();
-    cell.text("nameT").setText(name.empty() ? entry["uin"].textOr() : coop::shortName(name));
+    cell.text("lvT").setText(toText(entry.mineLv()));
+    cell.text("timeT").setText(dateText(entry.date()));
+    const std::string name = entry.name();
+    cell.text("nameT").setText(name.empty() ? entry.text("uin") : coop::shortName(name));
     EmbedFont::useEmbedFont(&cell.text("nameT"));
     EmbedFont::useEmbedFont(&cell.text("timeT"));
   }
@@ -119,7 +120,7 @@ void WndNeedApprovePanel::onTouchEnd(const Ref<DisplayObject>& button) {
 void WndNeedApprovePanel::answer(int row, int type) {
   const size_t at = static_cast<size_t>(row - 1 + (page_ - 1) * PAGE_SIZE);
   if (row < 1 || page_ < 1 || at >= list_.size()) return;
-  const uint32_t uin = list_[at]["uin"].toUint();
+  const uint32_t uin = TeamApplication(list_[at]).uin();
   mineModel_->getApplication(uin, type,
                              weak(this, [this, uin](int sent, const Value& reply) { onAnswered(uin, sent, reply); }));
 }
@@ -145,9 +146,8 @@ void WndNeedApprovePanel::onAnswered(uint32_t uin, int type, const Value& answer
 }
 
 int WndNeedApprovePanel::timeLeft() const {
-  const Value base = mineModel_->_cooperativeList.baseInfo();
-  return static_cast<int>(mineModel_->disbandTime - static_cast<int64_t>(app_.serverTime()) +
-                          base["dessolveTotalTime"].toInt64());
+  const TeamBaseInfo base(mineModel_->_cooperativeList.baseInfo());
+  return static_cast<int>(mineModel_->disbandTime - static_cast<int64_t>(app_.serverTime()) + base.dessolveTotalTime());
 }
 
 void WndNeedApprovePanel::drawDissolution() {
@@ -172,7 +172,7 @@ void WndNeedApprovePanel::drawDissolution() {
 void WndNeedApprovePanel::onSecond() { drawDissolution(); }
 
 uint32_t WndNeedApprovePanel::leaderUin() const {
-  return mineModel_->_cooperativeList.baseInfo()["leaderUin"].toUint();
+  return TeamBaseInfo(mineModel_->_cooperativeList.baseInfo()).leaderUin();
 }
 
 void WndNeedApprovePanel::dissolve(int type) {
