@@ -435,5 +435,33 @@ TEST_F(MineCoopTest, TheSaleChoosesWithinTheCountAndPatchesTheWarehouse) {
   EXPECT_EQ(model_->_cooperativeWarehouseList["item_list"][0]["num"].toInt(), 1);
 }
 
+TEST_F(MineCoopTest, TheHubsDoorsLeadToTheHallTheTeamMineAndTheInstitute) {
+  enterMine();
+  // An index without `isJoin` is a member's.
+  scene_->CooperativeCB(*parseJson(R"({"ecode":0})"));
+  play("until cooperativeMainView/goInstituteBtn\nwait 600");
+  const Ref<CooperativeMainPanel> hub = find("CooperativeMainPanel").as<CooperativeMainPanel>();
+  ASSERT_TRUE(hub);
+  int institute = 0;
+  hub->addEventListener(CooperativeMainPanel::OPEN_INSTITUTE, hub.get(), [&institute](Event&) { ++institute; });
+  play("tap goInstituteBtn\nwait 300");
+  EXPECT_EQ(institute, 1);
+  EXPECT_TRUE(find("cooperativeMainView/goHallBtn"));
+  // The hub is gone before the team's mine answers, which opens all the same.
+  play(R"(
+    answer cgi_mine_cooperation stall
+    tap goHoleBtn
+    absent cooperativeMainView/goHoleBtn
+    absent cooperativeTeamPanel/beginBtn
+  )");
+  scene_->CooperativeCB(*parseJson(R"({"ecode":0,"isJoin":1})"));
+  play(R"(
+    tap goHoleBtn
+    until cooperativeTeamPanel/beginBtn
+    tap cooperativeTeamPanel/btnRule
+    until "每位成员可以派遣一名矿工加入社团矿洞"
+  )");
+}
+
 }  // namespace
 }  // namespace tillora
