@@ -8,6 +8,7 @@
 
 #include "runtime/core/Numbers.h"
 #include "server/Feature.h"
+#include "server/features/mineShop.h"
 
 namespace tillora::server {
 namespace {
@@ -58,6 +59,8 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
+}  // namespace
+
 void addItem(const Value& mine, int id, int amount) {
   if (amount <= 0) return;
   if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
@@ -89,6 +92,8 @@ Value newMiner(World& world, int id) {
   miner.set("skill_list", Value::list()).set("useEquip", Value::list()).set("attrData", Value::list());
   return miner;
 }
+
+namespace {
 
 Value freePit(int id, int level) {
   return Value::map({{"id", id},
@@ -167,6 +172,7 @@ Value newMine(World& world, int level, int pits) {
   for (int id = 1; id <= pits; ++id) mine["pitlist"].push(freePit(id, 1));
   // The course cards in order; the first two are given.
   for (int id = 1; id <= 25; ++id) mine["card"].push(Value::map({{"id", id}, {"s", id <= 2 ? 1 : 0}}));
+  mine.set("miner_list", firstMinerOffers());
   for (int id = 1; id <= 5; ++id) mine["equipRep"].push(Value::map({{"id", id}, {"num", id <= 3 ? 10 : 1}}));
   return mine;
 }

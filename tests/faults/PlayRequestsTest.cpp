@@ -254,6 +254,17 @@ const Case kCases[] = {
      "tap houseUI/item1/btn_send/btnMask", {kBusyWide, kReason, kBusyWide},
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; tap fireMinerView/btn_house;"
      "until \"放入仓库成功\"; clock +86400"},
+    {"MineHire", "cgi_ios_mine?act=hire", kMine + "tap recruitmentBtn; until MineShopPanel/closeBt; !; tap item_0/buyBt",
+     {"", kReason, ""}},
+    {"MineExchangeTokens", "act=buyCoin",
+     kMine + "tap recruitmentBtn; tap MineShopPanel/addBt_0; tap DaiBiDuiHuanPanel/yesBt; !; tap btnOK", {"", kReason, ""}},
+    {"MineRefreshOffers", "cgi_ios_mine?act=ref", kMine + "tap recruitmentBtn; until MineShopPanel/closeBt; !; tap MineShopPanel/refBt",
+     {"", "网络错误", "网络错误"},
+     kMine + "tap recruitmentBtn; tap MineShopPanel/addBt_0; tap DaiBiDuiHuanPanel/numTf; type \"50\";"
+     "tap DaiBiDuiHuanPanel/yesBt; tap btnOK; until \"兑换成功\""},
+    {"MineStudy", "cgi_ios_mine?act=study",
+     kMine + "tap myWorkerPanel; tap myWorkerPanel/panel1/trainBtn; tap courseRow1/course1; !; tap studyConfirmPanel/confirmBtn",
+     {"", "网络错误", "网络错误"}},
     {"MineItemPictures", "/mine/items/", kMine + "!; tap warehouse; until NewWareHousePanel/closeBtn; wait 1000",
      {"", "", ""}},
     {"MinerPictures", "/mine/miners/", kMine + "!; tap EquipBt; until MinerEquipView", {"", "", ""}},

@@ -19,10 +19,12 @@
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
+#include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
@@ -370,8 +372,7 @@ void MineView::showOthersSettingPanel() {
 }
 
 void MineView::showCoursePanel() {
-  // TODO(mine): open CoursePanel (this scene, _selectedMinerID, app, model) over the GPU modal sheet; on its
-  // "closePanel" remove it and call showWorkerPanel() again.
+  CoursePanel::open(_app, Weak<MineView>(this), _selectedMinerID, _mineModel, weak(this, &MineView::showWorkerPanel));
 }
 
 void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
@@ -398,9 +399,7 @@ void MineView::showWarehousePanel() {
   openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
-void MineView::showRecruitmentPanel() {
-  // TODO(mine): open MineShopPanel (app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showRecruitmentPanel() { openNative(make<MineShopPanel>(_app, _mineModel)); }
 
 void MineView::showHandbookPanel() {
   auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
