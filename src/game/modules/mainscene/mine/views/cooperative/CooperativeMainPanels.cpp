@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
@@ -196,6 +197,7 @@ void CooperativeMainOfNotInPanel::selectTab(int tab) {
 }
 
 void CooperativeMainOfNotInPanel::onRank(const Value& answer) {
+  if (!answer["rank_list"].isList()) Debugger::log("co-op ranking without teams");
   rankList_ = answer["rank_list"].isList() ? answer["rank_list"] : Value::list();
   coop::sortRanking(rankList_);
   if (tab_ == 2) drawPage();

@@ -232,8 +232,11 @@ Value CooperativePanel::baseInfo() const {
 }
 
 void CooperativePanel::onSocietyOverview(const Value& overview) {
-  if (!overview["baseInfo"].isMap()) overview.set("baseInfo", Value::map());
-  if (!overview["member_list"].isList()) overview.set("member_list", Value::list());
+  if (!overview["baseInfo"].isMap() || !overview["member_list"].isList()) {
+    Debugger::log("co-op overview without its base or its members");
+    if (!overview["baseInfo"].isMap()) overview.set("baseInfo", Value::map());
+    if (!overview["member_list"].isList()) overview.set("member_list", Value::list());
+  }
   mineModel_->_cooperativeList = TeamOverview(overview);
   std::vector<uint32_t> uins;
   for (const Value& member : overview["member_list"].values()) uins.push_back(member["uin"].toUint());
@@ -502,7 +505,10 @@ void CooperativePanel::onBought(int slot, const Value& answer) {
 
 void CooperativePanel::onSocietyWarehouse(int kind, const Value& warehouse) {
   kind_ = kind;
-  if (!warehouse["item_list"].isList()) warehouse.set("item_list", Value::list());
+  if (!warehouse["item_list"].isList()) {
+    Debugger::log("co-op warehouse without items");
+    warehouse.set("item_list", Value::list());
+  }
   mineModel_->_cooperativeWarehouseList = warehouse;
   if (tab_ == 3) drawWarehouse();
 }

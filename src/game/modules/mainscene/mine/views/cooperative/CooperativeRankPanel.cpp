@@ -1,6 +1,7 @@
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeRankPanel.h"
 
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
@@ -40,7 +41,11 @@ void CooperativeRankPanel::init() {
 void CooperativeRankPanel::onSocietyRanK(const Value& answer) {
   list_ = Value::list();
   for (const Value& team : answer["rank_list"].values()) {
-    if (team.isMap()) list_.push(team);
+    if (team.isMap()) {
+      list_.push(team);
+    } else {
+      Debugger::log("co-op ranking entry skipped: ", team);
+    }
   }
   coop::sortRanking(list_);
   drawPage();

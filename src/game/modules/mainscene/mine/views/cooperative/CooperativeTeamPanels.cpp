@@ -4,6 +4,7 @@
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
@@ -123,7 +124,10 @@ void CooperativeTeamPanel::drawOutput() {
   const Value output = TeamMineData(data_).member_list();
   for (int slot = 1; slot <= OUTPUT_SLOTS && static_cast<size_t>(slot) <= output.size(); ++slot) {
     const Value entry = output[slot - 1];
-    if (!entry.isMap()) continue;
+    if (!entry.isMap()) {
+      Debugger::log("co-op mine output skipped: ", entry);
+      continue;
+    }
     auto& holder = skin_->child<Container>("out" + toText(slot));
     const Ref<DisplayObject> icon = mineModel_->createItemIcon(entry["type"].toInt(), entry["id"].toInt(), kOutputIcon);
     icon->setScale(kOutputZoom * Consts::GLINT_SCREEN_SCALE);

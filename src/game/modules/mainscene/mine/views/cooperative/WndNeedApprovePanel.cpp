@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/IFarmApplication.h"
+#include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
@@ -70,7 +71,15 @@ void WndNeedApprovePanel::onInitToStage() {
 void WndNeedApprovePanel::destory() { clearTimer(countdown_); }
 
 void WndNeedApprovePanel::onApplicationList(const Value& answer) {
-  list_ = answer["member_list"].isList() ? answer["member_list"] : Value::list();
+  if (!answer["member_list"].isList()) Debugger::log("co-op applications without a list");
+  list_ = Value::list();
+  for (const Value& entry : answer["member_list"].values()) {
+    if (entry.isMap()) {
+      list_.push(entry);
+    } else {
+      Debugger::log("co-op application skipped: ", entry);
+    }
+  }
   drawPage();
 }
 
