@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
@@ -130,7 +129,7 @@ void CooperativeTeamPanel::drawOutput() {
     }
     auto& holder = skin_->child<Container>("out" + toText(slot));
     const Ref<DisplayObject> icon = mineModel_->createItemIcon(entry["type"].toInt(), entry["id"].toInt(), kOutputIcon);
-    icon->setScale(kOutputZoom * Consts::GLINT_SCREEN_SCALE);
+    icon->setScale(kOutputZoom);
     icon->setPosition(holder.getChildAt(0)->width() / 2, holder.getChildAt(0)->height() / 2 - 6);
     icon->setTouchable(false);
     holder.addChild(icon);
