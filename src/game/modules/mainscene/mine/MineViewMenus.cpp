@@ -16,7 +16,9 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
@@ -441,18 +443,13 @@ void MineView::showLeaderboardPanel() {
   _app.popUpWin(panel, Utils::createGltModal);
 }
 
-void MineView::showCooperativePanel() {
-  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
-  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
-}
+void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  if (answer["isJoin"].toInt() == 0) {
-    // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) as a native modal pop-up and
-    // remove it on "closePanel".
+  if (!TeamIndex(answer).isMember()) {
+    openNative(make<CooperativeMainOfNotInPanel>(Weak<MineView>(this), _app, _mineModel, answer));
   } else {
-    // TODO(mine): open CooperativeMainPanel (this scene, app, model) as a native modal pop-up and remove it on
-    // "closePanel".
+    openNative(make<CooperativeMainPanel>(Weak<MineView>(this), _app, _mineModel));
   }
 }
 
