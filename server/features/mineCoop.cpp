@@ -697,6 +697,9 @@ Value tools(Call& call) {
   return ok({{"shop_list", list}});
 }
 
+// The price item that stands for the team's coins.
+constexpr int kTeamCoin = 96;
+
 Value raiseTool(Call& call, bool strengthen) {
   const Membership self = membership(call);
   requireOffice(self, true);
@@ -710,7 +713,11 @@ Value raiseTool(Call& call, bool strengthen) {
       coopCfg(call.world)
           .child("cooperation_equipment_upLv_costlist")
           .childWhere("cooperation_equipment_upLv_cost", "id", std::to_string(level + (slot - 1) * top + 1));
-  const int64_t coins = cost ? cost.value(strengthen ? "intensifyCoin" : "upLvCoin").toInt64() : 0;
+  // A step's price is its row's list of items; the team's coins are the item of type kTeamCoin.
+  int64_t coins = 0;
+  for (const Xml& item : cost.children(strengthen ? "intensifyLvList" : "equipmentLvList")) {
+    if (item.value("type").toInt() == kTeamCoin) coins += item.value("num").toInt64();
+  }
   if (num(self.team, "coin") < coins) throw Refusal("社团金币不足");
   self.team.set("coin", num(self.team, "coin") - coins);
   tool.set(field, level + 1);

@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeSalePanel.h"
 #include "game/modules/mainscene/mine/views/cooperative/WndNeedApprovePanel.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
+#include "game/modules/mainscene/mine/views/popups/pit/CooperativePopups.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
@@ -157,14 +158,11 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "btnSetMaster") {
     handOver();
   } else if (name == "modifyNameBtn") {
-    // TODO(mine): show CooperativeNamePanel (the overview, this hall, app, model) through FarmPopUpManager under the
-    // key "CooperativeNamePanel"; it renames the team and calls onSocietyOverview.
+    showTextPanel<CooperativeNamePanel>();
   } else if (name == "modifyLumoGroupBtn") {
-    // TODO(mine): show CooperativeLumoPanel (the overview, this hall, app, model) through FarmPopUpManager under the
-    // key "CooperativeLumoPanel"; it sets the chat group and calls onSocietyOverview.
+    showTextPanel<CooperativeLumoPanel>();
   } else if (name == "modifyAnnouncementBtn") {
-    // TODO(mine): show CooperativeAnnouncePanel (the overview, this hall, app, model) through FarmPopUpManager under
-    // the key "CooperativeAnnouncePanel"; it sets the notice and calls onSocietyOverview.
+    showTextPanel<CooperativeAnnouncePanel>();
   } else if (name == "CooperativeUpgradeBtn") {
     upgradeTeam();
   } else if (name == "CooperativeRanKBtn") {
@@ -378,10 +376,21 @@ void CooperativePanel::onHandedOver(uint32_t uin) {
   onSocietyOverview(mineModel_->_cooperativeList.raw());
 }
 
+template <class Panel>
+void CooperativePanel::showTextPanel() {
+  FarmPopUpManager::showNativePopup(make<Panel>(mineModel_->_cooperativeList, redrawOverview(), app_, mineModel_),
+                                    Panel::KEY);
+}
+
+Callback<const TeamOverview&> CooperativePanel::redrawOverview() {
+  return weak(this, [this](const TeamOverview& overview) { onSocietyOverview(overview.raw()); });
+}
+
 void CooperativePanel::upgradeTeam() {
   if (TeamBaseInfo(baseInfo()).teamLv() >= levelCount()) return app_.showAlert("该社团已达到最高等级！");
-  // TODO(mine): show CooperativeUpgradePanel (the overview, this hall, app, model) through FarmPopUpManager under the
-  // key "CooperativeUpgradePanel"; it raises the level for team coins and calls onSocietyOverview.
+  FarmPopUpManager::showNativePopup(
+      make<CooperativeUpgradePanel>(mineModel_->_cooperativeList, redrawOverview(), app_, mineModel_),
+      CooperativeUpgradePanel::KEY);
 }
 
 // ---- Pictures of the shop and the warehouses.
@@ -596,8 +605,11 @@ void CooperativePanel::raiseTool(int slot, int form) {
   const int top = levelCount();
   if (form == 1 && tool.equipmentLv() >= top) return app_.showAlert("该社团装备升级已达到最高等级！");
   if (form == 2 && tool.intensifyLv() >= top) return app_.showAlert("该社团装备强化已达到最高等级！");
-  // TODO(mine): show EquipmentUpgradePanel (equipment_, form, slot, this hall, app, model) through FarmPopUpManager
-  // under the key "EquipmentUpgradePanel"; it raises the tool and calls onEquipment.
+  FarmPopUpManager::showNativePopup(
+      make<EquipmentUpgradePanel>(equipment_, form, slot,
+                                  weak(this, [this](const Value& equipment) { onEquipment(equipment); }), app_,
+                                  mineModel_),
+      EquipmentUpgradePanel::KEY);
 }
 
 }  // namespace tillora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "runtime/core/Callback.h"
 #include "runtime/core/Value.h"
 
 namespace tillora {
@@ -13,6 +14,7 @@ namespace tillora {
 class IFarmApplication;
 class MineModel;
 class MovieClip;
+class TeamOverview;
 
 class CooperativePanel final : public MineViewBase {
  public:
@@ -42,6 +44,10 @@ class CooperativePanel final : public MineViewBase {
   void destory() override;
 
  private:
+  // The hall's small windows redraw it through these when they have changed the team.
+  Callback<const TeamOverview&> redrawOverview();
+  template <class Panel>
+  void showTextPanel();
   void showFrame(int tab);
   void wireFrame();
   void selectTab(int tab);
