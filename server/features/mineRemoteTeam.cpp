@@ -1,10 +1,5 @@
-// The player's teams in remote mines, after they have set out: what a team has gathered so far, and collecting it once
-// its stay is over. And the miners' dream skills, learnt from skill fragments and raised with miner fragments.
-//
-// A team is an entry of the mine record's `remoteTeams`, as the work progress lists it: {`minerList` [{`mineId`}],
-// `mineId` (the map kind), `destUin`, `idx` (hole), `enterTime`, `overTime`, `mineOverTime`, `h_eff` (per cent),
-// `fishStatus` (0 bags full, 1 mine dry, 2 robbed), `robName`, `robList`, `mineral` (the ore it mines) and `rob_list`
-// (what it has won in attacks)}. Its miners carry a `dispatch_t` until they are home.
+// The miners' dream skills, learnt from skill fragments and raised with miner fragments; and the farmer's first team in
+// a remote mine, in the form that the remote mines keep their teams (the mine record's `remoteTeams`).
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +8,7 @@
 namespace tillora::server {
 namespace {
 
-constexpr int kNoTeam = -101;
-constexpr int kStillMining = -102;
-constexpr int kTreasureCoin = 10;
-constexpr int kMysteryItem = 109;
-constexpr int kMysteryChance = 30;  // Per cent of collected teams that bring a fossil egg.
+constexpr int kNoMine = -101;
 constexpr int kLearnCost = 10;
 constexpr int kTopLevel = 5;
 constexpr int kRemoveReturn = 2;  // Miner fragments given back for a skill of level 1.
@@ -31,7 +22,7 @@ Value find(const Value& list, std::string_view key, int64_t id) {
 
 Value mineOf(const Player& player) {
   const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", kNoTeam);
+  if (!mine.isMap()) throw Refusal("矿山还没有修复", kNoMine);
   return mine;
 }
 
@@ -46,70 +37,6 @@ void addItem(const Value& mine, int id, int amount) {
     if (amount < 0) throw Refusal("碎片不足", -105);
     mine["rep"].push(Value::map({{"id", id}, {"num", amount}}));
   }
-}
-
-Value teamOf(const Value& mine, int64_t owner, int kind) {
-  for (const Value& team : mine["remoteTeams"].values()) {
-    if (team["destUin"].toInt64() == owner && team["mineId"].toInt() == kind) return team;
-  }
-  throw Refusal("没有找到这支队伍", kNoTeam);
-}
-
-int64_t endOf(const Value& team) { return std::min(team["overTime"].toInt64(), team["mineOverTime"].toInt64()); }
-
-// The ore mined until `now`: the team's efficiency an hour at the hole's rate, up to half of what its bags hold.
-int mined(const Value& mine, const Value& team, int64_t now) {
-  const int64_t seconds = std::clamp<int64_t>(std::min(now, endOf(team)) - team["enterTime"].toInt64(), 0, INT32_MAX);
-  double efficiency = 0;
-  double load = 0;
-  for (const Value& member : team["minerList"].values()) {
-    const Value miner = find(mine["miner"], "id", member["mineId"].toInt());
-    efficiency += miner["v"].toNumber();
-    load += miner["max_load"].toNumber();
-  }
-  const double estimate = std::floor(double(seconds) / 3600 * efficiency * team["h_eff"].numberOr(100) / 100);
-  return static_cast<int>(std::min(estimate, std::floor(load / 2)));
-}
-
-Value queryReward(Call& call) {
-  const Value mine = mineOf(call.player());
-  const Value team = teamOf(mine, call.number("fuin"), call.integer("mineid"));
-  const Value loot = team["rob_list"].isList() ? team["rob_list"].clone() : Value::list();
-  return ok({{"rob_list", loot}, {"mineId", team["mineral"].toInt()}, {"mineNum", mined(mine, team, call.world.now)}});
-}
-
-Value collect(Call& call) {
-  const Player& player = call.player();
-  const Value mine = mineOf(player);
-  const Value team = teamOf(mine, call.number("fuin"), call.integer("mineid"));
-  const int64_t now = call.world.now;
-  if (team["fishStatus"].toInt() != 2 && endOf(team) > now) throw Refusal("队伍还在开采中", kStillMining);
-  Value rewards = Value::list();
-  const int ore = team["fishStatus"].toInt() == 2 ? 0 : mined(mine, team, now);
-  if (ore > 0) rewards.push(Value::map({{"id", team["mineral"].toInt()}, {"num", ore}}));
-  for (const Value& won : team["rob_list"].values()) rewards.push(won.clone());
-  Value answer = ok();
-  if (call.world.roll(1, 100) <= kMysteryChance) {
-    rewards.push(Value::map({{"id", kMysteryItem}, {"num", 1}}));
-    answer.set("tips", "化石蛋");
-  }
-  for (const Value& reward : rewards.values()) {
-    const int id = reward["id"].toInt();
-    if (id == kTreasureCoin) {
-      mine.set("cb_coin", mine["cb_coin"].toInt64() + reward["num"].toInt64());
-    } else {
-      addItem(mine, id, reward["num"].toInt());
-    }
-  }
-  for (const Value& member : team["minerList"].values()) {
-    if (const Value miner = find(mine["miner"], "id", member["mineId"].toInt()); miner.isMap()) {
-      miner.set("dispatch_t", 0);
-    }
-  }
-  auto& teams = mine["remoteTeams"].items();
-  teams.erase(std::remove_if(teams.begin(), teams.end(), [&](const Value& kept) { return kept == team; }), teams.end());
-  player.setRecord("mine", mine);
-  return answer.set("reward_list", rewards);
 }
 
 // ---- Dream skills.
@@ -180,7 +107,7 @@ Value skill(Call& call) {
   return answer;
 }
 
-// The farmer's blaster, miner 7, is away with a team in a neighbour's remote mine, which has won coins, silver, skill
+// The farmer's blaster, miner 7, is away with a team in a neighbour's remote mine, which has won coins, copper, skill
 // fragments and its own fragments there. It knows one dream skill, which fills its one slot.
 constexpr int kExplorer = 7;
 
@@ -209,20 +136,27 @@ void seed(const Player& player) {
        {"mineOverTime", world.now + 6 * kHour},
        {"h_eff", 120},
        {"fishStatus", 0},
-       {"mineral", 4},
-       {"rob_list",
-        Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 4}, {"num", 2}}),
+       {"robbed",
+        Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 3}, {"num", 2}}),
                      Value::map({{"id", 1405}, {"num", 25}}), Value::map({{"id", 1402}, {"num", 25}}),
-                     Value::map({{"id", 1000 + kExplorer}, {"num", 30}}), Value::map({{"id", 4}, {"num", 1}})})}});
+                     Value::map({{"id", 1000 + kExplorer}, {"num", 30}}), Value::map({{"id", 3}, {"num", 1}})})}});
   mine.set("remoteTeams", Value::list({team}));
   player.setRecord("mine", mine);
+  // The mine it is in, as the remote mines keep it: opened two hours ago by 青禾, the team in its hole 2.
+  if (player.record("remote").isMap()) return;
+  const Value hole = Value::map({{"idx", 2},
+                                 {"uin", player.uin()},
+                                 {"playerName", player.name()},
+                                 {"enterTime", world.now - kHour},
+                                 {"overTime", world.now + 3 * kHour}});
+  const Value found =
+      Value::map({{"uin", 20003}, {"mineId", 1301}, {"cpTime", world.now - 2 * kHour}, {"holes", Value::list({hole})}});
+  player.setRecord("remote", Value::map({{"offered", Value::list()}, {"mines", Value::map({{"20003:1301", found}})}}));
 }
 
 const Feature kFeature({
     .name = "mineRemoteTeam",
-    .routes = {{"/cgi-bin/cgi_distant_mine?act=queryReward", queryReward},
-               {"/cgi-bin/cgi_distant_mine?act=reward", collect},
-               {"/cgi-bin/cgi_distant_mine?act=skill", skill}},
+    .routes = {{"/cgi-bin/cgi_distant_mine?act=skill", skill}},
     .seed = seed,
 });
 

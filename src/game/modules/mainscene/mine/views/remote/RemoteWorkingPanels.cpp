@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -167,11 +168,10 @@ void RemoteWorkingPanel::onTouchEnd(const Ref<DisplayObject>& button) {
 void RemoteWorkingPanel::onVisit(const Value& answer) {
   closePanel();
   const uint32_t host = app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
-  const bool isMe = expedition_["destUin"].toUint() == host;
-  (void)answer;
-  (void)isMe;
-  // TODO(mine): open RemoteMineOccupationPanel (mine view, report-back panel, app, model, {uin = destUin, mineId},
-  // the visit answer, progress flag on) with isMe as above, as a native modal pop-up removed on "closePanel".
+  const Value pair = Value::map({{"uin", expedition_["destUin"]}, {"mineId", expedition_["mineId"]}});
+  auto mine = make<RemoteMineOccupationPanel>(mineView_, reportPanel_, app_, mineModel_, pair, answer, true);
+  mine->isMe = expedition_["destUin"].toUint() == host ? 1 : 0;
+  MineScrollItemRenderer::showPopup(app_, mine);
 }
 
 void RemoteWorkingPanel::onCloseClick() { closePanel(); }
