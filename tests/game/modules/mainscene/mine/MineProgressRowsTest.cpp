@@ -16,7 +16,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/game/modules/mainscene/mine/MineRowsTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -241,7 +241,7 @@ TEST_P(MineProgressRowsTest, ACollectedExpeditionBooksItsLootAndLeavesTheList) {
   EXPECT_EQ(host_->calls, std::vector<std::string>{"drop 1"});
 }
 
-INSTANTIATE_MINE_ROWS_TEST(MineProgressRowsTest);
+INSTANTIATE_MINE_SCREENS(MineProgressRowsTest);
 
 }  // namespace
 }  // namespace tillora

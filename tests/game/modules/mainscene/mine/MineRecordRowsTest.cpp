@@ -13,7 +13,7 @@
 #include "runtime/core/Date.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/game/modules/mainscene/mine/MineRowsTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -134,7 +134,7 @@ TEST_P(MineRecordRowsTest, TheFeeLogShowsItsPositionAndTheWarehouseItsShelves) {
   )");
 }
 
-INSTANTIATE_MINE_ROWS_TEST(MineRecordRowsTest);
+INSTANTIATE_MINE_SCREENS(MineRecordRowsTest);
 
 }  // namespace
 }  // namespace tillora

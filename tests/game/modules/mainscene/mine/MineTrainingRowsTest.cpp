@@ -16,7 +16,7 @@
 #include "runtime/core/Xml.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/game/modules/mainscene/mine/MineRowsTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -167,7 +167,7 @@ TEST_P(MineTrainingRowsTest, AClaimCreditsTheMinesOwnRewardsHere) {
   EXPECT_EQ(app().hostPlayerMoney(), gold + 70);
 }
 
-INSTANTIATE_MINE_ROWS_TEST(MineTrainingRowsTest);
+INSTANTIATE_MINE_SCREENS(MineTrainingRowsTest);
 
 }  // namespace
 }  // namespace tillora

@@ -1,5 +1,5 @@
-// The farmer's own mine in the running game, for tests of the mine's lists: each list shows in a panel of the test's
-// own, on the paper that the list's real panel draws under it, at 1280 × 720 and at 1024 × 768.
+// The farmer's own mine in the running game, for the mine's tests: on the phone's screen, on each of two screens (1280
+// × 720 and 1024 × 768), and for lists, each in a panel of the test's own on the paper that its real panel draws.
 #pragma once
 
 #include <ostream>
@@ -22,37 +22,51 @@
 
 namespace tillora {
 
-struct RowScreen {
+struct MineScreen {
   int width, height;
 };
 
-inline void PrintTo(const RowScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+inline void PrintTo(const MineScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
-inline std::string rowScreenName(const testing::TestParamInfo<RowScreen>& info) {
+inline std::string mineScreenName(const testing::TestParamInfo<MineScreen>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-#define INSTANTIATE_MINE_ROWS_TEST(Fixture) \
-  INSTANTIATE_TEST_SUITE_P(, Fixture, testing::Values(RowScreen{1280, 720}, RowScreen{1024, 768}), rowScreenName)
+#define INSTANTIATE_MINE_SCREENS(Fixture) \
+  INSTANTIATE_TEST_SUITE_P(, Fixture, testing::Values(MineScreen{1280, 720}, MineScreen{1024, 768}), mineScreenName)
 
-// `Host` is the test's panel, which records what the rows ask of their panel.
-template <class Host>
-class MineRowsTest : public GameTest, public testing::WithParamInterface<RowScreen> {
+class MineTest : public GameTest {
  protected:
-  MineRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+  using GameTest::GameTest;
 
-  void enterMine() {
+  // Into the mine from the farm, which settles for `settle` milliseconds.
+  void enterMine(int settle = 0) {
     play(R"(
       include common/farm.journey
       until mine_entrance
       tap mineEntrance
       until mineView 30000
-      wait 1000
     )");
+    if (settle > 0) play("wait " + std::to_string(settle));
     model_ = app().getMineAPI()->getMineModel();
     scene_ = app().getMineAPI()->getMineView();
     ASSERT_TRUE(model_ && scene_);
   }
+
+  Ref<MineModel> model_;
+  Ref<MineView> scene_;
+};
+
+class MineScreenTest : public MineTest, public testing::WithParamInterface<MineScreen> {
+ protected:
+  MineScreenTest() : MineTest({.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+// `Host` is the test's panel, which records what the rows ask of their panel.
+template <class Host>
+class MineRowsTest : public MineScreenTest {
+ protected:
+  void enterMine() { MineScreenTest::enterMine(1000); }
 
   // The panel that the next list goes into; the one before leaves the screen.
   const Ref<Host>& newHost() {
@@ -76,8 +90,6 @@ class MineRowsTest : public GameTest, public testing::WithParamInterface<RowScre
 
   double s() const { return Consts::GLINT_SCREEN_SCALE; }
 
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
   Ref<Host> host_;
 
  private:
