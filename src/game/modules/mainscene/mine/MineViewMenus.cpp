@@ -248,16 +248,20 @@ void MineView::buildMenus() {
   const double buttonHeight = progress->height() * kMenuZoom * _scale;
   const double column = std::max(width - buttonWidth - kColumnRight * _scale, kHeartCentreX * _scale + buttonWidth / 2);
 
+  const double rowTop = height - buttonHeight - kBottomLift * _scale;
+  // On a screen lower than the phone's the column closes up, so that its last button stays above the bottom row.
+  constexpr int kColumnButtons = 4;
   double top = kColumnTop * _scale;
+  const double step =
+      std::min(buttonHeight + kColumnGap * _scale, (rowTop - kColumnGap * _scale - top) / kColumnButtons);
   for (auto [name, texture] : {std::pair{"progressBtn", "mine.mineView.progressBtn"},
                                {"othersMineBtn", "mine.mineView.othersMineBtn"},
                                {"myWorkerPanel", "mine.mineView.workerBtn"},
                                {"recruitmentBtn", "mine.mineView.recruitmentBtn"}}) {
     addMenuButton(name, picture(texture), {column, top}, kMenuZoom);
-    top += buttonHeight + kColumnGap * _scale;
+    top += step;
   }
 
-  const double rowTop = height - buttonHeight - kBottomLift * _scale;
   auto back = addMenuButton("backBtn", picture("mine.mineView.backBtn"), {column, rowTop}, kMenuZoom);
   auto leaderboard = addMenuButton("leaderboardBtn", picture("mine.mineView.leaderboardBtn"),
                                    {back->x() - kRowGap * _scale - buttonWidth, rowTop}, kMenuZoom);
