@@ -59,6 +59,25 @@ TEST_F(ActivityViewTest, AViewThatFloatedAwayOrIsFloatingAwayShowsAgain) {
   EXPECT_TRUE(find("view"));
 }
 
+// A dimmed view whose answer comes after a window has hidden the layer, as the gift's panel asked for just before the
+// sea hub opened: out of sight, it leaves the scene to the window, and it dims the farm once the window has closed.
+TEST_F(ActivityViewTest, ADimmedViewWaitsWhileTheLayerIsHidden) {
+  play("tap seaEnter\nuntil \"您是否愿意参加游戏排名?\" 30000\ntap okBtn\nsent gateway:118");
+  const size_t asked = requests("cgi_farm_daily_gift").size();
+  app().callActionByAId("open", "dailyGift");
+  waitUntil([&] { return requests("cgi_farm_daily_gift").size() > asked; });
+  play("wait 1000\nabsent dailyGiftPanel");
+  EXPECT_TRUE(farmTakesTouches());
+  play("tap SeaMainView/closeBtn\nabsent SeaMainView\nuntil dailyGiftPanel/dimmingSheet");
+  EXPECT_FALSE(farmTakesTouches());
+
+  stage().gpuStage().dispatch(GlintPopUpManager::VIEW_STATUS_CHANGE, "open");
+  EXPECT_TRUE(farmTakesTouches());
+  stage().gpuStage().dispatch(GlintPopUpManager::VIEW_STATUS_CHANGE, "close");
+  EXPECT_FALSE(farmTakesTouches());
+  play("tap dailyGiftPanel/closeBtn\nabsent dailyGiftPanel\ntap uitools.buttons.view.ShopIcon\nuntil PayBmdClass");
+}
+
 TEST_F(ActivityViewTest, SettingsReachChildrenAndPropertiesAreCopiedBack) {
   const std::string copy = action("pushProperty", "pushKey='v' instanceName='clockTF' property='text'") + say("{v}");
   start(function("init", show("paramsSet='absent.child.x=1&clockTF.text=a@%b&clockTF.numLines=3&day1.nextFrame=null&"
