@@ -17,10 +17,13 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/egg/BreakPanels.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/friends/OthersMinePanels.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
@@ -358,13 +361,10 @@ void MineView::onNativePanelClosed(Event& closing) {
   _app.removePopUpWin(panel);
 }
 
-void MineView::showFriendsPanel() {
-  // TODO(mine): open OthersMinePanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showFriendsPanel() { openNative(make<OthersMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showOthersSettingPanel() {
-  // TODO(mine): open OthersMineSettingPanel (this scene, app, model) as a native modal pop-up and remove it on
-  // "closePanel".
+  openNative(make<OthersMineSettingPanel>(Weak<MineView>(this), _app, _mineModel));
 }
 
 void MineView::showCoursePanel() {
@@ -388,7 +388,7 @@ void MineView::showWorkerPanel() {
 
 void MineView::showBreakEggPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open BreakPanel (app, model) as a native modal pop-up and remove it on "closePanel".
+  openNative(make<BreakPanel>(_app, _mineModel));
 }
 
 void MineView::showWarehousePanel() {
@@ -423,9 +423,7 @@ void MineView::showMineCarPanel() {
 
 void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
-void MineView::showBuyHeartPanel() {
-  // TODO(mine): open BuyHeartPanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showBuyHeartPanel() { openNative(make<BuyHeartPanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showLeaderboardPanel() {
   auto panel = make<LeaderboardPanel>(Weak<MineView>(this), _app, _mineModel);
