@@ -82,6 +82,46 @@ void purchase::Quantity::typed(const std::string& text) {
   value_ = count <= 0 ? 1 : count;
 }
 
+// ---- The quantity dialogs.
+
+void QuantityDialog::initSkin(std::string_view symbol) {
+  skin_ = addChild(art::clip(symbol));
+  skin_->addEventListener(MouseEvent::CLICK, this, &QuantityDialog::onClick);
+}
+
+void QuantityDialog::wireQuantity() {
+  TextField& field = skin_->text("numTf");
+  field.setRestrict("0-9");
+  field.addEventListener(TextField::FOCUS_IN, this, [this] { skin_->text("numTf").setText(""); });
+  field.addEventListener(TextField::FOCUS_OUT, this, [this] {
+    quantity_->typed(skin_->text("numTf").text());
+    draw();
+  });
+  field.addEventListener(Event::CHANGE, this, [this] {
+    if (skin_->text("numTf").text().empty()) return;
+    quantity_->typed(skin_->text("numTf").text());
+    draw();
+  });
+  draw();
+}
+
+void QuantityDialog::draw() {
+  skin_->text("numTf").setText(toText(quantity_->value()));
+  skin_->text("priceTf").setText(toText(quantity_->total()));
+}
+
+bool QuantityDialog::step(const std::string& name) {
+  if (name == "jianBt") {
+    quantity_->minus();
+  } else if (name == "jiaBt") {
+    quantity_->plus();
+  } else {
+    return false;
+  }
+  draw();
+  return true;
+}
+
 // ---- The mine shop's quantity dialog.
 
 ShoppingCountPanel::ShoppingCountPanel(IFarmApplication& app, Ref<MineModel> mineModel, Purchase onBought, Xml itemData,
@@ -95,8 +135,7 @@ ShoppingCountPanel::ShoppingCountPanel(IFarmApplication& app, Ref<MineModel> min
 void ShoppingCountPanel::init() {
   MineViewBase::init();
   setName("ShoppingCountPanel");
-  skin_ = addChild(art::clip("ShoppingCountView"));
-  skin_->addEventListener(MouseEvent::CLICK, this, &ShoppingCountPanel::onClick);
+  initSkin("ShoppingCountView");
   const MineHomeData& home = mineModel_->_homeData;
   skin_->text("zuanTf").setText(toText(app_.hostPlayerCash()));
   skin_->text("daibiTf").setText(toText(home.daibi()));
@@ -127,36 +166,13 @@ void ShoppingCountPanel::init() {
   const bool tokens = itemData_.value("daibi").toInt() > 0;
   skin_->child("alertTf").setVisible(tokens);
   skin_->text("yesBt/txt").setText(tokens ? "前往结算" : "确  定");
-
-  TextField& field = skin_->text("numTf");
-  field.setRestrict("0-9");
-  field.addEventListener(TextField::FOCUS_IN, this, [this] { skin_->text("numTf").setText(""); });
-  field.addEventListener(TextField::FOCUS_OUT, this, [this] {
-    quantity_->typed(skin_->text("numTf").text());
-    draw();
-  });
-  field.addEventListener(Event::CHANGE, this, [this] {
-    if (skin_->text("numTf").text().empty()) return;
-    quantity_->typed(skin_->text("numTf").text());
-    draw();
-  });
-  draw();
-}
-
-void ShoppingCountPanel::draw() {
-  skin_->text("numTf").setText(toText(quantity_->value()));
-  skin_->text("priceTf").setText(toText(quantity_->total()));
+  wireQuantity();
 }
 
 void ShoppingCountPanel::onClick(MouseEvent& click) {
   const std::string name = click.targetName();
-  if (name == "jianBt") {
-    quantity_->minus();
-    draw();
-  } else if (name == "jiaBt") {
-    quantity_->plus();
-    draw();
-  } else if (name == "yesBt" || click.isOn(Ref<DisplayObject>(&skin_->child("yesBt")))) {
+  if (step(name)) return;
+  if (name == "yesBt" || click.isOn(Ref<DisplayObject>(&skin_->child("yesBt")))) {
     confirm();
   } else if (name == "noBt" || name == "closeBt") {
     closePanel();
@@ -186,8 +202,7 @@ ZhaoPinQuanPanel::ZhaoPinQuanPanel(IFarmApplication& app, Ref<MineModel> mineMod
 void ZhaoPinQuanPanel::init() {
   MineViewBase::init();
   setName("ZhaoPinQuanPanel");
-  skin_ = addChild(art::clip("ZhaoPinQuanView"));
-  skin_->addEventListener(MouseEvent::CLICK, this, &ZhaoPinQuanPanel::onClick);
+  initSkin("ZhaoPinQuanView");
   const purchase::Good& good = purchase::good(type_);
   const bool vip = isVip(app_);
   const int left = purchase::allowance(vip, mineModel_->_homeData.num(good.today));
@@ -196,36 +211,13 @@ void ZhaoPinQuanPanel::init() {
   skin_->text("nameTf").setText(good.name);
   skin_->text("alertTf").setText(vip ? "" : "您今天还可以购买" + toText(left) + "个" + good.name);
   quantity_.emplace(good.price, app_.hostPlayerCash(), left);
-
-  TextField& field = skin_->text("numTf");
-  field.setRestrict("0-9");
-  field.addEventListener(TextField::FOCUS_IN, this, [this] { skin_->text("numTf").setText(""); });
-  field.addEventListener(TextField::FOCUS_OUT, this, [this] {
-    quantity_->typed(skin_->text("numTf").text());
-    draw();
-  });
-  field.addEventListener(Event::CHANGE, this, [this] {
-    if (skin_->text("numTf").text().empty()) return;
-    quantity_->typed(skin_->text("numTf").text());
-    draw();
-  });
-  draw();
-}
-
-void ZhaoPinQuanPanel::draw() {
-  skin_->text("numTf").setText(toText(quantity_->value()));
-  skin_->text("priceTf").setText(toText(quantity_->total()));
+  wireQuantity();
 }
 
 void ZhaoPinQuanPanel::onClick(MouseEvent& click) {
   const std::string name = click.targetName();
-  if (name == "jianBt") {
-    quantity_->minus();
-    draw();
-  } else if (name == "jiaBt") {
-    quantity_->plus();
-    draw();
-  } else if (name == "yesBt") {
+  if (step(name)) return;
+  if (name == "yesBt") {
     buy();
   } else if (name == "noBt" || name == "closeBt") {
     closePanel();

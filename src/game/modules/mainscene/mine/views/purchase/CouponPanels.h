@@ -64,20 +64,36 @@ class Quantity {
 
 }  // namespace purchase
 
+// What the two quantity dialogs share: the quantity in its field and the price beside it, a minus and a plus, all
+// taken by plain clicks.
+class QuantityDialog : public MineViewBase {
+ public:
+  const Ref<MovieClip>& skin() const { return skin_; }
+  const purchase::Quantity& quantity() const { return *quantity_; }
+
+ protected:
+  // Makes the skin, listens for its clicks and, once quantity_ is set, wires the field.
+  void initSkin(std::string_view symbol);
+  void wireQuantity();
+  void draw();
+  // Minus and plus; false for any other name.
+  bool step(const std::string& name);
+  virtual void onClick(MouseEvent& click) = 0;
+
+  Ref<MovieClip> skin_;
+  std::optional<purchase::Quantity> quantity_;
+};
+
 // The mine shop's quantity dialog for a fragment (kind 1) or a mine tool (kind 2), the two coupons among the tools.
-class ShoppingCountPanel final : public MineViewBase {
+class ShoppingCountPanel final : public QuantityDialog {
  public:
   using Purchase = Callback<const Xml&, int, int>;
 
   ShoppingCountPanel(IFarmApplication& app, Ref<MineModel> mineModel, Purchase onBought, Xml itemData, int itemType);
 
-  const Ref<MovieClip>& skin() const { return skin_; }
-  const purchase::Quantity& quantity() const { return *quantity_; }
-
  private:
   void init() override;
-  void onClick(MouseEvent& click);
-  void draw();
+  void onClick(MouseEvent& click) override;
   void confirm();
 
   IFarmApplication& app_;
@@ -85,22 +101,16 @@ class ShoppingCountPanel final : public MineViewBase {
   Purchase onBought_;
   Xml itemData_;
   int itemType_;
-  Ref<MovieClip> skin_;
-  std::optional<purchase::Quantity> quantity_;
 };
 
 // The red (1) or green (2) recruit coupons by quantity, from the mine shop's counters.
-class ZhaoPinQuanPanel final : public MineViewBase {
+class ZhaoPinQuanPanel final : public QuantityDialog {
  public:
   ZhaoPinQuanPanel(IFarmApplication& app, Ref<MineModel> mineModel, Callback<> onBought, int type);
 
-  const Ref<MovieClip>& skin() const { return skin_; }
-  const purchase::Quantity& quantity() const { return *quantity_; }
-
  private:
   void init() override;
-  void onClick(MouseEvent& click);
-  void draw();
+  void onClick(MouseEvent& click) override;
   void buy();
   void onBought(const Value& answer, int count);
 
@@ -108,8 +118,6 @@ class ZhaoPinQuanPanel final : public MineViewBase {
   Ref<MineModel> mineModel_;
   Callback<> onBought_;
   int type_;
-  Ref<MovieClip> skin_;
-  std::optional<purchase::Quantity> quantity_;
   bool isRequest_ = false;
 };
 
