@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "runtime/display/DisplayObject.h"
 #include "tests/faults/FaultTest.h"
 
 namespace tillora {
@@ -25,6 +26,54 @@ TEST_P(MonkeyTest, FiveThousandTapsLeaveNoDeadScreen) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values("farmer", "newcomer", "veteran"),
                          [](const auto& info) { return info.param; });
+
+// A place away from the farm, how the farmer gets there, and what on the farm leads there, if it is in the scene.
+struct Place {
+  const char* name;
+  const char* way;
+  const char* door = nullptr;
+};
+
+class MonkeyInPlaceTest : public FaultTest, public testing::WithParamInterface<Place> {
+ protected:
+  // The monkey may have dragged the farm so that the door lies off the screen: it is dragged back into view.
+  void bringIntoView(const std::string& name) {
+    constexpr Point kMiddle(640, 360);
+    for (int tries = 0; tries < 3; ++tries) {
+      const Rect door = find(name)->getBounds(nullptr);
+      const Point centre(door.x + door.width / 2, door.y + door.height / 2);
+      if (centre.x > 160 && centre.x < 1120 && centre.y > 120 && centre.y < 600) return;
+      const Point to = kMiddle + (kMiddle - centre) * 0.8;
+      play(fmt::format("drag {},{} {},{} 600", kMiddle.x, kMiddle.y, std::clamp(to.x, 20.0, 1260.0),
+                       std::clamp(to.y, 20.0, 700.0)));
+    }
+  }
+};
+
+// Each round starts in the place, so that the taps fall on its windows; a way back to the farm must remain.
+TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
+  constexpr int kRounds = 25, kTaps = 200;
+  constexpr double kFrameRate = 20;
+  findTheFarm();
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    loop().setFrameRate(kFrameRate);
+    if (GetParam().door) bringIntoView(GetParam().door);
+    play(GetParam().way);
+    play(fmt::format("monkey {} {}", kTaps, 1000 + round));
+    requireLiveFarm();
+    play("clock +600");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyInPlaceTest,
+                         testing::Values(Place{"mine", "tap mineEntrance\nuntil mineView 30000", "mineEntrance"},
+                                         Place{"seaHub", "tap seaEnter\nuntil SeaMainView 30000", "seaEnter"},
+                                         Place{"family", "tap uitools.buttons.view.FamilyIcon\nwait 3000"},
+                                         Place{"wheel",
+                                               "tap uitools.buttons.view.UIToolsMenuIcon\ntap SkyWheelIcon\n"
+                                               "until SuperSkyWheelDialogView"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tillora

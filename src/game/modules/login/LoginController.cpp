@@ -9,6 +9,7 @@
 #include "game/mobile/Cookies.h"
 #include "game/mobile/CustomWebView.h"
 #include "game/mobile/DeviceInfoReport.h"
+#include "game/mobile/StageInstance.h"
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/modules/common/GuestDialogView.h"
@@ -41,6 +42,7 @@ namespace {
 const ResetEachRun kReset(LoginController::firstLogin);
 
 constexpr char kConsentKey[] = "isYsNewApp_";  // Absent until the consent pages have been shown.
+constexpr double kNoticeGap = 6;               // Between the consent pages and the notice lines under them.
 constexpr double kReloginDelay = 1000;
 constexpr int kReloginLimit = 3;
 constexpr double kRetryDelay = 2000;  // Time to read why.
@@ -234,7 +236,16 @@ void LoginController::askConsent(Consent occasion, Callback<> onAgreed) {
     });
   }
   consent_ = pages;
-  popUp(pages);
+  // The pages open centred, and rise where they would reach the notice lines at the screen's foot; each later page
+  // does the same where it is taller.
+  const double floor = view_ ? view_->noticeTop() - kNoticeGap * Consts::GLINT_SCREEN_SCALE : StageInstance::height;
+  pages->setScale(Consts::GLINT_SCREEN_SCALE);
+  const double half = pages->height() / 2;
+  const double rise = std::clamp(StageInstance::height / 2 + half - floor, 0.0, StageInstance::height / 2 - half);
+  const auto fit = [shown = Weak<PrivacyClauseView>(pages.get()), floor] {
+    if (auto* view = shown.get()) view->keepAbove(floor);
+  };
+  app_.popUpWin(pages, Utils::createNatModal, fit, {}, true, 0, -rise);
 }
 
 // ---- The two checks, and the hand-off.

@@ -108,6 +108,11 @@ void LoginView::buildFooter() {
   policy_->addEventListener(MouseEvent::CLICK, this, &LoginView::onPolicyClicked);
 }
 
+double LoginView::noticeTop() const {
+  if (!bottomNotice_) return StageInstance::height;
+  return localToGlobal({0, bottomNotice_->bounds().y}).y;
+}
+
 void LoginView::showFooter() {
   for (const auto& piece : {topNotice_, bottomNotice_, policy_, ageBadge_}) addChild(piece)->setVisible(true);
 }

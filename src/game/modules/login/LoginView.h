@@ -62,6 +62,8 @@ class LoginView final : public Sprite {
   void removeProgress();
 
   void setBanHaoMsg(const std::string& top, const std::string& bottom);
+  // Where the notice lines at the foot of the screen begin, on the stage; windows over the login leave them clear.
+  double noticeTop() const;
   bool userPolicySelected() const;
   void setUserPolicySelected(bool value);
   void setUserPolicyVisible(bool visible);

@@ -12,6 +12,8 @@
 namespace tillora {
 namespace {
 
+constexpr double kMargin = 4;  // Left above the pages when they must rise to the top of the stage.
+
 // The frames of the clip, and the end.
 enum Page { kClosed = 0, kDocuments = 1, kAskAgain, kRefused, kFriends = 6, kRankings, kShaking, kConfirmNoShaking };
 
@@ -82,6 +84,34 @@ void PrivacyClauseView::onClick(MouseEvent& click) {
   if (!choice->key.empty()) Cookies::setObject(choice->key, choice->answer);
   if (choice->next == kClosed) return closePrivacyClauseView2Lumologin();
   info_->gotoAndStop(choice->next);
+  fitPage();
+}
+
+void PrivacyClauseView::keepAbove(double stageY) {
+  keepAbove_ = stageY;
+  fitPage();
+}
+
+void PrivacyClauseView::fitPage() {
+  if (keepAbove_ <= 0 || !parent()) return;
+  if (fitted_) {
+    setPosition(openedAt_);
+    setScale(openedScale_.x, openedScale_.y);
+    fitted_ = false;
+  }
+  // In the parent's space, where the window is placed.
+  const Rect page = info_->getBounds(parent());
+  const double floor = parent()->globalToLocal({0, keepAbove_}).y;
+  const double ceiling = parent()->globalToLocal({0, kMargin}).y;
+  if (page.bottom() <= floor || page.height <= 0) return;
+  const double factor = std::min(1.0, (floor - ceiling) / page.height);
+  const double top = std::max(ceiling, floor - factor * page.height);
+  const double middle = page.x + page.width / 2;
+  openedAt_ = position();
+  openedScale_ = {scaleX(), scaleY()};
+  fitted_ = true;
+  setScale(openedScale_.x * factor, openedScale_.y * factor);
+  setPosition({middle - factor * (middle - openedAt_.x), top - factor * (page.y - openedAt_.y)});
 }
 
 void PrivacyClauseView::closePrivacyClauseView2Lumologin() {

@@ -19,12 +19,20 @@ class PrivacyClauseView final : public Sprite, public IDialogView {
   bool isGuset = false;
   bool newAppShow = false;
 
+  // A height on the stage that the pages stay above: each page rises, and shrinks only if it must, to end above it.
+  void keepAbove(double stageY);
+
  private:
   void init() override;
+  void fitPage();
   void onClick(MouseEvent& click);
   void closePrivacyClauseView2Lumologin();
 
   Ref<MovieClip> info_;
+  double keepAbove_ = 0;
+  bool fitted_ = false;  // Whether the page has been moved from where and how large the window was placed.
+  Point openedAt_;
+  Point openedScale_;
 };
 
 }  // namespace tillora

@@ -26,6 +26,14 @@ constexpr double kGap = 10;
 // lands on the warehouse rather than beside it.
 constexpr double kRightColumnRoom = 576;
 constexpr double kRightColumnDrop = 30;
+// Where the tip of the tutorial's hand rests when it shows the warehouse (it stands at a fixed place), and how far
+// down the warehouse's icon it should and may rest. Where the column as laid out above misses it, the column's icons
+// shrink, no lower than kLeastIconScale, until the warehouse takes the hand and the column still ends where it did.
+constexpr double kWarehouseHandTip = 298;
+constexpr double kHandTipShare = 0.75;
+constexpr double kHandTipFurthest = 0.9;
+constexpr double kTightGap = 6;
+constexpr double kLeastIconScale = 0.6;
 constexpr double kLeftColumnShare = 0.005;  // Of the screen's width.
 constexpr double kLeftColumnTop = 130;
 constexpr Point kActivityIconPlace(30, 150);
@@ -67,11 +75,32 @@ void UIToolsView::addRightColumn() {
   const double scale = Consts::GLINT_SCREEN_SCALE;
   const double gap = kGap * scale;
   rightColumn_ = addChild(make<gpu::Sprite>());
-  double top = gap + std::min(StageInstance::height / scale - kRightColumnRoom, kRightColumnDrop) * scale;
-  for (const std::string_view name : rightColumnNames()) {
-    const auto icon = rightColumn_->addChild(widgets::icon(name));
-    icon->setPosition(foldOut_->x(), top);
-    top += icon->height() + gap;
+  std::vector<Ref<DisplayObject>> icons;
+  for (const std::string_view name : rightColumnNames()) icons.push_back(rightColumn_->addChild(widgets::icon(name)));
+  if (icons.empty()) return;
+  // The icons' pictures may start below their own origin; the layout is of what shows.
+  const double height = icons.front()->height();
+  const double width = icons.front()->width();
+  const double inset = icons.front()->bounds().y;
+  const double top = inset + gap + std::min(StageInstance::height / scale - kRightColumnRoom, kRightColumnDrop) * scale;
+  const auto last = static_cast<double>(icons.size() - 1);
+  const double bottom = top + last * (height + gap) + height;
+  double size = 1;
+  double step = height + gap;
+  double first = top;
+  const double tip = kWarehouseHandTip * scale;
+  const double warehouse = top + step;
+  if (icons.size() > 1 && (tip < warehouse || tip > warehouse + kHandTipFurthest * height)) {
+    const double tight = kTightGap * scale;
+    const double below = last - 1;  // Icons under the warehouse.
+    const double room = (bottom - tip - below * tight) / (1 - kHandTipShare + below);
+    size = std::clamp(room / height, kLeastIconScale, 1.0);
+    step = size * height + tight;
+    first = std::max(top, tip - kHandTipShare * size * height - step);
+  }
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    icons[i]->setScale(icons[i]->scaleX() * size, icons[i]->scaleY() * size);
+    icons[i]->setPosition(foldOut_->x() + (1 - size) * width / 2, first + static_cast<double>(i) * step - size * inset);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "game/modules/login/LoginView.h"
 #include "game/modules/login/PicDataPanel.h"
 #include "runtime/core/Loop.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/Settings.h"
@@ -221,6 +222,34 @@ TEST_F(LoginTest, TheNoticeFileSetsTextsAndSwitches) {
   EXPECT_TRUE(GuestModeManager::guestRealname);
   EXPECT_THAT(DeviceInfoReport::CGI(), testing::StartsWith("https:"));
 }
+
+class ConsentLayoutTest : public testing::WithParamInterface<Point>, public GameTest {
+ protected:
+  ConsentLayoutTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+
+  // The page on show, on the stage.
+  Rect page() { return find("PrivacyClause/info")->getBounds(nullptr); }
+};
+
+// Each page stays whole on the screen and clear of the two notice lines at its foot, and keeps the size it opened at
+// wherever it fits.
+TEST_P(ConsentLayoutTest, EachPageLeavesTheNoticeLinesClear) {
+  play("account newcomer\nuntil agree\nwait 1500");
+  const double scale = find("PrivacyClause")->scaleX();
+  for (const char* button : {"agree", "agreeFriend", "agreeRank", "agreeAccelerator"}) {
+    play(std::string("until ") + button + "\nwait 600");
+    const Rect shown = page();
+    EXPECT_LE(shown.bottom(), find("BanHaoWordBottom")->getBounds(nullptr).y) << button;
+    EXPECT_GE(shown.y, 0) << button;
+    if (GetParam().x / GetParam().y < 2) {
+      EXPECT_DOUBLE_EQ(find("PrivacyClause")->scaleX(), scale) << button;
+    }
+    play(std::string("tap ") + button);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ConsentLayoutTest,
+                         testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125)));
 
 }  // namespace
 }  // namespace tillora

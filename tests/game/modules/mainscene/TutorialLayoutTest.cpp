@@ -11,12 +11,15 @@ class TutorialLayoutTest : public testing::WithParamInterface<Point>, public Gam
  protected:
   TutorialLayoutTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
 
-  // Whether the target lies a little way ahead of the finger.
+  // Whether the target lies a little way ahead of the finger, within the quarter that it points into.
   bool pointsAt(const std::string& target) {
+    constexpr double kReach = 80;
     const auto pointer = find("newPlayerIntro/pointer");
     const Rect area = find(target)->getBounds(nullptr);
-    for (double reach = 0; reach <= 80; reach += 5) {
-      if (area.contains(pointer->localToGlobal({-reach, reach}))) return true;
+    for (double across = 0; across <= kReach; across += 5) {
+      for (double down = 0; across * across + down * down <= kReach * kReach; down += 5) {
+        if (area.contains(pointer->localToGlobal({-across, down}))) return true;
+      }
     }
     return false;
   }
@@ -48,12 +51,11 @@ TEST_P(TutorialLayoutTest, TheHandPointsAtWhatTheGuideSpeaksOf) {
   EXPECT_TRUE(pointsAt("uitools.buttons.view.ShopIcon"));
 }
 
-// The hand's height is fixed, and it lies wholly below its tip; where the open friend bar leaves the right column room
-// to hang lower, the hand rests level with the warehouse rather than with the gap under it.
-TEST_P(TutorialLayoutTest, WhereThereIsRoomTheWarehouseHandRestsLevelWithIt) {
+// The hand's height is fixed, and it lies wholly below its tip; the right column hangs lower where there is room, or
+// its icons shrink where there is none, so that the hand rests level with the warehouse rather than with a gap.
+TEST_P(TutorialLayoutTest, TheWarehouseHandRestsLevelWithIt) {
   play(
       "account newcomer\ninclude common/sign-in.journey\nuntil newPlayerIntro\ntap newPlayerIntro\ntap newPlayerIntro");
-  if (Consts::WIDE_SCREEN) GTEST_SKIP() << "the open friend bar leaves the column no room";
   const double tip = find("newPlayerIntro/pointer")->localToGlobal({0, 0}).y;
   const Rect depot = bounds("uitools.buttons.view.DepotIcon");
   EXPECT_GT(tip, depot.y);

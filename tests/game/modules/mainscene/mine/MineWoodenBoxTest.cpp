@@ -88,5 +88,14 @@ TEST_F(MineWoodenBoxTest, TheSettingsShowWhatTheMineHasAndARefusalKeepsThem) {
   EXPECT_EQ(model_->_homeData["star_limit"].toInt(), 3);
 }
 
+// A capacity window outlives the box that opened it, and still closes.
+TEST_F(MineWoodenBoxTest, TheCapacityWindowClosesAfterTheBoxHasGone) {
+  enterMine();
+  app().getMineAPI()->getMineView()->showMineCarPanel();
+  play("until WoodenBoxPanel/closeBtn\ntap WoodenBoxPanel/upgradeBtn\nuntil upgradeWoodenBoxPanel/closeBtn");
+  app().removePopUpWin(find("WoodenBoxPanel"));
+  play("absent WoodenBoxPanel\ntap upgradeWoodenBoxPanel/closeBtn\nabsent upgradeWoodenBoxPanel");
+}
+
 }  // namespace
 }  // namespace tillora

@@ -129,7 +129,8 @@ void UpgradeMinePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "settingBtn") {
     auto settings = make<MyMineSettingPanel>(mineView_, app_, mineModel_);
     IFarmApplication* host = &app_;
-    settings->addEventListener(CLOSE_PANEL, this, [host](Event& closing) {
+    // The settings close themselves even when this panel has gone meanwhile.
+    settings->addEventListener(CLOSE_PANEL, settings.get(), [host](Event& closing) {
       host->removePopUpWin(closing.currentTarget().as<DisplayObject>());
     });
     app_.popUpWin(settings, Utils::createNatModal);

@@ -125,7 +125,8 @@ void WoodenBoxPanel::upgrade() {
   }
   auto panel = make<UpgradeWoodenBoxPanel>(weak(this, &WoodenBoxPanel::onRefresh), app_, mineModel_);
   IFarmApplication* host = &app_;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, this, [host](Event& closing) {
+  // It closes itself even when the box has gone meanwhile.
+  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
     host->removePopUpWin(closing.currentTarget().as<DisplayObject>());
   });
   app_.popUpWin(panel, Utils::createNatModal);
