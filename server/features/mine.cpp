@@ -299,7 +299,8 @@ class Mine {
     const int64_t host = num(miner, "f_uin");
     const int index = miner["f_index"].toInt();
     miner.set("output", yield(world, miner, miner["f_lv"].toInt(), seconds));
-    miner.set("s_output", host == owner_.uin() ? 1 + static_cast<int>(seconds / kHour) : world.roll(0, 1));
+    // The own pit yields alchemist stones by the hour; a friend's mine a fossil egg.
+    miner.set("s_output", host == owner_.uin() ? 1 + static_cast<int>(seconds / kHour) : 1);
     miner.set("xiyou_output", world.roll(1, 1000) <= miner["rate"].toInt() ? world.roll(6, 9) : 0);
     miner.set("b_t", 0);
     freeHostPit(host, index);
@@ -1021,7 +1022,7 @@ void seed(const Player& player) {
   occupyPit(mine["pitlist"][1], visitor, 20002, "南瓜大叔", world.now - 30 * kMinute, 0);
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
-  for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}, {110, 2}, {109, 2}})
+  for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}, {110, 2}})
     addItem(mine, id, count);
   // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},

@@ -51,6 +51,14 @@ const std::string kDuel = kMine +
                           "tap othersMineBtn; tap OthersMinePanel/panel1/bg; until infoVisual/=桃花阿婆;"
                           "tap workingVisual2/pkBtn; tap popupChooseWorker/confirmBtn; tap selectMinerPanel/panel3;"
                           "tap selectMinerPanel/confirmBtn; until PkPanel/closeBtn;";
+// A fossil egg from a stint in 南瓜大叔's mine, and the free hammer.
+const std::string kEggAndHammer =
+    kMine +
+    "tap othersMineBtn; tap OthersMinePanel/panel2/bg; until infoVisual/=南瓜大叔; tap workInOthers4;"
+    "tap selectMinerPanel/panel1; tap selectMinerPanel/confirmBtn; until \"派出成功\"; clock +3060; tap backBtn;"
+    "until infoVisual/=我的矿山; tap progressBtn; tap progressRow1/harvestBtn; until \"化石蛋x1\";"
+    "tap harvestPanel/closeBtn; tap ProgressPanel/closeBtn; tap platform; tap BreakPanel/jumpBtn;"
+    "tap HammerShopPanel/buyBtn1; until \"购买成功\"";
 const std::string kBeforeDuel = kMine + "tap othersMineBtn; until OthersMinePanel/panel1/=桃花阿婆; clock +1680";
 const std::string kWear =
     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
@@ -241,7 +249,7 @@ const Case kCases[] = {
     {"MineFreeHammer", "cgi_ios_mine?act=buychui", kMine + "tap platform; tap BreakPanel/jumpBtn; !; tap HammerShopPanel/buyBtn1",
      {"", "网络错误", "网络错误"}},
     {"MineBreakEgg", "cgi_ios_mine?act=rgift", kMine + "tap platform; !; tap BreakPanel/breakBtn", {"", "网络错误", "网络错误"},
-     kMine + "tap platform; tap BreakPanel/jumpBtn; tap HammerShopPanel/buyBtn1; until \"购买成功\""},
+     kEggAndHammer},
     {"MineFriends", "cgi_ios_mine?act=flist", kMine + "!; tap othersMineBtn", {"", "网络错误", "网络错误"}},
     {"MineSearchCondition", "cgi_ios_mine?act=set",
      kMine + "tap othersMineBtn; tap OthersMinePanel/modifyBtn; !; tap OthersMineSettingPanel/btnSave",

@@ -4,7 +4,7 @@
 namespace tillora::server {
 namespace {
 
-// The farmer: 200 star diamonds, ten hearts, two fossil eggs and no hammer.
+// The farmer: 200 star diamonds, ten hearts, no fossil egg and no hammer.
 class MineShops : public ServiceTest {
  protected:
   Value mine(const std::string& act, const std::string& query = "") {
@@ -85,6 +85,8 @@ TEST_F(MineShops, HeartsDuelCountsAndBottlesCostWhatTheShopsShow) {
 }
 
 TEST_F(MineShops, HammersAreFreeEveryTwelveHoursAndBreakEggs) {
+  EXPECT_EQ(mine("rgift")["direction"], Value("您没有足够的化石蛋"));
+  patchMine([](const Value& record) { record["rep"].push(Value::map({{"id", 109}, {"num", 2}})); });
   EXPECT_EQ(mine("rgift")["direction"], Value("您没有足够的小铁锤"));
   const int64_t cash = balance(Currency::Diamonds);
   ASSERT_EQ(mine("buychui", "type=1")["ecode"], Value(0));
@@ -122,6 +124,14 @@ TEST_F(MineShops, HammersAreFreeEveryTwelveHoursAndBreakEggs) {
   patchMine([](const Value& record) { record.set("max_rep", 40); });
   EXPECT_EQ(mine("buychui", "type=3")["ecode"], Value(-111));
   EXPECT_EQ(balance(Currency::Diamonds), cash - 170);
+}
+
+TEST_F(MineShops, AWholeStintInAFriendsMineBringsAFossilEgg) {
+  ASSERT_EQ(mine("index", "fuin=20002")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=1&safe=0")["ecode"], Value(0));
+  now_ += 50 * kMinute;
+  ASSERT_EQ(mine("harvest", "id=1")["ecode"], Value(0));
+  EXPECT_EQ(stock(index(), 109), 1);
 }
 
 TEST_F(MineShops, ADuelIsWonByTheOddsOfTheRanksAndCostsAHeartOnlyWhenWon) {

@@ -383,6 +383,7 @@ TEST_F(MinePurchasesTest, TheHammerShopCountsDownToTheFreeHammer) {
 TEST_F(MinePurchasesTest, AnEggsPrizeIsBookedWhenTheShellOpens) {
   enterMine();
   model_->setItemNum(eggs::kHammer, 2);
+  model_->setItemNum(eggs::kFossilEgg, 2);
   int gemsRedrawn = 0;
   auto listener = make<Sprite>();
   app().addEventListener(MineView::REFRESH_DIAMOND, listener.get(), [&gemsRedrawn] { ++gemsRedrawn; });
