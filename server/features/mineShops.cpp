@@ -134,7 +134,7 @@ Value breakEgg(Call& call) {
     default: call.player().earn(Currency::Coupons, amount); break;
   }
   call.player().setRecord("mine", mine);
-  const std::string tip = std::string("恭喜你砸开化石蛋，获得") + prize.name + "x" + std::to_string(amount) + "！";
+  const std::string tip = std::string("恭喜你砸开化石蛋！\n获得") + prize.name + "x" + std::to_string(amount);
   return ok({{"itemTip", tip},
              {"pkg", Value::list({Value::map({{"type", prize.type}, {"id", prize.id}, {"num", amount}})})}});
 }
