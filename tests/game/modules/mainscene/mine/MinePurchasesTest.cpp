@@ -541,5 +541,18 @@ TEST_F(MinePurchasesTest, TheSearchCutsNamesKeepsItsListAndPutsTheVisitedPlayerB
   EXPECT_TRUE(panel->rowsTappable());
 }
 
+// The roster's and the equipment screen's windows outlive their openers, and still close.
+TEST_F(MinePurchasesTest, WindowsCloseAfterTheirOpenerHasGone) {
+  enterMine();
+  // The skins are named; the windows that were popped up hold them.
+  const auto windowOf = [this](const std::string& skin) { return Ref<DisplayObject>(find(skin)->parent()); };
+  play("tap myWorkerPanel\ntap myWorkerPanel/expandBtn\nuntil popupExpansionWorker/closeBtn");
+  app().removePopUpWin(Ref<DisplayObject>(find("myWorkerPanel/ui")->parent()->parent()));
+  play("absent myWorkerPanel/expandBtn\ntap popupExpansionWorker/closeBtn\nabsent popupExpansionWorker");
+  play("tap EquipBt\nuntil MinerEquipView\ntap item_0/addMc\nuntil EquipSelectView");
+  app().removePopUpWin(windowOf("MinerEquipView"));
+  play("absent MinerEquipView\ntap EquipSelectView/closeBt\nabsent EquipSelectView");
+}
+
 }  // namespace
 }  // namespace tillora
