@@ -4,9 +4,12 @@
 
 #include "bench/Clocks.h"
 #include "bench/GlTap.h"
+#include "runtime/core/Text.h"
+#include "runtime/core/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "server/Farm.h"
+#include "server/World.h"
 #include "tools/play/Screen.h"
 
 namespace tillora::bench {
@@ -54,12 +57,37 @@ std::vector<double> column(const std::vector<FrameTime>& frames, double FrameTim
   return times;
 }
 
+bool isDownload(const play::Exchange& exchange) {
+  const std::string& url = exchange.request.url;
+  return (contains(url, server::kAssetHost) || contains(url, "/config/")) && !contains(url, "fangChenmi.xml");
+}
+
 BenchGame::BenchGame() : rig_(kPhone, desktop::applicationFolder() + "/bench-game") {
   useOffscreenTarget(kPhone.width, kPhone.height);
 }
 
 void BenchGame::withVeteran(const std::function<void(const server::Player&)>& action) {
   rig_.service().transact([&](server::World& world) { action(server::Player::byAccount(world, "veteran").value()); });
+}
+
+void BenchGame::busyMine() {
+  constexpr size_t kPits = 6;
+  withVeteran([](const server::Player& veteran) {
+    server::World& world = veteran.world();
+    const Value mine = server::Player::byAccount(world, "farmer").value().record("mine").clone();
+    const Value pits = mine["pitlist"];
+    Value worker;
+    for (const Value& pit : pits.values()) {
+      if (pit["uin"].toInt64() != 0) worker = pit;
+    }
+    while (pits.size() < kPits) pits.push(worker.clone());
+    int id = 0;
+    for (const Value& pit : pits.values()) {
+      for (const auto& [key, field] : worker.entries()) pit.set(key, field);
+      pit.set("id", ++id).set("b_t", world.now - 600);
+    }
+    veteran.setRecord("mine", mine);
+  });
 }
 
 void BenchGame::clearPlot(int place) {

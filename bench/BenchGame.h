@@ -20,6 +20,9 @@ struct FrameTime {
 
 std::vector<double> column(const std::vector<FrameTime>& frames, double FrameTime::*time);
 
+// Whether it fetched art or configuration. The login notice is news, and is asked for at every launch on purpose.
+bool isDownload(const play::Exchange& exchange);
+
 class BenchGame {
  public:
   // Nothing is launched yet.
@@ -27,6 +30,8 @@ class BenchGame {
 
   play::Rig& rig() { return rig_; }
   void withVeteran(const std::function<void(const server::Player&)>& action);
+  // Gives the veteran the farmer's mine, with a neighbour's miner at work in each of six pits.
+  void busyMine();
   // Empties one of the veteran's plots, so that a tap on it opens the bag.
   void clearPlot(int place);
   // Lets every crop of the account's farm ripen at once, so that nothing on it changes while rounds are played.

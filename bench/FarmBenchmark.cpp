@@ -6,6 +6,7 @@
 #include "bench/BenchGame.h"
 #include "bench/Clocks.h"
 #include "bench/Figures.h"
+#include "bench/Frames.h"
 #include "bench/GlTap.h"
 #include "runtime/render/Renderer.h"
 #include "server/Farm.h"
@@ -14,7 +15,6 @@ namespace tillora::bench {
 namespace {
 
 constexpr int kFrames = 300;
-constexpr char kOneFrame[] = "wait 16.66667";
 
 void plantEveryPlot(const server::Player& player) {
   server::Farm farm(player);
@@ -26,39 +26,16 @@ void plantEveryPlot(const server::Player& player) {
   farm.save();
 }
 
-double timeReplay(const RecordedFrame& frame) {
-  const double start = wallClock();
-  frame.replay();
-  finishFrame();
-  return wallClock() - start;
-}
-
-// Each frame is followed by its replay, so that a busy machine slows the two alike.
+// The veteran's farm with the friend bar open.
 void farmFrames(benchmark::State& state) {
   BenchGame game;
   game.withVeteran(plantEveryPlot);
   game.reachFarm();
   game.play("include common/friend-bar.journey");
-  std::vector<FrameTime> frames;
-  std::vector<double> replays;
-  RenderStats most;
-  for (auto _ : state) {
-    frames.push_back(game.time(kOneFrame).at(0));
-    most = {std::max(most.drawCalls, lastRenderStats().drawCalls), std::max(most.quads, lastRenderStats().quads)};
-    replays.push_back(timeReplay(RecordedFrame([&] { game.time(kOneFrame); })));
-  }
+  for (auto _ : state) measureFrames(game, "farm", kFrames, {.drawCalls = 30, .cpu = 2, .replay = 1.25});
   game.play("shot farm");
-
-  const std::vector<double> own = column(frames, &FrameTime::ownCpu);
-  const double whole = median(column(frames, &FrameTime::wall));
-  reportAtMost("farm: draw calls, most in a frame", most.drawCalls, 30);
-  report("farm: quads, most in a frame", most.quads);
-  reportAtMost("farm: update and submission, ms of CPU, median", median(own), 2);
-  report("farm: update and submission, ms of CPU, worst", std::ranges::max(own));
-  report("farm: whole frame, ms", whole);
-  reportAtMost("farm: whole frame / bare replay of its draws", whole / median(replays), 1.25);
 }
-BENCHMARK(farmFrames)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(farmFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first opening after an install is the dearest: nothing has been fetched, decoded or drawn yet. The virtual
 // clock waits for downloads, so their work falls into one frame; LaunchBenchmark.cpp has the frames of the real clock.

@@ -11,6 +11,7 @@
 #include "bench/Figures.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "server/World.h"
 
 namespace tillora::bench {
 namespace {
@@ -28,12 +29,6 @@ void signIn(benchmark::State& state) {
 }
 BENCHMARK(signIn)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The login notice is news, and is asked for at every launch on purpose.
-bool isDownload(const play::Exchange& exchange) {
-  const std::string& url = exchange.request.url;
-  return (contains(url, server::kAssetHost) || contains(url, "/config/")) && !contains(url, "fangChenmi.xml");
-}
-
 void relaunch(benchmark::State& state) {
   BenchGame game;
   game.reachFarm();
@@ -50,6 +45,12 @@ std::string playedProfile() {
   BenchGame game;
   game.play(fmt::format("clock +{}", std::max(0.0, std::time(nullptr) - play::Rig::kStartTime / 1000)));
   game.clearPlot(3);
+  game.busyMine();
+  // The day's free roll of the wheel is taken, which would otherwise stand in the way of the farm.
+  game.withVeteran([](const server::Player& veteran) {
+    const Value wheel = veteran.record("skywheel");
+    if (wheel.isMap()) veteran.setRecord("skywheel", wheel.clone().set("freeDay", veteran.world().today()));
+  });
   game.reachFarm();
   game.rig().restart(true);
   return game.rig().folder() + "/profile";
@@ -75,11 +76,15 @@ void realWindow(benchmark::State& state) {
   const auto figure = [&](const char* name) { return figures[name].toNumber(); };
 
   reportAtMost("second launch to the farm: seconds of CPU", figure("launchSeconds"), 1.5);
-  for (const char* window : {"shop", "warehouse", "bag"}) {
+  for (const char* window : {"shop", "warehouse", "bag", "family home", "wheel", "sea hub", "mine's roster",
+                             "mine's warehouse", "equipment screen"}) {
     reportAtMost(fmt::format("opening the {} in a window: worst frame, ms of CPU", window), figure(window), 33);
   }
   report("memory: peak of an empty window, MB", emptyMegabytes);
   reportAtMost("memory: peak on the farm above that, MB", figure("peakMegabytes") - emptyMegabytes, 150);
+  reportAtMost("memory: peak in the mine above that, MB", figure("mineMegabytes") - emptyMegabytes, 150);
+  reportAtMost("memory: peak on the farm after the mine above that, MB", figure("laterMegabytes") - emptyMegabytes,
+               150);
   report("window: frames a second asked for", figure("frameRate"));
   reportAtMost("window: frames a second short of that", figure("frameRate") - figure("framesPerSecond"), 1);
   reportAtMost("window: the game's own CPU, % of a core", figure("ownPercent"), 12);

@@ -31,11 +31,15 @@ namespace {
 constexpr double kGlance = 200, kRest = 2000, kWatch = 5000, kPatience = 60'000;
 constexpr double kPress = 50;
 
-// Each is followed for kRest. The worst frame after it counts towards `window`; closing counts towards none.
+// Each is followed for its rest. The worst frame after it counts towards `window`; closing counts towards none. A
+// tap with `memory` reads the peak memory under that name once its rest is over.
 struct Tap {
   const char* target;
   const char* window = nullptr;
+  double rest = kRest;
+  const char* memory = nullptr;
 };
+constexpr double kTrip = 9000;  // Into the mine or out of it, with its cover and fixed waits.
 constexpr Tap kTaps[] = {
     {"uitools.buttons.view.ShopIcon", "shop"},
     {"ShopBmdClass", "shop"},
@@ -45,6 +49,22 @@ constexpr Tap kTaps[] = {
     {"plot3", "bag"},
     {"黄土地", "bag"},
     {"bag/mainTab"},
+    {"uitools.buttons.view.FamilyIcon", "family home"},
+    {"btnMainClose"},
+    {"uitools.buttons.view.UIToolsMenuIcon"},
+    {"SkyWheelIcon", "wheel"},
+    {"panel_closeBtn"},
+    {"seaEnter", "sea hub"},
+    {"okBtn", "sea hub"},
+    {"SeaMainView/closeBtn"},
+    {"mineEntrance", nullptr, kTrip},
+    {"myWorkerPanel", "mine's roster"},
+    {"myWorkerPanel/closeBtn"},
+    {"warehouse", "mine's warehouse"},
+    {"NewWareHousePanel/closeBtn"},
+    {"EquipBt", "equipment screen"},
+    {"MinerEquipView/closeBt", nullptr, kRest, "mineMegabytes"},
+    {"mineView/backBtn", nullptr, kTrip, "laterMegabytes"},
 };
 
 // The number after `key` in a file under /proc.
@@ -77,6 +97,7 @@ bool shows(const std::string& name) { return play::Screen().find(play::Target({n
 class Watcher final : public Object {
  public:
   const Value figures = Value::map();
+  std::string failure;  // Why it stopped early.
 
  private:
   struct Reading {
@@ -130,15 +151,20 @@ class Watcher final : public Object {
   void tap(std::span<const Tap> taps) {
     if (taps.empty()) return minimise();
     const std::optional<Point> point = play::Screen().aimAt(play::Target({taps[0].target})).point;
-    if (!point) return loop().quit();
+    if (!point) {
+      failure =
+          fmt::format("{} could not be tapped; on screen: {}", taps[0].target, join(play::Screen().texts(), " | "));
+      return loop().quit();
+    }
     worstFrame_ = 0;
     frameStart_ = ownCpu();
     stage().pointerDown(*point);
     setTimeout(this, kPress, [point] { stage().pointerUp(*point); });
-    setTimeout(this, kRest, [this, taps] {
+    setTimeout(this, taps[0].rest, [this, taps] {
       if (const char* window = taps[0].window) {
         figures.set(window, std::max(worstFrame_, figures[window].isNumber() ? figures[window].toNumber() : 0));
       }
+      if (const char* memory = taps[0].memory) figures.set(memory, peakMegabytes());
       tap(taps.subspan(1));
     });
   }
@@ -181,6 +207,7 @@ Value watchGame(const std::string& folder) {
   desktop::launchGame();
   const auto watcher = make<Watcher>();
   loop().run();
+  if (!watcher->failure.empty()) throw std::runtime_error(watcher->failure);
   if (!watcher->figures["minimisedPercent"].isNumber()) {
     throw std::runtime_error("the farm or a window did not show; on screen: " + join(play::Screen().texts(), " | "));
   }

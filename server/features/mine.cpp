@@ -8,6 +8,7 @@
 
 #include "runtime/core/Numbers.h"
 #include "server/Feature.h"
+#include "server/features/mineShop.h"
 
 namespace tillora::server {
 namespace {
@@ -76,6 +77,8 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
+}  // namespace
+
 void addItem(const Value& mine, int id, int amount) {
   if (amount <= 0) return;
   if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
@@ -107,6 +110,8 @@ Value newMiner(World& world, int id) {
   miner.set("skill_list", Value::list()).set("useEquip", Value::list()).set("attrData", Value::list());
   return miner;
 }
+
+namespace {
 
 Value freePit(int id, int level) {
   return Value::map({{"id", id},
@@ -185,6 +190,7 @@ Value newMine(World& world, int level, int pits) {
   for (int id = 1; id <= pits; ++id) mine["pitlist"].push(freePit(id, 1));
   // The course cards in order; the first two are given.
   for (int id = 1; id <= 25; ++id) mine["card"].push(Value::map({{"id", id}, {"s", id <= 2 ? 1 : 0}}));
+  mine.set("miner_list", firstMinerOffers());
   for (int id = 1; id <= 5; ++id) mine["equipRep"].push(Value::map({{"id", id}, {"num", id <= 3 ? 10 : 1}}));
   return mine;
 }
@@ -1022,7 +1028,8 @@ void seed(const Player& player) {
   occupyPit(mine["pitlist"][1], visitor, 20002, "南瓜大叔", world.now - 30 * kMinute, 0);
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
-  for (const auto& [id, count] : {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 1}, {110, 2}})
+  for (const auto& [id, count] :
+       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {8, 1}, {9, 2}, {203, 1}})
     addItem(mine, id, count);
   // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},
@@ -1034,6 +1041,7 @@ void seed(const Player& player) {
     mine["equipList"].push(Value::map(
         {{"idx", idx}, {"id", id}, {"type", type}, {"lv", lv}, {"star", 0}, {"useMiner", 0}, {"lockStatus", locked}}));
   }
+  find(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);

@@ -24,7 +24,8 @@ constexpr const char* kWaysOn[] = {
     "confirmAccelerator", "reloginView/enterBtn", "btnSubClose2", "btnLogoChooseClose", "btnLookFamilyClose",
     "btnCreateFamilyClose", "btnFamilyRankListClose", "btnUpdateFamilyClose", "btnFamilyApproveClose",
     "btnFamilyApplyClose", "btnTZFamilyClose", "btnMainClose", "hbcloseBtn", "skywheelBuyPanelCloseBtn",
-    "swCloseshareBtn", "gainBtn", "panel_closeBtn", "mcLight", "backBtn", "yesBt"};
+    "swCloseshareBtn", "gainBtn", "panel_closeBtn", "mcLight", "backBtn", "yesBt",
+    "PauseBtn"};
 // clang-format on
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};

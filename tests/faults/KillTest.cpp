@@ -72,6 +72,49 @@ TEST_P(KillTest, DuringPlay) {
   }
 }
 
+// Deaths inside the mine: what the service holds of it shows when the farmer goes in again.
+TEST_P(KillTest, InTheMine) {
+  constexpr char kIn[] = "tap mineEntrance\nuntil mineView 30000";
+  play(std::string("include common/farm.journey\n") + kIn);
+  for (int death = 0; death < 2; ++death) {
+    play(fmt::format("monkey {} {}", below(60), dice_()));
+    int64_t gems = 0, ingots = 0;
+    withPlayer([&](const server::Player& player) {
+      const Value mine = player.record("mine");
+      gems = mine["baoshi"].toInt64();
+      ingots = mine["kd"].toInt64();
+    });
+    play("kill");
+    requireLiveFarm();
+    play(fmt::format("{}\nuntil gemVisual/={}\nuntil kdVisual/={}", kIn, gems, ingots));
+  }
+}
+
+// A death while the wheel spins: a roll that the service has taken is not offered again.
+TEST_P(KillTest, WhileTheWheelSpins) {
+  const auto rolls = [this] {
+    int64_t count = 0;
+    withPlayer([&](const server::Player& player) { count = player.record("skywheel")["rolls"].toInt64(); }, "veteran");
+    return count;
+  };
+  play(R"(account veteran
+          clock +259200
+          include common/consent.journey
+          tap Policy/checkBox
+          tap enterLumoBtn
+          until SuperSkyWheelDialogView 30000
+          until rc1/=1
+          tap againBtn
+          wait 1200)");
+  const int64_t before = rolls();
+  play(fmt::format("drag 1100,200 1100,450 200\nwait {}\nkill", below(6000)));
+  const int64_t taken = rolls();
+  requireLiveFarm();
+  if (taken == before) return;  // Died before the roll was asked for: the next start offers it again.
+  EXPECT_EQ(rolls(), taken);
+  play("restart\ninclude common/loaded.journey\nabsent SuperSkyWheelDialogView");
+}
+
 // The store of downloaded art is the one file that is appended to, so a death can leave half a record.
 TEST_P(KillTest, InTheMiddleOfAnAppend) {
   play("include common/farm.journey");

@@ -67,6 +67,8 @@ void GlintImageTextField::setMultiline(bool multiline) {
   field_->setMultiline(multiline);
 }
 
+void GlintImageTextField::setLineAlign(TextAlign align) { field_->nextFormat.align = align; }
+
 void GlintImageTextField::setWidth(double width) { field_->setWidth(width); }
 
 // Text that is shown at its own size would blur between two pixels.

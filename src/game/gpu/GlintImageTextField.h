@@ -30,6 +30,8 @@ class GlintImageTextField : public gpu::Sprite {
   void setBold(bool bold);
   void setFilter(Filters filters);
   void setMultiline(bool multiline);
+  // How the lines lie within the field's width, as against setAlign(), which places the whole field.
+  void setLineAlign(TextAlign align);
   // The width at which a multiline text wraps, before the render scale.
   void setWidth(double width) override;
   // There is one typeface, so this changes nothing that can be seen.

@@ -72,6 +72,14 @@ SuperSkywheelAssets::SuperSkywheelAssets(IFarmApplication& app) : app_(app) {}
 
 bool SuperSkywheelAssets::ready() { return static_cast<bool>(shared().atlas); }
 
+void SuperSkywheelAssets::takeAtlas(const Xml& description, const Ref<BitmapData>& picture) {
+  PrizeAtlas& atlas = shared();
+  atlas.description = description;
+  atlas.picture = picture;
+  atlas.icons.clear();
+  atlas.atlas = make<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(*picture), description);
+}
+
 void SuperSkywheelAssets::initAssets(Callback<> done, Callback<> failed) {
   if (ready()) return notify(done);
   const Xml texture = Addon::xml().child("skywheelGifts").child("giftTexture");
@@ -87,8 +95,7 @@ void SuperSkywheelAssets::initAssets(Callback<> done, Callback<> failed) {
       Debugger::log("The wheel's prize picture cannot be loaded", LogType::ERROR);
       return notify(failed);
     }
-    atlas.picture = bitmap->bitmapData();
-    atlas.atlas = make<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(*atlas.picture), atlas.description);
+    takeAtlas(atlas.description, bitmap->bitmapData());
     notify(done);
   };
   auto onDescription = [this, pictureUrl, onPicture, failed](const Ref<Resource>& resource) {

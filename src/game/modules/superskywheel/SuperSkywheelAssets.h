@@ -4,9 +4,11 @@
 
 #include "runtime/core/Callback.h"
 #include "runtime/core/Object.h"
+#include "runtime/core/Xml.h"
 
 namespace tillora {
 
+class BitmapData;
 class Container;
 class DisplayObject;
 class IFarmApplication;
@@ -31,6 +33,8 @@ class SuperSkywheelAssets final : public Object {
 
   // Whether the class-wide atlas is loaded.
   static bool ready();
+  // Takes a downloaded atlas: its description and its picture.
+  static void takeAtlas(const Xml& description, const Ref<BitmapData>& picture);
 
  private:
   IFarmApplication& app_;

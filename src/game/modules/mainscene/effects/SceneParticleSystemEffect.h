@@ -33,6 +33,8 @@ class SceneParticleSystemEffect : public IDynamicEffect {
  protected:
   // Replaces the system with one that is not emitting yet. Without settings there is none.
   void createSystem();
+  // Empty once a stop with `clear` has let go of them.
+  const std::optional<Settings>& settings() const { return settings_; }
 
   Ref<gpu::ParticleSystem> particle_;
 

@@ -17,13 +17,19 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/egg/BreakPanels.h"
+#include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/views/friends/OthersMinePanels.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
+#include "game/modules/mainscene/mine/views/popups/pit/PitLevelUpPanel.h"
+#include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
+#include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
+#include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/modules/mainscene/mine/views/woodenbox/WoodenBoxPanels.h"
@@ -368,13 +374,12 @@ void MineView::showOthersSettingPanel() {
 }
 
 void MineView::showCoursePanel() {
-  // TODO(mine): open CoursePanel (this scene, _selectedMinerID, app, model) over the GPU modal sheet; on its
-  // "closePanel" remove it and call showWorkerPanel() again.
+  CoursePanel::open(_app, Weak<MineView>(this), _selectedMinerID, _mineModel, weak(this, &MineView::showWorkerPanel));
 }
 
-void MineView::showWorkerLevelUpPanel(int /*minerId*/) {
-  // TODO(mine): show WorkerLevelUpPanel (miner id, this scene, app, model) through FarmPopUpManager under the key
-  // "WorkerLevelUpPanel"; it closes itself and reopens the roster.
+void MineView::showWorkerLevelUpPanel(int minerId) {
+  FarmPopUpManager::showNativePopup(make<WorkerLevelUpPanel>(minerId, Weak<MineView>(this), _app, _mineModel),
+                                    WorkerLevelUpPanel::KEY);
 }
 
 void MineView::showWorkerPanel() {
@@ -396,9 +401,7 @@ void MineView::showWarehousePanel() {
   openNative(make<NewWareHousePanel>(_app, _mineModel));
 }
 
-void MineView::showRecruitmentPanel() {
-  // TODO(mine): open MineShopPanel (app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showRecruitmentPanel() { openNative(make<MineShopPanel>(_app, _mineModel)); }
 
 void MineView::showHandbookPanel() {
   auto panel = make<HandbookPanel>(Weak<MineView>(this), _app, _mineModel);
@@ -471,9 +474,7 @@ void MineView::showEquipPanel(int minerID) {
   openNative(panel);
 }
 
-void MineView::showEquipRongLuPanel() {
-  // TODO(mine): open EquipRongLuPanel (app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showEquipRongLuPanel() { openNative(make<EquipRongLuPanel>(_app, _mineModel)); }
 
 void MineView::queryRemoteMine() {
   // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
@@ -500,15 +501,18 @@ void MineView::showSelectWorkerPanel() {
   openNative(make<SelectMinerPanel>(Weak<MineView>(this), 1, _app, _mineModel, false));
 }
 
-void MineView::showPitLevelUpPanel(int /*pitId*/) {
-  // TODO(mine): show PitLevelUpPanel (pit id, this scene, app, model) through FarmPopUpManager under the key
-  // "PitLevelUpPanel"; it closes itself.
+void MineView::showPitLevelUpPanel(int pitId) {
+  FarmPopUpManager::showNativePopup(make<PitLevelUpPanel>(pitId, Weak<MineView>(this), _app, _mineModel),
+                                    PitLevelUpPanel::KEY);
 }
 
 void MineView::showRongLuPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): show RLStoneWndMain (app, model) under the key "RLStoneWndMain" while checkIsRLInWork() is false,
-  // else RLInWorkerPanel (app, model) under "RLInWorkerPanel", through FarmPopUpManager.
+  if (_mineModel->checkIsRLInWork()) {
+    FarmPopUpManager::showNativePopup(make<RLInWorkerPanel>(_app, _mineModel), RLInWorkerPanel::KEY);
+  } else {
+    FarmPopUpManager::showNativePopup(make<RLStoneWndMain>(_app, _mineModel), RLStoneWndMain::KEY);
+  }
 }
 
 }  // namespace tillora

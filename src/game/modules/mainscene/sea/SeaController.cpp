@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/sea/SeaEnterView.h"
 #include "game/modules/mainscene/sea/SeaInfoPanel.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
+#include "game/modules/mainscene/sea/game/SeaGame.h"
 #include "game/modules/mainscene/sea/gun/GunVO.h"
 #include "game/modules/mainscene/sea/main/SeaMainView.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -51,7 +52,6 @@ constexpr double kConsentDelay = 500;
 constexpr double kCachedSortDelay = 400;
 constexpr double kIndexDelay = 500;
 constexpr double kTopMargin = 20;
-constexpr double kDelayReopen = 500;
 
 constexpr std::array kRoundModules = {Consts::MODULE_MAIN_SCENE, Consts::MODULE_PERSONINFO, Consts::MODULE_UITOOLS,
                                       Consts::MODULE_FRIENDSLIST, Consts::MODULE_CONFIGURABLE_ACTIVITY};
@@ -216,6 +216,11 @@ void SeaController::destory() {
   if (const Ref<SeaModel> model = std::exchange(_model, nullptr)) {
     model->removeEventListeners(this);
     model->destory();
+    // A round that is being left still says on the model when its cover is done.
+    if (roundAlive_) {
+      _roundModel = model;
+      model->addEventListener(SeaModel::EXIT_GAME, this, &SeaController::checkReload);
+    }
   }
   SeaDialog::setModel(nullptr);
   // A timer that would have ended its wait, by the ranking or a retry, ends with the hub: so does the indicator.
@@ -251,36 +256,28 @@ void SeaController::payGameHandler() {
   if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
   if (seaEnter) std::exchange(seaEnter, nullptr)->removeFromParent(true);
   roundAlive_ = true;
-  // TODO(sea-game): create SeaGame(app, model) and call its initiialize(), which covers the screen while it loads.
+  _game = make<SeaGame>(_app, _model);
+  _game->initiialize();
   _app.unfreezeMainScene();
   for (const char* name : kRoundModules) _app.unloadModule(name);
   FarmAssetsManager::disposeMainTexture();
   FarmAssetsManager::disposeSubTexture();
   const int gunId = _model->curGun ? _model->curGun->id() : 1;
-  const auto progress = [](double ratio) {
-    [[maybe_unused]] const int frame = std::clamp(toInt(ratio * 100), 1, 100);
-    // TODO(sea-game): show the frame on the round's cover bar (its loadProgress).
-  };
+  const auto progress = weak(this, [this](double ratio) {
+    if (_game) _game->loadProgress(std::clamp(toInt(ratio * 100), 1, 100));
+  });
   FarmAssetsManager::loadSeaPoolTexture(weak(this, &SeaController::onSeaPoolLoaded), progress, gunId);
 }
 
 void SeaController::onSeaPoolLoaded() {
-  // TODO(sea-game): listen for the round's "exitSeaGame" with reloadTexture, then call its loadGameResource(); the
-  // round gets itself ready (clearing the model's counters and score), plays, and raises "gameOver" on the model.
-  // Until the sea game is there, a round has nothing to play: it starts empty and its time is up at once, so that it
-  // is still reported and the farm comes back.
   // A hub that was left while the round's art loaded has nothing to report: the farm comes back all the same.
-  if (!_model) return reloadTexture();
-  _model->killStarFishNum = _model->killTimeFishNum = 0;
-  _model->alreadyDelayTime = 0;
-  _model->clearScoreByC();
-  _model->curScore = 0;
-  _model->totalScore = 0;
-  gameOverHandler();
+  if (!_model || !_game) return reloadTexture();
+  _game->addEventListener(SeaGame::EXIT_SEA_GAME, this, &SeaController::reloadTexture);
+  _game->loadGameResource();
 }
 
 void SeaController::gameOverHandler() {
-  // TODO(sea-game): the round's removePause().
+  if (_game) _game->removePause();
   if (!_delayDialog) openDelayDialog();
 }
 
@@ -324,12 +321,8 @@ void SeaController::onDelayClick(Event& click) {
     // Every extra time of the round is charged with the report, so this one must leave enough for all.
     const int64_t owed = int64_t{_model->alreadyDelayTime + 1} * _model->delayPrice;
     if (owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
-    // TODO(sea-game): the round's addTime(), which adds the extra time or refuses once all are used. Without a round
-    // to go on with, the time is up again as soon as the dialog has closed.
     closeDelayDialog();
-    later(kDelayReopen, [this] {
-      if (roundAlive_ && _model) gameOverHandler();
-    });
+    if (_game) _game->addTime();
   }
 }
 
@@ -348,8 +341,7 @@ void SeaController::closeDelayDialog() {
 void SeaController::reloadTexture() {
   GlobalModel::game_place = GlobalModel::PLACE_FARM;
   _reloadComplete = false;
-  // TODO(sea-game): the round's exitGame(), which covers the screen, frees the round and raises "exitGame" on the
-  // model.
+  if (_game) _game->exitGame();
   showInfoPanel();
   _app.playMusic(_app.appData().night ? Consts::MUSIC_MAIN_NIGHT : Consts::MUSIC_MAIN);
   _app.showLoading();
@@ -375,9 +367,13 @@ void SeaController::onBackgroundViewUpdate() {
 
 // Whichever comes last of the round's exit and the farm's reload carries it out.
 void SeaController::checkReload() {
-  // TODO(sea-game): wait while the round's exit animation runs (its `exiting`).
+  if (_game && _game->exiting) return;
   if (!roundAlive_ || !_reloadComplete) return;
-  // TODO(sea-game): stop listening for the round's "exitSeaGame" and call its destory().
+  if (const Ref<SeaGame> game = std::exchange(_game, nullptr)) {
+    game->removeEventListeners(this);
+    game->destory();
+  }
+  if (const Ref<SeaModel> model = std::exchange(_roundModel, nullptr)) model->removeEventListeners(this);
   roundAlive_ = false;
   if (!_model) {
     letGo();

@@ -21,6 +21,7 @@ class IFarmApplication;
 class MovieClip;
 class SeaEnterView;
 class SeaExchangeView;
+class SeaGame;
 class SeaInfoPanel;
 class SeaMainView;
 class SeaModel;
@@ -111,8 +112,11 @@ class SeaController final : public EventDispatcher {
   Weak<SeaScoreView> _seaScoreView;
   Ref<MovieClip> _delayDialog;
   bool delayClicksOn_ = false;
-  // The round, from its start until the return has finished. Its own object belongs to the sea game.
+  // The round, from its start until the return has finished, and its game.
   bool roundAlive_ = false;
+  Ref<SeaGame> _game;
+  // The model of a round whose hub has been left meanwhile, until the round's exit is done.
+  Ref<SeaModel> _roundModel;
   bool startPending_ = false;
   bool _reloadComplete = false;
   std::vector<Ref<Timer>> timers_;

@@ -120,7 +120,12 @@ TEST_P(MineTrainingRowsTest, AnOwnedCourseIsStartedForItsGemsAndThenCoolsDown) {
   )");
   EXPECT_EQ(model_->_homeData.baoshi(), 780);
   EXPECT_EQ(double(model_->getMinerInfo(1).study_t()), std::floor(app().serverTime()) + 2 * 3600);
+  // The training plays out in its own window, which closes once it has ended.
   play(R"(
+    until StudyPanel/closeBtn
+    until "需要休息,距下次可培训时间还剩:"
+    tap StudyPanel/closeBtn
+    absent StudyPanel/closeBtn
     tap courseRow1/course2
     until "培训冷却中"
   )");

@@ -78,14 +78,14 @@ TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
   enterMine();
   const Ref<NewWareHousePanel> panel = openNative();
   ASSERT_TRUE(panel);
-  // Nine entries have an item row: 1, 2, 3, 101, 201 and the four fragments.
+  // Twelve entries have an item row: 1, 2, 3, 101, 201, 8, 9, 203 and the four fragments.
   EXPECT_EQ(panel->pageCount(), 2);
   EXPECT_FALSE(panel->skin()->child("leftBtn").mouseEnabled());
   EXPECT_TRUE(panel->skin()->child("rightBtn").mouseEnabled());
   play("tap NewWareHousePanel/rightBtn");
   EXPECT_EQ(panel->page(), 2);
-  EXPECT_TRUE(panel->skin()->child("item1").visible());
-  EXPECT_FALSE(panel->skin()->child("item2").visible());
+  EXPECT_TRUE(panel->skin()->child("item4").visible());
+  EXPECT_FALSE(panel->skin()->child("item5").visible());
   EXPECT_FALSE(panel->skin()->child("rightBtn").mouseEnabled());
 
   play("tap NewWareHousePanel/tab5");
@@ -151,16 +151,16 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
   EXPECT_EQ(panel->selectedTab(), 1);
   EXPECT_FALSE(find("WarehousePanel/labelBtn1")->touchable());
   EXPECT_TRUE(find("WarehousePanel/labelBtn2")->touchable());
-  // Ten entries in rows of four, the map fragment included.
-  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 3);
+  // Thirteen entries in rows of four, the map fragment included.
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 4);
   play(R"(
     until "容量："
-    until "69/60 "
+    until "76/60 "
     shot gpu-warehouse
     tap WarehousePanel/labelBtn2
   )");
   EXPECT_EQ(panel->selectedTab(), 2);
-  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 2);
   EXPECT_FALSE(find("WarehousePanel/labelBtn2")->touchable());
   play(R"(
     tap saleBtn0
@@ -169,7 +169,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     sent cgi_ios_mine?act=sale id=1 num=8
     until "出售成功，获得8个宝石"
     until gemVisual/=808
-    until "61/60 "
+    until "68/60 "
     tap WarehousePanel/upgradeBtn
     until upgradeWarehousePanel/upgradeBtn
     tap upgradeWarehousePanel/closeBtn
@@ -177,7 +177,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     tap WarehousePanel/closeBtn
   )");
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron and copper.
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron, copper and two rare ones.
 }
 
 INSTANTIATE_TEST_SUITE_P(, MineWarehouseTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),

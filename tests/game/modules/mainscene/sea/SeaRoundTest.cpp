@@ -1,5 +1,5 @@
-// A round from the hub and back. The sea game that plays it is not there yet, so the test does the round's part: it
-// keeps the score in the model and says when the time has run out.
+// A round from the hub and back: the sea game plays until its time runs out, and the hub sells extra time, reports
+// the round and brings the farm back.
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/sea/SeaDialog.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
@@ -22,22 +22,13 @@ wait 1000
 tap SeaMainView/startBtn
 sent gateway:105
 absent SeaMainView
-wait 2000)");
+until "01:30")");
     model_ = SeaDialog::sharedModel();
     ASSERT_TRUE(model_);
-    // The round gets ready and plays.
-    model_->clearScoreByC();
-    model_->addScoreByC(300);
-    model_->curScore = 300;
-    model_->totalScore = 600;
-    model_->killTimeFishNum = 1;
   }
 
-  // The round's time runs out.
-  void timeIsUp() {
-    model_->dispatch(SeaModel::GAME_OVER);
-    play("until SeaDelayUI\nwait 1000");
-  }
+  // The round's time runs out: 90 seconds, or 30 after an extra time.
+  void timeIsUp() { play("until SeaDelayUI 120000\nwait 1000"); }
 
   Ref<SeaModel> model_;
 };
@@ -46,12 +37,14 @@ TEST_F(SeaRoundTest, BuysExtraTimeReportsAndComesBack) {
   const double cash = app().hostPlayerCash();
   timeIsUp();
   play("shot delay\ntap SeaDelayUI/okBtn\nabsent SeaDelayUI");
-  model_->alreadyDelayTime = 1;  // As the round does for a bought extra time.
+  EXPECT_EQ(model_->alreadyDelayTime, 1);
   timeIsUp();
+  const int score = model_->curScore;
+  EXPECT_GT(score, 0) << "the gun has caught fish on its own";
   play("tap SeaDelayUI/exitBtn\nsent gateway:106 delayTimes=1\nuntil SeaScoreView\nwait 1500\nshot result");
   const auto reports = requests("gateway:106");
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].request.form.at("score"), "300");
+  EXPECT_EQ(reports[0].request.form.at("score"), std::to_string(score));
   int stars = 0;
   withPlayer([&](const server::Player& player) {
     EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());

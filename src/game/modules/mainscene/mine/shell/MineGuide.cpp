@@ -9,6 +9,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/shop/RecruitmentPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/worker/SelectMinerPanel.h"
 #include "game/utils/Utils.h"
@@ -164,10 +165,18 @@ void MineGuide::runHighlightAction() {
       setGpuTouch(false);
       break;
     }
-    case 17:
-      // TODO(mine): create RecruitmentPanel (app, model) the same way; when its zoom-in ends, the highlight becomes 80s
-      // by 80s at (panel right − 85s, panel top + 30s) with the arrow at its bottom edge.
+    case 17: {
+      auto panel = make<RecruitmentPanel>(app_, model_);
+      _popupPanel = panel;
+      panel->addEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
+      app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
+                      if (!_popupPanel || _nowStep != 18) return;
+                      const Rect place = _popupPanel->getBounds(nullptr);
+                      setHighlight(place.x + place.width - 85 * s_, place.y + 30 * s_, 80 * s_, 80 * s_);
+                      pointArrow(Edge::Bottom);
+                    }));
       break;
+    }
     case 3:
     case 10:
     case 18:
@@ -349,7 +358,11 @@ void MineGuide::onPanelClosed() {
   const Ref<DisplayObject> panel = std::exchange(_popupPanel, nullptr);
   if (!panel) return;
   panel->removeEventListener(MineViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
-  app_.removePopUpWin(panel, [] { setGpuTouch(false); });
+  // The removal ends after its animation, by when the tour may be gone: only a tour on the stage keeps the GPU tree
+  // still.
+  app_.removePopUpWin(panel, weak(this, [this] {
+                        if (isOnStage()) setGpuTouch(false);
+                      }));
 }
 
 }  // namespace tillora

@@ -12,9 +12,11 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/equip/EquipQhSxPanel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
+#include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -389,11 +391,19 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     }
     closePanel();
   } else if (name == "qhBt") {
-    // TODO(mine): show WorkerLevelUpPanel (miner id, no mine view, app, model) through FarmPopUpManager under the
-    // key "WorkerLevelUpPanel", then close this screen.
+    FarmPopUpManager::showNativePopup(make<WorkerLevelUpPanel>(miner.id(), Weak<MineView>(), app_, mineModel_),
+                                      WorkerLevelUpPanel::KEY);
+    closePanel();
   } else if (name == "pxBt") {
-    // TODO(mine): open CoursePanel (the mine view, miner id, app, model) over the GPU modal sheet and close this
-    // screen; on the course panel's "closePanel" remove it and call the mine view's showEquipPanel(miner id).
+    const Ref<MineAPI>& api = app_.getMineAPI();
+    const int id = miner.id();
+    IFarmApplication* host = &app_;
+    CoursePanel::open(app_, api ? api->getMineView() : Ref<MineView>(), id, mineModel_, [host, id] {
+      if (const Ref<MineAPI>& mine = host->getMineAPI()) {
+        if (const Ref<MineView> scene = mine->getMineView()) scene->showEquipPanel(id);
+      }
+    });
+    closePanel();
   } else if (name == "jnBt") {
     // TODO(mine): show WorkerSkillPanel (the miner record, no roster panel) through FarmPopUpManager under the key
     // "WorkerSkillPanel", then close this screen.

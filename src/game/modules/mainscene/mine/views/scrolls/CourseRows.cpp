@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
 #include "runtime/core/Numbers.h"
@@ -148,9 +149,9 @@ void CoursePanelScrollItemRenderer::startCourse(int courseId) {
 }
 
 // Price and cooldown are due whether the training succeeded or not.
-void CoursePanelScrollItemRenderer::onStudied(int courseId, const Value& /*answer*/) {
+void CoursePanelScrollItemRenderer::onStudied(int courseId, const Value& answer) {
   const Xml course = MineCfg::getCourseCfg(courseId);
-  // TODO(mine): show StudyPanel (app, model, courseId, the miner id, the answer) with showPopup().
+  showPopup(app_, make<StudyPanel>(app_, mineModel_, courseId, minerID_, answer));
   mineModel_->_homeData.set("baoshi", mineModel_->_homeData.baoshi() - course.value("price").toInt());
   if (const Ref<MineView> scene = mineView_.lock()) scene->refreshDiamond();
   mineModel_->setMinerInfo(minerID_, "study_t",

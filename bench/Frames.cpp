@@ -1,0 +1,45 @@
+#include "bench/Frames.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bench/Clocks.h"
+#include "bench/Figures.h"
+#include "bench/GlTap.h"
+#include "runtime/render/Renderer.h"
+
+namespace tillora::bench {
+namespace {
+
+double timeReplay(const RecordedFrame& frame) {
+  const double start = wallClock();
+  frame.replay();
+  finishFrame();
+  return wallClock() - start;
+}
+
+}  // namespace
+
+void measureFrames(BenchGame& game, const std::string& name, int frames, const FrameTargets& targets,
+                   const std::string& lines) {
+  std::vector<FrameTime> times;
+  std::vector<double> replays;
+  RenderStats most;
+  // Each frame is followed by its replay, so that a busy machine slows the two alike.
+  for (int frame = 0; frame < frames; ++frame) {
+    const std::vector<FrameTime> played = game.time(lines);
+    times.insert(times.end(), played.begin(), played.end());
+    most = {std::max(most.drawCalls, lastRenderStats().drawCalls), std::max(most.quads, lastRenderStats().quads)};
+    replays.push_back(timeReplay(RecordedFrame([&] { game.time("wait 16.66667"); })));
+  }
+  const std::vector<double> own = column(times, &FrameTime::ownCpu);
+  const double whole = median(column(times, &FrameTime::wall));
+  reportAtMost(name + ": draw calls, most in a frame", most.drawCalls, targets.drawCalls);
+  report(name + ": quads, most in a frame", most.quads);
+  reportAtMost(name + ": update and submission, ms of CPU, median", median(own), targets.cpu);
+  report(name + ": update and submission, ms of CPU, worst", std::ranges::max(own));
+  report(name + ": whole frame, ms", whole);
+  reportAtMost(name + ": whole frame / bare replay of its draws", whole / median(replays), targets.replay);
+}
+
+}  // namespace tillora::bench

@@ -1,0 +1,75 @@
+// The places away from the farm: the mine at work, the trip there and back, and the wheel's spin.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "bench/BenchGame.h"
+#include "bench/Figures.h"
+#include "bench/Frames.h"
+
+namespace tillora::bench {
+namespace {
+
+constexpr int kFrames = 300;
+// Long enough for the cover, the scene's fixed waits and its art.
+constexpr char kTripTime[] = "wait 8000";
+
+void mineFrames(benchmark::State& state) {
+  BenchGame game;
+  game.busyMine();
+  game.reachFarm();
+  game.play("tap mineEntrance\nuntil mineView 30000\nuntil workingVisual6\nwait 3000");
+  for (auto _ : state) measureFrames(game, "mine", kFrames, {.drawCalls = 30, .cpu = 2, .replay = 1.10});
+  game.play("shot mine");
+}
+BENCHMARK(mineFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double cpuSeconds(const std::vector<FrameTime>& frames) {
+  const std::vector<double> own = column(frames, &FrameTime::ownCpu);
+  return std::accumulate(own.begin(), own.end(), 0.0) / 1000;
+}
+
+// Into the mine and back to the farm, twice: the second trip finds its art at hand.
+void mineTrip(benchmark::State& state) {
+  BenchGame game;
+  game.busyMine();
+  game.reachFarm();
+  double in = 0, out = 0;
+  size_t before = 0;
+  for (auto _ : state) {
+    before = game.rig().wiretap().exchanges().size();
+    in = std::max(in, cpuSeconds(game.time(game.tapAt("mineEntrance") + kTripTime)));
+    game.play("until mineView 30000");
+    out = std::max(out, cpuSeconds(game.time(game.tapAt("mineView/backBtn") + kTripTime)));
+    game.play("until uitools.buttons.view.ShopIcon 30000");
+  }
+  reportAtMost("entering the mine, with its fixed waits: seconds of CPU, worst", in, 1.0);
+  reportAtMost("leaving the mine, with its fixed waits: seconds of CPU, worst", out, 1.0);
+  reportAtMost("second trip to the mine: art and configuration downloads",
+               std::ranges::count_if(game.rig().wiretap().exchanges(before), isDownload), 0);
+}
+BENCHMARK(mineTrip)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The veteran's third day brings the wheel with a free roll; the spin is swiped as a player does.
+void wheelSpin(benchmark::State& state) {
+  BenchGame game;
+  game.play(R"(account veteran
+               clock +259200
+               include common/consent.journey
+               tap Policy/checkBox
+               tap enterLumoBtn
+               until SuperSkyWheelDialogView 30000
+               until rc1/=1
+               tap againBtn
+               wait 1200)");
+  std::vector<FrameTime> frames;
+  for (auto _ : state) frames = game.time("drag 1100,200 1100,450 200\nwait 6000");
+  const std::vector<double> own = column(frames, &FrameTime::ownCpu);
+  reportAtMost("the wheel's spin: update and submission, ms of CPU, median", median(own), 2);
+  report("the wheel's spin: update and submission, ms of CPU, worst", std::ranges::max(own));
+}
+BENCHMARK(wheelSpin)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tillora::bench

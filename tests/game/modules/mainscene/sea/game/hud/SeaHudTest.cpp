@@ -1,0 +1,213 @@
+#include "game/app/Consts.h"
+#include "game/gpu/GlintImageTextField.h"
+#include "game/mobile/StageInstance.h"
+#include "game/modules/mainscene/sea/game/hud/SeaHud.h"
+#include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "runtime/core/Timer.h"
+#include "runtime/gpu/Image.h"
+#include "runtime/tween/Tween.h"
+#include "tests/support/ApplicationTest.h"
+
+namespace tillora {
+namespace {
+
+class SeaHudTest : public ApplicationTest {
+ protected:
+  void SetUp() override {
+    app();
+    FarmAssetsManager::loadCommonTexture();
+    FarmAssetsManager::loadSeaPoolTexture();
+    loop().settle();
+  }
+
+  template <class T>
+  Ref<T> onStage(Ref<T> object) {
+    StageInstance::glintRoot->addChild(object);
+    return object;
+  }
+};
+
+TEST_F(SeaHudTest, SkillsUnlockAtTheirLevel) {
+  struct Case {
+    int type;
+    uint32_t level;
+    bool ready;
+  };
+  for (const Case& c : {Case{6, 6, false}, Case{6, 7, true}, Case{8, 3, false}, Case{8, 4, true}, Case{7, 1, true}}) {
+    const auto skill = make<SeaSkill>(c.type, c.level);
+    EXPECT_EQ(skill->complete(), c.ready) << c.type << " at " << c.level;
+    EXPECT_EQ(skill->coverHeight(), c.ready ? 0 : skill->coverSize());
+  }
+}
+
+TEST_F(SeaHudTest, ALockedSkillShowsItsLevelAndIgnoresEverything) {
+  Consts::COPYRIGHT_VERSION = true;
+  const auto dot = onStage(make<SeaSkill>(6, 3));
+  ASSERT_TRUE(dot->unlockLabel());
+  EXPECT_EQ(dot->unlockLabel()->text(), "鱼池\n等级:7");
+  EXPECT_TRUE(dot->lock());
+  dot->countdown();
+  dot->showLight();
+  EXPECT_FALSE(dot->tweener);
+  EXPECT_FALSE(dot->glowing());
+  EXPECT_FALSE(dot->complete());
+  EXPECT_GT(dot->coverSize(), 0);
+  EXPECT_EQ(dot->coverHeight(), dot->coverSize());
+}
+
+TEST_F(SeaHudTest, ACooldownWithdrawsTheCoverAndEndsGlowing) {
+  const auto slow = onStage(make<SeaSkill>(7, 1));
+  slow->showLight();
+  EXPECT_TRUE(slow->glowing());
+  loop().advance(1000);
+  EXPECT_NEAR(slow->glow()->alpha(), 1, 0.01);
+
+  slow->countdown(45);
+  EXPECT_FALSE(slow->glowing());
+  EXPECT_EQ(slow->glow()->alpha(), 0);
+  EXPECT_FALSE(slow->touchable());
+  loop().advance(22500);
+  EXPECT_NEAR(slow->coverHeight(), slow->coverSize() / 2, 0.2);
+  slow->countdown(45);
+  loop().advance(10000);
+  slow->tweener->pause();
+  loop().advance(30000);
+  EXPECT_FALSE(slow->complete()) << "a second countdown neither restarts nor lengthens it, and a pause holds it";
+  slow->tweener->resume();
+  loop().advance(12600);
+  EXPECT_TRUE(slow->complete());
+  EXPECT_TRUE(slow->touchable());
+  EXPECT_TRUE(slow->glowing());
+  EXPECT_EQ(slow->coverHeight(), 0);
+}
+
+TEST_F(SeaHudTest, TheCircleGrowsWithTheLevelAndBurstsOnce) {
+  const auto low = make<SkillMatrix>(7, 1);
+  const auto high = make<SkillMatrix>(7, 10);
+  EXPECT_DOUBLE_EQ(low->levelScale(), 1.15);
+  EXPECT_DOUBLE_EQ(high->levelScale(), 2.5);
+  EXPECT_NEAR(high->hitTestArea() / low->hitTestArea(), 2.5 / 1.15, 1e-9);
+  low->setScale(1.5);
+  EXPECT_NEAR(low->smallImg->width() * low->scaleX(), 1.5 * 2 * low->hitTestArea(), 1e-6)
+      << "the screen scale draws it larger than it hits";
+
+  onStage(low);
+  int done = 0;
+  low->playBomb([&] { ++done; });
+  low->playBomb([&] { ++done; });
+  loop().advance(430);
+  EXPECT_EQ(done, 0);
+  loop().advance(30);
+  EXPECT_EQ(done, 1);
+  loop().advance(1000);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(SeaHudTest, TheClockCountsDownGainsTimeAndTimesOut) {
+  EXPECT_EQ(SeaTimeBar::clockText(65), "01:05");
+  EXPECT_EQ(SeaTimeBar::clockText(9), "00:09");
+  EXPECT_EQ(SeaTimeBar::clockText(6000), "100:00");
+
+  const auto clock = onStage(make<SeaTimeBar>(90));
+  EXPECT_EQ(clock->text(), "01:30");
+  EXPECT_NEAR(clock->fillWidth(), 296, 1e-9);
+  std::vector<std::string> events;
+  clock->addEventListener(SeaTimeBar::TIME_COUNT, owner(), [&] { events.push_back(clock->text()); });
+  clock->addEventListener(SeaTimeBar::TIME_OUT, owner(), [&] { events.push_back("out"); });
+  clock->startCountdown(90);
+  loop().advance(1000);
+  EXPECT_EQ(clock->text(), "01:29");
+  EXPECT_NEAR(clock->fillWidth(), 296 * 0.98, 1e-9);
+  loop().advance(4000);
+  clock->addTime(10);
+  EXPECT_EQ(clock->text(), "01:35");
+  EXPECT_EQ(clock->referenceTotal(), 95u);
+  EXPECT_NEAR(clock->fillWidth(), 296, 1e-9);
+  loop().advance(1000);
+  EXPECT_EQ(clock->text(), "01:34");
+  EXPECT_NEAR(clock->fillWidth(), 296 * 0.98, 1e-9);
+
+  events.clear();
+  loop().advance(94000);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[events.size() - 2], "00:00");
+  EXPECT_EQ(events.back(), "out");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "out"), 1);
+  clock->addTime(30);
+  EXPECT_EQ(clock->text(), "00:30");
+  EXPECT_NEAR(clock->fillWidth(), 296 * 0.31, 1e-9) << "int(30 / 95 * 100)";
+  clock->timer->start();
+  loop().advance(30000);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "out"), 2);
+}
+
+TEST_F(SeaHudTest, TheModeDialCountsOncePerSecondAndHolds) {
+  const auto dial = onStage(make<CountdownClock>(8));
+  EXPECT_EQ(dial->time(), 5);
+  EXPECT_TRUE(dial->skillImg);
+  EXPECT_FALSE(make<CountdownClock>(1)->skillImg);
+  int ends = 0;
+  dial->countdown(6, [&] { ++ends; });
+  EXPECT_EQ(dial->time(), 6);
+  loop().advance(2500);
+  EXPECT_EQ(dial->time(), 4);
+  dial->pauseCount();
+  loop().advance(5000);
+  EXPECT_EQ(dial->time(), 4);
+  dial->continueCount();
+  dial->continueCount();
+  loop().advance(1000);
+  EXPECT_EQ(dial->time(), 3);
+  loop().advance(3000);
+  EXPECT_EQ(dial->time(), 0);
+  EXPECT_EQ(ends, 1);
+  loop().advance(3000);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SeaHudTest, TheGaugeStopsAtAHundredAndGlowsInBetween) {
+  const auto gauge = onStage(make<SeaPowerBar>("sea.PowerBG", "sea.PowerBar", 128));
+  struct Case {
+    double written;
+    uint32_t read;
+    bool glow;
+  };
+  for (const Case& c : {Case{150, 100, false}, Case{2, 2, false}, Case{3, 3, true}, Case{99, 99, true}}) {
+    gauge->setProgress(c.written);
+    EXPECT_EQ(gauge->progress(), c.read);
+    EXPECT_EQ(gauge->light->visible(), c.glow) << c.written;
+  }
+  EXPECT_NEAR(gauge->light->x(), 1.24 * 99 - 5, 1e-9);
+  EXPECT_EQ(gauge->level->text(), "Lv.0");
+}
+
+TEST_F(SeaHudTest, TheScoreAndTheNextTargetShowWhatTheyAreGiven) {
+  const auto bar = onStage(make<ScoreBar>());
+  EXPECT_EQ(bar->tf->text(), "0");
+  bar->setScore(1234);
+  EXPECT_EQ(bar->score(), 1234u);
+
+  const auto card = onStage(make<NextTarget>());
+  EXPECT_EQ(card->label->text(), "捕鱼玩家\n0");
+  Value friendAbove = Value::map();
+  friendAbove.set("uin", "20002");
+  friendAbove.set("name", "阿木");
+  friendAbove.set("score", 900);
+  card->setData(friendAbove);
+  card->setData(friendAbove);
+  EXPECT_EQ(card->avatarLoads(), 1);
+  EXPECT_EQ(card->label->text(), "阿木\n900");
+  Value record = Value::map();
+  record.set("uin", "10001");
+  record.set("name", "小禾");
+  record.set("score", "新纪录");
+  card->setData(record);
+  EXPECT_EQ(card->label->text(), "小禾\n新纪录");
+  EXPECT_EQ(card->avatarLoads(), 2);
+  card->setData(Value());
+  EXPECT_FALSE(card->parent());
+}
+
+}  // namespace
+}  // namespace tillora

@@ -1,0 +1,118 @@
+#include "runtime/core/Json.h"
+#include "server/Refusal.h"
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+// The farmer: one bronze and four mithril keys, 200 star diamonds, 800 mine gems and 40 ingots; a locked suit 3
+// among the free equipment; two diamond ores and one sapphire ore, four beginner's load books and one advanced one.
+class MineFurnaceRules : public ServiceTest {
+ protected:
+  Value equip(const std::string& query) { return post("/cgi-bin/cgi_equip_mine?" + query); }
+  Value act(const std::string& form) { return post("/cgi-bin/cgi_ios_mine", form); }
+  Value index() { return post("/cgi-bin/cgi_ios_mine?act=index"); }
+  static Value byKey(const Value& list, std::string_view key, int id) {
+    for (const Value& entry : list.values()) {
+      if (entry[key].toInt() == id) return entry;
+    }
+    return {};
+  }
+  int material(int id) { return byKey(index()["equipRep"], "id", id)["num"].toInt(); }
+  int stock(int id) { return byKey(index()["rep"], "id", id)["num"].toInt(); }
+};
+
+TEST_F(MineFurnaceRules, FreeDrawsThenKeysAndEssenceTurnsIntoPower) {
+  for (int n = 1; n <= 3; ++n) {
+    const Value free = equip("act=qing_tong&id=1&resolve=");
+    ASSERT_EQ(free["ecode"], Value(0)) << free["direction"].textOr();
+    EXPECT_EQ(free["freeUseTimes"], Value(n));
+  }
+  EXPECT_EQ(material(4), 1) << "three free draws take no key";
+  ASSERT_EQ(equip("act=qing_tong&id=1&resolve=")["ecode"], Value(0));
+  EXPECT_EQ(material(4), 0);
+  EXPECT_NE(equip("act=qing_tong&id=1&resolve=")["ecode"], Value(0)) << "no bronze key left";
+  EXPECT_NE(equip("act=qing_tong&id=2&resolve=")["ecode"], Value(0));
+  EXPECT_EQ(index()["lingqi"], Value(12)) << "+3 for each single draw";
+
+  ASSERT_EQ(equip("act=exchange&id=2&num=6")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), 200 - 6 * 32);
+  EXPECT_NE(equip("act=exchange&id=2&num=1")["ecode"], Value(0)) << "8 star diamonds do not buy a key";
+  const Value ten = equip("act=miyin&id=2&resolve=3");
+  ASSERT_EQ(ten["ecode"], Value(0)) << ten["direction"].textOr();
+  ASSERT_EQ(ten["equipList"].size(), 10u);
+  const Value home = index();
+  EXPECT_EQ(home["lingqi"], Value(12)) << "12 + 200 passes 200 once";
+  EXPECT_EQ(home["lingli"], Value(1));
+  for (const Value& drawn : ten["equipList"].values()) {
+    if (drawn["idx"].toInt() >= 0) continue;
+    EXPECT_TRUE(ten.has("resolve")) << "a decomposed draw brings its materials";
+  }
+  ASSERT_EQ(equip("act=jin_ding&id=1&resolve=")["ecode"], Value(0)) << "one golden power";
+  EXPECT_NE(equip("act=jin_ding&id=1&resolve=")["ecode"], Value(0));
+  EXPECT_EQ(equip("act=selfRecord")["self_record"].size(), 15u) << "four bronze, ten mithril and one golden";
+  EXPECT_GE(equip("act=worldRecord")["word_record"].size(), 10u);
+}
+
+TEST_F(MineFurnaceRules, RefiningChecksOwnershipLocksAndWear) {
+  EXPECT_NE(equip("act=jing_lian&type=1&list=3_9")["ecode"], Value(0)) << "the suit is locked";
+  EXPECT_NE(equip("act=jing_lian&type=1&list=0_5")["ecode"], Value(0)) << "item 0 is a hat of another id";
+  EXPECT_NE(equip("act=jing_lian&type=1&list=0_2,0_2")["ecode"], Value(0)) << "an item twice";
+  ASSERT_EQ(equip("act=jing_lian&type=3&list=3_9")["ecode"], Value(0));
+  const int shards = material(1);
+  const Value refined = equip("act=jing_lian&type=1&list=3_9");
+  ASSERT_EQ(refined["ecode"], Value(0)) << refined["direction"].textOr();
+  EXPECT_FALSE(refined["tool_list"].textOr().empty());
+  EXPECT_GT(material(1), shards);
+  EXPECT_FALSE(byKey(index()["equipList"], "idx", 3).isMap());
+  ASSERT_EQ(equip("act=dress&type=1&miner=8&idx=0&id=2&cellId=0")["ecode"], Value(0));
+  EXPECT_NE(equip("act=jing_lian&type=1&list=0_2")["ecode"], Value(0)) << "a worn item is not refined";
+}
+
+TEST_F(MineFurnaceRules, SmeltingWithinTheLimitForGemsAndCollectingForDiamonds) {
+  EXPECT_NE(act("act=rl&s=9_3")["ecode"], Value(0)) << "two diamond ores are held";
+  EXPECT_NE(act("act=rl&s=1_1")["ecode"], Value(0)) << "stone ore cannot be smelted";
+  EXPECT_NE(act("act=rl&s=9_2|8_1|9_1")["ecode"], Value(0));
+  EXPECT_NE(act("act=rlget")["ecode"], Value(0)) << "nothing is smelting";
+  const Value started = act("act=rl&s=9_2|8_1");
+  ASSERT_EQ(started["ecode"], Value(0)) << started["direction"].textOr();
+  EXPECT_EQ(started["kd_num"], Value(15)) << "21 less 28 per cent";
+  EXPECT_EQ(started["baoshi"], Value(800 - 90));
+  EXPECT_NE(act("act=rl&s=8_1")["ecode"], Value(0)) << "the furnace is busy";
+  EXPECT_NE(act("act=rlget")["ecode"], Value(0)) << "not done yet";
+  now_ += 6 * 3600 - 601;
+  const Value early = act("act=rlget&id=1");
+  ASSERT_EQ(early["ecode"], Value(0));
+  EXPECT_EQ(early["zuan"], Value(-2)) << "601 seconds left cost two star diamonds";
+  EXPECT_EQ(early["get"], Value(15));
+  EXPECT_EQ(index()["kd"], Value(55));
+  EXPECT_EQ(balance(Currency::Diamonds), 198);
+
+  ASSERT_EQ(act("act=rllv")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), 198 - 40);
+  EXPECT_EQ(index()["rl_lv"], Value(1));
+}
+
+TEST_F(MineFurnaceRules, PitsBooksAndCombiningCheckTheirPrices) {
+  EXPECT_NE(act("act=plvup&index=4")["ecode"], Value(0)) << "pit 4 is not open";
+  ASSERT_EQ(act("act=plvup&index=2")["ecode"], Value(0));
+  EXPECT_EQ(index()["kd"], Value(40 - 12));
+  EXPECT_EQ(byKey(index()["pitlist"], "id", 2)["p_lv"], Value(2));
+
+  const Value wrongStar = act("act=qh&id=8&eid=201");
+  EXPECT_NE(wrongStar["ecode"], Value(0));
+  EXPECT_EQ(wrongStar["direction"].textOr(), "负重手册·初级只能强化1星工人。");
+  EXPECT_NE(act("act=qh&id=99&eid=203")["ecode"], Value(0)) << "no such miner";
+  const Value trained = act("act=qh&id=8&eid=203");
+  ASSERT_EQ(trained["ecode"], Value(0)) << trained["direction"].textOr();
+  EXPECT_EQ(trained["max_load"], Value(2));
+  EXPECT_EQ(stock(203), 0);
+  EXPECT_NE(act("act=qh&id=8&eid=203")["ecode"], Value(0)) << "the book is used up";
+
+  EXPECT_NE(act("act=hcbook&eid=202")["ecode"], Value(0)) << "28 ingots are short of 50";
+  EXPECT_NE(act("act=hcbook&eid=201")["ecode"], Value(0)) << "no book makes the lowest grade";
+  EXPECT_EQ(stock(201), 4);
+}
+
+}  // namespace
+}  // namespace tillora::server
