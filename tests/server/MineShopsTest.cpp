@@ -35,6 +35,8 @@ TEST_F(MineShops, CouponsKeepToTheDailyCapAndCardsToTheirPrice) {
   EXPECT_EQ(mine("buyTool", "type=1&num=4")["direction"], Value("当前购买超过今日最大上限！"));
   ASSERT_EQ(mine("buyTool", "type=1&num=3")["ecode"], Value(0));
   EXPECT_EQ(mine("buyTool", "type=1&num=1")["ecode"], Value(ecode::kCannotAfford));
+  // The mine shop's coupons count against the same cap.
+  EXPECT_EQ(mine("buyMineTool", "id=206&coin=0&num=1")["direction"], Value("当前购买超过今日最大上限！"));
   EXPECT_EQ(index()["piece_a_count"], Value(10));
   // The green colour has its own cap, and speed-up cards have none.
   ASSERT_EQ(mine("buyTool", "type=2&num=1")["ecode"], Value(0));

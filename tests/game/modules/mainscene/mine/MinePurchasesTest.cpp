@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/views/pk/PkPanel.h"
 #include "game/modules/mainscene/mine/views/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
+#include "game/modules/mainscene/mine/views/shop/RecruitmentPanel.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/MovieClip.h"
@@ -90,13 +91,6 @@ TEST(MinePurchaseRulesTest, TextsOfTheShopsAndTheSearch) {
   EXPECT_EQ(othersmine::conditionLabel(-1), "");
   EXPECT_EQ(othersmine::levelText(0), "小矿堆1级");
 }
-
-// A recruitment panel as the single-coupon dialog sees it.
-class RecruitmentStandIn final : public Sprite, public IRecruitmentPanel {
- public:
-  void refreshPiece() override { ++refreshed; }
-  int refreshed = 0;
-};
 
 class MinePurchasesTest : public GameTest {
  protected:
@@ -225,17 +219,20 @@ TEST_F(MinePurchasesTest, TheQuantityDialogBuysShopGoodsAndCountsCouponsAgainstT
     until "前往结算"
     tap ShoppingCountPanel/yesBt
     absent ShoppingCountPanel/yesBt
+    until ItemShoppingPanel/yesBt
     unsent act=buyDebris
+    tap ItemShoppingPanel/closeBt
+    absent ItemShoppingPanel/yesBt
   )");
 }
 
 TEST_F(MinePurchasesTest, TheSingleCouponDialogCountsToday) {
   enterMine();
-  auto recruitment = make<RecruitmentStandIn>();
-  auto view = make<MineBuyLottoryView>(app());
-  view->_recruitmentPanel = Weak<DisplayObject>(recruitment.get());
-  view->show();
+  auto recruitment = make<RecruitmentPanel>(app(), model_);
+  show(recruitment);
   play(R"(
+    until RecruitmentPanel/btn_buy
+    tap RecruitmentPanel/btn_buy
     until "0/10"
     shot single-coupons
     tap buyLottoryPanelUI/btn_buy_green
@@ -246,7 +243,7 @@ TEST_F(MinePurchasesTest, TheSingleCouponDialogCountsToday) {
     until "1/10"
   )");
   EXPECT_EQ(model_->_homeData.piece_b(), 2);
-  EXPECT_EQ(recruitment->refreshed, 1);
+  EXPECT_EQ(recruitment->skin()->text("num2").text(), "x2");
   EXPECT_EQ(app().hostPlayerCash(), 200 - 18);
 
   model_->_homeData.set("piece_a_count", 10);
@@ -257,7 +254,7 @@ TEST_F(MinePurchasesTest, TheSingleCouponDialogCountsToday) {
   )");
   // A VIP sees no counters and is never refused for the cap.
   app().hostPlayer()->m_vip_s = 1;
-  view->closeView();
+  play("tap buyLottoryPanelUI/closeBtn\nabsent buyLottoryPanelUI/closeBtn");
   auto vip = make<MineBuyLottoryView>(app());
   vip->show();
   play(R"(

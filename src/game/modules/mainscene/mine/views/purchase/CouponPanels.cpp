@@ -11,6 +11,9 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/shop/DaiBiPanels.h"
+#include "game/modules/mainscene/mine/views/shop/RecruitmentPanel.h"
+#include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
 #include "game/services/resource/NatImage.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -181,8 +184,9 @@ void ShoppingCountPanel::onClick(MouseEvent& click) {
 
 void ShoppingCountPanel::confirm() {
   if (itemData_.value("daibi").toInt() > 0) {
-    // TODO(mine): open ItemShoppingPanel (onBought_, the item configuration, itemData_, the quantity, itemType_) as
-    // a native modal pop-up that removes itself on "closePanel".
+    minertype::showOver(
+        app_, make<ItemShoppingPanel>(app_, mineModel_, onBought_, MineCfg::getItemCfg(itemData_.value("id").toInt()),
+                                      itemData_, quantity_->value(), itemType_));
     closePanel();
     return;
   }
@@ -312,7 +316,7 @@ void MineBuyLottoryView::onBought(int type, const Value& answer) {
   home.set(good.today, home.num(good.today) + 1);
   drawCounts();
   app_.updateHostAccount(0, 0, -good.price, 0);
-  if (auto* panel = dynamic_cast<IRecruitmentPanel*>(_recruitmentPanel.get())) panel->refreshPiece();
+  if (const Ref<RecruitmentPanel> panel = _recruitmentPanel.lock()) panel->refreshPiece();
   app_.showAlert("购买成功！");
 }
 

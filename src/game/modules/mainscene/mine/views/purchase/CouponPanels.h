@@ -16,16 +16,7 @@ namespace tillora {
 class MineModel;
 class MovieClip;
 class ProgressPanel;
-
-// What the single-coupon dialog asks of the recruitment panel that opened it.
-class IRecruitmentPanel {
- public:
-  // Draws the red and green coupon counts again.
-  virtual void refreshPiece() = 0;
-
- protected:
-  ~IRecruitmentPanel() = default;
-};
+class RecruitmentPanel;
 
 namespace purchase {
 
@@ -126,8 +117,8 @@ class MineBuyLottoryView final : public DreamyArenaViewBase {
  public:
   explicit MineBuyLottoryView(IFarmApplication& app) : DreamyArenaViewBase(app) {}
 
-  // The recruitment panel (an IRecruitmentPanel), or none.
-  Weak<DisplayObject> _recruitmentPanel;
+  // The recruitment panel, whose coupon counts follow a purchase, or none.
+  Weak<RecruitmentPanel> _recruitmentPanel;
 
  private:
   void init() override;
