@@ -54,10 +54,10 @@ class MonkeyInPlaceTest : public FaultTest, public testing::WithParamInterface<P
 TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
   constexpr int kRounds = 25, kTaps = 200;
   constexpr double kFrameRate = 20;
-  findTheFarm();
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
+    findTheFarm();  // Time moved on, and something may have come up on the farm.
     if (GetParam().door) bringIntoView(GetParam().door);
     play(GetParam().way);
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));

@@ -16,7 +16,9 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/egg/BreakPanels.h"
 #include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
@@ -29,6 +31,7 @@
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
@@ -438,18 +441,13 @@ void MineView::showLeaderboardPanel() {
   _app.popUpWin(panel, Utils::createGltModal);
 }
 
-void MineView::showCooperativePanel() {
-  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
-  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
-}
+void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  if (answer["isJoin"].toInt() == 0) {
-    // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) as a native modal pop-up and
-    // remove it on "closePanel".
+  if (!TeamIndex(answer).isMember()) {
+    openNative(make<CooperativeMainOfNotInPanel>(Weak<MineView>(this), _app, _mineModel, answer));
   } else {
-    // TODO(mine): open CooperativeMainPanel (this scene, app, model) as a native modal pop-up and remove it on
-    // "closePanel".
+    openNative(make<CooperativeMainPanel>(Weak<MineView>(this), _app, _mineModel));
   }
 }
 
@@ -476,15 +474,17 @@ void MineView::showEquipPanel(int minerID) {
 
 void MineView::showEquipRongLuPanel() { openNative(make<EquipRongLuPanel>(_app, _mineModel)); }
 
-void MineView::queryRemoteMine() {
-  // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
-  // hub and its answers in the local service are there.
-}
+void MineView::queryRemoteMine() { _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)); }
 
 void MineView::showRemoteMinesPanel(const Value& data) {
-  (void)data;
-  // TODO(mine): create RemoteMinesPanel (this scene, app, model), show it over the GPU modal sheet, remove it on
-  // "closePanel", and hand it the answer with onDistantMineview(data).
+  auto panel = make<RemoteMinesPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
+  panel->onDistantMineview(data);
 }
 
 void MineView::showProgressPanel() {
