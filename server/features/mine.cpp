@@ -36,6 +36,24 @@ constexpr int kMineCurrency = 110;  // A handbook reward of the mine's own: gems
 
 Xml mineCfg(World& world) { return world.catalog.addon().child("mineCfg"); }
 
+// The hearts that a new day brings, by the number of miners: the rule that the heart shop shows.
+int dailyHearts(int miners) {
+  static constexpr std::pair<int, int> kSteps[] = {{30, 70}, {25, 60}, {20, 50}, {16, 40}, {13, 34}, {9, 26}, {5, 18}};
+  for (const auto& [least, hearts] : kSteps) {
+    if (miners >= least) return hearts;
+  }
+  return miners >= 1 ? 10 : 0;
+}
+
+// The chance in per cent that a rank wins a duel against another, with a courage bottle's bonus: the odds that the
+// duel window shows. A rank against none always wins.
+int duelChance(double own, double other, int bonus) {
+  if (other <= 0) return 100;
+  const double ratio = own / other;
+  const double base = (0.3 * (ratio - 1) + 0.15) * 100;
+  return std::clamp(static_cast<int>(std::trunc(base)) + bonus, 0, 100);
+}
+
 Xml minerType(World& world, int id) {
   return mineCfg(world).child("minerlist").childWhere("miner", "id", std::to_string(id));
 }
@@ -222,6 +240,8 @@ class Mine {
     if (num(state_, "day") == owner_.world().today()) return;
     state_.set("day", owner_.world().today());
     for (const Value& miner : state_["miner"].values()) miner.set("limit", 0);
+    for (const char* counter : {"piece_a_count", "piece_b_count", "pk_buy_limit"}) state_.set(counter, 0);
+    add("love", dailyHearts(static_cast<int>(state_["miner"].size())));
   }
 
   // Ends the stints that are over: those of this mine's miners wherever they work, and the service's miners in this
@@ -285,7 +305,8 @@ class Mine {
     const int64_t host = num(miner, "f_uin");
     const int index = miner["f_index"].toInt();
     miner.set("output", yield(world, miner, miner["f_lv"].toInt(), seconds));
-    miner.set("s_output", host == owner_.uin() ? 1 + static_cast<int>(seconds / kHour) : world.roll(0, 1));
+    // The own pit yields alchemist stones by the hour; a friend's mine a fossil egg.
+    miner.set("s_output", host == owner_.uin() ? 1 + static_cast<int>(seconds / kHour) : 1);
     miner.set("xiyou_output", world.roll(1, 1000) <= miner["rate"].toInt() ? world.roll(6, 9) : 0);
     miner.set("b_t", 0);
     freeHostPit(host, index);
@@ -536,7 +557,7 @@ Value collectFees(Call& call) {
   return ok();
 }
 
-// A duel for an occupied pit of another mine: the higher rank wins, helped by a pick (106 a tenth, 107 three tenths).
+// A duel for an occupied pit of another mine, won by the odds of the two ranks and a courage bottle (106 or 107).
 Value duel(Call& call) {
   const Player& player = call.player();
   const int index = call.integer("index", 2, kPits);
@@ -560,20 +581,21 @@ Value duel(Call& call) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
   if (own.state()["pk_num"].toInt() < 1) throw Refusal("今天的赶走次数已经用完了", ecode::kCannotAfford);
+  if (id != kFreeMiner && own.state()["love"].toInt() < 1) throw Refusal("爱心不足，无法派出", ecode::kCannotAfford);
+  if (safe && own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);
   if (tool != 0) {
     if (tool != 106 && tool != 107) throw Refusal("没有这件道具", ecode::kMalformed);
     const Value row = find(own.state()["rep"], "id", tool);
     if (!row.isMap() || row["num"].toInt() < 1) throw Refusal("道具不足", ecode::kCannotAfford);
     row.set("num", row["num"].toInt() - 1);
   }
-  if (safe) {
-    if (own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);
-    own.add("safe_card", -1);
-  }
   own.add("pk_num", -1);
-  const double bonus = tool == 107 ? 1.3 : tool == 106 ? 1.1 : 1.0;
-  const bool won = miner["pk"].toNumber() * bonus >= pit["pk"].toNumber();
+  const int chance = duelChance(miner["pk"].toNumber(), pit["pk"].toNumber(), tool == 107 ? 50 : tool == 106 ? 20 : 0);
+  const bool won = call.world.roll(1, 100) <= chance;
   if (won) {
+    // A won pit is worked as a dispatched one: a heart, and the safe card when it was ticked.
+    if (id != kFreeMiner) own.add("love", -1);
+    if (safe) own.add("safe_card", -1);
     const int64_t enemy = num(pit, "uin");
     if (std::optional<Player> loser = Player::byUin(call.world, enemy); loser && !loser->isPlayedByService()) {
       const Mine theirs(*loser);
@@ -678,19 +700,27 @@ Value unlockCell(Call& call) {
   return ok();
 }
 
-// Coupons of either colour, or speed-up cards, for star diamonds.
+// Coupons of either colour, within a day's cap (999 for a VIP, else 10), or speed-up cards, for star diamonds.
 Value buyGoods(Call& call) {
   static constexpr struct {
     const char* field;
+    const char* today;
     int price;
-  } kGoods[] = {{"piece_a", 10}, {"piece_b", 20}, {"jia_su", 8}};
+  } kGoods[] = {{"piece_a", "piece_a_count", 5}, {"piece_b", "piece_b_count", 18}, {"jia_su", nullptr, 8}};
   const int type = call.integer("type", 1, 3);
-  const int count = call.integer("num", 1, 99);
+  const int count = call.integer("num", 1, 999);
   const Mine mine = readMine(call, call.player());
-  call.player().spend(Currency::Diamonds, int64_t{count} * kGoods[type - 1].price);
-  mine.add(kGoods[type - 1].field, count);
+  const auto& good = kGoods[type - 1];
+  if (good.today) {
+    const int cap = describePlayer(call.player())["m_vip_s"].toInt() == 1 ? 999 : 10;
+    if (mine.state()[good.today].toInt() + count > cap)
+      throw Refusal("当前购买超过今日最大上限！", ecode::kCannotAfford);
+    mine.add(good.today, count);
+  }
+  call.player().spend(Currency::Diamonds, int64_t{count} * good.price);
+  mine.add(good.field, count);
   mine.save();
-  return ok({{"count", mine.state()[kGoods[type - 1].field]}});
+  return ok({{"count", mine.state()[good.field]}});
 }
 
 // Dismissing a miner, or with `type` 1 keeping it in the miner house.
@@ -790,14 +820,18 @@ Value raiseLevel(Call& call) {
   return ok();
 }
 
-// Construction items for star diamonds, a VIP at four fifths.
+// Construction items for star diamonds, a VIP at four fifths; and the courage bottles of a duel, 106 and 107.
 Value buyConstruction(Call& call) {
-  const int id = call.integer("id", 101, 105);
+  const int id = call.integer("id", 101, 107);
   const int count = call.integer("num", 1, 999);
   const Mine mine = readMine(call, call.player());
-  const int64_t full = int64_t{count} * (id >= 103 ? 30 : 15);
-  const bool vip = describePlayer(call.player())["m_vip_s"].toInt() == 1;
-  call.player().spend(Currency::Diamonds, vip ? full * 4 / 5 : full);
+  if (id >= 106) {
+    call.player().spend(Currency::Diamonds, int64_t{count} * (id == 107 ? 80 : 35));
+  } else {
+    const int64_t full = int64_t{count} * (id >= 103 ? 30 : 15);
+    const bool vip = describePlayer(call.player())["m_vip_s"].toInt() == 1;
+    call.player().spend(Currency::Diamonds, vip ? full * 4 / 5 : full);
+  }
   addItem(mine.state(), id, count);
   mine.save();
   return ok();

@@ -183,6 +183,9 @@ Value buyRow(Call& call, bool fragments) {
   }
   if (coupon) {
     const std::string held = id == kRedCoupon ? "piece_a" : "piece_b";
+    // Coupons count against the day's cap of each colour, as those bought one by one do.
+    const int cap = describePlayer(player)["m_vip_s"].toInt() == 1 ? 999 : 10;
+    if (field(mine, held + "_count") + count > cap) throw Refusal("当前购买超过今日最大上限！", ecode::kCannotAfford);
     mine.set(held, field(mine, held) + count).set(held + "_count", field(mine, held + "_count") + count);
   } else {
     addItem(mine, id, count);

@@ -45,6 +45,21 @@ const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap 
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
 const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+// Into the duel for pit 2 of 桃花阿婆's mine, which its miner's time allows once kBeforeDuel has moved the clock on 28
+// minutes from the mine's first look.
+const std::string kDuel = kMine +
+                          "tap othersMineBtn; tap OthersMinePanel/panel1/bg; until infoVisual/=桃花阿婆;"
+                          "tap workingVisual2/pkBtn; tap popupChooseWorker/confirmBtn; tap selectMinerPanel/panel3;"
+                          "tap selectMinerPanel/confirmBtn; until PkPanel/closeBtn;";
+// A fossil egg from a stint in 南瓜大叔's mine, and the free hammer.
+const std::string kEggAndHammer =
+    kMine +
+    "tap othersMineBtn; tap OthersMinePanel/panel2/bg; until infoVisual/=南瓜大叔; tap workInOthers4;"
+    "tap selectMinerPanel/panel1; tap selectMinerPanel/confirmBtn; until \"派出成功\"; clock +3060; tap backBtn;"
+    "until infoVisual/=我的矿山; tap progressBtn; tap progressRow1/harvestBtn; until \"化石蛋x1\";"
+    "tap harvestPanel/closeBtn; tap ProgressPanel/closeBtn; tap platform; tap BreakPanel/jumpBtn;"
+    "tap HammerShopPanel/buyBtn1; until \"购买成功\"";
+const std::string kBeforeDuel = kMine + "tap othersMineBtn; until OthersMinePanel/panel1/=桃花阿婆; clock +1680";
 const std::string kRemote = kMine + "tap remoteminesBtn; until RemoteMinesPanel; wait 1000;";
 const std::string kRemoteMine = kRemote + "tap remoteMine1/KsBtn; until RemoteMineOccupationPanel; wait 1000;";
 const std::string kRemoteTeam =
@@ -244,6 +259,34 @@ const Case kCases[] = {
      {"", "网络错误", "网络错误"}},
     {"MineBuyItem", "cgi_ios_mine?act=buytool", kMine + "tap unlockVisual4; tap unlockPosPanel/buyBtn_1; !; tap btnOK",
      {"", kReason, ""}},
+    {"MineBuyCards", "cgi_ios_mine?act=buyTool",
+     kMine + "tap progressBtn; tap ProgressPanel/BuyJiaSuBtn; tap buyPanelUI/btn_buy; until \"星钻购买吗\"; !; tap btnOK",
+     {kBusyWide, kReason, kBusyWide}},
+    {"MineShopFragment", "cgi_ios_mine?act=buyDebris",
+     kMine + "tap recruitmentBtn; tap MineShopPanel/pageBt_1; tap page_1/item_0/buyBt; !; tap ShoppingCountPanel/yesBt",
+     {"", kReason, ""}},
+    {"MineShopTool", "cgi_ios_mine?act=buyMineTool",
+     kMine + "tap recruitmentBtn; tap MineShopPanel/pageBt_2; tap page_2/item_5/buyBt; !; tap ShoppingCountPanel/yesBt",
+     {"", kReason, ""}},
+    {"MineBuyHearts", "cgi_ios_mine?act=buylove",
+     kMine + "tap heartPanel; tap BuyHeartPanel/buyBtn1; until \"星钻购买么\"; !; tap btnOK", {"", "网络错误", "网络错误"}},
+    {"MineFreeHammer", "cgi_ios_mine?act=buychui", kMine + "tap platform; tap BreakPanel/jumpBtn; !; tap HammerShopPanel/buyBtn1",
+     {"", "网络错误", "网络错误"}},
+    {"MineBreakEgg", "cgi_ios_mine?act=rgift", kMine + "tap platform; !; tap BreakPanel/breakBtn", {"", "网络错误", "网络错误"},
+     kEggAndHammer},
+    {"MineFriends", "cgi_ios_mine?act=flist", kMine + "!; tap othersMineBtn", {"", "网络错误", "网络错误"}},
+    {"MineSearchCondition", "cgi_ios_mine?act=set",
+     kMine + "tap othersMineBtn; tap OthersMinePanel/modifyBtn; !; tap OthersMineSettingPanel/btnSave",
+     {"", "网络错误", "网络错误"}},
+    {"MineVisitFriend", "cgi_ios_mine?act=index",
+     kMine + "tap othersMineBtn; until OthersMinePanel/panel1/=桃花阿婆; !; tap OthersMinePanel/panel1/bg", {"", kReason, ""}},
+    {"MineDuel", "cgi_ios_mine?act=pk", kDuel + "!; tap PkPanel/confirmBtn/b1", {"", kReason, ""}, kBeforeDuel},
+    {"MineBuyDuels", "cgi_ios_mine?act=buypk",
+     kDuel + "tap PkPanel/addBtn; tap BuyPkPanel/buyBtn; until \"星钻购买么\"; !; tap btnOK", {"", kReason, ""},
+     kBeforeDuel},
+    {"MineBuyBottle", "act=buytool",
+     kDuel + "tap PkPanel/item1; tap BuyPkItemPanel/buyBtn1; until \"星钻购买吗\"; !; tap btnOK",
+     {"", "网络错误", "网络错误"}, kBeforeDuel},
     {"MinePit", "cgi_ios_mine?act=pitup", kMine + "tap unlockVisual4; !; tap unlockPosPanel/unlockBtn",
      {"", "网络错误", "网络错误"},
      kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kMine + "tap unlockVisual4; tap unlockPosPanel/buyBtn_1;"

@@ -187,9 +187,15 @@ TEST_F(MineRules, ADuelNeedsTimeAndRank) {
   // The neighbour in the farmer's pit 2 began 30 of its 60 minutes ago and may be chased after 36.
   EXPECT_EQ(mine("pk", "fuin=10001&index=2&id=1&tid=0&safe=0")["ecode"], Value(-103));
   now_ += 7 * kMinute;
+  // A rank of 1 against 34 has no chance at all.
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["miner"][0].set("pk", 1);
+    player.setRecord("mine", mine);
+  });
   const Value lost = mine("pk", "fuin=10001&index=2&id=1&tid=0&safe=0");
   ASSERT_EQ(lost["ecode"], Value(0));
-  EXPECT_EQ(lost["pk"], Value(0));  // Rank 22 against 34.
+  EXPECT_EQ(lost["pk"], Value(0));
   EXPECT_EQ(index()["pk_num"], Value(4));
   EXPECT_EQ(mine("pk", "fuin=10001&index=1&id=1&tid=0&safe=0")["ecode"], Value(ecode::kMalformed));
 }

@@ -20,14 +20,17 @@
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/course/CoursePanels.h"
+#include "game/modules/mainscene/mine/views/egg/BreakPanels.h"
 #include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/friends/OthersMinePanels.h"
 #include "game/modules/mainscene/mine/views/handbook/HandbookPanel.h"
 #include "game/modules/mainscene/mine/views/leaderboard/LeaderboardPanels.h"
 #include "game/modules/mainscene/mine/views/popups/pit/PitLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
 #include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
@@ -248,16 +251,20 @@ void MineView::buildMenus() {
   const double buttonHeight = progress->height() * kMenuZoom * _scale;
   const double column = std::max(width - buttonWidth - kColumnRight * _scale, kHeartCentreX * _scale + buttonWidth / 2);
 
+  const double rowTop = height - buttonHeight - kBottomLift * _scale;
+  // On a screen lower than the phone's the column closes up, so that its last button stays above the bottom row.
+  constexpr int kColumnButtons = 4;
   double top = kColumnTop * _scale;
+  const double step =
+      std::min(buttonHeight + kColumnGap * _scale, (rowTop - kColumnGap * _scale - top) / kColumnButtons);
   for (auto [name, texture] : {std::pair{"progressBtn", "mine.mineView.progressBtn"},
                                {"othersMineBtn", "mine.mineView.othersMineBtn"},
                                {"myWorkerPanel", "mine.mineView.workerBtn"},
                                {"recruitmentBtn", "mine.mineView.recruitmentBtn"}}) {
     addMenuButton(name, picture(texture), {column, top}, kMenuZoom);
-    top += buttonHeight + kColumnGap * _scale;
+    top += step;
   }
 
-  const double rowTop = height - buttonHeight - kBottomLift * _scale;
   auto back = addMenuButton("backBtn", picture("mine.mineView.backBtn"), {column, rowTop}, kMenuZoom);
   auto leaderboard = addMenuButton("leaderboardBtn", picture("mine.mineView.leaderboardBtn"),
                                    {back->x() - kRowGap * _scale - buttonWidth, rowTop}, kMenuZoom);
@@ -367,13 +374,10 @@ void MineView::onNativePanelClosed(Event& closing) {
   _app.removePopUpWin(panel);
 }
 
-void MineView::showFriendsPanel() {
-  // TODO(mine): open OthersMinePanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showFriendsPanel() { openNative(make<OthersMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showOthersSettingPanel() {
-  // TODO(mine): open OthersMineSettingPanel (this scene, app, model) as a native modal pop-up and remove it on
-  // "closePanel".
+  openNative(make<OthersMineSettingPanel>(Weak<MineView>(this), _app, _mineModel));
 }
 
 void MineView::showCoursePanel() {
@@ -396,7 +400,7 @@ void MineView::showWorkerPanel() {
 
 void MineView::showBreakEggPanel() {
   if (_isInOthersHome) return;
-  // TODO(mine): open BreakPanel (app, model) as a native modal pop-up and remove it on "closePanel".
+  openNative(make<BreakPanel>(_app, _mineModel));
 }
 
 void MineView::showWarehousePanel() {
@@ -429,9 +433,7 @@ void MineView::showMineCarPanel() {
 
 void MineView::showMineInfoPanel() { openNative(make<UpgradeMinePanel>(Weak<MineView>(this), _app, _mineModel)); }
 
-void MineView::showBuyHeartPanel() {
-  // TODO(mine): open BuyHeartPanel (this scene, app, model) as a native modal pop-up and remove it on "closePanel".
-}
+void MineView::showBuyHeartPanel() { openNative(make<BuyHeartPanel>(Weak<MineView>(this), _app, _mineModel)); }
 
 void MineView::showLeaderboardPanel() {
   auto panel = make<LeaderboardPanel>(Weak<MineView>(this), _app, _mineModel);

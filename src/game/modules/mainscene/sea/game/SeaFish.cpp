@@ -232,7 +232,7 @@ void SeaFish::hurtByNormalAttack(double baseAttack, double bigAttack, double kil
     stopMove();
     if (killAttack <= 0) return startDeath(true);
     raiseFloat(record);
-    delays_.push_back(setTimeout(this, kInstantKillWait, strong(this, [this] { startDeath(false); })));
+    delays_.push_back(setTimeout(this, kInstantKillWait, [this] { startDeath(false); }));
     return;
   }
   hp = static_cast<int32_t>(left);

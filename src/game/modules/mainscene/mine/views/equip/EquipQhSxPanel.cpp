@@ -6,6 +6,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
@@ -95,8 +96,6 @@ void EquipQhSxPanel::init() {
 void EquipQhSxPanel::destory() {
   app_.clearGroupToolTips(QH_TIPS);
   app_.clearGroupToolTips(SX_TIPS);
-  if (selectPanel_) selectPanel_->removeEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
-  if (starUp_) starUp_->removeEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
 }
 
 MinerRecord EquipQhSxPanel::miner() const { return mineModel_->getMinerInfo(minerId_); }
@@ -308,10 +307,9 @@ void EquipQhSxPanel::onCell(int c) {
   drawMark();
   drawTabs();
   if (slot >= static_cast<int>(slots.size()) || slots[static_cast<size_t>(slot)] >= 0) return;
-  if (selectPanel_) selectPanel_->removeEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
   selectPanel_ = make<EquipSelectPanel>(app_, mineModel_, miner(), slot, weak(this, [this] { drawAll(); }));
-  selectPanel_->addEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
-  app_.popUpWin(selectPanel_, Utils::createNatModal);
+  // The windows close themselves, even when this one has gone meanwhile.
+  MineScrollItemRenderer::showPopup(app_, selectPanel_);
 }
 
 void EquipQhSxPanel::qiangHua() {
@@ -375,8 +373,7 @@ void EquipQhSxPanel::onUpgraded(int kind, const Value& answer, const EquipItem& 
   drawAll();
   if (kind == 2 && item) {
     starUp_ = make<StarUpPanel>();
-    starUp_->addEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
-    app_.popUpWin(starUp_, Utils::createNatModal);
+    MineScrollItemRenderer::showPopup(app_, starUp_);
     starUp_->setPanel(oldStar, oldStar + 1);
   }
   inFlight_ = false;
@@ -398,12 +395,6 @@ void EquipQhSxPanel::onTakenOff(const Value& answer, const EquipItem& sent) {
     MinerEquipPanel::takeAnswerAttrs(owner, answer);
   }
   drawAll();
-}
-
-void EquipQhSxPanel::onChildClosed(Event& closing) {
-  const Ref<DisplayObject> panel = closing.currentTarget().as<DisplayObject>();
-  panel->removeEventListener(CLOSE_PANEL, this, &EquipQhSxPanel::onChildClosed);
-  app_.removePopUpWin(panel);
 }
 
 }  // namespace tillora

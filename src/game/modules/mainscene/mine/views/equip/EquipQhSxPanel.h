@@ -77,7 +77,6 @@ class EquipQhSxPanel final : public MineViewBase {
   void onUpgraded(int kind, const Value& answer, const EquipItem& item);
   void onTakenOff(const Value& answer, const EquipItem& item);
   void onFailed() { inFlight_ = false; }
-  void onChildClosed(Event& closing);
 
   IFarmApplication& app_;
   Ref<MineModel> mineModel_;

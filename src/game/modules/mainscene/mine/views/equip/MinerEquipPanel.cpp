@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -82,11 +83,7 @@ void MinerEquipPanel::init() {
 
 void MinerEquipPanel::onInitToStage() {}
 
-void MinerEquipPanel::destory() {
-  app_.clearGroupToolTips(TIPS_GROUP);
-  if (selectPanel_) selectPanel_->removeEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
-  if (qhSxPanel_) qhSxPanel_->removeEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
-}
+void MinerEquipPanel::destory() { app_.clearGroupToolTips(TIPS_GROUP); }
 
 // ---- The shared model.
 
@@ -380,8 +377,7 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   }
   if (name == "infoBt") {
     auto sheet = make<EquipAttrInfoPanel>();
-    sheet->addEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
-    app_.popUpWin(sheet, Utils::createNatModal);
+    openNative(sheet);
     return;
   }
   const MinerRecord miner = selectedMiner();
@@ -421,7 +417,6 @@ void MinerEquipPanel::onSlot(int slot) {
   const std::vector<int> slots = slotItems(miner, openCount_);
   if (slot < 0 || slot >= static_cast<int>(slots.size())) return;
   if (slots[static_cast<size_t>(slot)] < 0) {
-    if (selectPanel_) selectPanel_->removeEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
     selectPanel_ = make<EquipSelectPanel>(app_, mineModel_, miner, slot, weak(this, [this] { redraw(); }));
     openNative(selectPanel_);
     return;
@@ -431,21 +426,12 @@ void MinerEquipPanel::onSlot(int slot) {
   for (size_t i = 0; i < miners.size(); ++i) {
     if (MinerRecord(miners[i]).id() == miner.id()) position = static_cast<int>(i);
   }
-  if (qhSxPanel_) qhSxPanel_->removeEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
   qhSxPanel_ = make<EquipQhSxPanel>(app_, mineModel_, position, slot, weak(this, [this] { redraw(); }));
   openNative(qhSxPanel_);
 }
 
-void MinerEquipPanel::openNative(const Ref<MineViewBase>& panel) {
-  panel->addEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
-  app_.popUpWin(panel, Utils::createNatModal);
-}
-
-void MinerEquipPanel::onChildClosed(Event& closing) {
-  const Ref<DisplayObject> panel = closing.currentTarget().as<DisplayObject>();
-  panel->removeEventListener(CLOSE_PANEL, this, &MinerEquipPanel::onChildClosed);
-  app_.removePopUpWin(panel);
-}
+// The window closes itself, even when this screen has gone meanwhile.
+void MinerEquipPanel::openNative(const Ref<MineViewBase>& panel) { MineScrollItemRenderer::showPopup(app_, panel); }
 
 // ---- The help sheet.
 

@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/MineCommonButton.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -130,8 +131,10 @@ void ProgressPanel::refresh() {
 void ProgressPanel::refreshJiaSuKaNum() { cardNum_->setText("加速卡：" + toText(mineModel_->_homeData.jia_su())); }
 
 void ProgressPanel::onBuyJiaSuBtnCallBack() {
-  // TODO(mine): create MineBuyView, give it this panel to refresh (refreshJiaSuKaNum) and kind 3, the speed-up
-  // cards, and call its show().
+  buyView_ = make<MineBuyView>(app_);
+  buyView_->_progressPanel = Weak<ProgressPanel>(this);
+  buyView_->_type = 3;
+  buyView_->show();
 }
 
 void ProgressPanel::onNewMines() {

@@ -12,6 +12,7 @@ namespace tillora {
 class GlintImageTextField;
 class IFarmApplication;
 class MineCommonButton;
+class MineBuyView;
 class MineModel;
 class MineView;
 class ProgressNewPanelScroll;
@@ -59,6 +60,7 @@ class ProgressPanel final : public GlintMainViewBase, public IProgressPanel {
   Ref<GlintImageTextField> cardNum_;
   Value progressData;
   bool remote_ = false;
+  Ref<MineBuyView> buyView_;  // The speed-up card purchase, while it shows.
 };
 
 }  // namespace tillora

@@ -19,6 +19,7 @@
 #include "game/modules/mainscene/mine/views/battle/RemoteMinesBattlePanels.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
 #include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
@@ -878,19 +879,16 @@ void RemoteMineOccupationPanel::setOut() {
   if (home.love() < HEARTS) {
     auto alert = make<MineAlert>();
     alert->setMsg("需要消耗4颗心，您的心不足，无法出战。是否购买？");
-    alert->setOKCallback(weak(this, [] {
-      // TODO(mine): open BuyHeartPanel (the mine view, app, model) as a native modal pop-up and remove it on
-      // "closePanel".
-    }));
+    alert->setOKCallback(weak(
+        this, [this] { MineScrollItemRenderer::showPopup(app_, make<BuyHeartPanel>(mineView_, app_, mineModel_)); }));
     FarmPopUpManager::showNativePopup(alert, MineAlert::KEY);
     return;
   }
   if (attack && home.pk_num() < DUELS) {
     auto alert = make<MineAlert>();
     alert->setMsg("需要消耗2次赶走。您的赶走次数不足，无法PK。是否购买，赶走次数。");
-    alert->setOKCallback(weak(this, [] {
-      // TODO(mine): open BuyPkPanel (no mine view, app, model) as a native modal pop-up and remove it on
-      // "closePanel".
+    alert->setOKCallback(weak(this, [this] {
+      MineScrollItemRenderer::showPopup(app_, make<BuyPkPanel>(Weak<PkPanel>(), app_, mineModel_));
     }));
     FarmPopUpManager::showNativePopup(alert, MineAlert::KEY);
     return;

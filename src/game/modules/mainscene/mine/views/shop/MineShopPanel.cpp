@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/views/shop/DaiBiPanels.h"
 #include "game/modules/mainscene/mine/views/shop/MineHire.h"
 #include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
@@ -103,9 +104,8 @@ void MineShopPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "addBt_0")
     return showOver(make<DaiBiDuiHuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView)));
   if (name == "addBt_1" || name == "addBt_2") {
-    // TODO(mine): open ZhaoPinQuanPanel (app, model, coupon kind 1 for addBt_1 or 2 for addBt_2, updateView as its
-    // completion) as a native modal pop-up and remove it on "closePanel".
-    return;
+    return showOver(
+        make<ZhaoPinQuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView), name == "addBt_1" ? 1 : 2));
   }
   if (name == "infoBt") {
     auto rules = PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL);
@@ -343,8 +343,8 @@ void MineShopPanel::page(int step) {
 
 void MineShopPanel::buyRow(int slot) {
   if (slot < 0 || slot >= PAGE_SIZE || !rows_[static_cast<size_t>(slot)]) return;
-  // TODO(mine): open ShoppingCountPanel (app, model, the row rows_[slot], kind tab_, onBought as its purchase
-  // completion) as a native modal pop-up and remove it on "closePanel".
+  showOver(make<ShoppingCountPanel>(app_, mineModel_, weak(this, &MineShopPanel::onBought),
+                                    rows_[static_cast<size_t>(slot)], tab_));
 }
 
 void MineShopPanel::onBought(const Xml& row, int count, int tokens) {

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/views/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/views/shop/MineHire.h"
 #include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
 #include "game/services/resource/NatImage.h"
@@ -98,8 +99,9 @@ void RecruitmentPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     return minertype::showOver(app_, rules);
   }
   if (name == "btn_buy") {
-    // TODO(mine): create MineBuyLottoryView (app), give it this panel so that it calls refreshPiece() after each
-    // purchase, and show it through its own show().
+    buyView_ = make<MineBuyLottoryView>(app_);
+    buyView_->_recruitmentPanel = Weak<RecruitmentPanel>(this);
+    buyView_->show();
     return;
   }
   if (name == "superMinerDetailBtn") return minertype::showOver(app_, make<SuperMinerDetailPanel>(app_, mineModel_));

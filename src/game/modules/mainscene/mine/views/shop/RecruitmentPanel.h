@@ -9,6 +9,7 @@
 namespace tillora {
 
 class IFarmApplication;
+class MineBuyLottoryView;
 class MineModel;
 class MovieClip;
 class Timer;
@@ -54,6 +55,7 @@ class RecruitmentPanel final : public MineViewBase {
   int64_t left_ = 0;
   bool free_ = false;
   bool buyShown_ = false;
+  Ref<MineBuyLottoryView> buyView_;  // The coupon purchase, while it shows.
 };
 
 }  // namespace tillora

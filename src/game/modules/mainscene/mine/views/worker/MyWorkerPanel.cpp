@@ -326,14 +326,14 @@ void MyWorkerPanel::switchMode() {
 }
 
 void MyWorkerPanel::openNative(const Ref<MineViewBase>& panel) {
-  panel->addEventListener(CLOSE_PANEL, this, &MyWorkerPanel::onNativeClosed);
+  // It closes itself even when the roster has gone meanwhile.
+  IFarmApplication* host = &app_;
+  panel->addEventListener(CLOSE_PANEL, panel.get(), [host](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(CLOSE_PANEL, shown.get());
+    host->removePopUpWin(shown);
+  });
   app_.popUpWin(panel, Utils::createNatModal);
-}
-
-void MyWorkerPanel::onNativeClosed(Event& closing) {
-  const Ref<DisplayObject> panel = closing.currentTarget().as<DisplayObject>();
-  panel->removeEventListener(CLOSE_PANEL, this, &MyWorkerPanel::onNativeClosed);
-  app_.removePopUpWin(panel);
 }
 
 void MyWorkerPanel::openHelp() {

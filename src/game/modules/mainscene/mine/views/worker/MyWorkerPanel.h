@@ -68,7 +68,6 @@ class MyWorkerPanel final : public MineViewBase {
   void usePotion(int n);
   void buyPotion(int n);
   void openNative(const Ref<MineViewBase>& panel);
-  void onNativeClosed(Event& closing);
 
   Weak<MineView> mineView_;
   int page_;

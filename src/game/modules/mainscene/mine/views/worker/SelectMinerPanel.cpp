@@ -7,6 +7,8 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/views/pk/PkPanel.h"
+#include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/worker/MinerCard.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
@@ -139,10 +141,16 @@ void SelectMinerPanel::sendWorker() {
   const int safe = safe_ ? 1 : 0;
   const Ref<MineView> view = mineView_.lock();
   if (isPk_) {
-    // TODO(mine): build PkPanel (the scene, app, model, the opponent {pk, power, v, rate, max_load, id = m_id, uin} of
-    // the visited pit index_, the chosen miner, index_, safe) as a native modal pop-up that this panel removes on its
-    // "closePanel", then close this panel.
-    (void)safe;
+    const PitRecord pit = mineModel_->getOthersPitInfo(index_);
+    const Value opponent = Value::map({{"pk", pit.pk()},
+                                       {"power", pit.power()},
+                                       {"v", pit.v()},
+                                       {"rate", pit.rate()},
+                                       {"max_load", pit.max_load()},
+                                       {"id", pit.m_id()},
+                                       {"uin", pit["uin"]}});
+    // The duel outlives this panel, which closes now: it removes itself.
+    MineScrollItemRenderer::showPopup(app_, make<PkPanel>(mineView_, app_, mineModel_, opponent, miner, index_, safe));
     closePanel();
     return;
   }
