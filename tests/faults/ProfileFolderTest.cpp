@@ -29,6 +29,13 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr char kWarning[] = "存储空间已满或不可写入";
+// The log is saved in the background, uploaded at the next start and saved again.
+constexpr char kSaveAndSendTheLog[] = R"(key background
+                                         key foreground
+                                         restart
+                                         include common/loaded.journey
+                                         key background
+                                         key foreground)";
 
 class ProfileFolderTest : public FaultTest {
  protected:
@@ -196,14 +203,8 @@ TEST_F(ProfileFolderTest, HoldsNoAccessToken) {
           until "充值成功。")");
   findTheFarm();
   spoil("act=harvest", Spoilt::Garbage);
-  play(R"(tap plot0
-          sent act=harvest
-          key background
-          key foreground
-          restart
-          include common/loaded.journey
-          key background
-          key foreground)");
+  play("tap plot0\nsent act=harvest");
+  play(kSaveAndSendTheLog);
   const std::string token = LoginStore::cached().value().token;
   ASSERT_GE(token.size(), 16u);
   rig_.restart(/*cleanly=*/true);
@@ -239,15 +240,8 @@ TEST_F(ProfileFolderTest, HoldsNoSecretOfTheSeaReport) {
   ASSERT_FALSE(addend.empty());
   const std::string signedTime = std::to_string(static_cast<int64_t>(app().appData().gameSvrTime) + std::stoll(addend));
   const std::string token = LoginStore::cached().value().token;
-  play(R"(tap SeaScoreView/closeBtn
-          tap okBtn
-          until uitools.buttons.view.ShopIcon 30000
-          key background
-          key foreground
-          restart
-          include common/loaded.journey
-          key background
-          key foreground)");
+  play("tap SeaScoreView/closeBtn\ntap okBtn\nuntil uitools.buttons.view.ShopIcon 30000");
+  play(kSaveAndSendTheLog);
   rig_.restart(/*cleanly=*/true);
 
   const std::string profile = rig_.folder() + "/profile/";
