@@ -25,7 +25,7 @@ constexpr const char* kWaysOn[] = {
     "btnCreateFamilyClose", "btnFamilyRankListClose", "btnUpdateFamilyClose", "btnFamilyApproveClose",
     "btnFamilyApplyClose", "btnTZFamilyClose", "btnMainClose", "hbcloseBtn", "skywheelBuyPanelCloseBtn",
     "swCloseshareBtn", "gainBtn", "panel_closeBtn", "mcLight", "backBtn", "yesBt",
-    "PauseBtn"};
+    "PauseBtn", "closeDetailPanel", "closeCreatPanel"};
 // clang-format on
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};

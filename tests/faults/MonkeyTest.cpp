@@ -62,17 +62,15 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
   constexpr int kLaterMoment = 20'000, kMoments = 5;
   findTheFarm();
   play(GetParam().before);
-  findTheFarm();
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
+    findTheFarm();  // Time moved on, and something may have come up on the farm.
     if (GetParam().door) bringIntoView(GetParam().door);
     play(fmt::format(fmt::runtime(GetParam().way), kLaterMoment * (round % kMoments)));
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));
     requireLiveFarm();
-    // What a new hour brings to the farm is seen to before the next round.
     play(fmt::format("clock +{}", GetParam().seconds));
-    findTheFarm();
   }
 }
 

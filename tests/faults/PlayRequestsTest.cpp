@@ -47,6 +47,24 @@ const std::string kFindStranger = kAddFriend + "tap lumoTF; type \"30001\"; tap 
 const std::string kPay = "tap CashBar; tap 320星钻; tap playMoneyConfirm;";
 const std::string kMine = "until mine_entrance; tap mineEntrance; until mineView 30000;";
 const std::string kEquip = kMine + "tap EquipBt; until MinerEquipView;";
+const std::string kRemote = kMine + "tap remoteminesBtn; until RemoteMinesPanel; wait 1000;";
+const std::string kRemoteMine = kRemote + "tap remoteMine1/KsBtn; until RemoteMineOccupationPanel; wait 1000;";
+const std::string kRemoteTeam =
+    kRemoteMine +
+    "tap MinesIcon2/img; tap battleBtn; tap MinesList/panel1; tap setOutBtn; tap btnOK; until \"派出成功\"";
+const std::string kCoop = kMine + "tap cooperativeBtn; until cooperativeMainView/goHallBtn;";
+const std::string kHall = kCoop + "tap goHallBtn; until \"金石同心\"; wait 500;";
+const std::string kTeamMine = kCoop + "tap goHoleBtn; until cooperativeTeamPanel/beginBtn; wait 500;";
+// A failed withdrawal keeps the miner's card open, whose withdraw button is also a way out of a window: so there is no
+// row for the withdrawal, which the team's mine journey plays.
+const std::string kCrewJoined =
+    kTeamMine + "tap addImg3; tap panel1; tap cooperativeSelectMinerPanel/confirmBtn; until headImg3;";
+const std::string kTeamLeft = kHall + "tap btnOpenUpdate; tap DropOutBtn; tap btnOK; absent CooperativePanel/closeBtn;";
+const std::string kBrowser = kMine + "tap cooperativeBtn; until cooperativeNotInMainView/btnOpenCreatePanle; wait 500;";
+const std::string kFounded =
+    "include common/mine-repaired.journey; tap cooperativeBtn; tap btnOpenCreatePanle; tap cooperativeCreatPanel/nameT;"
+    "type \"老矿工\"; tap cooperativeCreatPanel/descT; type \"有矿一起挖\"; tap btnCreateCooperation; tap btnOK;"
+    "tap goHallBtn; tap btnOpenUpdate; tap needApproveCell1/btnAcceptApply; until \"牧羊姑娘\"; wait 800";
 const std::string kWear =
     kEquip + "tap item_0/addMc; tap EquipSelectView/item_0; tap zhuangbeiBt; absent EquipSelectView";
 constexpr char kRepairedMine[] =
@@ -241,6 +259,19 @@ const Case kCases[] = {
      "tap btnOK; until \"8/8\""},
     {"RemoteProgress", "cgi_distant_mine?act=progress", kMine + "tap progressBtn; !; tap ProgressPanel/NewMinesBtn",
      {"", kReason, ""}},
+    {"RemoteHub", "cgi_distant_mine?act=index", kMine + "!; tap remoteminesBtn", {"", kReason, ""}},
+    {"RemoteSearch", "cgi_distant_mine?act=search", kRemote + "!; tap yewlloBtn", {"", kReason, ""}},
+    {"RemoteVisit", "cgi_distant_mine?act=visit", kRemote + "!; tap remoteMine1/KsBtn", {"", kReason, ""}},
+    {"RemoteDispatch", "cgi_distant_mine?act=dispatch",
+     kRemoteMine + "tap MinesIcon2/img; tap battleBtn; tap MinesList/panel1; tap setOutBtn; !; tap btnOK",
+     {"", kReason, ""}},
+    {"RemoteHole", "cgi_distant_mine?act=queryHole", kRemoteMine + "!; tap MinesIcon2/img", {"", kReason, ""},
+     kRemoteTeam},
+    {"RemoteWithdraw", "cgi_distant_mine?act=cancelDispatch",
+     kRemoteMine + "tap MinesIcon2/img; tap withdrawBtn; !; tap btnOK", {"", kReason, ""}, kRemoteTeam},
+    {"RemoteGathered", "cgi_distant_mine?act=queryReward",
+     kMine + "tap progressBtn; tap ProgressPanel/NewMinesBtn; !; tap expeditionRow1/detailsBtn", {"", kReason, ""},
+     kRemoteTeam},
     {"MinerToHouse", "cgi_ios_mine",
      kMine + "tap myWorkerPanel; tap myWorkerPanel/panel3/fireBtn; !; tap fireMinerView/btn_house",
      {kBusyWide, kReason, kBusyWide}},
@@ -415,6 +446,47 @@ const Case kCases[] = {
      {"", "", ""}, kSeaJoined, "farmer", kStaminaBack},
     {"SeaLuckCard", "gateway:113", kSeaResult + "!; tap card2", {kSeaFailed, kSeaFailed, ""}, kSeaJoined, "farmer",
      kStaminaBack},
+    // The co-op team: a refusal shows its reason and changes nothing; the windows stay as they were.
+    {"CoopIndex", "cgi_mine_cooperation?act=index", kMine + "!; tap cooperativeBtn", {"", kReason, ""}},
+    {"CoopOverview", "act=selfTeam", kCoop + "!; tap goHallBtn", {"", kReason, ""}},
+    {"CoopTeamMine", "cgi_mine_cooperation", kCoop + "!; tap goHoleBtn", {"", kReason, ""}},
+    {"CoopManage", "act=manager", kHall + "tap btnOperatingT3; !; tap btnMemberJob1", {"", kReason, ""}},
+    {"CoopRank", "cgi_mine_cooperation?act=rank", kHall + "!; tap CooperativeRanKBtn", {"", kReason, ""}},
+    {"CoopApplications", "act=applyList", kHall + "!; tap btnOpenUpdate", {"", kReason, ""}},
+    {"CoopApprove", "act=approve", kHall + "tap btnOpenUpdate; until \"赶集人\"; !; tap needApproveCell1/btnAcceptApply",
+     {"", kReason, ""}},
+    {"CoopLeave", "act=dissolve", kHall + "tap btnOpenUpdate; tap DropOutBtn; !; tap btnOK", {"", kReason, ""}},
+    {"CoopShop", "act=shop", kHall + "!; tap tab2", {"", kReason, ""}},
+    {"CoopShopRefresh", "act=refresh", kHall + "tap tab2; until \"0/5\"; !; tap btnShopRefresh", {"", kReason, ""}},
+    {"CoopShopBuy", "cgi_mine_cooperation?act=buy", kHall + "tap tab2; until \"0/5\"; !; tap shopIcon1/btnShopBuy",
+     {"", kReason, ""}},
+    {"CoopWarehouse", "act=warehouse", kHall + "!; tap tab3", {"", kReason, ""}},
+    {"CoopContribute", "act=selfSale",
+     kHall + "tap tab3; tap warehouseItem1/suleBtn; !; tap CooperativeSalePanel/saleBtn", {"", kReason, ""}},
+    {"CoopTeamSale", "act=teamSale",
+     kHall + "tap tab3; until warehouseItem1/suleBtn; tap WarehouseBtn; until \"我的仓库\"; tap warehouseItem1/suleBtn; !;"
+     "tap CooperativeSalePanel/saleBtn", {"", kReason, ""}},
+    {"CoopTools", "act=equip_index", kHall + "!; tap tab4", {"", kReason, ""}},
+    {"CoopCrew", "cgi_mine_cooperation", kTeamMine + "!; tap cooperativeTeamPanel/beginBtn", {"", kReason, ""}},
+    {"CoopSendMiner", "cgi_mine_cooperation",
+     kTeamMine + "tap addImg3; tap panel1; !; tap cooperativeSelectMinerPanel/confirmBtn", {"", kReason, ""}},
+    {"CoopSetOut", "cgi_mine_cooperation",
+     kTeamMine + "tap cooperativeTeamPanel/beginBtn; until \"队伍人数未满，您确定要发车吗？\"; !; tap btnOK", {"", kReason, ""}},
+    {"CoopHarvest", "cgi_mine_cooperation",
+     "clock +7300;" + kCoop + "tap goHoleBtn; until \"开采已完成\"; !; tap cooperativeTeamPanel/harvestBtn",
+     {"", kReason, ""},
+     kCrewJoined + "tap cooperativeTeamPanel/beginBtn; tap btnOK; until cooperativeTeamPanel/harvestBtn"},
+    {"CoopSearch", "cgi_mine_cooperation", kBrowser + "tap searchT; type \"1002\"; !; tap btnSearchCooperation",
+     {"", kReason, ""}, kTeamLeft},
+    {"CoopBrowserRank", "cgi_mine_cooperation", kBrowser + "!; tap btntzCooperationTab2", {"", kReason, ""}, kTeamLeft},
+    {"CoopJoin", "cgi_mine_cooperation", kBrowser + "!; tap btntzApply2", {"", kReason, ""}, kTeamLeft},
+    {"CoopFound", "cgi_mine_cooperation",
+     kBrowser + "tap btnOpenCreatePanle; tap cooperativeCreatPanel/nameT; type \"麦田社\"; tap cooperativeCreatPanel/descT;"
+     "type \"一起挖矿\"; tap btnCreateCooperation; !; tap btnOK", {"", kReason, ""},
+     kPay + "until \"充值成功。\"; tap ShopView/CloseBtn;" + kTeamLeft},
+    {"CoopHandOver", "act=modifyLeader",
+     kMine + "tap cooperativeBtn; tap goHallBtn; until btnOperatingT2; tap btnOperatingT2; tap btnSetMaster; !; tap btnOK",
+     {"", kReason, ""}, kFounded, "veteran"},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The description of the wheel's prize atlas, over a picture of its own, and then every prize's picture cut from it.
 #include "game/modules/superskywheel/SuperSkywheelAssets.h"
+#include "runtime/core/Loop.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/graphics/BitmapData.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kPictureSize = 128;
 constexpr int kPrizes = 40;
+constexpr double kTurn = 10;
 
 constexpr char kSeed[] = R"(<TextureAtlas imagePath="prizes.png">
 <SubTexture name="SW_1" x="0" y="0" width="64" height="64"/>
@@ -29,6 +31,7 @@ class PrizeAtlasDescription final : public FarmTarget {
       assets->getGiftImage(id, 1, [](const Ref<gpu::Image>&) {});
       assets->getItemIcon(1, id);
     }
+    loop().advance(kTurn);  // What the input left behind is freed as the loop turns.
   }
 };
 

@@ -112,9 +112,15 @@ void Controller::executeFun(const std::string& funtionID, const std::string& act
   }
 }
 
-void Controller::showEnter() { container_->setVisible(true); }
+void Controller::showEnter() { showLayer(true); }
 
-void Controller::hideEnter() { container_->setVisible(false); }
+void Controller::hideEnter() { showLayer(false); }
+
+void Controller::showLayer(bool visible) {
+  if (container_->visible() == visible) return;
+  container_->setVisible(visible);
+  if (renderer_) renderer_->setLayerVisible(visible);
+}
 
 // ---- Starting activities.
 

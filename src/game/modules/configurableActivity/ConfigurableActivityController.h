@@ -46,6 +46,7 @@ class ConfigurableActivityController final : public Object {
   template <class Data, class Handler>
   void serve(EventType type, Handler handler);
   void onLogout();
+  void showLayer(bool visible);
 
   void onTrigger(Event& event);
   void trigger(const Config& config);

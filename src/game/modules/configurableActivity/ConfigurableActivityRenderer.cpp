@@ -53,6 +53,7 @@ void ConfigurableActivityRenderer::dimBehind(ConfigurableActivityView& record) {
   if (!blocker) {
     blocker = StageInstance::glintRoot->addChild(make<gpu::Quad>(StageInstance::width, StageInstance::height));
     blocker->setAlpha(0);
+    blocker->setVisible(container_->visible());
   }
   if (!std::exchange(record.masked, true)) record.view->addChildAt(make<Sprite>(), 0)->setName(kSheetName);
 
@@ -61,7 +62,9 @@ void ConfigurableActivityRenderer::dimBehind(ConfigurableActivityView& record) {
   Graphics& sheet = record.view->child<Sprite>(kSheetName).graphics();
   sheet.clear();
   sheet.beginFill(0x000000, kDimAlpha).drawRect(-width / 2, -height / 2, width, height).endFill();
-  stage().gpuStage().setTouchable(false);
+  // A view that arrives while the layer is hidden, such as an answer that comes after a window has opened, dims the
+  // scene only once the layer shows.
+  if (container_->visible()) stage().gpuStage().setTouchable(false);
 }
 
 void ConfigurableActivityRenderer::hideView(const ConfigurableActivityView& record, std::string_view tweenType) {
@@ -106,6 +109,12 @@ void ConfigurableActivityRenderer::hideIcon(const std::string& name) {
   if (!icon) return;
   app_.removeIconFromLeftMenuBar(icon.mapped());
   icon.mapped()->dispose();
+}
+
+void ConfigurableActivityRenderer::setLayerVisible(bool visible) {
+  if (blockers_.empty()) return;
+  for (const auto& [name, blocker] : blockers_) blocker->setVisible(visible);
+  stage().gpuStage().setTouchable(!visible);
 }
 
 void ConfigurableActivityRenderer::clear() {

@@ -30,6 +30,9 @@ class ConfigurableActivityRenderer final : public Object {
   void hideIcon(const std::string& name);
   // Takes every view and icon away.
   void clear();
+  // While the layer is hidden its dimmed views are out of sight, so their blockers let the GPU scene have the touches;
+  // they cover it again when the layer comes back.
+  void setLayerVisible(bool visible);
 
   // Empty once any view has been hidden.
   const Ref<MovieClip>& lastShown() const { return lastShown_; }

@@ -52,8 +52,10 @@ Ref<BitmapData> cutIcon(int id) {
     Debugger::log("The wheel's prize atlas has no " + name);
     return nullptr;
   }
-  const Rect area(region.value("x").toInt(), region.value("y").toInt(), region.value("width").toInt(),
-                  region.value("height").toInt());
+  // A region that reaches past the picture is cut to it.
+  const Rect area = Rect(region.value("x").toInt(), region.value("y").toInt(), region.value("width").toInt(),
+                         region.value("height").toInt())
+                        .intersection(Rect(0, 0, atlas.picture->width(), atlas.picture->height()));
   if (area.width <= 0 || area.height <= 0) return nullptr;
   auto icon = make<BitmapData>(int(area.width), int(area.height), 0);
   icon->copyPixels(*atlas.picture, area, {0, 0});

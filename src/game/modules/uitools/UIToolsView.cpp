@@ -27,13 +27,14 @@ constexpr double kGap = 10;
 constexpr double kRightColumnRoom = 576;
 constexpr double kRightColumnDrop = 30;
 // Where the tip of the tutorial's hand rests when it shows the warehouse (it stands at a fixed place), and how far
-// down the warehouse's icon it should and may rest. Where the column as laid out above misses it, the column's icons
-// shrink, no lower than kLeastIconScale, until the warehouse takes the hand and the column still ends where it did.
+// down the warehouse's icon it should and may rest. Where the column as laid out above misses it, the warehouse
+// moves down and the icons shrink, the one under the warehouse keeping its bottom, so that the open friend bar still
+// leaves it clear. Where that would take them below kLeastIconScale, the column stays as it was.
 constexpr double kWarehouseHandTip = 298;
-constexpr double kHandTipShare = 0.75;
+constexpr double kHandTipShare = 0.85;
 constexpr double kHandTipFurthest = 0.9;
 constexpr double kTightGap = 6;
-constexpr double kLeastIconScale = 0.6;
+constexpr double kLeastIconScale = 0.75;
 constexpr double kLeftColumnShare = 0.005;  // Of the screen's width.
 constexpr double kLeftColumnTop = 130;
 constexpr Point kActivityIconPlace(30, 150);
@@ -83,8 +84,6 @@ void UIToolsView::addRightColumn() {
   const double width = icons.front()->width();
   const double inset = icons.front()->bounds().y;
   const double top = inset + gap + std::min(StageInstance::height / scale - kRightColumnRoom, kRightColumnDrop) * scale;
-  const auto last = static_cast<double>(icons.size() - 1);
-  const double bottom = top + last * (height + gap) + height;
   double size = 1;
   double step = height + gap;
   double first = top;
@@ -92,11 +91,15 @@ void UIToolsView::addRightColumn() {
   const double warehouse = top + step;
   if (icons.size() > 1 && (tip < warehouse || tip > warehouse + kHandTipFurthest * height)) {
     const double tight = kTightGap * scale;
-    const double below = last - 1;  // Icons under the warehouse.
-    const double room = (bottom - tip - below * tight) / (1 - kHandTipShare + below);
-    size = std::clamp(room / height, kLeastIconScale, 1.0);
-    step = size * height + tight;
-    first = std::max(top, tip - kHandTipShare * size * height - step);
+    // The icon whose bottom stays: the one under the warehouse, or the warehouse when it is the last.
+    const double kept = std::min<double>(2, static_cast<double>(icons.size() - 1));
+    const double keptBottom = top + kept * step + height;
+    const double room = (keptBottom - (kept - 1) * tight - tip) / (kept - kHandTipShare);
+    if (const double shrunk = std::min(room / height, 1.0); shrunk >= kLeastIconScale) {
+      size = shrunk;
+      step = size * height + tight;
+      first = std::max(top, keptBottom - size * height - (kept - 1) * step - step);
+    }
   }
   for (std::size_t i = 0; i < icons.size(); ++i) {
     icons[i]->setScale(icons[i]->scaleX() * size, icons[i]->scaleY() * size);

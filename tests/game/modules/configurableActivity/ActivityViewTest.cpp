@@ -5,6 +5,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "tests/game/modules/configurableActivity/ActivityTest.h"
+#include "tools/play/Screen.h"
 
 namespace tillora {
 namespace {
@@ -57,6 +58,30 @@ TEST_F(ActivityViewTest, AViewThatFloatedAwayOrIsFloatingAwayShowsAgain) {
   EXPECT_FALSE(find("view"));
   stage().gpuStage().dispatch(GlintPopUpManager::VIEW_STATUS_CHANGE, "close");
   EXPECT_TRUE(find("view"));
+}
+
+// A dimmed view whose answer comes after a window has hidden the layer, as the gift's panel asked for just before the
+// sea hub opened: out of sight, it leaves the scene to the window, and it covers the farm once the window has closed.
+TEST_F(ActivityViewTest, ADimmedViewWaitsWhileTheLayerIsHidden) {
+  constexpr char kShop[] = "uitools.buttons.view.ShopIcon";
+  const auto reachable = [](const std::string& name) {
+    return play::Screen().aimAt(play::Target({name})).point.has_value();
+  };
+  play("tap seaEnter\nuntil \"您是否愿意参加游戏排名?\" 30000\ntap okBtn\nsent gateway:118");
+  const size_t asked = requests("cgi_farm_daily_gift").size();
+  app().callActionByAId("open", "dailyGift");
+  waitUntil([&] { return requests("cgi_farm_daily_gift").size() > asked; });
+  play("wait 1000\nabsent dailyGiftPanel");
+  EXPECT_TRUE(farmTakesTouches());
+  play("tap SeaMainView/closeBtn\nabsent SeaMainView\nuntil dailyGiftPanel/dimmingSheet\nwait 1000");
+  EXPECT_FALSE(reachable(kShop));
+
+  stage().gpuStage().dispatch(GlintPopUpManager::VIEW_STATUS_CHANGE, "open");
+  EXPECT_TRUE(reachable(kShop));
+  stage().gpuStage().dispatch(GlintPopUpManager::VIEW_STATUS_CHANGE, "close");
+  EXPECT_FALSE(reachable(kShop));
+  EXPECT_FALSE(farmTakesTouches());
+  play("tap dailyGiftPanel/closeBtn\nabsent dailyGiftPanel\ntap uitools.buttons.view.ShopIcon\nuntil PayBmdClass");
 }
 
 TEST_F(ActivityViewTest, SettingsReachChildrenAndPropertiesAreCopiedBack) {

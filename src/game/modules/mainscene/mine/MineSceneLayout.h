@@ -56,6 +56,8 @@ constexpr double kMinecarExtra = 20;
 constexpr double kObjectZoom = 1.5;
 constexpr double kMarkZoom = 1.2;
 constexpr double kPressedZoom = 0.95;
+// How far a finger may move, in the phone's points, for its touch to remain a tap.
+constexpr double kTapMove = 20;
 constexpr double kTipAreaSize = 100;
 constexpr double kWorkAreaWidth = 200;
 constexpr double kWorkAreaHeight = 250;

@@ -211,6 +211,13 @@ void MineView::onBackgroundTouch(TouchEvent& touch) {
   }
 }
 
+// A touch that ends where it began, give or take a shaking finger, on what it began on: a drag across the scene opens
+// nothing.
+bool MineView::isTap(const TouchEvent& touch, const Ref<DisplayObject>& target) {
+  const Point moved = touch.position - touch.start;
+  return touch.isOn(target) && std::hypot(moved.x, moved.y) <= kTapMove * Consts::GLINT_SCREEN_SCALE;
+}
+
 // A tap acts on release; most things shrink a little while they are pressed.
 void MineView::onSceneTap(TouchEvent& touch) {
   const Ref<DisplayObject> target = touch.currentTarget().as<DisplayObject>();
@@ -221,7 +228,7 @@ void MineView::onSceneTap(TouchEvent& touch) {
     if (feedback) target->setScale(target->scaleX() * kPressedZoom, target->scaleY() * kPressedZoom);
   } else if (touch.ended()) {
     if (feedback) target->setScale(target->scaleX() / kPressedZoom, target->scaleY() / kPressedZoom);
-    if (touch.isOn(target)) onSceneObjectTap(name);
+    if (isTap(touch, target)) onSceneObjectTap(name);
   }
 }
 
@@ -292,7 +299,7 @@ void MineView::addLockMark(int pit) {
     return;
   }
   lock->addEventListener(TouchEvent::TOUCH, this, [this, pit](TouchEvent& touch) {
-    if (!touch.ended() || !touch.isOn(touch.currentTarget().as<DisplayObject>())) return;
+    if (!touch.ended() || !isTap(touch, touch.currentTarget().as<DisplayObject>())) return;
     openNative(make<UnlockPosPanel>(_app, _mineModel, Weak<MineView>(this), pit));
   });
 }
@@ -323,7 +330,7 @@ void MineView::drawWorkVisual(const PitRecord& pit) {
   area->setName(toText(id));
   area->setAlpha(0);
   area->addEventListener(TouchEvent::TOUCH, this, [this, id](TouchEvent& touch) {
-    if (touch.ended() && touch.isOn(touch.currentTarget().as<DisplayObject>())) showWorkingPopup(id);
+    if (touch.ended() && isTap(touch, touch.currentTarget().as<DisplayObject>())) showWorkingPopup(id);
   });
   if (auto frame = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(kHeadFrameTexture))) {
     frame->setTouchable(false);

@@ -150,6 +150,7 @@ class MineView final : public EventDispatcher {
   void addDuelButton(gpu::Sprite& holder, const PitRecord& pit);
   void drawBagNum();
   void onBackgroundTouch(TouchEvent& touch);
+  static bool isTap(const TouchEvent& touch, const Ref<DisplayObject>& target);
   void onSceneTap(TouchEvent& touch);
   void onSceneObjectTap(const std::string& name);
 

@@ -16,7 +16,9 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/cooperative/CooperativeMainPanels.h"
 #include "game/modules/mainscene/mine/views/course/CoursePanels.h"
 #include "game/modules/mainscene/mine/views/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
@@ -26,6 +28,7 @@
 #include "game/modules/mainscene/mine/views/popups/ronglu/RLStoneWndMain.h"
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMinesPanel.h"
 #include "game/modules/mainscene/mine/views/shop/MineShopPanel.h"
 #include "game/modules/mainscene/mine/views/upgrade/UpgradeMinePanel.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
@@ -245,16 +248,20 @@ void MineView::buildMenus() {
   const double buttonHeight = progress->height() * kMenuZoom * _scale;
   const double column = std::max(width - buttonWidth - kColumnRight * _scale, kHeartCentreX * _scale + buttonWidth / 2);
 
+  const double rowTop = height - buttonHeight - kBottomLift * _scale;
+  // On a screen lower than the phone's the column closes up, so that its last button stays above the bottom row.
+  constexpr int kColumnButtons = 4;
   double top = kColumnTop * _scale;
+  const double step =
+      std::min(buttonHeight + kColumnGap * _scale, (rowTop - kColumnGap * _scale - top) / kColumnButtons);
   for (auto [name, texture] : {std::pair{"progressBtn", "mine.mineView.progressBtn"},
                                {"othersMineBtn", "mine.mineView.othersMineBtn"},
                                {"myWorkerPanel", "mine.mineView.workerBtn"},
                                {"recruitmentBtn", "mine.mineView.recruitmentBtn"}}) {
     addMenuButton(name, picture(texture), {column, top}, kMenuZoom);
-    top += buttonHeight + kColumnGap * _scale;
+    top += step;
   }
 
-  const double rowTop = height - buttonHeight - kBottomLift * _scale;
   auto back = addMenuButton("backBtn", picture("mine.mineView.backBtn"), {column, rowTop}, kMenuZoom);
   auto leaderboard = addMenuButton("leaderboardBtn", picture("mine.mineView.leaderboardBtn"),
                                    {back->x() - kRowGap * _scale - buttonWidth, rowTop}, kMenuZoom);
@@ -440,18 +447,13 @@ void MineView::showLeaderboardPanel() {
   _app.popUpWin(panel, Utils::createGltModal);
 }
 
-void MineView::showCooperativePanel() {
-  // TODO(mine): ask _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)) once the co-op panels and
-  // their answers in the local service are there; CooperativeCB then opens the hall or the browser.
-}
+void MineView::showCooperativePanel() { _mineModel->getCooperativeMain(weak(this, &MineView::CooperativeCB)); }
 
 void MineView::CooperativeCB(const Value& answer) {
-  if (answer["isJoin"].toInt() == 0) {
-    // TODO(mine): open CooperativeMainOfNotInPanel (this scene, app, model, answer) as a native modal pop-up and
-    // remove it on "closePanel".
+  if (!TeamIndex(answer).isMember()) {
+    openNative(make<CooperativeMainOfNotInPanel>(Weak<MineView>(this), _app, _mineModel, answer));
   } else {
-    // TODO(mine): open CooperativeMainPanel (this scene, app, model) as a native modal pop-up and remove it on
-    // "closePanel".
+    openNative(make<CooperativeMainPanel>(Weak<MineView>(this), _app, _mineModel));
   }
 }
 
@@ -478,15 +480,17 @@ void MineView::showEquipPanel(int minerID) {
 
 void MineView::showEquipRongLuPanel() { openNative(make<EquipRongLuPanel>(_app, _mineModel)); }
 
-void MineView::queryRemoteMine() {
-  // TODO(mine): ask _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)) once the remote-mine
-  // hub and its answers in the local service are there.
-}
+void MineView::queryRemoteMine() { _mineModel->getDistantMineview(weak(this, &MineView::showRemoteMinesPanel)); }
 
 void MineView::showRemoteMinesPanel(const Value& data) {
-  (void)data;
-  // TODO(mine): create RemoteMinesPanel (this scene, app, model), show it over the GPU modal sheet, remove it on
-  // "closePanel", and hand it the answer with onDistantMineview(data).
+  auto panel = make<RemoteMinesPanel>(Weak<MineView>(this), _app, _mineModel);
+  panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, [this](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    shown->removeEventListeners(this);
+    _app.removePopUpWin(shown);
+  });
+  _app.popUpWin(panel, Utils::createGltModal);
+  panel->onDistantMineview(data);
 }
 
 void MineView::showProgressPanel() {

@@ -90,12 +90,12 @@ std::string SeaInfoPanel::clockText(int seconds) {
 void SeaInfoPanel::setResetTime(int64_t value) {
   const Ref<SeaModel> model = model_.lock();
   const bool full = !model || model->hostHp >= 40 + 2 * model->seaLevel;
-  if (value > kPeriod || value < 0 || full) {
+  if (value > SeaModel::kHpPeriod || value < 0 || full) {
     stopTime();
     hpCountdown->setText("");
     return;
   }
-  countTotal_ = kPeriod - static_cast<int>(value);
+  countTotal_ = SeaModel::kHpPeriod - static_cast<int>(value);
   count_ = countTotal_;
   clearTimer(countTimer_);
   countTimer_ = setInterval(this, 1000, &SeaInfoPanel::onTick);

@@ -44,8 +44,6 @@ class SeaHPBar final : public SeaInfoBar {
 
 class SeaInfoPanel final : public gpu::Sprite {
  public:
-  static constexpr int kPeriod = 1200;
-
   explicit SeaInfoPanel(const Ref<SeaModel>& model);
 
   // `value` is the seconds that have passed since the last stamina point.

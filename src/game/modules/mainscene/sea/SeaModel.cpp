@@ -37,29 +37,10 @@ constexpr char kBought[] = "购买成功!";
 constexpr int kPlatformAndroid = 14;
 constexpr int kPlatformOther = 13;
 constexpr int kPoolSize = 10;
-constexpr int kKillAttack = 2147483647;
-constexpr int kCritBase = 250;
 constexpr int kMaxHarvests = 20;
 constexpr int kHpBought = 60;
 constexpr int kRefreshPrice = 20;
 constexpr int kStoneKey = 100000;
-constexpr double kResendDialogDelay = 500;
-constexpr double kResendDelay = 2000;
-constexpr char kNewRecord[] = "新纪录";
-
-// Property kinds.
-enum Kind {
-  kScore = 2,
-  kAttack = 3,
-  kBig = 4,
-  kHurt = 5,
-  kDot = 6,
-  kSlow = 7,
-  kFreeze = 8,
-  kSpeed = 12,
-  kKill = 13,
-  kBigRate = 14,
-};
 
 // A missing record in a reply, which ends its handling like a reply that does not read.
 struct Missing {};

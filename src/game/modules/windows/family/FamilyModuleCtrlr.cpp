@@ -8,6 +8,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
+#include "game/mobile/StageInstance.h"
 #include "game/modules/friendsList/JuBaoPanel.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/windows/family/FamilyUi.h"
@@ -30,6 +31,8 @@ constexpr char kFamilyPath[] = "/cgi-bin/cgi_farm_family";
 constexpr char kNickPath[] = "/cgi-bin/query?act=2010029";
 constexpr char kBusy[] = "系统繁忙,请稍后重试!";
 constexpr char kPrefix[] = "ui.familyModule.";
+// The height of the main window with its title, as drawn.
+constexpr double kWindowHeight = 576;
 
 // The library's full name of one of its classes.
 std::string familyClass(std::string_view name) { return fmt::format("{}{}", kPrefix, name); }
@@ -57,7 +60,10 @@ const std::vector<family::HouseRow>& FamilyModuleCtrlr::HOUSE_CONFIG_ARR = famil
 const std::vector<family::ShopRow>& FamilyModuleCtrlr::SHOP_CONFIG_ARR = family::shopRows();
 const std::vector<family::MainBuildingRow>& FamilyModuleCtrlr::MAIN_BUILDING_CONFIG_ARR = family::mainBuildingRows();
 
-void FamilyModuleCtrlr::onInit() { _scale = Consts::GLINT_SCREEN_SCALE; }
+// The family's windows fill a wide phone's height; on a still wider screen they shrink to fit it.
+void FamilyModuleCtrlr::onInit() {
+  _scale = std::min(Consts::GLINT_SCREEN_SCALE, StageInstance::height / kWindowHeight);
+}
 
 unsigned FamilyModuleCtrlr::getMyFamilyMemberMax() const {
   return static_cast<unsigned>(getFamilyMemMax(static_cast<int>(family::num(_familyData, "lv")),

@@ -10,7 +10,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -28,16 +28,10 @@ TEST(LeaderboardTextTest, CountsTheDaysToSundayAndCutsTheHostsName) {
   EXPECT_EQ(LeaderboardPanel::ownName("一二三四五六"), "一二三四五..");
 }
 
-class MineLeaderboardTest : public GameTest {
+class MineLeaderboardTest : public MineTest {
  protected:
   void openBoard(const std::string& answer) {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
+    enterMine();
     if (!answer.empty()) play("answer cgi_ios_mine?act=rank json " + answer);
     play(R"(
       tap leaderboardBtn
@@ -50,7 +44,6 @@ class MineLeaderboardTest : public GameTest {
 
   int rows() const { return panel_->list()->list()->dataProvider()->length(); }
 
-  Ref<MineModel> model_;
   Ref<LeaderboardPanel> panel_;
 };
 

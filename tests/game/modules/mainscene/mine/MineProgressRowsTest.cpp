@@ -16,20 +16,10 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
-
-// Paper under a list box, as its panel draws it.
-Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
-  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
-  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
-  paper->setWidth(width + 2 * margin);
-  paper->setHeight(height + 2 * margin);
-  paper->setPosition(x - margin, y - margin);
-  return paper;
-}
 
 using Row = ProgressPanelScrollItemRenderer;
 
@@ -66,29 +56,8 @@ class ProgressHost final : public GlintMainViewBase, public IProgressPanel {
   std::vector<std::string> calls;
 };
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineProgressRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+class MineProgressRowsTest : public MineRowsTest<ProgressHost> {
  protected:
-  MineProgressRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
-  }
-
   // The farmer's miner 1 at work in the own mine for ten minutes of a two-hour stint, and miner 2 in a friend's.
   void sendMinersOut() {
     const double now = app().serverTime();
@@ -112,28 +81,18 @@ class MineProgressRowsTest : public GameTest, public testing::WithParamInterface
     return rows;
   }
 
-  // Without a scene, as the tour shows the panel.
+  // The rows in the panel's list box; without a scene, as the tour shows the panel.
   template <class List>
-  Ref<List> show(Value rows, bool withScene = true) {
-    const double s = Consts::GLINT_SCREEN_SCALE;
-    host_ = make<ProgressHost>();
-    host_->addChild(paperUnder(46 * s, 110 * s, 500 * s, 294 * s));
-    auto list = host_->addChild(make<List>(host_, withScene ? scene_ : nullptr, app(), model_, std::move(rows), 500 * s,
-                                           294 * s, 46 * s, 110 * s));
-    list->createList();
-    app().popUpWin(host_, Utils::createGltModal);
-    play("wait 800");
-    return list;
+  Ref<List> showRows(Value rows, bool withScene = true) {
+    const Ref<ProgressHost>& host = newHost();
+    return show(make<List>(host, withScene ? scene_ : nullptr, app(), model_, std::move(rows), 500 * s(), 294 * s(),
+                           46 * s(), 110 * s()));
   }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
-  Ref<ProgressHost> host_;
 };
 
 TEST_P(MineProgressRowsTest, PagesRowsOfFixedHeightFromTheCentreLine) {
   enterMine();
-  const Ref<ProgressNewPanelScroll> list = show<ProgressNewPanelScroll>(Value::list());
+  const Ref<ProgressNewPanelScroll> list = showRows<ProgressNewPanelScroll>(Value::list());
   const double s = Consts::GLINT_SCREEN_SCALE;
   EXPECT_EQ(list->list()->rendererAt(0), nullptr);
   // Pushed later, one at a time: three rows fill a page and the fourth starts the next.
@@ -169,7 +128,7 @@ TEST_P(MineProgressRowsTest, PagesRowsOfFixedHeightFromTheCentreLine) {
 TEST_P(MineProgressRowsTest, AFinishedMinerIsHarvestedAvengedAndItsStintShown) {
   enterMine();
   sendMinersOut();
-  show<ProgressPanelScroll>(classicRows());
+  showRows<ProgressPanelScroll>(classicRows());
   play(R"(
     until progressRow3/revengeBtn
     until "预计1小时50分钟回家"
@@ -201,7 +160,7 @@ TEST_P(MineProgressRowsTest, AFinishedMinerIsHarvestedAvengedAndItsStintShown) {
 TEST_P(MineProgressRowsTest, RevengeOnAChaserWhoHasLeftOnlyTellsSo) {
   enterMine();
   model_->setMinerInfo(8, "pk_mine_index", 2);  // 桃花阿婆 holds pit 3 of her mine, not pit 2.
-  show<ProgressPanelScroll>(classicRows());
+  showRows<ProgressPanelScroll>(classicRows());
   play(R"(
     tap progressRow1/revengeBtn
     until "对不起，您复仇的玩家已离开矿洞！"
@@ -222,7 +181,7 @@ TEST_P(MineProgressRowsTest, RevengeOnAChaserWhoHasLeftOnlyTellsSo) {
 TEST_P(MineProgressRowsTest, AWorkingMinerIsEstimatedAndSpedUpInTheOwnMineOnly) {
   enterMine();
   sendMinersOut();
-  show<ProgressPanelScroll>(classicRows());
+  showRows<ProgressPanelScroll>(classicRows());
   play(R"(
     until progressRow1/speedUpBtn
     absent progressRow2/speedUpBtn
@@ -255,7 +214,7 @@ TEST_P(MineProgressRowsTest, ACollectedExpeditionBooksItsLootAndLeavesTheList) {
                                                                     {"mineId", 1300},
                                                                     {"minerList", Value::list()}})},
                                               {"index", 1}})});
-  const Ref<ProgressNewPanelScroll> list = show<ProgressNewPanelScroll>(rows, false);
+  const Ref<ProgressNewPanelScroll> list = showRows<ProgressNewPanelScroll>(rows, false);
   play("until expeditionRow1/collectBtn");
   const int ore = model_->getItemNum(3);
   bool collected = false;
@@ -275,18 +234,14 @@ TEST_P(MineProgressRowsTest, ACollectedExpeditionBooksItsLootAndLeavesTheList) {
   EXPECT_TRUE(collected);
   EXPECT_EQ(model_->getItemNum(3), ore + 7);
   // With the scene, the home data is loaded again.
-  app().removePopUpWin(host_);
-  const Ref<ProgressNewPanelScroll> shown = show<ProgressNewPanelScroll>(rows);
+  const Ref<ProgressNewPanelScroll> shown = showRows<ProgressNewPanelScroll>(rows);
   play(R"(answer cgi_distant_mine?act=reward json {"ecode":0,"reward_list":[]})");
   shown->list()->rendererAt(0).as<ProgressNewPanelScrollItemRenderer>()->getRewardMineview({});
   play("sent cgi_ios_mine?act=index");
   EXPECT_EQ(host_->calls, std::vector<std::string>{"drop 1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineProgressRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineProgressRowsTest);
 
 }  // namespace
 }  // namespace tillora

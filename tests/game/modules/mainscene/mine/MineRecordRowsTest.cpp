@@ -13,20 +13,10 @@
 #include "runtime/core/Date.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
-
-// Paper under a list box, as its panel draws it.
-Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
-  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
-  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
-  paper->setWidth(width + 2 * margin);
-  paper->setHeight(height + 2 * margin);
-  paper->setPosition(x - margin, y - margin);
-  return paper;
-}
 
 // Without the game's configuration no item has a name, which leaves the line without one.
 TEST(FeeLogTextTest, WritesTheLocalTimeUnpaddedAndCutsTheVisitor) {
@@ -40,47 +30,14 @@ TEST(FeeLogTextTest, WritesTheLocalTimeUnpaddedAndCutsTheVisitor) {
 
 class Host final : public GlintMainViewBase {};
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineRecordRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+class MineRecordRowsTest : public MineRowsTest<Host> {
  protected:
-  MineRecordRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
+  // A panel that counts its closings.
+  const Ref<Host>& newPanel() {
+    newHost()->addEventListener(GlintMainViewBase::CLOSE_PANEL, host_.get(), [this] { ++closed_; });
+    return host_;
   }
 
-  template <class List>
-  Ref<List> show(Ref<List> list) {
-    host_ = make<Host>();
-    host_->addEventListener(GlintMainViewBase::CLOSE_PANEL, host_.get(), [this] { ++closed_; });
-    host_->addChild(list);
-    list->createList();
-    const Ref<ui::List>& shown = list->list();
-    host_->addChildAt(paperUnder(shown->x(), shown->y(), shown->width(), shown->height()), 0);
-    app().popUpWin(host_, Utils::createGltModal);
-    play("wait 800");
-    return list;
-  }
-
-  double s() const { return Consts::GLINT_SCREEN_SCALE; }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
-  Ref<Host> host_;
   int closed_ = 0;
 };
 
@@ -92,6 +49,7 @@ TEST_P(MineRecordRowsTest, TheLeaderboardPagesBySevenAndLeadsToAnotherMine) {
   for (int i = 0; i < 8; ++i) {
     ranks.push(Value::map({{"uin", uins[i]}, {"name", names[i]}, {"score", 900 - i * 100}, {"rank", i + 1}}));
   }
+  newPanel();
   auto list = show(make<LeaderboardScroll>(scene_, app(), model_, ranks, 500 * s(), 240 * s(), 20 * s(), 118 * s()));
   list->list()->validate();
   EXPECT_EQ(list->list()->rendererAt(7), nullptr);
@@ -117,6 +75,7 @@ TEST_P(MineRecordRowsTest, TheOwnLeaderboardLineCannotBeVisitedAndAFailedVisitKe
   enterMine();
   const Value ranks = Value::list({Value::map({{"uin", 10001}, {"name", "青禾"}, {"score", 120}, {"rank", 1}}),
                                    Value::map({{"uin", 20002}, {"name", "南瓜大叔"}, {"score", 90}, {"rank", 2}})});
+  newPanel();
   show(make<LeaderboardScroll>(scene_, app(), model_, ranks, 500 * s(), 240 * s(), 20 * s(), 118 * s()));
   EXPECT_FALSE(find("rankRow1/visitBtn")->touchable());
   play(R"(
@@ -140,6 +99,7 @@ TEST_P(MineRecordRowsTest, TheFeeLogShowsItsPositionAndTheWarehouseItsShelves) {
                           {"userName", "霜降的好邻居们"},
                           {"i", ++line}}));
   }
+  newPanel();
   show(make<WoodenBoxScroll>(fees, 460 * s(), 128 * s(), 40 * s(), 100 * s()));
   play(R"(
     until scrollLine
@@ -147,7 +107,6 @@ TEST_P(MineRecordRowsTest, TheFeeLogShowsItsPositionAndTheWarehouseItsShelves) {
     until "霜降的好邻居..留下开采费：1个石矿"
     shot fees
   )");
-  app().removePopUpWin(host_);
 
   // Shelves as the warehouse panel groups them: five items give a full shelf and one of a single tile, of an item
   // without configuration.
@@ -155,7 +114,8 @@ TEST_P(MineRecordRowsTest, TheFeeLogShowsItsPositionAndTheWarehouseItsShelves) {
       Value::list({Value::list({Value::map({{"id", 1}, {"num", 8}}), Value::map({{"id", 2}, {"num", 5}}),
                                 Value::map({{"id", 101}, {"num", 4}}), Value::map({{"id", 1300}, {"num", 12}})}),
                    Value::list({Value::map({{"id", 777}, {"num", 3}})})});
-  auto grid = show(make<WarehousePanelScroll>(host_, app(), model_, shelves, 620 * s(), 380 * s(), 52 * s(), 46 * s()));
+  auto grid =
+      show(make<WarehousePanelScroll>(newPanel(), app(), model_, shelves, 620 * s(), 380 * s(), 52 * s(), 46 * s()));
   play(R"(
     until "石矿"
     until "x12"
@@ -174,10 +134,7 @@ TEST_P(MineRecordRowsTest, TheFeeLogShowsItsPositionAndTheWarehouseItsShelves) {
   )");
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineRecordRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineRecordRowsTest);
 
 }  // namespace
 }  // namespace tillora

@@ -95,12 +95,12 @@ TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
     int own;
   };
   const Case cases[] = {
-      {Value::map({{"uin", 20001}, {"mineId", 1300}}), "浅层遗迹(公开) ", 0},
+      {Value::map({{"uin", 20001}, {"mineId", 1300}}), "浅层遗迹1级(公开) ", 0},
       {Value::map({{"uin", 10001}, {"mineId", 1301}, {"cpTime", now - (28800 - 3 * 3600 - 5 * 60)}}),
-       "中层遗迹(自己) (3:5后消失)", 1},
+       "浅层遗迹2级(自己) (3:5后消失)", 1},
       {Value::map({{"uin", 20002}, {"mineId", 1302}, {"cpTime", now - 43200 + 40}}),
-       "深层遗迹(社团) (小于一分钟后消失)", 0},
-      {Value::map({{"uin", 10001}, {"mineId", 1300}, {"cpTime", now - 20000}}), "浅层遗迹(自己) (0:0后消失)", 1},
+       "浅层遗迹3级(社团) (小于一分钟后消失)", 0},
+      {Value::map({{"uin", 10001}, {"mineId", 1300}, {"cpTime", now - 20000}}), "浅层遗迹1级(自己) (0:0后消失)", 1},
       {Value::map({{"uin", 10001}, {"mineId", 999}, {"cpTime", now}}), "", 0},
   };
   Value rows = Value::list();
@@ -112,7 +112,7 @@ TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
   }
   show<RemoteMinesPanelScroll>(rows, 332, 280);
   play(R"J(
-    until "中层遗迹(自己) (3:5后消失)"
+    until "浅层遗迹2级(自己) (3:5后消失)"
     shot mines
     answer cgi_distant_mine?act=visit json {"ecode":0,"holeList":[]}
     tap remoteMine2/KsBtn
@@ -131,7 +131,7 @@ TEST_P(MineRemoteRowsTest, PiecesAreCombinedIntoAMapOrUpgradedForIngots) {
     until "碎片数量不足。"
     unsent cgi_distant_mine?act=compound
     tap remoteMinesFragment1/synthesisBtn1
-    until "您是否要合成中层遗迹？"
+    until "您是否要合成浅层遗迹2级？"
     answer cgi_distant_mine?act=compound json {"ecode":0}
     tap btnOK
     sent cgi_distant_mine?act=compound type=1 id=1301

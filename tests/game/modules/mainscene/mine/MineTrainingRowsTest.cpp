@@ -16,20 +16,10 @@
 #include "runtime/core/Xml.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
-
-// Paper under a list box, as its panel draws it.
-Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
-  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
-  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
-  paper->setWidth(width + 2 * margin);
-  paper->setHeight(height + 2 * margin);
-  paper->setPosition(x - margin, y - margin);
-  return paper;
-}
 
 class Handbook final : public GlintMainViewBase, public IHandbookPanel {
  public:
@@ -37,47 +27,8 @@ class Handbook final : public GlintMainViewBase, public IHandbookPanel {
   int completed = 0;
 };
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineTrainingRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+class MineTrainingRowsTest : public MineRowsTest<Handbook> {
  protected:
-  MineTrainingRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
-  }
-
-  // The panel that the next list goes into.
-  const Ref<Handbook>& newHost() {
-    if (host_) app().removePopUpWin(host_);
-    host_ = make<Handbook>();
-    return host_;
-  }
-
-  template <class List>
-  Ref<List> show(Ref<List> list) {
-    host_->addChild(list);
-    list->createList();
-    const Ref<ui::List>& shown = list->list();
-    host_->addChildAt(paperUnder(shown->x(), shown->y(), shown->width(), shown->height()), 0);
-    app().popUpWin(host_, Utils::createGltModal);
-    play("wait 800");
-    return list;
-  }
-
   // A list box of that nominal size in the middle of the screen.
   Rect box(double width, double height) const {
     const double s = Consts::GLINT_SCREEN_SCALE;
@@ -85,10 +36,6 @@ class MineTrainingRowsTest : public GameTest, public testing::WithParamInterface
   }
 
   static Value course(int id) { return MineCfg::getCourseCfg(id).attributes(); }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
-  Ref<Handbook> host_;
 };
 
 TEST_P(MineTrainingRowsTest, AnOwnedCourseIsStartedForItsGemsAndThenCoolsDown) {
@@ -220,10 +167,7 @@ TEST_P(MineTrainingRowsTest, AClaimCreditsTheMinesOwnRewardsHere) {
   EXPECT_EQ(app().hostPlayerMoney(), gold + 70);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineTrainingRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineTrainingRowsTest);
 
 }  // namespace
 }  // namespace tillora

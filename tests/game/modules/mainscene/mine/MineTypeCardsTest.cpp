@@ -7,7 +7,7 @@
 #include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -20,29 +20,7 @@ TEST(MinerTypeTextTest, WritesRangesAndStarEffects) {
   EXPECT_EQ(minertype::starEffect(0), "");
 }
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineTypeCardsTest : public GameTest, public testing::WithParamInterface<Screen> {
- protected:
-  MineTypeCardsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    ASSERT_TRUE(model_);
-  }
-
-  Ref<MineModel> model_;
-};
+using MineTypeCardsTest = MineScreenTest;
 
 TEST_P(MineTypeCardsTest, TheShopCardShowsTheRangesAndClosesOnATap) {
   enterMine();
@@ -140,10 +118,7 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
   )");
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineTypeCardsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineTypeCardsTest);
 
 }  // namespace
 }  // namespace tillora

@@ -13,7 +13,7 @@
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
 #include "server/Player.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -33,16 +33,8 @@ TEST(WarehouseRulesTest, CountsRoomFiltersByCategoryAndPricesFragments) {
   for (int star = 0; star <= 5; ++star) EXPECT_EQ(warehouse::composePrice(star), prices[star]) << star;
 }
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineWarehouseTest : public GameTest, public testing::WithParamInterface<Screen> {
+class MineWarehouseTest : public MineScreenTest {
  protected:
-  MineWarehouseTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
   // The seeded mine, with fragments of a one-, a two- and a three-star miner and a map fragment besides.
   void enterMine() {
     play("include common/farm.journey");
@@ -69,9 +61,6 @@ class MineWarehouseTest : public GameTest, public testing::WithParamInterface<Sc
     play("until NewWareHousePanel/closeBtn\nwait 600");
     return find("NewWareHousePanel").as<NewWareHousePanel>();
   }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
 };
 
 TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
@@ -180,10 +169,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
   EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron, copper and two rare ones.
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineWarehouseTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineWarehouseTest);
 
 }  // namespace
 }  // namespace tillora

@@ -8,7 +8,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -28,21 +28,7 @@ TEST(WoodenBoxFeesTest, ListsTheLastTenNewestFirst) {
   EXPECT_EQ(WoodenBoxPanel::latestFees(Value()).size(), 0u);
 }
 
-class MineWoodenBoxTest : public GameTest {
- protected:
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    ASSERT_TRUE(model_);
-  }
-
-  Ref<MineModel> model_;
-};
+using MineWoodenBoxTest = MineTest;
 
 TEST_F(MineWoodenBoxTest, AFullWarehouseKeepsTheFeesAndSendsNothing) {
   enterMine();

@@ -2,23 +2,14 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "runtime/core/Numbers.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
 // A dispatch that the owner of the mine turns down tells why in the mine's message popup, which closes on its button
 // and leaves the mine as it was.
-class MineWorkTest : public GameTest, public testing::WithParamInterface<Screen> {
- protected:
-  MineWorkTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-};
+using MineWorkTest = MineScreenTest;
 
 TEST_P(MineWorkTest, ARefusedDispatchShowsTheOwnersReason) {
   play(R"(
@@ -47,9 +38,7 @@ TEST_P(MineWorkTest, ARefusedDispatchShowsTheOwnersReason) {
   EXPECT_TRUE(model->getMinerInfo(2).isIdle());
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineWorkTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}), [](const auto& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_MINE_SCREENS(MineWorkTest);
 
 }  // namespace
 }  // namespace tillora

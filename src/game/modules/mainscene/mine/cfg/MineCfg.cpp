@@ -23,6 +23,12 @@ State& state() { return perRun<State>(); }
 
 int number(const Xml& element, std::string_view attribute) { return element.value(attribute).toInt(); }
 
+// A maximum raised by its extension, held within an int.
+int raised(int maximum, int extension) {
+  const int64_t sum = int64_t{maximum} + extension;
+  return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 // An attribute as a number to compare; absent, empty or no number reads 0.
 double numeric(const Xml& element, std::string_view attribute) {
   const double value = element.value(attribute).toNumber();
@@ -88,11 +94,11 @@ Ref<MinerCfgVO> MinerCfgVO::parse(const Xml& element, bool newSchema) {
   vo->eficiencyMax = read("v_max", "eficiencyMax");
   vo->loadMin = read("load_min", "loadMin");
   vo->loadMax = read("load_max", "loadMax");
-  vo->pkMax_new = vo->pkMax + number(element, "pk_ex");
-  vo->powerMax_new = vo->powerMax + number(element, "pow_ex");
-  vo->treasureMax_new = vo->treasureMax + number(element, "rate_ex");
-  vo->eficiencyMax_new = vo->eficiencyMax + number(element, "v_ex");
-  vo->loadMax_new = vo->loadMax + number(element, "load_ex");
+  vo->pkMax_new = raised(vo->pkMax, number(element, "pk_ex"));
+  vo->powerMax_new = raised(vo->powerMax, number(element, "pow_ex"));
+  vo->treasureMax_new = raised(vo->treasureMax, number(element, "rate_ex"));
+  vo->eficiencyMax_new = raised(vo->eficiencyMax, number(element, "v_ex"));
+  vo->loadMax_new = raised(vo->loadMax, number(element, "load_ex"));
   vo->skill = number(element, "skill");
   vo->skilldes = element.attribute("skilldes");
   if (newSchema) {

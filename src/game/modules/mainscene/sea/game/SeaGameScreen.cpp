@@ -23,6 +23,7 @@
 #include "game/modules/mainscene/sea/gun/SeaGun.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
+#include "game/utils/Utils.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/MovieClip.h"
@@ -137,6 +138,8 @@ void SeaGame::buildHud() {
   const double width = StageInstance::width;
   const double height = StageInstance::height;
   const double s = scale_;
+  // Places drawn for the phone's width keep their distance from the right edge on a wider screen.
+  const auto fromRight = [&](double x) { return width - (Utils::WIDTH - x) * s; };
 
   toolbar_ = toolsLayer_->addChild(image("sea.ToolbarUI"));
   const Rect bar = toolbar_->bounds();
@@ -153,7 +156,7 @@ void SeaGame::buildHud() {
     pauseBtn_ = uiLayer_->addChild(make<TabButton>(pause[0]->texture(), pause[1]->texture()));
     pauseBtn_->setName("PauseBtn");
     pauseBtn_->setScale(s);
-    pauseBtn_->setPosition(880 * s - pauseBtn_->width() / 2, 20 * s);
+    pauseBtn_->setPosition(fromRight(880) - pauseBtn_->width() / 2, 20 * s);
   }
   const uint32_t seaLevel = model ? model->seaLevel : 1;
   for (int i = 0; i < 3; ++i) {
@@ -163,7 +166,7 @@ void SeaGame::buildHud() {
   const Ref<SeaSkill>& dot = skills_[0];
   const Ref<SeaSkill>& slow = skills_[1];
   const Ref<SeaSkill>& freeze = skills_[2];
-  dot->setPosition(950 * s - dot->textureWidth / 2, height - 15 * s - dot->textureHeight);
+  dot->setPosition(fromRight(950) - dot->textureWidth / 2, height - 15 * s - dot->textureHeight);
   slow->setPosition(dot->x(), dot->y() - slow->textureHeight + 15 * s);
   freeze->setPosition(slow->x() - freeze->textureWidth + 20 * s, dot->y());
 
@@ -197,7 +200,7 @@ void SeaGame::buildHud() {
   scoreBar_ = uiLayer_->addChild(make<ScoreBar>());
   scoreBar_->setName("ScoreBar");
   const Rect score = scoreBar_->bounds();
-  scoreBar_->setPosition(700 * s - score.width / 2 - score.x, 20 * s - score.y);
+  scoreBar_->setPosition(fromRight(700) - score.width / 2 - score.x, 20 * s - score.y);
   scoreBar_->setTouchable(false);
   if (scoreBar_->tf) {
     const Rect text = scoreBar_->tf->getBounds(nullptr);

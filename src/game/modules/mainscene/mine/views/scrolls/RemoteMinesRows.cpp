@@ -13,6 +13,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
+#include "game/modules/mainscene/mine/views/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -29,10 +30,10 @@ constexpr uint32_t kInk = EmbedFont::normalColor;
 constexpr int kCombined = 1;
 constexpr int kUpgraded = 2;
 
-constexpr Point kMineClipSize{300, 57};
+constexpr Point kMineClipSize{326, 57};
 constexpr double kMineClipTop = 6;
-constexpr Point kMineTextPlace{-138, 24};
-constexpr double kMineTextSize = 15;
+constexpr Point kMineTextPlace{-150, 20};
+constexpr double kMineTextSize = 17;
 
 constexpr Point kPieceSize{97, 122};
 constexpr double kPieceStep = 110;
@@ -91,10 +92,12 @@ void RemoteMinesPanelScrollItemRenderer::draw(const Value& item) {
 void RemoteMinesPanelScrollItemRenderer::onOpen() {
   const Value entry = data();
   if (!entry.isMap()) return;
-  mineModel_->getVisitView(entry["uin"].toUint(), entry["mineId"].toInt(), weak(this, [](const Value&) {
-                             // TODO(mine): make RemoteMineOccupationPanel (mine scene, hub panel, app, model, the
-                             // entry, the answer), set its isMe to own_ and show it with showPopup().
-                           }));
+  mineModel_->getVisitView(
+      entry["uin"].toUint(), entry["mineId"].toInt(), weak(this, [this, entry](const Value& answer) {
+        auto panel = make<RemoteMineOccupationPanel>(mineView_, parentPanel_, app_, mineModel_, entry, answer);
+        panel->isMe = own_;
+        showPopup(app_, panel);
+      }));
 }
 
 // ---- A pair of map pieces.

@@ -288,6 +288,8 @@ void NextTarget::init() {
 }
 
 void NextTarget::setData(const Value& record) {
+  // A ranking that arrives after the card has gone, during the round, brings it back no more.
+  if (!label) return;
   if (record.isNull() || record.isUndefined()) {
     uin_.clear();
     score_.clear();

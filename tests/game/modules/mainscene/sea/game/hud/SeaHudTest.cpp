@@ -207,6 +207,10 @@ TEST_F(SeaHudTest, TheScoreAndTheNextTargetShowWhatTheyAreGiven) {
   EXPECT_EQ(card->avatarLoads(), 2);
   card->setData(Value());
   EXPECT_FALSE(card->parent());
+  // The ranking may come in later in the round: the card stays away.
+  card->setData(friendAbove);
+  EXPECT_FALSE(card->parent());
+  EXPECT_EQ(card->avatarLoads(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// What the co-op team's windows share: showing a window over the others and taking it away on "closePanel", paging a
+// list of rows, reading a row number out of a control's name, and shortening long names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Object.h"
+#include "runtime/core/Value.h"
+
+namespace tillora {
+
+class DisplayObject;
+class IFarmApplication;
+class JuBaoPanel;
+class MovieClip;
+class TeamSummary;
+
+namespace coop {
+
+// Shows a native window over the native dim sheet; its "closePanel" removes it, also after its opener has gone.
+void popUp(IFarmApplication& app, const Ref<DisplayObject>& panel);
+
+// The player's own number.
+uint32_t hostUin(const IFarmApplication& app);
+
+struct Page {
+  int page = 0;
+  int total = 0;
+};
+// The page shown of `count` entries, `size` a page: lowered to the total, at least 1 while there are entries. The
+// text "page/total" goes into `pageText`, and the two buttons are greyed at the ends.
+Page drawPager(MovieClip& skin, int count, int size, int page, std::string_view pageText, std::string_view less,
+               std::string_view next);
+
+// The number right after `prefix` inside `name`, or 0.
+int numberAfter(std::string_view name, std::string_view prefix);
+
+// A name longer than 7 characters, unless it holds "****", shows its first 6 and "...".
+std::string shortName(const std::string& name);
+
+// Sorts a ranking in place: the higher level first, then the lower team number.
+void sortRanking(const Value& list);
+
+// The card of one team: number, name, president, level, members and notice.
+void showTeamCard(MovieClip& card, const TeamSummary& team);
+// Reports a team through the report dialog, made on the first report and kept in `dialog`.
+void report(Ref<JuBaoPanel>& dialog, const TeamSummary& team);
+
+// "hh:mm:ss", the hours with two digits at least.
+std::string clockText(int64_t seconds);
+
+}  // namespace coop
+}  // namespace tillora

@@ -1,0 +1,202 @@
+#include <cmath>
+#include <optional>
+
+#include "runtime/core/Json.h"
+#include "server/Refusal.h"
+#include "tests/support/ServiceTest.h"
+
+namespace tillora::server {
+namespace {
+
+// The farmer, with 40 ingots, 10 hearts and 5 duels; miners 1, 2, 5 and 40 are idle, 8 waits with its ore. Each test
+// gives her 120 pieces of map 1300 and 4 of 1301, in a warehouse with room for them.
+class MineRemoteRules : public ServiceTest {
+ protected:
+  MineRemoteRules() {
+    withPlayer([](const Player& player) {
+      const Value mine = player.record("mine");
+      mine.set("max_rep", 400);
+      mine["rep"].push(Value::map({{"id", 1300}, {"num", 120}}));
+      mine["rep"].push(Value::map({{"id", 1301}, {"num", 4}}));
+      player.setRecord("mine", mine);
+    });
+  }
+
+  Value remote(const std::string& query) { return post("/cgi-bin/cgi_distant_mine?act=" + query); }
+  Value index() { return post("/cgi-bin/cgi_ios_mine?act=index"); }
+  static Value byKey(const Value& list, std::string_view key, int64_t id) {
+    for (const Value& entry : list.values()) {
+      if (entry[key].toInt64() == id) return entry;
+    }
+    return {};
+  }
+  int item(int id) { return byKey(index()["rep"], "id", id)["num"].toInt(); }
+  Value miner(int id) { return byKey(index()["miner"], "id", id); }
+  static std::string text(int64_t n) { return std::to_string(n); }
+
+  Value dispatch(int kind, int type, int idx, int64_t owner, const std::string& miners) {
+    return remote("dispatch&mineid=" + text(kind) + "&type=" + text(type) + "&idx=" + text(idx) +
+                  "&destuin=" + text(owner) + "&mineList=" + miners + "&fetterId=0");
+  }
+
+  // A hole of an offered mine held by the service's team, past its protection or still within it.
+  struct Held {
+    int64_t owner = 0;
+    int kind = 0;
+    int idx = 0;
+  };
+  std::optional<Held> findHeld(bool open) {
+    for (int search = 0; search < 6; ++search) {
+      const Value hub = remote("index");
+      for (const Value& entry : hub["common_list"].values()) {
+        const Value visit = remote("visit&fuin=" + entry["uin"].textOr() + "&mineid=" + text(entry["mineId"].toInt()));
+        for (const Value& hole : visit["member_list"].values()) {
+          const int64_t enter = hole["enterTime"].toInt64();
+          const int64_t end = enter + static_cast<int64_t>(std::ceil((hole["overTime"].toInt64() - enter) * 0.6));
+          if ((end < now_) == open) return Held{entry["uin"].toInt64(), entry["mineId"].toInt(), hole["idx"].toInt()};
+        }
+      }
+      remote("search&type=1");
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_F(MineRemoteRules, SearchesAreFreeThenPaidAndPiecesMakeOneMine) {
+  const Value hub = remote("index");
+  ASSERT_EQ(hub["ecode"], Value(0)) << hub["direction"].textOr();
+  EXPECT_EQ(hub["common_list"].size(), 3u);
+  EXPECT_EQ(hub["dispatchNum"], Value(0));
+  EXPECT_EQ(hub["self_cpTime"], Value(0));
+  const int64_t diamonds = balance(Currency::Diamonds);
+  for (int n = 1; n <= 3; ++n) ASSERT_EQ(remote("search&type=1")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds) << "three free searches";
+  EXPECT_EQ(remote("index")["allMineSearch"], Value(3));
+  const Value paid = remote("search&type=1");
+  ASSERT_EQ(paid["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 5);
+  const Value deep = remote("search&type=4");
+  ASSERT_EQ(deep["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 45);
+  for (const Value& entry : deep["member_list"].values()) EXPECT_EQ((entry["mineId"].toInt() - 1300) % 4, 3);
+
+  ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+  EXPECT_EQ(item(1300), 20);
+  const Value own = remote("index");
+  EXPECT_EQ(own["self_mine"], Value(1300));
+  EXPECT_EQ(own["self_cpTime"].toInt64(), now_.load());
+  EXPECT_EQ(remote("visit&fuin=10001&mineid=1300")["member_list"].size(), 0u);
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["rep"], "id", 1300).set("num", 200);
+    player.setRecord("mine", mine);
+  });
+  EXPECT_NE(remote("compound&type=1&id=1300")["ecode"], Value(0)) << "one own mine at a time";
+
+  EXPECT_EQ(remote("compound&type=2&id=1301")["direction"].textOr(), "铁锭不足。");
+  EXPECT_EQ(remote("compound&type=2&id=1303")["direction"].textOr(), "已经是最高级宝图了，无法合成。");
+  EXPECT_EQ(remote("compound&type=2&id=1302")["direction"].textOr(), "碎片不足。");
+  // Once the own mine has vanished, another may be made.
+  now_ += 4 * 3600 + 1;
+  EXPECT_EQ(remote("index")["self_cpTime"], Value(0));
+  EXPECT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+}
+
+TEST_F(MineRemoteRules, DispatchesCheckHolesTeamsAndCosts) {
+  ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+  EXPECT_EQ(dispatch(1300, 1, 1, 10001, "5,1,2,40,8")["ecode"], Value(-1)) << "five miners";
+  EXPECT_EQ(dispatch(1300, 1, 1, 10001, "8")["direction"].textOr(), "矿工正忙");
+  EXPECT_EQ(dispatch(1300, 2, 1, 10001, "5")["ecode"], Value(-110)) << "nobody to attack there";
+  EXPECT_EQ(dispatch(1300, 1, 3, 10001, "5")["ecode"], Value(-1)) << "a two-hole mine";
+  const Value sent = dispatch(1300, 1, 1, 10001, "5,1");
+  ASSERT_EQ(sent["ecode"], Value(0)) << sent["direction"].textOr();
+  EXPECT_EQ(index()["love"], Value(6));
+  EXPECT_EQ(miner(5)["limit"], Value(1));
+  EXPECT_NE(miner(5)["dispatch_t"], Value(0));
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(1));
+  EXPECT_EQ(dispatch(1300, 1, 1, 10001, "2")["direction"].textOr(), "您在该矿山中有队伍了。");
+  const Value holes = remote("visit&fuin=10001&mineid=1300")["member_list"];
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_EQ(holes[0]["uin"], Value(10001));
+
+  // Another's hole: taken is taken, protected is protected, and hearts run out.
+  const std::optional<Held> held = findHeld(false);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(dispatch(held->kind, 1, held->idx, held->owner, "2")["ecode"], Value(-110));
+  EXPECT_EQ(dispatch(held->kind, 2, held->idx, held->owner, "2")["direction"].textOr(), "采矿进度小于60%，无法战斗。");
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine.set("love", 3);
+    player.setRecord("mine", mine);
+  });
+  EXPECT_EQ(dispatch(held->kind, 2, held->idx, held->owner, "2")["ecode"], Value(ecode::kCannotAfford));
+}
+
+// The battle's two round lists run side by side and end with a fall; the winner holds the hole.
+TEST_F(MineRemoteRules, AnAttackIsFoughtRoundByRound) {
+  const std::optional<Held> held = findHeld(true);
+  ASSERT_TRUE(held);
+  const Value fight = dispatch(held->kind, 2, held->idx, held->owner, "5,1,2,40");
+  ASSERT_EQ(fight["ecode"], Value(0)) << fight["direction"].textOr();
+  const Value mine = fight["myCombatData"];
+  const Value enemy = fight["enemyCombatData"];
+  ASSERT_GT(mine.size(), 0u);
+  ASSERT_EQ(mine.size(), enemy.size());
+  const size_t last = mine.size() - 1;
+  EXPECT_TRUE(mine[last]["blood"] == Value(0) || enemy[last]["blood"] == Value(0));
+  EXPECT_EQ(fight["myOriginData"].size(), 4u);
+  const bool won = fight["isMyWin"] == Value(1);
+  const Value home = index();
+  EXPECT_EQ(home["love"], Value(6));
+  EXPECT_EQ(home["pk_num"], Value(3));
+  const Value holes = remote("visit&fuin=" + text(held->owner) + "&mineid=" + text(held->kind))["member_list"];
+  const Value hole = byKey(holes, "idx", held->idx);
+  if (won) {
+    EXPECT_EQ(hole["uin"], Value(10001));
+    EXPECT_GT(fight["rob_List"].size(), 0u);
+    EXPECT_EQ(remote("index")["dispatchNum"], Value(1));
+  } else {
+    EXPECT_NE(hole["uin"], Value(10001));
+    EXPECT_EQ(miner(5)["dispatch_t"], Value(0));
+    EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
+  }
+}
+
+TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {
+  ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+  // Dream skill 4 at level 1 adds 20 to the efficiency.
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["miner"], "id", 5).set("skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 1}})}));
+    player.setRecord("mine", mine);
+  });
+  const int efficiency = miner(5)["v"].toInt() + 20 + miner(1)["v"].toInt();
+  const int load = miner(5)["max_load"].toInt() + miner(1)["max_load"].toInt();
+  ASSERT_EQ(dispatch(1300, 1, 2, 10001, "5,1")["ecode"], Value(0));
+  now_ += 3600;
+  const Value hole = remote("queryHole&fuin=10001&type=1300&idx=2&queryuin=10001");
+  ASSERT_EQ(hole["ecode"], Value(0)) << hole["direction"].textOr();
+  EXPECT_EQ(hole["miner_list"][0]["miner_info"].size(), 2u);
+  EXPECT_EQ(remote("queryHole&fuin=10001&type=1300&idx=2&queryuin=20001")["ecode"], Value(-102));
+  const int mined = std::min(static_cast<int>(std::floor(efficiency * 1.05)), load / 2);
+  const Value gathered = remote("queryReward&fuin=10001&mineid=1300");
+  EXPECT_EQ(gathered["mineNum"], Value(mined));
+  EXPECT_EQ(remote("reward&fuin=10001&mineid=1300")["ecode"], Value(-1)) << "still mining";
+  const int ore = item(2);
+  const Value back = remote("cancelDispatch&mineid=1300&idx=2&destuin=10001");
+  ASSERT_EQ(back["ecode"], Value(0));
+  EXPECT_EQ(item(2), ore + mined);
+  EXPECT_EQ(miner(5)["dispatch_t"], Value(0));
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
+
+  // A stay that has ended is collected.
+  ASSERT_EQ(dispatch(1300, 1, 2, 10001, "2")["ecode"], Value(0));
+  now_ += 3 * 3600;
+  const Value collected = remote("reward&fuin=10001&mineid=1300");
+  ASSERT_EQ(collected["ecode"], Value(0)) << collected["direction"].textOr();
+  EXPECT_GT(collected["reward_list"].size(), 0u);
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
+}
+
+}  // namespace
+}  // namespace tillora::server
