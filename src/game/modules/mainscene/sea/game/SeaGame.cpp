@@ -84,7 +84,7 @@ void SeaGame::readyGame() {
     if (skill) skill->setTouchable(false);
   }
   if (gun_) gun_->setRotation(std::numbers::pi / 2);
-  showNextTarget(*model);
+  if (nextTarget_) nextTarget_->setData(model->compareScore());
   countdownTimer_->start();
 }
 

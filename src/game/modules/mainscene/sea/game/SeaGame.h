@@ -139,7 +139,6 @@ class SeaGame final : public EventDispatcher {
   void enterFullScreen(int type);
   void exitFullScreen();
   void fishDieByActtack(const Ref<SeaFish>& fish);
-  void showNextTarget(SeaModel& model);
   void showFlyScore(const Ref<SeaFish>& fish);
   void showFlyCash(const Ref<SeaFish>& fish);
   void onTimeCount();

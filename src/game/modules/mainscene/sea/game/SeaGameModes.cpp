@@ -154,15 +154,6 @@ void SeaGame::exitFullScreen() {
 
 // ---- Kills.
 
-// The next friend to beat, which also tells the model of a new record. Without a ranking the card goes for good, so
-// that a ranking that comes in the middle of the round finds no card to fill.
-void SeaGame::showNextTarget(SeaModel& model) {
-  const Value target = model.compareScore();
-  if (!nextTarget_) return;
-  nextTarget_->setData(target);
-  if (target.isNull() || target.isUndefined()) nextTarget_ = nullptr;
-}
-
 // A death that ends after the exit has nothing left to score into.
 void SeaGame::fishDieByActtack(const Ref<SeaFish>& fish) {
   const Ref<SeaModel> model = model_.lock();
@@ -170,7 +161,7 @@ void SeaGame::fishDieByActtack(const Ref<SeaFish>& fish) {
   const int score = toInt(fish->score);
   model->addScoreByC(score);
   model->curScore += score;
-  showNextTarget(*model);
+  if (nextTarget_) nextTarget_->setData(model->compareScore());
 
   switch (fish->type) {
     case 1: {
