@@ -60,8 +60,10 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
   constexpr int kRounds = 25, kTaps = 200;
   constexpr double kFrameRate = 20;
   constexpr int kLaterMoment = 20'000, kMoments = 5;
-  findTheFarm();
-  play(GetParam().before);
+  if (*GetParam().before) {
+    findTheFarm();
+    play(GetParam().before);
+  }
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
