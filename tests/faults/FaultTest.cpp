@@ -80,7 +80,19 @@ void FaultTest::TearDown() {
 }
 
 void FaultTest::spoil(const std::string& path, Spoilt how, bool lasts) {
-  play::Fault fault{.path = path, .stalls = how == Spoilt::Stall, .lasts = lasts};
+  play::Fault fault = faultOf(path, how);
+  fault.lasts = lasts;
+  rig_.wiretap().addFault(std::move(fault));
+}
+
+void FaultTest::spoilAnswer(const std::string& path, Spoilt how) {
+  play::Fault fault = faultOf(path, how);
+  fault.served = true;
+  rig_.wiretap().addFault(std::move(fault));
+}
+
+play::Fault FaultTest::faultOf(const std::string& path, Spoilt how) {
+  play::Fault fault{.path = path, .stalls = how == Spoilt::Stall};
   server::Response& answer = fault.response;
   answer.dropped = how == Spoilt::Stall || how == Spoilt::Drop;
   if (how == Spoilt::Status500) answer.status = 500;
@@ -88,7 +100,7 @@ void FaultTest::spoil(const std::string& path, Spoilt how, bool lasts) {
   if (how == Spoilt::Refusal)
     answer.body = toJson(Value::map({{"ecode", -1}, {"code", 0}, {"direction", kReason}, {"errorContent", kReason}}));
   if (how == Spoilt::Empty) answer.body = "{}";
-  rig_.wiretap().addFault(std::move(fault));
+  return fault;
 }
 
 void FaultTest::read() {

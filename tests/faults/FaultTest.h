@@ -41,6 +41,8 @@ class FaultTest : public GameTest {
   void TearDown() override;
 
   void spoil(const std::string& path, Spoilt how, bool lasts = false);
+  // The service does what the next such request asks, and its answer is spoilt on the way back.
+  void spoilAnswer(const std::string& path, Spoilt how);
 
   // Lets time pass until `done` holds or the time is up, reading the screen meanwhile.
   bool watch(double milliseconds, const std::function<bool()>& done = {});
@@ -56,6 +58,7 @@ class FaultTest : public GameTest {
   bool isLoading();
 
  private:
+  static play::Fault faultOf(const std::string& path, Spoilt how);
   void read();
   bool pressOn();
 

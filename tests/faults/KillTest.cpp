@@ -19,6 +19,7 @@
 #include "game/model/PlayerData.h"
 #include "runtime/core/Text.h"
 #include "runtime/storage/File.h"
+#include "server/Sea.h"
 #include "server/Service.h"
 #include "tests/faults/FaultTest.h"
 #include "tools/play/Journey.h"
@@ -26,9 +27,35 @@
 namespace tillora {
 namespace {
 
+constexpr char kAskToJoin[] = "\"您是否愿意参加游戏排名?\"";
+
 class KillTest : public FaultTest, public testing::WithParamInterface<unsigned> {
  protected:
   unsigned below(size_t limit) { return dice_() % limit; }
+
+  int64_t gold() {
+    int64_t gold = 0;
+    withPlayer([&](const server::Player& player) { gold = player.balance(server::Currency::Gold); });
+    return gold;
+  }
+
+  // From a start on the farm, what the service holds shows: the gold and the diamonds there, and in the sea hub the
+  // stamina, the shells and the diamonds. It ends in the hub, with the ranking read.
+  void expectWhatTheServiceHolds() {
+    int64_t diamonds = 0;
+    withPlayer([&](const server::Player& player) { diamonds = player.balance(server::Currency::Diamonds); });
+    play(
+        fmt::format("until hostPanel/MoneyBar/={}\nuntil CashBar/={}\ntap seaEnter\nuntil SeaMainView/startBtn 30000\n"
+                    "wait 1000",
+                    gold(), diamonds));
+    // The consent to the ranking is kept on the device when the game goes to the background or ends, not at a death.
+    if (find(kAskToJoin)) play("tap okBtn\nuntil player20012\nwait 1000");
+    // The hub's index has brought the stamina up to date.
+    Value sea;
+    withPlayer([&](const server::Player& player) { sea = player.record("sea"); });
+    play(fmt::format("until shellBar/={}\nuntil \"{}/{}\"\nuntil cashBar/={}", sea["beike"].toInt64(),
+                     sea["health"].toInt64(), server::sea::maxHealth(sea["level"].toInt()), diamonds));
+  }
 
   std::mt19937 dice_{GetParam()};
 };
@@ -88,6 +115,56 @@ TEST_P(KillTest, InTheMine) {
     requireLiveFarm();
     play(fmt::format("{}\nuntil gemVisual/={}\nuntil kdVisual/={}", kIn, gems, ingots));
   }
+}
+
+// Deaths at any moment of a sea round, from the loading of its art to its time-out: the stamina that its start took
+// stays taken, and nothing else changes.
+TEST_P(KillTest, DuringASeaRound) {
+  constexpr unsigned kLoadingPlayAndTimeOut = 100'000;
+  play("include common/sea.journey");
+  for (int death = 0; death < 2; ++death) {
+    play(fmt::format("tap SeaMainView/startBtn\nsent gateway:105\nwait {}\nkill", below(kLoadingPlayAndTimeOut)));
+    requireLiveFarm();
+    expectWhatTheServiceHolds();
+  }
+}
+
+// A death between the round's end and its report's answer. A report that the service never saw pays nothing; one that
+// it answered pays, and the farmer sees that on the next start.
+TEST_P(KillTest, BeforeTheReportIsAnswered) {
+  constexpr unsigned kWaitAndResendDialog = 12'000;
+  play("include common/sea.journey");
+  for (const bool served : {false, true}) {
+    SCOPED_TRACE(served ? "answered" : "unseen");
+    play("tap SeaMainView/startBtn\nuntil SeaDelayUI 120000");
+    served ? spoilAnswer("gateway:106", Spoilt::Stall) : spoil("gateway:106", Spoilt::Stall);
+    const int64_t before = gold();
+    play(fmt::format("tap SeaDelayUI/exitBtn\nsent gateway:106\nwait {}\nkill", below(kWaitAndResendDialog)));
+    if (served) {
+      EXPECT_GT(gold(), before);
+    } else {
+      EXPECT_EQ(gold(), before);
+    }
+    requireLiveFarm();
+    expectWhatTheServiceHolds();
+  }
+}
+
+// The service pays a report whose answer is lost; the player sends it again, the answer comes, and it pays once.
+TEST_P(KillTest, AReportSentAgainPaysOnce) {
+  play("include common/sea.journey\ntap SeaMainView/startBtn\nuntil SeaDelayUI 120000");
+  const int64_t before = gold();
+  spoilAnswer("gateway:106", GetParam() % 2 ? Spoilt::Drop : Spoilt::Stall);
+  play("tap SeaDelayUI/exitBtn\nuntil \"游戏数据上报失败了，是否重新提交?\" 30000");
+  const int64_t paid = gold();
+  ASSERT_GT(paid, before);
+  play("tap okBtn\nsent gateway:106\nuntil SeaScoreView");
+  EXPECT_EQ(gold(), paid);
+  EXPECT_EQ(app().hostPlayerMoney(), paid);
+  play("tap SeaScoreView/closeBtn\ntap okBtn\nuntil uitools.buttons.view.ShopIcon 30000");
+  requireLiveFarm();
+  EXPECT_EQ(gold(), paid);
+  expectWhatTheServiceHolds();
 }
 
 // A death while the wheel spins: a roll that the service has taken is not offered again.

@@ -27,11 +27,16 @@ TEST_P(MonkeyTest, FiveThousandTapsLeaveNoDeadScreen) {
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values("farmer", "newcomer", "veteran"),
                          [](const auto& info) { return info.param; });
 
-// A place away from the farm, how the farmer gets there, and what on the farm leads there, if it is in the scene.
+// A place away from the farm, how the farmer gets there, and what on the farm leads there, if it is in the scene. In
+// the way, "{}" stands for a wait that grows with the round, so that the taps also fall on a later moment of the place.
 struct Place {
   const char* name;
   const char* way;
   const char* door = nullptr;
+  // Played once, before the first round.
+  const char* before = "";
+  // How far the calendar moves between rounds.
+  int seconds = 600;
 };
 
 class MonkeyInPlaceTest : public FaultTest, public testing::WithParamInterface<Place> {
@@ -54,21 +59,34 @@ class MonkeyInPlaceTest : public FaultTest, public testing::WithParamInterface<P
 TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
   constexpr int kRounds = 25, kTaps = 200;
   constexpr double kFrameRate = 20;
+  constexpr int kLaterMoment = 20'000, kMoments = 5;
+  if (*GetParam().before) {
+    findTheFarm();
+    play(GetParam().before);
+  }
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
     findTheFarm();  // Time moved on, and something may have come up on the farm.
     if (GetParam().door) bringIntoView(GetParam().door);
-    play(GetParam().way);
+    play(fmt::format(fmt::runtime(GetParam().way), kLaterMoment * (round % kMoments)));
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));
     requireLiveFarm();
-    play("clock +600");
+    play(fmt::format("clock +{}", GetParam().seconds));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyInPlaceTest,
                          testing::Values(Place{"mine", "tap mineEntrance\nuntil mineView 30000", "mineEntrance"},
                                          Place{"seaHub", "tap seaEnter\nuntil SeaMainView 30000", "seaEnter"},
+                                         // A round costs stamina, which grows back with time.
+                                         Place{"seaRound",
+                                               "tap seaEnter\nuntil SeaMainView/startBtn 30000\n"
+                                               "wait 1000\ntap SeaMainView/startBtn\nuntil \"01:29\" 30000\nwait {}",
+                                               "seaEnter",
+                                               "tap seaEnter\nuntil \"您是否愿意参加游戏排名?\"\ntap okBtn\n"
+                                               "until player20012",
+                                               24'000},
                                          Place{"family", "tap uitools.buttons.view.FamilyIcon\nwait 3000"},
                                          Place{"wheel",
                                                "tap uitools.buttons.view.UIToolsMenuIcon\ntap SkyWheelIcon\n"

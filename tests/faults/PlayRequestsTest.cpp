@@ -16,6 +16,8 @@ struct Case {
   // Played once, before the first attempt.
   std::string before = "";
   std::string account = "farmer";
+  // Played on the farm before each attempt, which then starts from the farm again.
+  std::string between = "";
 };
 
 void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
@@ -93,6 +95,12 @@ const std::string kSeaShells = kSeaJoined +
 const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
 const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
 const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
+// A sea round from the hub to its time-out, and on to its result; a round costs stamina, which grows back with time.
+const std::string kSeaRound = kSea + "tap SeaMainView/startBtn; until SeaDelayUI 120000;";
+const std::string kSeaResult = kSeaRound + "tap SeaDelayUI/exitBtn; until SeaScoreView; wait 1000;";
+const std::string kStaminaBack = "clock +24000; wait 1000";
+constexpr char kReportFailed[] = "游戏数据上报失败了，是否重新提交?";
+constexpr char kSeaFailed[] = "请求失败,请重试!";
 const std::string kWheel = kMenu + "tap SkyWheelIcon; until SuperSkyWheelDialogView;";
 const std::string kRollShop = kWheel + "tap againBtn; until PayPanel;";
 constexpr char kWheelFailed[] = "网络通信异常，请稍候再试。";
@@ -478,6 +486,18 @@ const Case kCases[] = {
     {"SeaStart", "gateway:105", "tap seaEnter; until SeaMainView/startBtn; wait 1000; !; tap SeaMainView/startBtn",
      {"与服务器连接异常!", "与服务器连接异常!", ""},
      "answer gateway:118 json {}; tap seaEnter; until \"您是否愿意参加游戏排名?\"; tap okBtn; until SeaMainView/startBtn; wait 1000"},
+    // A report that fails is offered again; the player who gives it up is back on the farm, unpaid, and the extra
+    // time is not charged.
+    {"SeaReport", "gateway:106",
+     kSeaRound + "tap SeaDelayUI/okBtn; absent SeaDelayUI; until SeaDelayUI 40000; !; tap SeaDelayUI/exitBtn",
+     {kReportFailed, kReportFailed, ""}, kSeaJoined, "farmer", kStaminaBack},
+    // A heartbeat that is lost during the round leaves the report to go through.
+    {"SeaHeartbeat", "gateway:1",
+     kSea + "tap SeaMainView/startBtn; until \"01:25\" 30000; !; wait 30000; sent gateway:1; until SeaDelayUI 120000;"
+     "tap SeaDelayUI/exitBtn; until SeaScoreView",
+     {"", "", ""}, kSeaJoined, "farmer", kStaminaBack},
+    {"SeaLuckCard", "gateway:113", kSeaResult + "!; tap card2", {kSeaFailed, kSeaFailed, ""}, kSeaJoined, "farmer",
+     kStaminaBack},
     // The co-op team: a refusal shows its reason and changes nothing; the windows stay as they were.
     {"CoopIndex", "cgi_mine_cooperation?act=index", kMine + "!; tap cooperativeBtn", {"", kReason, ""}},
     {"CoopOverview", "act=selfTeam", kCoop + "!; tap goHallBtn", {"", kReason, ""}},
@@ -565,6 +585,10 @@ TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
   for (const Spoilt how : kAllSpoilt) {
     SCOPED_TRACE(nameOf(how));
     findTheFarm();
+    if (!GetParam().between.empty()) {
+      playShort(GetParam().between);
+      findTheFarm();
+    }
     forgetReading();
     play("tap 640,4\nwait 500");  // A farm that is left alone hides its bubbles.
     attempt(how);

@@ -4,15 +4,19 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
 
 #include "desktop/Profile.h"
+#include "game/app/FarmVars.h"
+#include "game/app/IFarmApplication.h"
 #include "game/model/LoginStore.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
+#include "runtime/device/Settings.h"
 #include "server/Farm.h"
 #include "server/Service.h"
 #include "tests/faults/Disk.h"
@@ -25,6 +29,13 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr char kWarning[] = "存储空间已满或不可写入";
+// The log is saved in the background, uploaded at the next start and saved again.
+constexpr char kSaveAndSendTheLog[] = R"(key background
+                                         key foreground
+                                         restart
+                                         include common/loaded.journey
+                                         key background
+                                         key foreground)";
 
 class ProfileFolderTest : public FaultTest {
  protected:
@@ -35,6 +46,24 @@ class ProfileFolderTest : public FaultTest {
             tap 白萝卜
             tap okBtn
             until "120010")");
+  }
+
+  // Every file of the profile, and every log or report that the game uploaded, by name.
+  std::map<std::string, std::string> keptTexts() {
+    std::map<std::string, std::string> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(rig_.folder() + "/profile")) {
+      if (entry.is_regular_file())
+        kept[entry.path()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    for (const char* report : {"cgi_mobile_log_report", "cgi_app_report", "/v.cgi"}) {
+      for (const play::Exchange& exchange : requests(report)) {
+        kept[report] += exchange.request.url + exchange.request.body;
+        // The log goes up compressed.
+        if (const auto log = uncompress(exchange.request.body)) kept[report] += std::string(log->begin(), log->end());
+      }
+    }
+    EXPECT_THAT(kept[rig_.folder() + "/profile/trace.log"], HasSubstr("cgi_ios_checklogin")) << "the log must be on";
+    return kept;
   }
 
   void expectNothingLost() {
@@ -174,31 +203,57 @@ TEST_F(ProfileFolderTest, HoldsNoAccessToken) {
           until "充值成功。")");
   findTheFarm();
   spoil("act=harvest", Spoilt::Garbage);
-  play(R"(tap plot0
-          sent act=harvest
-          key background
-          key foreground
-          restart
-          include common/loaded.journey
-          key background
-          key foreground)");
+  play("tap plot0\nsent act=harvest");
+  play(kSaveAndSendTheLog);
   const std::string token = LoginStore::cached().value().token;
   ASSERT_GE(token.size(), 16u);
   rig_.restart(/*cleanly=*/true);
 
-  std::map<std::string, std::string> kept;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(rig_.folder() + "/profile")) {
-    if (entry.is_regular_file())
-      kept[entry.path()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-  }
-  for (const char* report : {"cgi_mobile_log_report", "cgi_app_report", "/v.cgi"}) {
-    for (const play::Exchange& exchange : requests(report))
-      kept[report] += exchange.request.url + exchange.request.body;
-  }
-  EXPECT_THAT(kept[rig_.folder() + "/profile/trace.log"], HasSubstr("cgi_ios_checklogin")) << "the log must be on";
-  for (const auto& [name, content] : kept) {
+  for (const auto& [name, content] : keptTexts()) {
     for (const std::string& form : {token, percentEncode(token), base64Encode(token)}) {
       EXPECT_FALSE(contains(content, form)) << name;
+    }
+  }
+}
+
+// What signs a sea round's report is kept in the settings and in the service's keys, and nowhere else: not in the
+// game's log, which a failed report writes to, nor in anything that it stores or uploads. The addend alone is a short
+// number, which is looked for as part of the round's signed time.
+TEST_F(ProfileFolderTest, HoldsNoSecretOfTheSeaReport) {
+  play(R"(include app/debug-console.journey
+          include common/loaded.journey
+          tap seaEnter
+          until "您是否愿意参加游戏排名?"
+          tap okBtn
+          until SeaMainView/startBtn
+          wait 1000
+          tap SeaMainView/startBtn
+          until SeaDelayUI 120000
+          answer gateway:106 drop
+          tap SeaDelayUI/exitBtn
+          until "游戏数据上报失败了，是否重新提交?"
+          tap okBtn
+          until SeaScoreView
+          wait 1000)");
+  const std::string text = setting("sea.report_text"), addend = setting("sea.report_addend");
+  ASSERT_EQ(text.size(), 16u);
+  ASSERT_FALSE(addend.empty());
+  const std::string signedTime = std::to_string(static_cast<int64_t>(app().appData().gameSvrTime) + std::stoll(addend));
+  const std::string token = LoginStore::cached().value().token;
+  play("tap SeaScoreView/closeBtn\ntap okBtn\nuntil uitools.buttons.view.ShopIcon 30000");
+  play(kSaveAndSendTheLog);
+  rig_.restart(/*cleanly=*/true);
+
+  const std::string profile = rig_.folder() + "/profile/";
+  const std::set<std::string> holders = {profile + "settings.toml", profile + "service/settings.toml",
+                                         profile + "service/sea_report_text.key",
+                                         profile + "service/sea_report_addend.key"};
+  const std::map<std::string, std::string> kept = keptTexts();
+  EXPECT_THAT(kept.at(profile + "trace.log"), HasSubstr("sea command failed, 106")) << "the round must be in the log";
+  for (const auto& [name, content] : kept) {
+    if (holders.contains(name)) continue;
+    for (const std::string& secret : {text, signedTime, token, base64Encode(token), percentEncode(token)}) {
+      EXPECT_FALSE(contains(content, secret)) << name << " holds " << secret;
     }
   }
 }

@@ -4,15 +4,19 @@
 
 #include "game/gateway/Farm_DataIFC/ECmdId.h"
 #include "game/gateway/Farm_DataIFC/Messages.h"
+#include "game/gateway/Relayd_WebDef/PaktUtil.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
 #include "runtime/core/Codecs.h"
+#include "runtime/core/Text.h"
 #include "server/Gateway.h"
+#include "tests/server/Sockets.h"
 #include "tests/support/ServiceTest.h"
 
 namespace tillora::server {
 namespace {
 
 using namespace Farm_DataIFC;
+using Relayd_WebDef::TWebBase;
 using Relayd_WebDef::TWebPkg1;
 
 struct Reply {
@@ -29,7 +33,7 @@ class SeaTest : public ServiceTest {
     token_ = login["token"].toText();
   }
 
-  Reply ask(uint32_t cmd, Bytes data = {}, uint32_t uin = 10001, std::string skey = {}) {
+  Bytes packageOf(uint32_t cmd, Bytes data, uint32_t uin, std::string skey) const {
     TWebPkg1 package;
     package.Head.Base = {.Magic = Relayd_WebDef::Macros::TWEB_MAGIC,
                          .Cmd = Relayd_WebDef::Macros::TWEB_CMD_UPLOAD,
@@ -39,13 +43,40 @@ class SeaTest : public ServiceTest {
     package.Body.setData(std::move(data));
     ByteArray bytes;
     package.encode(bytes);
-    bytes.setPosition(0);
-    GatewayAnswer answer = answerGateway(*service_, bytes);
+    return bytes.bytes();
+  }
+  static Reply replyOf(const GatewayAnswer& answer) {
+    if (answer.last) return {.stop = true};
     ByteArray reply(answer.package);
     TWebPkg1 decoded;
-    if (answer.last) return {.stop = true};
     EXPECT_EQ(decoded.decode(reply), 0);
     return {decoded.Body.Cmd, decoded.Body.BodyData};
+  }
+  Reply ask(uint32_t cmd, Bytes data = {}, uint32_t uin = 10001, std::string skey = {}) {
+    ByteArray bytes(packageOf(cmd, std::move(data), uin, std::move(skey)));
+    return replyOf(answerGateway(*service_, bytes));
+  }
+  // The same through the service's own listener, on a connection of its own.
+  Reply askOverTheWire(uint32_t cmd, Bytes data = {}, uint32_t uin = 10001, std::string skey = {}) {
+    const int peer = connectTo(service_->gatewayPort());
+    sendAll(peer, packageOf(cmd, std::move(data), uin, std::move(skey)));
+    std::string received = readSome(peer, TWebBase::kPkgLenOffset + 4);
+    EXPECT_EQ(received.size(), TWebBase::kPkgLenOffset + 4) << "no answer";
+    ByteArray head(Bytes(received.begin(), received.end()));
+    const size_t length = received.size() == TWebBase::kPkgLenOffset + 4
+                              ? Relayd_WebDef::PaktUtil::directReadUint(head, TWebBase::kPkgLenOffset)
+                              : received.size();
+    if (length > received.size()) received += readSome(peer, length - received.size());
+    const Bytes package(received.begin(), received.end());
+    ByteArray bytes(package);
+    TWebPkg1 decoded;
+    const bool stop = decoded.decode(bytes) != 0 || decoded.Head.Base.Cmd == Relayd_WebDef::Macros::TWEB_CMD_STOP;
+    // A package that is refused ends its connection.
+    if (stop) {
+      EXPECT_EQ(readToEnd(peer), "");
+    }
+    close(peer);
+    return replyOf({package, stop});
   }
   RspIndex index() {
     const Reply reply = ask(CMD_INDEX, ReqComm{}.encode());
@@ -79,6 +110,40 @@ TEST_F(SeaTest, AnswersOnlyItsOwnLogins) {
   EXPECT_TRUE(ask(CMD_INDEX, {}, 10001, "open|wrong").stop);
   const Reply unknown = ask(CMD_EXCHANGE_TOOL);
   EXPECT_EQ(unknown.cmd, static_cast<uint32_t>(CMD_ERROR));
+}
+
+// The listener answers only a signed-in player under that player's own number; a report whose signature is wrong,
+// or signed over another round's time, pays nothing, and the right one pays.
+TEST_F(SeaTest, TheListenerRefusesStrangersAndForgedReports) {
+  const Value other = post("/desktop/sign-in", "account=veteran");
+  const std::string otherKey = other["openid"].toText() + "|" + other["token"].toText();
+  EXPECT_EQ(askOverTheWire(CMD_BLOOD).cmd, 1u);
+  EXPECT_TRUE(askOverTheWire(CMD_INDEX, ReqComm{}.encode(), 10003).stop) << "another's number";
+  EXPECT_TRUE(askOverTheWire(CMD_INDEX, ReqComm{}.encode(), 10001, otherKey).stop) << "another's login";
+  EXPECT_TRUE(askOverTheWire(CMD_INDEX, ReqComm{}.encode(), 10001, skey_ + "x").stop);
+  EXPECT_TRUE(askOverTheWire(CMD_BLOOD, {}, 10001, "|").stop);
+  Request signOut = request("/desktop/sign-out");
+  signOut.headers["Cookie"] = "openid=" + split(skey_, "|").front() + "; token=" + token_;
+  send(signOut);
+  EXPECT_TRUE(askOverTheWire(CMD_INDEX, ReqComm{}.encode()).stop) << "a login that has ended";
+  const Value again = post("/desktop/sign-in", "account=farmer");
+  skey_ = again["openid"].toText() + "|" + again["token"].toText();
+  token_ = again["token"].toText();
+
+  const Reply begun = askOverTheWire(CMD_GAME_BEGIN, ReqComm{}.encode());
+  ASSERT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
+  const int64_t stamp = RspComm::decode(begun.data).reserve;
+  const int64_t gold = balance(Currency::Gold);
+  ReqEndGame unsigned_ = signedReport(stamp, 500);
+  unsigned_.seakey = md5Hex("10001");
+  for (const ReqEndGame& forged : {unsigned_, signedReport(stamp + 1, 500), ReqEndGame{.pinji = 3, .score = 500}}) {
+    const Reply refused = askOverTheWire(CMD_GAME_END, forged.encode());
+    ASSERT_EQ(refused.cmd, static_cast<uint32_t>(CMD_ERROR));
+    EXPECT_EQ(ErrorMsg::decode(refused.data).code, -302);
+  }
+  EXPECT_EQ(balance(Currency::Gold), gold);
+  EXPECT_EQ(askOverTheWire(CMD_GAME_END, signedReport(stamp, 500).encode()).cmd, static_cast<uint32_t>(CMD_GAME_END));
+  EXPECT_GT(balance(Currency::Gold), gold);
 }
 
 TEST_F(SeaTest, GivesTheWholeSeaState) {

@@ -32,6 +32,7 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
 
   const Fault fault = *found;
   if (!fault.lasts) faults_.erase(found);
+  if (fault.served) service.respond(request);
   record(request, fault.response);
   // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
   if (fault.stalls && request.method == "GATEWAY") {

@@ -18,11 +18,13 @@ struct Exchange {
   std::string answer;
 };
 
-// Takes the place of the next answer to a request whose URL contains `path`. The service never sees that request.
+// Takes the place of the next answer to a request whose URL contains `path`. The service never sees that request,
+// unless it is `served`: then the service does what it asks, and only its answer is lost.
 struct Fault {
   std::string path;
   server::Response response;
   bool stalls = false;
+  bool served = false;
   // It goes on spoiling such answers until the faults are cleared.
   bool lasts = false;
 };

@@ -82,6 +82,12 @@ void SeaController::letGo() {
 
 void SeaController::enterSeaModule() {
   _app.closeBag();
+  // The farm that a round brings back has an entrance of its own, while the round's controller is still on its way
+  // back to its hub: that one hub opens, asked for again if it has not come, and no second one beside it.
+  if (const Ref<SeaController> kept = keeper().controller; kept && kept.get() != this) {
+    if (kept->_model && !kept->roundAlive_) kept->_model->reqIndex();
+    return;
+  }
   if (_model) return;
   keeper().controller = this;
   _model = make<SeaModel>(_app);

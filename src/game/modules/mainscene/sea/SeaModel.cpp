@@ -324,6 +324,8 @@ void SeaModel::onReply(RlySocketEvent& event) {
   Debugger::log(kParseError, cmd, LogType::NETWORK);
   // An index that does not read leaves nothing to show: the controller lets the hub go.
   if (sent->cmd == CMD_INDEX) dispatch(COMMAND_FAIL, sent->cmd);
+  // Nor does a report's, whose round is over: it is offered again, or given up, as when it fails.
+  if (sent->cmd == CMD_GAME_END) fail(*sent, {.ecode = RlySocket::CMD_NOFIX, .msg = kParseError});
 }
 
 void SeaModel::fail(const Sent& sent, const RlyOutcome& outcome) {

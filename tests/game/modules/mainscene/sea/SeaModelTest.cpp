@@ -5,6 +5,7 @@
 #include "game/configs/SeaConfig.h"
 #include "game/gateway/Farm_DataIFC/ECmdId.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
+#include "game/gateway/rivet/quill/DataHelp.h"
 #include "game/gateway/vosk/relayd/RlySocket.h"
 #include "game/mobile/Cookies.h"
 #include "game/model/LoginData.h"
@@ -395,6 +396,26 @@ TEST_F(SeaModelTest, AGivenUpReportChargesNothing) {
   tap(named("cancelBtn"));
   EXPECT_THAT(events(), ElementsAre("cancelReportGame"));
   EXPECT_EQ(app().hostPlayerCash(), 100);
+}
+
+// A reply to the report that does not read would leave the finished round with nothing to show: it is offered again.
+TEST_F(SeaModelTest, AReportWhoseReplyDoesNotReadIsOfferedAgain) {
+  loadIndex();
+  record(SeaModel::REPORT_GAME);
+  model_->clearScoreByC();
+  model_->reportGame();
+  ASSERT_EQ(sent(), CMD_GAME_END);
+  ByteArray unreadable;
+  DataHelp::writeString(unreadable, "经验", 0);
+  reply(CMD_GAME_END, unreadable.bytes());
+  loop().advance(1500);
+  ASSERT_TRUE(showing("游戏数据上报失败了，是否重新提交?"));
+  tap(named("okBtn"));
+  loop().advance(2000);
+  ASSERT_EQ(sent(), CMD_GAME_END);
+  reply(CMD_GAME_END, RspEndGame{.beike = 3}.encode());
+  EXPECT_EQ(model_->hostShell, 503u);
+  EXPECT_THAT(events(), ElementsAre("reportGame"));
 }
 
 TEST_F(SeaModelTest, NamesTheNextFriendToBeat) {

@@ -179,6 +179,25 @@ TEST_F(SeaGameTest, AKillAfterTheExitIsIgnored) {
   game_ = nullptr;
 }
 
+// A round that got ready before the ranking came has no card for the next friend to beat; a ranking that comes during
+// play does not bring one, and the kills are scored.
+TEST_F(SeaGameTest, ARankingThatComesDuringPlayFindsNoCard) {
+  play();
+  EXPECT_FALSE(named("NextTarget"));
+  auto neighbour = make<SeaPlayer>();
+  neighbour->uin = "20011";
+  neighbour->name = "晚风";
+  neighbour->score = 1'000'000;
+  model_->sortList.push_back(neighbour);
+  loop().advance(1000);
+  ASSERT_FALSE(game_->fishs().empty());
+  const Ref<SeaFish> fish = game_->fishs().front();
+  fish->hurtByNormalAttack(100000, 0, 0, fish->fishDieCallback);
+  loop().advance(3000);
+  EXPECT_GT(model_->curScore, 0);
+  EXPECT_FALSE(named("NextTarget"));
+}
+
 TEST_F(SeaGameTest, TheTimeOutOffersTwoExtraTimesAndNoMore) {
   int overs = 0;
   model_->addEventListener(SeaModel::GAME_OVER, model_.get(), [&] { ++overs; });
