@@ -6,6 +6,8 @@
 #include <bit>
 #include <mutex>
 
+#include "runtime/core/Loop.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/graphics/Canvas.h"
 #include "runtime/graphics/Surface.h"
 
@@ -121,6 +123,60 @@ std::shared_ptr<Surface> Surface::decode(std::string_view bytes) {
     if (pixel < 0xff000000) pixel = pixel < 0x01000000 ? 0 : premultiply(pixel);
   }
   return surface;
+}
+
+// A PNG's bytes, and once a worker has decoded them, its pixels.
+struct Surface::Encoded {
+  const Bytes bytes;
+  std::vector<uint32_t> pixels;
+  bool started = false;
+  bool decoded = false;
+};
+
+std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
+  const Header header = readHeader(bytes);
+  if (!header.format || header.format != std::string_view("PNG")) return decode(bytes);
+  if (!isPlausible(header, bytes.size()) || bytes.size() > INT32_MAX || header.width < 1 || header.height < 1) {
+    return nullptr;
+  }
+  auto surface = std::shared_ptr<Surface>(
+      new Surface(static_cast<int>(header.width), static_cast<int>(header.height), Undecoded()));
+  surface->encoded_ = std::make_shared<Encoded>(Encoded{std::move(bytes)});
+  return surface;
+}
+
+// A picture that turns out not to decode is clear.
+void Surface::takeDecoded() const {
+  const std::shared_ptr<Encoded> encoded = std::exchange(encoded_, nullptr);
+  if (!encoded->decoded) {
+    const auto decoded = decode(encoded->bytes);
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) encoded->pixels = decoded->pixels_;
+  }
+  pixels_ = std::move(encoded->pixels);
+  pixels_.resize(static_cast<size_t>(width_) * height_, 0);
+}
+
+const std::vector<uint32_t>& Surface::pixels() const {
+  if (encoded_) takeDecoded();
+  return pixels_;
+}
+
+bool Surface::ready() {
+  if (!encoded_ || encoded_->decoded) {
+    if (encoded_) takeDecoded();
+    return true;
+  }
+  if (!std::exchange(encoded_->started, true)) {
+    loop().runInBackground(
+        [encoded = encoded_, width = width_, height = height_] {
+          const auto decoded = decode(encoded->bytes);
+          if (decoded && decoded->width_ == width && decoded->height_ == height) {
+            encoded->pixels = std::move(decoded->pixels_);
+          }
+        },
+        [encoded = encoded_] { encoded->decoded = true; });
+  }
+  return false;
 }
 
 Bytes Surface::encodePng() const {

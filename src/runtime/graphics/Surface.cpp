@@ -110,8 +110,12 @@ Surface::Surface(int width, int height, uint32_t fill)
   bytesAlive += 4 * checkedArea(width_, height_);
 }
 
+Surface::Surface(int width, int height, Undecoded) : width_(width), height_(height) {
+  bytesAlive += 4 * checkedArea(width_, height_);
+}
+
 Surface::Surface(const Surface& other)
-    : caption(other.caption), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {
+    : caption(other.caption), width_(other.width_), height_(other.height_), pixels_(other.pixels()) {
   bytesAlive += 4 * checkedArea(width_, height_);
 }
 
@@ -120,6 +124,7 @@ Surface::~Surface() { bytesAlive -= 4 * checkedArea(width_, height_); }
 size_t Surface::liveBytes() { return bytesAlive; }
 
 std::vector<uint32_t>& Surface::editPixels() {
+  pixels();
   upload_ = nullptr;
   return pixels_;
 }
