@@ -142,28 +142,33 @@ std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
   auto surface = std::shared_ptr<Surface>(
       new Surface(static_cast<int>(header.width), static_cast<int>(header.height), Undecoded()));
   surface->encoded_ = std::make_shared<Encoded>(Encoded{std::move(bytes)});
+  surface->undecoded_ = true;
   return surface;
 }
 
 // A picture that turns out not to decode is clear.
 void Surface::takeDecoded() const {
-  const std::shared_ptr<Encoded> encoded = std::exchange(encoded_, nullptr);
-  if (!encoded->decoded) {
-    const auto decoded = decode(encoded->bytes);
-    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) encoded->pixels = decoded->pixels_;
+  Encoded& encoded = *encoded_;
+  if (!encoded.decoded) {
+    const auto decoded = decode(encoded.bytes);
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) encoded.pixels = decoded->pixels_;
   }
-  pixels_ = std::move(encoded->pixels);
+  pixels_ = std::move(encoded.pixels);
   pixels_.resize(static_cast<size_t>(width_) * height_, 0);
+  encoded.pixels = {};
+  encoded.started = encoded.decoded = false;
+  undecoded_ = false;
 }
 
 const std::vector<uint32_t>& Surface::pixels() const {
-  if (encoded_) takeDecoded();
+  if (undecoded_) takeDecoded();
   return pixels_;
 }
 
 bool Surface::ready() {
-  if (!encoded_ || encoded_->decoded) {
-    if (encoded_) takeDecoded();
+  if (!undecoded_ || upload_) return true;
+  if (encoded_->decoded) {
+    takeDecoded();
     return true;
   }
   if (!std::exchange(encoded_->started, true)) {

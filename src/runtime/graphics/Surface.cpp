@@ -126,6 +126,7 @@ size_t Surface::liveBytes() { return bytesAlive; }
 std::vector<uint32_t>& Surface::editPixels() {
   pixels();
   upload_ = nullptr;
+  encoded_ = nullptr;
   return pixels_;
 }
 
@@ -139,7 +140,9 @@ void Surface::applyFilter(const Filter& filter) {
 
 void Surface::setUpload(std::shared_ptr<Upload> upload) {
   upload_ = std::move(upload);
-  if (screenOnly) pixels_ = std::vector<uint32_t>();
+  if (screenOnly) encoded_ = nullptr;
+  if (screenOnly || encoded_) pixels_ = std::vector<uint32_t>();
+  undecoded_ = static_cast<bool>(encoded_);
 }
 
 }  // namespace tillora

@@ -46,7 +46,8 @@ class Surface {
   void applyFilter(const Filter& filter);
 
   const std::shared_ptr<Upload>& upload() const { return upload_; }
-  // A surface that is only ever drawn on screen gives its own pixels up in return.
+  // A surface that is only ever drawn on screen, or one that can decode its file again, gives its own pixels up in
+  // return.
   void setUpload(std::shared_ptr<Upload> upload);
 
   // The bytes of all surfaces alive.
@@ -65,7 +66,9 @@ class Surface {
   int width_;
   int height_;
   mutable std::vector<uint32_t> pixels_;
-  mutable std::shared_ptr<Encoded> encoded_;
+  // The file of pixels that are decoded only when wanted. They are let go again once they are on the GPU.
+  std::shared_ptr<Encoded> encoded_;
+  mutable bool undecoded_ = false;
   std::shared_ptr<Upload> upload_;
 };
 

@@ -85,6 +85,11 @@ TEST_F(RendererTest, DecodesLoadedArtWhenItIsFirstDrawn) {
   const auto screen = captureStage();
   EXPECT_THAT(screen->getPixel32(1, 1), IsColor(0x00ff00));
   EXPECT_THAT(screen->getPixel32(6, 1), IsColor(0xff0000));
+  // On the GPU, it lets its pixels go, and decodes its file again for whoever reads them.
+  EXPECT_EQ(surface->upload() ? 1 : 0, 1);
+  EXPECT_EQ(surface->pixels().at(7), premultiply(0xffff0000));
+  renderStage(64, 64, stage().screenRect());
+  EXPECT_EQ(lastRenderStats().quads, 1);
 
   // A file whose header promises more than its body holds is clear.
   Bytes taller = png;
