@@ -125,12 +125,15 @@ std::shared_ptr<Surface> Surface::decode(std::string_view bytes) {
   return surface;
 }
 
-// A PNG's bytes, and once a worker has decoded them, its pixels.
+// A PNG's bytes, and the worker's decoding of them, if one has begun. A decoding that is no longer wanted finishes into
+// pixels that nobody takes, so the loop's thread and the worker never share them.
 struct Surface::Encoded {
+  struct Decoding {
+    std::vector<uint32_t> pixels;
+    bool done = false;
+  };
   const Bytes bytes;
-  std::vector<uint32_t> pixels;
-  bool started = false;
-  bool decoded = false;
+  std::shared_ptr<Decoding> decoding;
 };
 
 std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
@@ -148,15 +151,14 @@ std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
 
 // A picture that turns out not to decode is clear.
 void Surface::takeDecoded() const {
-  Encoded& encoded = *encoded_;
-  if (!encoded.decoded) {
-    const auto decoded = decode(encoded.bytes);
-    if (decoded && decoded->width_ == width_ && decoded->height_ == height_) encoded.pixels = decoded->pixels_;
+  const auto decoding = std::exchange(encoded_->decoding, nullptr);
+  if (decoding && decoding->done) {
+    pixels_ = std::move(decoding->pixels);
+  } else if (const auto decoded = decode(encoded_->bytes);
+             decoded && decoded->width_ == width_ && decoded->height_ == height_) {
+    pixels_ = std::move(decoded->pixels_);
   }
-  pixels_ = std::move(encoded.pixels);
   pixels_.resize(static_cast<size_t>(width_) * height_, 0);
-  encoded.pixels = {};
-  encoded.started = encoded.decoded = false;
   undecoded_ = false;
 }
 
@@ -167,20 +169,20 @@ const std::vector<uint32_t>& Surface::pixels() const {
 
 bool Surface::ready() {
   if (!undecoded_ || upload_) return true;
-  if (encoded_->decoded) {
+  if (const auto& decoding = encoded_->decoding) {
+    if (!decoding->done) return false;
     takeDecoded();
     return true;
   }
-  if (!std::exchange(encoded_->started, true)) {
-    loop().runInBackground(
-        [encoded = encoded_, width = width_, height = height_] {
-          const auto decoded = decode(encoded->bytes);
-          if (decoded && decoded->width_ == width && decoded->height_ == height) {
-            encoded->pixels = std::move(decoded->pixels_);
-          }
-        },
-        [encoded = encoded_] { encoded->decoded = true; });
-  }
+  const auto decoding = encoded_->decoding = std::make_shared<Encoded::Decoding>();
+  loop().runInBackground(
+      [decoding, encoded = encoded_, width = width_, height = height_] {
+        const auto decoded = decode(encoded->bytes);
+        if (decoded && decoded->width_ == width && decoded->height_ == height) {
+          decoding->pixels = std::move(decoded->pixels_);
+        }
+      },
+      [decoding] { decoding->done = true; });
   return false;
 }
 
