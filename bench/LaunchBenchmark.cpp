@@ -82,9 +82,10 @@ void realWindow(benchmark::State& state) {
   }
   report("memory: peak of an empty window, MB", emptyMegabytes);
   reportAtMost("memory: peak on the farm above that, MB", figure("peakMegabytes") - emptyMegabytes, 150);
+  reportAtMost("memory: peak in a sea round above that, MB", figure("seaMegabytes") - emptyMegabytes, 150);
   reportAtMost("memory: peak in the mine above that, MB", figure("mineMegabytes") - emptyMegabytes, 150);
-  reportAtMost("memory: peak on the farm after the mine above that, MB", figure("laterMegabytes") - emptyMegabytes,
-               150);
+  reportAtMost("memory: peak on the farm after the sea and the mine above that, MB",
+               figure("laterMegabytes") - emptyMegabytes, 150);
   report("window: frames a second asked for", figure("frameRate"));
   reportAtMost("window: frames a second short of that", figure("frameRate") - figure("framesPerSecond"), 1);
   reportAtMost("window: the game's own CPU, % of a core", figure("ownPercent"), 12);

@@ -34,6 +34,12 @@ BENCHMARK_CAPTURE(level, visits, "friend visits", "round-of-visits.journey", 4)
 BENCHMARK_CAPTURE(level, windows, "window openings", "round-of-windows.journey", 5)
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, trips, "trips to the mine and back", "round-of-trips.journey", 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, places, "family window openings", "round-of-places.journey", 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(level, accounts, "account switches", "round-of-accounts.journey", 2)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

@@ -51,6 +51,20 @@ void mineTrip(benchmark::State& state) {
 }
 BENCHMARK(mineTrip)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// A round of the sea game once its schools swim, with the gun firing at them: a tap every sixth frame keeps several
+// bullets, their sparks and hurt effects on screen.
+void seaFrames(benchmark::State& state) {
+  BenchGame game;
+  game.play("include common/sea.journey\ntap SeaMainView/startBtn\nsent gateway:105\nuntil \"01:20\" 30000");
+  std::string lines;
+  for (int frame = 0; frame < 5; ++frame) lines += "wait 16.66667\n";
+  for (auto _ : state) {
+    measureFrames(game, "sea round", kFrames / 6, {.drawCalls = 40, .cpu = 2, .replay = 1.10}, "tap 640,300\n" + lines);
+  }
+  game.play("shot sea");
+}
+BENCHMARK(seaFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The veteran's third day brings the wheel with a free roll; the spin is swiped as a player does.
 void wheelSpin(benchmark::State& state) {
   BenchGame game;

@@ -39,7 +39,8 @@ struct Tap {
   double rest = kRest;
   const char* memory = nullptr;
 };
-constexpr double kTrip = 9000;  // Into the mine or out of it, with its cover and fixed waits.
+constexpr double kTrip = 9000;     // Into the mine or out of it, with its cover and fixed waits.
+constexpr double kRound = 15'000;  // Into a sea round, past its countdown, with fish and shots.
 constexpr Tap kTaps[] = {
     {"uitools.buttons.view.ShopIcon", "shop"},
     {"ShopBmdClass", "shop"},
@@ -56,6 +57,9 @@ constexpr Tap kTaps[] = {
     {"panel_closeBtn"},
     {"seaEnter", "sea hub"},
     {"okBtn", "sea hub"},
+    {"SeaMainView/startBtn", nullptr, kRound},
+    {"PauseBtn", nullptr, kRest, "seaMegabytes"},
+    {"PauseUI/exitBtn", nullptr, kTrip},
     {"SeaMainView/closeBtn"},
     {"mineEntrance", nullptr, kTrip},
     {"myWorkerPanel", "mine's roster"},

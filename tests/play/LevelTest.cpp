@@ -29,6 +29,16 @@ TEST_F(LevelTest, WindowsLeaveNothingBehind) {
   expectNothingLeftBehind("include common/round-of-windows.journey", 3);
 }
 
+TEST_F(LevelTest, TripsToTheMineLeaveNothingBehind) {
+  play("include common/farm.journey");
+  expectNothingLeftBehind("include common/round-of-trips.journey", 2);
+}
+
+TEST_F(LevelTest, TheFamilyWindowLeavesNothingBehind) {
+  play("include common/farm.journey");
+  expectNothingLeftBehind("include common/round-of-places.journey", 2);
+}
+
 TEST_F(LevelTest, AccountSwitchesLeaveNothingBehind) {
   play("include common/farm.journey\ninclude common/first-switch.journey");
   expectNothingLeftBehind("include common/round-of-accounts.journey", 1);

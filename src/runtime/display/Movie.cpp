@@ -137,7 +137,9 @@ std::shared_ptr<Surface> Movie::pixels(uint32_t symbol) {
   const auto* bitmap = std::get_if<MovieBitmap>(&file_->symbols[symbol]);
   if (!bitmap || decoded.failed) return nullptr;
   auto surface = decoded.surface.lock();
-  if (!surface) surface = Surface::decode({reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()});
+  // On screen, it is decoded on a worker when it is first drawn.
+  if (!surface)
+    surface = Surface::decodeLater(Bytes(reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()));
   decoded = {.failed = !surface, .surface = surface};
   if (surface) perRun<RecentPictures>().keep(surface);
   return surface;

@@ -47,7 +47,7 @@ void AssetSet::loadQueue(Callback<double> onProgress) {
     const auto loaded = std::make_shared<Loaded>();
     const auto read = [file, loaded] {
       loaded->bytes = (isSound(file) ? file : descriptionOf(file)).read().value_or("");
-      if (isPicture(file)) loaded->surface = Surface::decode(file.read().value_or(""));
+      if (isPicture(file)) loaded->surface = Surface::decodeLater(file.read().value_or(""));
     };
     loop().runInBackground(read, strong(this, [=, this, total = files.size()] {
                              if (!disposed_) add(file, *loaded);

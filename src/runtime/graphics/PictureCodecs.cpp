@@ -6,6 +6,8 @@
 #include <bit>
 #include <mutex>
 
+#include "runtime/core/Loop.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/graphics/Canvas.h"
 #include "runtime/graphics/Surface.h"
 
@@ -121,6 +123,67 @@ std::shared_ptr<Surface> Surface::decode(std::string_view bytes) {
     if (pixel < 0xff000000) pixel = pixel < 0x01000000 ? 0 : premultiply(pixel);
   }
   return surface;
+}
+
+// A PNG's bytes, and the worker's decoding of them, if one has begun. A decoding that is no longer wanted finishes into
+// pixels that nobody takes, so the loop's thread and the worker never share them.
+struct Surface::Encoded {
+  struct Decoding {
+    std::vector<uint32_t> pixels;
+    bool done = false;
+  };
+  const Bytes bytes;
+  std::shared_ptr<Decoding> decoding;
+};
+
+std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
+  const Header header = readHeader(bytes);
+  if (!header.format || header.format != std::string_view("PNG")) return decode(bytes);
+  if (!isPlausible(header, bytes.size()) || bytes.size() > INT32_MAX || header.width < 1 || header.height < 1) {
+    return nullptr;
+  }
+  auto surface = std::shared_ptr<Surface>(
+      new Surface(static_cast<int>(header.width), static_cast<int>(header.height), Undecoded()));
+  surface->encoded_ = std::make_shared<Encoded>(Encoded{std::move(bytes)});
+  surface->undecoded_ = true;
+  return surface;
+}
+
+// A picture that turns out not to decode is clear.
+void Surface::takeDecoded() const {
+  const auto decoding = std::exchange(encoded_->decoding, nullptr);
+  if (decoding && decoding->done) {
+    pixels_ = std::move(decoding->pixels);
+  } else if (const auto decoded = decode(encoded_->bytes);
+             decoded && decoded->width_ == width_ && decoded->height_ == height_) {
+    pixels_ = std::move(decoded->pixels_);
+  }
+  pixels_.resize(static_cast<size_t>(width_) * height_, 0);
+  undecoded_ = false;
+}
+
+const std::vector<uint32_t>& Surface::pixels() const {
+  if (undecoded_) takeDecoded();
+  return pixels_;
+}
+
+bool Surface::ready() {
+  if (!undecoded_ || upload_) return true;
+  if (const auto& decoding = encoded_->decoding) {
+    if (!decoding->done) return false;
+    takeDecoded();
+    return true;
+  }
+  const auto decoding = encoded_->decoding = std::make_shared<Encoded::Decoding>();
+  loop().runInBackground(
+      [decoding, encoded = encoded_, width = width_, height = height_] {
+        const auto decoded = decode(encoded->bytes);
+        if (decoded && decoded->width_ == width && decoded->height_ == height) {
+          decoding->pixels = std::move(decoded->pixels_);
+        }
+      },
+      [decoding] { decoding->done = true; });
+  return false;
 }
 
 Bytes Surface::encodePng() const {

@@ -110,8 +110,12 @@ Surface::Surface(int width, int height, uint32_t fill)
   bytesAlive += 4 * checkedArea(width_, height_);
 }
 
+Surface::Surface(int width, int height, Undecoded) : width_(width), height_(height) {
+  bytesAlive += 4 * checkedArea(width_, height_);
+}
+
 Surface::Surface(const Surface& other)
-    : caption(other.caption), width_(other.width_), height_(other.height_), pixels_(other.pixels_) {
+    : caption(other.caption), width_(other.width_), height_(other.height_), pixels_(other.pixels()) {
   bytesAlive += 4 * checkedArea(width_, height_);
 }
 
@@ -120,7 +124,9 @@ Surface::~Surface() { bytesAlive -= 4 * checkedArea(width_, height_); }
 size_t Surface::liveBytes() { return bytesAlive; }
 
 std::vector<uint32_t>& Surface::editPixels() {
+  pixels();
   upload_ = nullptr;
+  encoded_ = nullptr;
   return pixels_;
 }
 
@@ -134,7 +140,9 @@ void Surface::applyFilter(const Filter& filter) {
 
 void Surface::setUpload(std::shared_ptr<Upload> upload) {
   upload_ = std::move(upload);
-  if (screenOnly) pixels_ = std::vector<uint32_t>();
+  if (screenOnly) encoded_ = nullptr;
+  if (screenOnly || encoded_) pixels_ = std::vector<uint32_t>();
+  undecoded_ = static_cast<bool>(encoded_);
 }
 
 }  // namespace tillora

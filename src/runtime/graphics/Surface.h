@@ -30,17 +30,24 @@ class Surface {
 
   // From PNG, JPEG or GIF; nullptr for anything else. Safe on any thread.
   static std::shared_ptr<Surface> decode(std::string_view bytes);
+  // The same, but a PNG keeps its bytes until its pixels are first wanted, so that art which is loaded but not shown
+  // costs what its file does. Safe on any thread.
+  static std::shared_ptr<Surface> decodeLater(Bytes bytes);
+  // Whether the pixels are at hand. If they are not, they are decoded on a worker, and are there on a later turn of
+  // the loop. Reading or editing the pixels before then decodes them at once.
+  bool ready();
   Bytes encodePng() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
   // Premultiplied 0xAARRGGBB, row by row from the top.
-  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  const std::vector<uint32_t>& pixels() const;
   std::vector<uint32_t>& editPixels();
   void applyFilter(const Filter& filter);
 
   const std::shared_ptr<Upload>& upload() const { return upload_; }
-  // A surface that is only ever drawn on screen gives its own pixels up in return.
+  // A surface that is only ever drawn on screen, or one that can decode its file again, gives its own pixels up in
+  // return.
   void setUpload(std::shared_ptr<Upload> upload);
 
   // The bytes of all surfaces alive.
@@ -51,9 +58,17 @@ class Surface {
   std::string caption;
 
  private:
+  struct Encoded;
+  struct Undecoded {};
+  Surface(int width, int height, Undecoded);
+  void takeDecoded() const;
+
   int width_;
   int height_;
-  std::vector<uint32_t> pixels_;
+  mutable std::vector<uint32_t> pixels_;
+  // The file of pixels that are decoded only when wanted. They are let go again once they are on the GPU.
+  std::shared_ptr<Encoded> encoded_;
+  mutable bool undecoded_ = false;
   std::shared_ptr<Upload> upload_;
 };
 

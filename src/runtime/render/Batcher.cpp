@@ -237,6 +237,7 @@ void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect&
     }
   }
 
+  if (!waitsForPictures && !surface.ready()) return;
   const TextureSlot& slot = slotOf(surface);
   const bool covers = slot.opaque && state.alpha >= 1 && state.blend != BlendMode::Add && !state.colors;
   Batch& batch = batchFor(onScreen, slot.texture, !covers, state.colors, scissor);

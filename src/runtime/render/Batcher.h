@@ -28,6 +28,10 @@ class Batcher final : public Painter {
                     const std::function<void(Painter&, const PaintState&)>& content) override;
   bool isScreen() const override { return true; }
 
+  // A picture whose pixels are not decoded yet is left out of the frame, and decoded on a worker for a later one;
+  // with this set, it is decoded at once instead.
+  bool waitsForPictures = false;
+
  private:
   struct Vertex {
     float x, y, u, v;

@@ -74,7 +74,9 @@ void useOffscreenTarget(int width, int height) {
 Ref<BitmapData> captureStage() {
   const int width = toInt(stage().stageWidth()), height = toInt(stage().stageHeight());
   useOffscreenTarget(width, height);
+  batcher().waitsForPictures = true;
   renderStage(width, height, stage().screenRect());
+  batcher().waitsForPictures = false;
 
   std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -5,6 +5,7 @@
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
 #include "runtime/gpu/TextBox.h"
+#include "runtime/graphics/Surface.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora {
@@ -57,6 +58,50 @@ TEST_F(RendererTest, DrawsBatchesWithAndWithoutTint) {
   EXPECT_EQ(lastRenderStats().drawCalls, 1);
   EXPECT_THAT(screen->getPixel32(4, 4), IsColor(0xff0000));
   EXPECT_THAT(screen->getPixel32(28, 4), IsColor(0x0000ff));
+}
+
+// Art that is loaded keeps its file until it is first drawn. A frame leaves it out while a worker decodes it; a
+// capture, and anything that reads its pixels, decodes it at once.
+TEST_F(RendererTest, DecodesLoadedArtWhenItIsFirstDrawn) {
+  auto picture = make<BitmapData>(8, 8, 0xffff0000);
+  picture->fillRect({0, 0, 4, 8}, 0xff00ff00);
+  const Bytes png = picture->encodePng();
+  const auto loaded = [&](const Bytes& bytes) {
+    const auto surface = Surface::decodeLater(bytes);
+    stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(surface, 1)));
+    return surface;
+  };
+
+  const size_t before = Surface::liveBytes();
+  const auto surface = loaded(png);
+  EXPECT_FALSE(Surface::decodeLater(png.substr(0, 30)));
+  EXPECT_EQ(Surface::liveBytes() - before, 8 * 8 * 4);
+  useOffscreenTarget(64, 64);
+  renderStage(64, 64, stage().screenRect());
+  EXPECT_EQ(lastRenderStats().quads, 0);
+  loop().settle();
+  renderStage(64, 64, stage().screenRect());
+  EXPECT_EQ(lastRenderStats().quads, 1);
+  const auto screen = captureStage();
+  EXPECT_THAT(screen->getPixel32(1, 1), IsColor(0x00ff00));
+  EXPECT_THAT(screen->getPixel32(6, 1), IsColor(0xff0000));
+  // On the GPU, it lets its pixels go, and decodes its file again for whoever reads them.
+  EXPECT_EQ(surface->upload() ? 1 : 0, 1);
+  EXPECT_EQ(surface->pixels().at(7), premultiply(0xffff0000));
+  renderStage(64, 64, stage().screenRect());
+  EXPECT_EQ(lastRenderStats().quads, 1);
+
+  // A file whose header promises more than its body holds is clear.
+  Bytes taller = png;
+  taller[23] = 9;
+  const auto damaged = loaded(taller);
+  EXPECT_EQ(damaged->height(), 9);
+  EXPECT_THAT(damaged->pixels(), testing::Each(0u));
+  EXPECT_EQ(damaged->pixels().size(), 8 * 9);
+  const auto later = loaded(png);
+  EXPECT_EQ(later->pixels().at(7), premultiply(0xffff0000));
+  EXPECT_THAT(captureStage()->getPixel32(1, 1), IsColor(0x00ff00));
+  EXPECT_EQ(surface->width(), 8);
 }
 
 TEST_F(RendererTest, DrawsSmallTexturesLabelsAndQuadsInOneCall) {
