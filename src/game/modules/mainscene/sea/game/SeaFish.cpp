@@ -295,7 +295,7 @@ void SeaFish::afterDeathJump(bool withEffect) {
     const Ref<FishDieEffect> effect = FishDieEffect::create(
         [self = Ref<SeaFish>(this)](const Ref<FishDieEffect>& ended, const Callback<>& value) {
           self->stopEvtSound();
-          if (self->_dieEff == ended) self->_dieEff = nullptr;
+          if (self->_dieEff.get() == ended.get()) self->_dieEff = nullptr;
           ended->removeFromParent(true);
           notify(value);
         },
@@ -436,7 +436,7 @@ void SeaFish::dispose() {
   paths.clear();
   // A death under way still ends in its kill, once: without its jump and its effect, once this turn is over.
   if (isDie && !killed_) {
-    if (_dieTweener) std::exchange(_dieTweener, nullptr)->kill();
+    if (const Ref<Animation> jump = std::exchange(_dieTweener, nullptr).lock()) jump->kill();
     setTimeout(0, strong(this, [this] { callKiller(); }));
   }
   if (_swimTextureClip) std::exchange(_swimTextureClip, nullptr)->dispose();

@@ -146,8 +146,10 @@ class SeaFish final : public gpu::Sprite {
   std::array<Ref<DisplayObject>, 3> _skillAttack;  // Types 6, 7 and 8: their SeaSparkEff marks.
   std::array<Ref<Animation>, 3> _skillEffTweener;
   std::array<double, 3> statusSeconds_{};
-  Ref<DisplayObject> _dieEff;  // Its FishDieEffect.
-  Ref<Animation> _dieTweener;
+  // Its FishDieEffect and its death jump, which hold the fish while they run: held weakly here, so that the two never
+  // keep each other when a run ends in the middle of a death.
+  Weak<DisplayObject> _dieEff;
+  Weak<Animation> _dieTweener;
   Ref<Animation> _hurtJumpTweener;
   std::deque<Float> _floats;
   std::vector<Ref<Timer>> delays_;
