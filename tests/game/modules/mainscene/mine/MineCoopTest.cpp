@@ -13,6 +13,7 @@
 #include "runtime/core/Json.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -39,20 +40,9 @@ TEST(MineCoopKit, NamesTimesBonusesAndDepthsReadAsTheirWindowsShowThem) {
   EXPECT_EQ(ranking[2]["serialId"].toInt(), 30);
 }
 
-class MineCoopTest : public GameTest {
+class MineCoopTest : public MineTest {
  protected:
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
-  }
+  void enterMine() { MineTest::enterMine(1000); }
 
   template <class Panel>
   Ref<Panel> show(Ref<Panel> panel) {
@@ -83,9 +73,6 @@ class MineCoopTest : public GameTest {
     }
     return "[" + list + "]";
   }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
 };
 
 TEST_F(MineCoopTest, TheBrowserPagesItsListsAndNeverOffersAPageThatIsNotThere) {

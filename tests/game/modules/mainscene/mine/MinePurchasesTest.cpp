@@ -18,6 +18,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "server/Player.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -92,20 +93,9 @@ TEST(MinePurchaseRulesTest, TextsOfTheShopsAndTheSearch) {
   EXPECT_EQ(othersmine::levelText(0), "小矿堆1级");
 }
 
-class MinePurchasesTest : public GameTest {
+class MinePurchasesTest : public MineTest {
  protected:
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
-  }
+  void enterMine() { MineTest::enterMine(1000); }
   void show(const Ref<DisplayObject>& panel) {
     IFarmApplication* const host = &app();
     panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
@@ -115,9 +105,6 @@ class MinePurchasesTest : public GameTest {
     play("wait 600");
   }
   void setCash(double cash) { app().hostPlayer()->lumocash = cash; }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
 };
 
 TEST_F(MinePurchasesTest, TheCouponDialogKeepsToTodaysAllowanceAndBooksThePurchase) {

@@ -11,26 +11,13 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/gpu/AnimationClock.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "tests/support/ApplicationTest.h"
+#include "tests/game/modules/mainscene/sea/SeaArtTest.h"
 
 namespace tillora {
 namespace {
 
-class SeaEffectsTest : public ApplicationTest {
+class SeaEffectsTest : public SeaArtTest {
  protected:
-  void SetUp() override {
-    app();
-    FarmAssetsManager::loadCommonTexture();
-    FarmAssetsManager::loadSeaPoolTexture();
-    loop().settle();
-  }
-
-  template <class T>
-  Ref<T> onStage(Ref<T> object) {
-    StageInstance::glintRoot->addChild(object);
-    return object;
-  }
-
   // Lets a frame of the game's loop pass, at its own rate.
   void frames(int count) { loop().advance(count * 1000.0 / Consts::FRAME_RATE); }
 };

@@ -6,6 +6,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/MinerEquipPanel.h"
+#include "game/modules/mainscene/mine/views/kit/MinePictures.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
 #include "game/utils/Utils.h"
@@ -24,15 +25,6 @@ constexpr int kBigBox = 160;
 constexpr int kHeadBox = 50;
 constexpr int kPages = 2;
 constexpr int kRows = 4;
-
-void putPicture(IFarmApplication& app, DisplayObject& holder, const std::string& url, int box) {
-  auto& into = dynamic_cast<Container&>(holder);
-  into.removeChildren(true);
-  if (url.empty()) return;
-  auto picture = make<NatImage>(&app);
-  picture->setLink(url, box, box);
-  into.addChild(picture);
-}
 
 std::string shown(int value, int valueType) { return MinerEquipPanel::attrValueText(value, valueType); }
 
@@ -109,7 +101,7 @@ EquipItem EquipQhSxPanel::selectedItem() const {
 
 void EquipQhSxPanel::drawAll() {
   const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(minerId_);
-  putPicture(app_, view_->child("headHolder"), type ? type->headURL : std::string(), kHeadBox);
+  putMinePicture(app_, view_->child("headHolder"), type ? type->headURL : std::string(), kHeadBox);
   drawCells();
   drawMark();
   drawTabs();
@@ -128,7 +120,7 @@ void EquipQhSxPanel::drawCells() {
     cell.child("lockMc").setVisible(!open);
     cell.child("addMc").setVisible(open && !item);
     cell.clip("bgMc").gotoAndStop(cfg ? cfg.value("pinzhi").toInt() + 1 : 1);
-    putPicture(app_, cell.child("icon"), cfg ? cfg.attribute("url") : std::string(), kCellBox);
+    putMinePicture(app_, cell.child("icon"), cfg ? cfg.attribute("url") : std::string(), kCellBox);
     cell.text("lvTxt").setText(item && item.lv() > 0 ? toText(item.lv()) + "级" : std::string());
     cell.child("starMc").setVisible(bool(item));
     if (item) cell.clip("starMc").gotoAndStop(item.star() + 1);
@@ -140,7 +132,7 @@ void EquipQhSxPanel::drawMark() {
   view_->child("selMc").setPosition(at.x(), at.y());
   const EquipItem item = selectedItem();
   const Xml cfg = item ? MineCfg::getEquipByID(item.id()) : Xml();
-  putPicture(app_, view_->child("bigHolder"), cfg ? cfg.attribute("url") : std::string(), kBigBox);
+  putMinePicture(app_, view_->child("bigHolder"), cfg ? cfg.attribute("url") : std::string(), kBigBox);
   view_->text("nameTxt").setText(cfg ? cfg.attribute("name") : std::string());
 }
 

@@ -16,6 +16,7 @@
 #include "game/modules/mainscene/mine/views/equip/EquipQhSxPanel.h"
 #include "game/modules/mainscene/mine/views/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/views/equip/HealthPanel.h"
+#include "game/modules/mainscene/mine/views/kit/MinePictures.h"
 #include "game/modules/mainscene/mine/views/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
@@ -46,15 +47,6 @@ constexpr int kBusyLimit = 3;
 bool unavailable(const MinerRecord& miner) {
   if (miner.b_t() != 0 || miner.output() != 0 || miner.dispatch_t() != 0) return true;
   return miner.limit() >= kBusyLimit;
-}
-
-void putPicture(IFarmApplication& app, DisplayObject& holder, const std::string& url, int box) {
-  auto& into = dynamic_cast<Container&>(holder);
-  into.removeChildren(true);
-  if (url.empty()) return;
-  auto picture = make<NatImage>(&app);
-  picture->setLink(url, box, box);
-  into.addChild(picture);
 }
 
 }  // namespace
@@ -255,7 +247,7 @@ void MinerEquipPanel::drawList() {
     const MinerRecord miner(miners[static_cast<size_t>(index)]);
     head.child("selMc").setVisible(miner.id() == selMinerId_);
     const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner.id());
-    putPicture(app_, head.child("icon"), type ? type->headURL : std::string(), kHeadBox);
+    putMinePicture(app_, head.child("icon"), type ? type->headURL : std::string(), kHeadBox);
   }
 }
 
@@ -269,7 +261,7 @@ void MinerEquipPanel::drawMiner() {
   const MinerRecord miner = selectedMiner();
   if (!miner) return;
   const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner.id());
-  putPicture(app_, view_->child("imgHolder"), type ? type->imgURL : std::string(), kPictureBox);
+  putMinePicture(app_, view_->child("imgHolder"), type ? type->imgURL : std::string(), kPictureBox);
   view_->text("nameTxt").setText(type ? type->name : std::string());
   view_->text("descTxt").setText(type ? type->desc : std::string());
   view_->text("skillTxt").setText(type ? type->skilldes : std::string());
@@ -304,7 +296,7 @@ void MinerEquipPanel::drawSkills(const MinerRecord& miner) {
     const Value skill = skills[static_cast<size_t>(i)];
     const int skillId = skill["skillId"].toInt();
     const int lv = skill["lv"].toInt();
-    putPicture(app_, icon.child("icon"), FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), kSkillBox);
+    putMinePicture(app_, icon.child("icon"), FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), kSkillBox);
     icon.text("lvTxt").setText(toText(lv) + "级");
     const int value = MineCfg::getSkillAttributetXml(skillId, lv).value("skillValue").toInt();
     const std::string info = DreamyArenaModel::getDreamSkillInfo(MineCfg::getSkillNameXml(skillId), value);
@@ -339,7 +331,7 @@ void MinerEquipPanel::drawSlots() {
     const EquipItem item = mineModel_->getEquipByIndex(idx);
     const Xml cfg = item ? MineCfg::getEquipByID(item.id()) : Xml();
     cover.clip("bgMc").gotoAndStop(cfg ? cfg.value("pinzhi").toInt() + 1 : 1);
-    putPicture(app_, cover.child("icon"), cfg ? cfg.attribute("url") : std::string(), kSlotBox);
+    putMinePicture(app_, cover.child("icon"), cfg ? cfg.attribute("url") : std::string(), kSlotBox);
     cover.text("lvTxt").setText(cfg && item.lv() > 0 ? toText(item.lv()) + "级" : std::string());
     cover.child("starMc").setVisible(bool(cfg));
     if (cfg) cover.clip("starMc").gotoAndStop(item.star() + 1);

@@ -6,6 +6,7 @@
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/views/kit/MinePictures.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/views/worker/MinerCard.h"
@@ -32,17 +33,6 @@ constexpr double kLongInfo = 30;
 constexpr double kMidInfo = 15;
 constexpr uint32_t kShort = 0xFF0000;
 constexpr uint32_t kEnough = 0xFFCC00;
-
-// A picture of the asset host in a holder, in place of what it held.
-void putPicture(IFarmApplication& app, DisplayObject& holder, const std::string& url, int box) {
-  auto& into = dynamic_cast<Container&>(holder);
-  into.removeChildren(true);
-  if (url.empty()) return;
-  auto picture = make<NatImage>(&app);
-  picture->setLink(url, box, box);
-  picture->setTouchable(false);
-  into.addChild(picture);
-}
 
 std::string skillInfo(const Xml& cfg, int skillId, int level) {
   const Xml row = MineCfg::getSkillAttributetXml(skillId, level);
@@ -128,7 +118,8 @@ void WorkerSkillPanel::onMinerCell(const Ref<Object>& cell, const Value& entry) 
   const MinerRecord miner(entry);
   if (!miner) return;
   const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner.id());
-  if (auto holder = cell.as<Container>()) putPicture(app_, *holder, type ? type->imgURL : std::string(), 150);
+  if (auto holder = cell.as<Container>())
+    putMinePicture(app_, *holder, type ? type->imgURL : std::string(), 150, false);
   showMiner(miner);
 }
 
@@ -183,7 +174,7 @@ void WorkerSkillPanel::drawSlots() {
     } else if (length > kMidInfo) {
       info.setY(36);
     }
-    putPicture(app_, icon, FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), 52);
+    putMinePicture(app_, icon, FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), 52, false);
   }
 }
 
@@ -221,7 +212,7 @@ void WorkerSkillPanel::drawFragments() {
     view.child("itemBtn" + toText(n)).setVisible(true);
     place.text("numT").setText("x" + toText(entry["num"].toNumber()));
     const Xml item = MineCfg::getItemCfg(entry["id"].toInt());
-    putPicture(app_, place.child("itemIcon"), item ? item.attribute("itemurl") : std::string(), 80);
+    putMinePicture(app_, place.child("itemIcon"), item ? item.attribute("itemurl") : std::string(), 80, false);
   }
   view.child("noTipsT").setVisible(len == 0);
 }
@@ -389,7 +380,7 @@ void RemoteWorkerSkillUpdatePanel::redraw() {
     holder.text("Name").setText(name);
     holder.text("lv").setText("lv" + toText(at));
     holder.text("info").setText(cfg ? skillInfo(cfg, skillId, at) : std::string());
-    putPicture(app_, holder.child("icon"), FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), 74);
+    putMinePicture(app_, holder.child("icon"), FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), 74, false);
   };
   drawCard("Skill1", level);
   const int skillFragment = cfg ? cfg.value("toolId").toInt() : 0;
@@ -418,10 +409,10 @@ void RemoteWorkerSkillUpdatePanel::redraw() {
   }
   if (!innate) {
     const Xml item = MineCfg::getItemCfg(skillFragment);
-    putPicture(app_, material.child("icon1"), item ? httpsOf(item.attribute("itemurl")) : std::string(), 40);
+    putMinePicture(app_, material.child("icon1"), item ? httpsOf(item.attribute("itemurl")) : std::string(), 40, false);
   }
   const Xml own = MineCfg::getItemCfg(minerFragment);
-  putPicture(app_, material.child("icon2"), own ? httpsOf(own.attribute("itemurl")) : std::string(), 40);
+  putMinePicture(app_, material.child("icon2"), own ? httpsOf(own.attribute("itemurl")) : std::string(), 40, false);
   view_->child("UpdateBtn").setVisible(level < kTopLevel);
 }
 

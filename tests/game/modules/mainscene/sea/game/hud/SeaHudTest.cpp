@@ -7,26 +7,12 @@
 #include "runtime/core/Timer.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/tween/Tween.h"
-#include "tests/support/ApplicationTest.h"
+#include "tests/game/modules/mainscene/sea/SeaArtTest.h"
 
 namespace tillora {
 namespace {
 
-class SeaHudTest : public ApplicationTest {
- protected:
-  void SetUp() override {
-    app();
-    FarmAssetsManager::loadCommonTexture();
-    FarmAssetsManager::loadSeaPoolTexture();
-    loop().settle();
-  }
-
-  template <class T>
-  Ref<T> onStage(Ref<T> object) {
-    StageInstance::glintRoot->addChild(object);
-    return object;
-  }
-};
+using SeaHudTest = SeaArtTest;
 
 TEST_F(SeaHudTest, SkillsUnlockAtTheirLevel) {
   struct Case {
