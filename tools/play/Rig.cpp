@@ -84,6 +84,7 @@ void Rig::switchOff() {
   poll();
   loop().removeSource(*this);
   stalled_.clear();
+  silenced_.clear();
   game_ = nullptr;
   extension_ = nullptr;
   run_.reset();
@@ -140,7 +141,26 @@ int Rig::countStalled() {
     stalls.count = std::min(stalls.count, stalls.suspects.size());
     total += stalls.count;
   }
-  return static_cast<int>(total) + wiretap_.gatewaySilences();
+  return static_cast<int>(total) + countGatewaySilence();
+}
+
+// The silence holds only while a socket that waited when it began still waits: one that the game has closed or that
+// has stopped waiting does not, and a newer connection waits for an answer that will come.
+int Rig::countGatewaySilence() {
+  const int silence = wiretap_.gatewaySilence();
+  if (silence != silenceSeen_) {
+    silenceSeen_ = silence;
+    silenced_.clear();
+    for (const Ref<Socket>& socket : openSockets()) {
+      if (silence != 0 && socket->awaitingReply()) silenced_.emplace_back(socket);
+    }
+  }
+  const std::vector<Ref<Socket>> open = openSockets();
+  std::erase_if(silenced_, [&](const Weak<Socket>& held) {
+    const Ref<Socket> socket = held.lock();
+    return !socket || !socket->awaitingReply() || std::ranges::count(open, socket) == 0;
+  });
+  return silenced_.empty() ? 0 : 1;
 }
 
 void Rig::sortTrouble() {

@@ -12,6 +12,7 @@
 #include "desktop/Options.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Run.h"
+#include "runtime/net/Socket.h"
 #include "tools/play/Wiretap.h"
 
 namespace tillora {
@@ -71,6 +72,7 @@ class Rig final : private LoopSource {
   void sortTrouble();
   void poll() override;
   int countStalled();
+  int countGatewaySilence();
 
   desktop::PhoneOptions phone_;
   std::string folder_;
@@ -86,6 +88,9 @@ class Rig final : private LoopSource {
   Ref<desktop::DesktopExtension> extension_;
   Ref<Tillora_mobile> game_;
   std::map<std::string, Stalls> stalled_;
+  // The game's sockets that were waiting when the gateway fell silent; the silence holds only while one still waits.
+  int silenceSeen_ = 0;
+  std::vector<Weak<Socket>> silenced_;
 };
 
 }  // namespace tillora::play

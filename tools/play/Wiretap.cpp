@@ -37,6 +37,7 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
   if (fault.stalls && request.method == "GATEWAY") {
     gatewaySilent_ = true;
+    ++silences_;
     return {.status = 0, .contentType = server::kGatewaySilence};
   }
   if (fault.stalls) {
@@ -83,9 +84,9 @@ void Wiretap::close() {
   endStalls();
 }
 
-int Wiretap::gatewaySilences() const {
+int Wiretap::gatewaySilence() const {
   const std::lock_guard lock(mutex_);
-  return gatewaySilent_ ? 1 : 0;
+  return gatewaySilent_ ? silences_ : 0;
 }
 
 size_t Wiretap::exchangeCount() const {

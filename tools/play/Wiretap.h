@@ -43,8 +43,9 @@ class Wiretap {
   // The same, and nothing stalls from now on, so that the service can stop.
   void close();
 
-  // 1 while the gateway's last package was left unanswered on purpose: the game's link waits for it in vain.
-  int gatewaySilences() const;
+  // While the gateway's last package is left unanswered on purpose, the number of that silence, counting from 1;
+  // 0 once another package has come.
+  int gatewaySilence() const;
 
   size_t exchangeCount() const;
   std::vector<Exchange> exchanges(size_t first = 0) const;
@@ -64,6 +65,7 @@ class Wiretap {
   std::vector<Exchange> exchanges_;
   std::vector<std::string> trouble_;
   bool gatewaySilent_ = false;
+  int silences_ = 0;
 };
 
 }  // namespace tillora::play

@@ -154,4 +154,6 @@ void Socket::close() {
   if (const auto connection = std::exchange(connection_, nullptr)) connection->close();
 }
 
+std::vector<Ref<Socket>> openSockets() { return perRun<SocketService>().openSockets; }
+
 }  // namespace tillora

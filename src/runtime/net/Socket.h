@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/ByteArray.h"
 #include "runtime/core/Event.h"
@@ -38,5 +39,8 @@ class Socket final : public EventDispatcher {
   std::shared_ptr<Connection> connection_;
   Bytes inbox_;
 };
+
+// Those that are open or opening, in the order they were opened.
+std::vector<Ref<Socket>> openSockets();
 
 }  // namespace tillora
