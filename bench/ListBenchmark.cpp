@@ -1,4 +1,5 @@
-// A list must cost what its visible cards cost, however long it is. Each is timed while it is dragged to and fro.
+// A list must cost what its visible cards cost, however long it is. Each is timed while it is dragged to and fro, or
+// paged forth and back where it has pages.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
@@ -77,7 +78,7 @@ std::string openWarehouse(BenchGame& game, int length) {
   return toAndFro(game.centerOf("sellAllBtn") - Point(200, 250), {200, 0});
 }
 
-// The veteran's neighbours lead, and the invented miners follow them with less.
+// The whole ranking is invented; the panel lists it as the service sends it.
 std::string openMineLeaderboard(BenchGame& game, int length) {
   const Value rows = Value::list();
   for (int i = 0; i < length; ++i) {
@@ -138,7 +139,7 @@ std::string openSeaRanking(BenchGame& game, int length) {
 }
 
 // The mean of the game's own time, which counts the rare dear frame too, and the median of the whole frame.
-FrameTime timeDragging(OpenList open, int length) {
+FrameTime timeTurns(OpenList open, int length) {
   BenchGame game;
   const std::string turn = open(game, length);
   game.time(turn);
@@ -155,8 +156,8 @@ FrameTime timeDragging(OpenList open, int length) {
 void list(benchmark::State& state, const std::string& name, OpenList open) {
   std::vector<FrameTime> few, many;
   for (auto _ : state) {
-    few.push_back(timeDragging(open, kFew));
-    many.push_back(timeDragging(open, kMany));
+    few.push_back(timeTurns(open, kFew));
+    many.push_back(timeTurns(open, kMany));
   }
   const auto best = [](const auto& turns, double FrameTime::*time) { return std::ranges::min(column(turns, time)); };
   reportAtMost(name + ": whole frame with 2,000 / with 20",
