@@ -138,8 +138,13 @@ std::string openSeaRanking(BenchGame& game, int length) {
   return toAndFro(kListMiddle, {0, 100});
 }
 
-// The mean of the game's own time, which counts the rare dear frame too, and the median of the whole frame.
-FrameTime timeTurns(OpenList open, int length) {
+struct Turn {
+  double ownCpu;      // The mean of the game's own time, which counts the rare dear frame too.
+  double allCpu;      // The median of the whole frame.
+  double dearestOwn;  // The game's own time in its dearest frame, which for a paged list is a page turn.
+};
+
+Turn timeTurns(OpenList open, int length) {
   BenchGame game;
   const std::string turn = open(game, length);
   game.time(turn);
@@ -149,21 +154,25 @@ FrameTime timeTurns(OpenList open, int length) {
   game.play("shot list");
   const std::vector<double> own = column(frames, &FrameTime::ownCpu);
   return {.ownCpu = std::accumulate(own.begin(), own.end(), 0.0) / own.size(),
-          .allCpu = median(column(frames, &FrameTime::allCpu))};
+          .allCpu = median(column(frames, &FrameTime::allCpu)),
+          .dearestOwn = std::ranges::max(own)};
 }
 
 // The two lengths take turns, and the best turn of each counts, as the one that the machine disturbed least.
 void list(benchmark::State& state, const std::string& name, OpenList open) {
-  std::vector<FrameTime> few, many;
+  std::vector<Turn> few, many;
   for (auto _ : state) {
     few.push_back(timeTurns(open, kFew));
     many.push_back(timeTurns(open, kMany));
   }
-  const auto best = [](const auto& turns, double FrameTime::*time) { return std::ranges::min(column(turns, time)); };
-  reportAtMost(name + ": whole frame with 2,000 / with 20",
-               best(many, &FrameTime::allCpu) / best(few, &FrameTime::allCpu), 1.1);
-  report(name + ": the game's own ms of CPU a frame with 20", best(few, &FrameTime::ownCpu));
-  report(name + ": the game's own ms of CPU a frame with 2,000", best(many, &FrameTime::ownCpu));
+  const auto best = [](const std::vector<Turn>& turns, double Turn::*time) {
+    return std::ranges::min(turns, {}, time).*time;
+  };
+  reportAtMost(name + ": whole frame with 2,000 / with 20", best(many, &Turn::allCpu) / best(few, &Turn::allCpu), 1.1);
+  report(name + ": the game's own ms of CPU a frame with 20", best(few, &Turn::ownCpu));
+  report(name + ": the game's own ms of CPU a frame with 2,000", best(many, &Turn::ownCpu));
+  report(name + ": the dearest frame's own ms of CPU with 20", best(few, &Turn::dearestOwn));
+  report(name + ": the dearest frame's own ms of CPU with 2,000", best(many, &Turn::dearestOwn));
 }
 BENCHMARK_CAPTURE(list, friends, "friend bar", openFriendBar)->Iterations(kTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(list, warehouse, "warehouse", openWarehouse)->Iterations(kTurns)->Unit(benchmark::kMillisecond);
