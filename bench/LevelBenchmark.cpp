@@ -40,6 +40,9 @@ BENCHMARK_CAPTURE(level, trips, "trips to the mine and back", "round-of-trips.jo
 BENCHMARK_CAPTURE(level, places, "family window openings", "round-of-places.journey", 1)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, wheel, "wheel openings", "round-of-wheel.journey", 1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(level, accounts, "account switches", "round-of-accounts.journey", 2)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

@@ -39,6 +39,11 @@ TEST_F(LevelTest, TheFamilyWindowLeavesNothingBehind) {
   expectNothingLeftBehind("include common/round-of-places.journey", 2);
 }
 
+TEST_F(LevelTest, TheWheelLeavesNothingBehind) {
+  play("include common/farm.journey");
+  expectNothingLeftBehind("include common/round-of-wheel.journey", 3);
+}
+
 TEST_F(LevelTest, AccountSwitchesLeaveNothingBehind) {
   play("include common/farm.journey\ninclude common/first-switch.journey");
   expectNothingLeftBehind("include common/round-of-accounts.journey", 1);

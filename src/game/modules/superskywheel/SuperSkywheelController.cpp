@@ -204,8 +204,11 @@ void SuperSkywheelController::close() {
   app_.dispatch(Consts::CLOSE_SKY_WHEEL);
 }
 
+// The pop-up manager holds the container until it is taken down, so a faded one is taken down too, silently; the
+// destruction takes it off at once, so its zoom-out is not seen.
 void SuperSkywheelController::finishFade() {
   fading_ = false;
+  if (container_) app_.removePopUpWin(container_, {}, false);
   destory();
 }
 

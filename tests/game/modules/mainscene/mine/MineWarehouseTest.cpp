@@ -1,6 +1,7 @@
 // The mine's warehouse: the native window's pages, tabs and composing, the sale window, and the GPU list that no tap
 // of the game opens.
 #include "game/app/IFarmApplication.h"
+#include "game/configs/Addon.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -8,6 +9,7 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/views/warehouse/WarehousePanels.h"
 #include "game/utils/Utils.h"
+#include "runtime/core/Run.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/ui/List.h"
@@ -31,6 +33,19 @@ TEST(WarehouseRulesTest, CountsRoomFiltersByCategoryAndPricesFragments) {
   EXPECT_EQ(warehouse::entriesOf(rep, 5, false)[0]["id"].toInt(), 1005);
   const int prices[] = {0, 10, 20, 25, 30, 0};
   for (int star = 0; star <= 5; ++star) EXPECT_EQ(warehouse::composePrice(star), prices[star]) << star;
+}
+
+// The window lists only kinds with an item row, whose ids compare as numbers, in `rep` order; a kind held in two
+// entries shows twice.
+TEST(WarehouseRulesTest, TheWindowListsConfiguredKindsOnly) {
+  const tillora::Run run;
+  Addon::setXml(Xml::parse(R"(<addon><mineCfg><items><item id="1"/><item id="101.0"/></items></mineCfg></addon>)"));
+  const Value rep = Value::list({Value::map({{"id", 1}, {"num", 8}}), Value::map({{"id", 2}, {"num", 3}}),
+                                 Value::map({{"id", 101}, {"num", 4}}), Value::map({{"id", 1}, {"num", 2}})});
+  std::vector<int> ids;
+  for (const Value& entry : warehouse::entriesOf(rep, 1, true)) ids.push_back(entry["id"].toInt());
+  EXPECT_EQ(ids, (std::vector<int>{1, 101, 1}));
+  EXPECT_EQ(warehouse::entriesOf(rep, 2, true).size(), 2u);
 }
 
 class MineWarehouseTest : public MineScreenTest {

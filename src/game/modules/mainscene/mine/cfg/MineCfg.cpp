@@ -166,6 +166,12 @@ std::string MineCfg::getGuideQVFURL() { return mineCfg().child("mineGuide").attr
 
 Xml MineCfg::getItemCfg(int id) { return firstWhere(mineCfg().child("items"), "item", "id", id); }
 
+std::unordered_set<double> MineCfg::getItemIds() {
+  std::unordered_set<double> ids;
+  for (const Xml& item : mineCfg().child("items").children("item")) ids.insert(numeric(item, "id"));
+  return ids;
+}
+
 Xml MineCfg::getMinerMaxNumCfg(int num) { return firstWhere(mineCfg().child("minerMaxNum"), "maxNum", "num", num); }
 
 Xml MineCfg::getWarehouseUpgradeCfg(int capacity) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
@@ -51,6 +52,8 @@ class MineCfg {
   // ---- Items, quota, buildings, courses, levels, handbook and leaderboard.
   static std::string getGuideQVFURL();
   static Xml getItemCfg(int id);
+  // The ids that getItemCfg finds a row for, read in one pass, for testing many entries.
+  static std::unordered_set<double> getItemIds();
   static Xml getMinerMaxNumCfg(int num);
   static Xml getWarehouseUpgradeCfg(int capacity);
   static Xml getWarehouseUpgradeCfgByLv(int lv);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
@@ -68,11 +69,13 @@ std::string warehouse::capacityText(const Value& rep, int maxRep) {
 
 std::vector<Value> warehouse::entriesOf(const Value& rep, int tab, bool configuredOnly) {
   const WarehouseCategory& category = kWarehouseCategories[static_cast<size_t>(std::clamp(tab, 1, 5) - 1)];
+  // The configuration is read once, not once an entry: every page turn filters the whole warehouse.
+  const std::unordered_set<double> configured = configuredOnly ? MineCfg::getItemIds() : std::unordered_set<double>();
   std::vector<Value> list;
   for (const Value& entry : rep.values()) {
     const int id = entry["id"].toInt();
     if (id < category.first || id > category.last || entry["num"].toInt() <= 0) continue;
-    if (configuredOnly && !MineCfg::getItemCfg(id)) continue;
+    if (configuredOnly && !configured.contains(id)) continue;
     list.push_back(entry);
   }
   return list;
