@@ -332,15 +332,17 @@ void MineView::drawWorkVisual(const PitRecord& pit) {
   area->addEventListener(TouchEvent::TOUCH, this, [this, id](TouchEvent& touch) {
     if (touch.ended() && isTap(touch, touch.currentTarget().as<DisplayObject>())) showWorkingPopup(id);
   });
-  if (auto frame = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(kHeadFrameTexture))) {
+  Ref<DisplayObject> frame = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(kHeadFrameTexture));
+  if (frame) {
     frame->setTouchable(false);
     holder->addChild(frame);
   }
+  const Weak<DisplayObject> weakFrame(frame);
   const double q = Consts::TEXTURE_LEVEL == "MQ" ? kMQ : 1;
   const Weak<gpu::Sprite> weakHolder(holder);
   HeadPicLoader::getUserPortraitUrl(_app, toText(pit.uin()),
                                     weak(this,
-                                         [this, weakHolder, q, id](const Ref<Bitmap>& picture) {
+                                         [this, weakHolder, weakFrame, q, id](const Ref<Bitmap>& picture) {
                                            const Ref<gpu::Sprite> alive = weakHolder.lock();
                                            if (!picture || !picture->bitmapData() || !alive || !alive->parent()) return;
                                            auto avatar = GlintFactory::newDisplay(picture->bitmapData(),
@@ -350,6 +352,13 @@ void MineView::drawWorkVisual(const PitRecord& pit) {
                                            avatar->setScale(kWorkAvatarZoom * q);
                                            avatar->setTouchable(false);
                                            alive->addChildAt(avatar, alive->numChildren());
+                                           // The frame's size follows the avatar's, whatever its pixels.
+                                           if (const Ref<DisplayObject> frame = weakFrame.lock()) {
+                                             const Rect face = avatar->bounds();
+                                             const double rim = kHeadFrameRim * _scale * q;
+                                             frame->setPosition(face.x - rim, face.y - rim);
+                                             frame->setSize(face.width + 2 * rim, face.height + 2 * rim);
+                                           }
                                          }),
                                     NatImage::HeadImageType);
   if (_isInOthersHome && id > 1 && !isHost(pit.uin())) addDuelButton(*holder, pit);
