@@ -189,6 +189,26 @@ void MineView::fitSceneLayer() {
   }
 }
 
+void MineView::scrollIntoView(std::string_view name) {
+  const NatLocation place = getNatLocationXY(name);
+  if (!place.found || !place.sized || !_backgroudLayer->getChildByName(name)) return;
+  const double layerWidth = _background->width() * _backgroudLayer->scaleX();
+  const double layerHeight = _background->height() * _backgroudLayer->scaleY();
+  double x = _backgroudLayer->x();
+  double y = _backgroudLayer->y();
+  if (place.x < 0)
+    x -= place.x;
+  else if (place.x + place.width > StageInstance::width)
+    x -= place.x + place.width - StageInstance::width;
+  if (place.y < 0)
+    y -= place.y;
+  else if (place.y + place.height > StageInstance::height)
+    y -= place.y + place.height - StageInstance::height;
+  x = std::max(std::min(std::trunc(x), 0.0), StageInstance::width - layerWidth);
+  y = std::max(std::min(std::trunc(y), 0.0), StageInstance::height - layerHeight + kHiddenBottom);
+  _backgroudLayer->setPosition(x, y);
+}
+
 void MineView::onBackgroundTouch(TouchEvent& touch) {
   const Point finger = touch.positionIn(*_gameLayer);
   if (touch.began()) {

@@ -312,6 +312,7 @@ void MineGuide::highlightCloseButton(double size, double x, double y) {
 void MineGuide::frameAround(std::string_view name) {
   const Ref<MineView> view = view_.lock();
   if (!view) return;
+  view->scrollIntoView(name);
   const MineView::NatLocation place = view->getNatLocationXY(name);
   if (!place.found) return;
   const double grow = kFrameGrowth * s_;
