@@ -190,8 +190,11 @@ void MineView::fitSceneLayer() {
 }
 
 void MineView::scrollIntoView(std::string_view name) {
-  const NatLocation place = getNatLocationXY(name);
-  if (!place.found || !place.sized || !_backgroudLayer->getChildByName(name)) return;
+  const Ref<DisplayObject> object = _backgroudLayer->getChildByName(name);
+  const NatLocation found = getNatLocationXY(name);
+  if (!object || !found.found || !found.sized) return;
+  // The object itself and the tour's frame of it, which may stand a little to one side.
+  const Rect place = object->getBounds(nullptr).united({found.x, found.y, found.width, found.height});
   const double layerWidth = _background->width() * _backgroudLayer->scaleX();
   const double layerHeight = _background->height() * _backgroudLayer->scaleY();
   double x = _backgroudLayer->x();
