@@ -63,6 +63,7 @@ constexpr double kWorkAreaWidth = 200;
 constexpr double kWorkAreaHeight = 250;
 constexpr double kAvatarInset = 2;
 constexpr double kWorkAvatarZoom = 0.58;
+constexpr double kHeadFrameRim = 4;  // How far the frame stands out around the avatar.
 constexpr double kMQ = 0.8;
 constexpr double kBagNumSize = 22;
 constexpr double kHiddenBottom = 15;

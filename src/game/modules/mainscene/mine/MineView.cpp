@@ -189,6 +189,29 @@ void MineView::fitSceneLayer() {
   }
 }
 
+void MineView::scrollIntoView(std::string_view name) {
+  const Ref<DisplayObject> object = _backgroudLayer->getChildByName(name);
+  const NatLocation found = getNatLocationXY(name);
+  if (!object || !found.found || !found.sized) return;
+  // The object itself and the tour's frame of it, which may stand a little to one side.
+  const Rect place = object->getBounds(nullptr).united({found.x, found.y, found.width, found.height});
+  const double layerWidth = _background->width() * _backgroudLayer->scaleX();
+  const double layerHeight = _background->height() * _backgroudLayer->scaleY();
+  double x = _backgroudLayer->x();
+  double y = _backgroudLayer->y();
+  if (place.x < 0)
+    x -= place.x;
+  else if (place.x + place.width > StageInstance::width)
+    x -= place.x + place.width - StageInstance::width;
+  if (place.y < 0)
+    y -= place.y;
+  else if (place.y + place.height > StageInstance::height)
+    y -= place.y + place.height - StageInstance::height;
+  x = std::max(std::min(std::trunc(x), 0.0), StageInstance::width - layerWidth);
+  y = std::max(std::min(std::trunc(y), 0.0), StageInstance::height - layerHeight + kHiddenBottom);
+  _backgroudLayer->setPosition(x, y);
+}
+
 void MineView::onBackgroundTouch(TouchEvent& touch) {
   const Point finger = touch.positionIn(*_gameLayer);
   if (touch.began()) {
@@ -332,15 +355,17 @@ void MineView::drawWorkVisual(const PitRecord& pit) {
   area->addEventListener(TouchEvent::TOUCH, this, [this, id](TouchEvent& touch) {
     if (touch.ended() && isTap(touch, touch.currentTarget().as<DisplayObject>())) showWorkingPopup(id);
   });
-  if (auto frame = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(kHeadFrameTexture))) {
+  Ref<DisplayObject> frame = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(kHeadFrameTexture));
+  if (frame) {
     frame->setTouchable(false);
     holder->addChild(frame);
   }
+  const Weak<DisplayObject> weakFrame(frame);
   const double q = Consts::TEXTURE_LEVEL == "MQ" ? kMQ : 1;
   const Weak<gpu::Sprite> weakHolder(holder);
   HeadPicLoader::getUserPortraitUrl(_app, toText(pit.uin()),
                                     weak(this,
-                                         [this, weakHolder, q, id](const Ref<Bitmap>& picture) {
+                                         [this, weakHolder, weakFrame, q, id](const Ref<Bitmap>& picture) {
                                            const Ref<gpu::Sprite> alive = weakHolder.lock();
                                            if (!picture || !picture->bitmapData() || !alive || !alive->parent()) return;
                                            auto avatar = GlintFactory::newDisplay(picture->bitmapData(),
@@ -350,6 +375,13 @@ void MineView::drawWorkVisual(const PitRecord& pit) {
                                            avatar->setScale(kWorkAvatarZoom * q);
                                            avatar->setTouchable(false);
                                            alive->addChildAt(avatar, alive->numChildren());
+                                           // The frame's size follows the avatar's, whatever its pixels.
+                                           if (const Ref<DisplayObject> frame = weakFrame.lock()) {
+                                             const Rect face = avatar->bounds();
+                                             const double rim = kHeadFrameRim * _scale * q;
+                                             frame->setPosition(face.x - rim, face.y - rim);
+                                             frame->setSize(face.width + 2 * rim, face.height + 2 * rim);
+                                           }
                                          }),
                                     NatImage::HeadImageType);
   if (_isInOthersHome && id > 1 && !isHost(pit.uin())) addDuelButton(*holder, pit);

@@ -75,6 +75,9 @@ class MineView final : public EventDispatcher {
   void reloadHome();
   NatLocation getNatLocationXY(std::string_view name) const;
   BackgroundScale getBackgroundScale() const;
+  // Moves the scene, within the reach of a drag, until that scene object ("warehouse", "minecar", "platform") is on
+  // screen; the tour does so before it points at one that the screen's shape keeps out of view.
+  void scrollIntoView(std::string_view name);
   bool isInOthersHome() const { return _isInOthersHome; }
   // The estimated ore of a pit worked for `elapsed` seconds at the percentage `percent`.
   static int estimateOre(double elapsed, int v, double percent, int maxLoad);

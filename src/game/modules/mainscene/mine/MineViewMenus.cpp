@@ -66,7 +66,7 @@ constexpr double kCounterTextSize = 20;
 constexpr double kCounterTextLeft = 42;  // Past the icon, in the counter picture's units.
 constexpr double kInfoTextLeft = 86;
 constexpr double kInfoAvatarZoom = 0.43;
-constexpr Point kInfoAvatar{16, 18};
+constexpr Point kInfoAvatarCentre{44, 54};  // The middle of the info panel's picture well.
 constexpr double kMenuZoom = 1.2;
 constexpr double kMenuPressed = 1.1;
 constexpr double kPanelPressed = 0.9;
@@ -181,7 +181,8 @@ void MineView::drawInfoPanel(const std::string& nameLine, const std::string& typ
              auto avatar = GlintFactory::newDisplay(picture->bitmapData(), "mineInfoAvatar");
              if (!avatar) return;
              avatar->setScale(kInfoAvatarZoom * _scale * textureQuality());
-             avatar->setPosition((kInfoAvatar.x - kInfoCentre.x) * _scale, (kInfoAvatar.y - kInfoCentre.y) * _scale);
+             avatar->setPosition((kInfoAvatarCentre.x - kInfoCentre.x) * _scale - avatar->width() / 2,
+                                 (kInfoAvatarCentre.y - kInfoCentre.y) * _scale - avatar->height() / 2);
              avatar->setTouchable(false);
              avatar_ = alive->addChild(avatar);
            }),

@@ -185,6 +185,9 @@ TEST_F(MinePanelsTest, TheMinerHousePagesAndCountsTheWaitDown) {
   play("wait 600");
   MovieClip& view = *house->view();
   EXPECT_EQ(view.text("pageText").text(), "1/2");
+  // The head sits in its well, beside the countdown and not over it.
+  const DisplayObject& row = view.child("item1");
+  EXPECT_LE(view.child("item1/MinerHeadIcon").getBounds(&row).right(), view.child("item1/timer").getBounds(&row).x);
   view.child("btn_right").dispatchEvent(MouseEvent(MouseEvent::CLICK, {0, 0}));
   EXPECT_EQ(house->page(), 2);
   EXPECT_TRUE(view.child("item1").visible());

@@ -330,6 +330,11 @@ TEST_F(MinePurchasesTest, TheHammerShopCountsDownToTheFreeHammer) {
   show(shop);
   EXPECT_TRUE(shop->isFree());
   EXPECT_FALSE(shop->skin()->child("countdown").visible());
+  // The free caption, with no price beside it, is whole within its button.
+  TextField& caption = shop->skin()->text("buyBtn1/txt");
+  const Rect button = shop->skin()->child("buyBtn1").localBounds();
+  EXPECT_LE(caption.textWidth(), caption.width());
+  EXPECT_LE(caption.x() + caption.width(), button.right());
   play(R"(
     tap HammerShopPanel/buyBtn1
     sent cgi_ios_mine?act=buychui type=1
@@ -338,6 +343,8 @@ TEST_F(MinePurchasesTest, TheHammerShopCountsDownToTheFreeHammer) {
     until "免费购买1个：11时59分"
   )");
   EXPECT_FALSE(shop->isFree());
+  // The priced caption leaves the price its room again.
+  EXPECT_LT(caption.x() + caption.width(), shop->skin()->child("buyBtn1/diamond").bounds().x);
   EXPECT_EQ(model_->_homeData.chui_t(), static_cast<int64_t>(app().serverTime()) - 1);
   EXPECT_EQ(model_->getItemNum(eggs::kHammer), 1);
 

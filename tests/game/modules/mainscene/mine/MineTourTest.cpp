@@ -16,6 +16,7 @@ namespace {
 
 class MineTourTest : public GameTest {
  protected:
+  using GameTest::GameTest;
   void repairAndEnter() {
     play(
         "account veteran\ninclude common/farm.journey\ntap mineEntrance\ntap repairBtn\nuntil \"修复成功\"\n"
@@ -74,6 +75,53 @@ TEST_F(MineTourTest, LeavingTheMineTakesTheTourAndItsListenerAway) {
   app().dispatch(MineGuideController::SENT_WORKER_ERROR);
   EXPECT_FALSE(app().hasEventListener(MineGuideController::SENT_WORKER_ERROR));
   EXPECT_TRUE(find("mcTalk"));
+}
+
+// On a 4:3 screen the scene is cut at its sides: the tour brings what it points at into view, and its highlights fall
+// on the close buttons of the windows it opens.
+class SquareMineTourTest : public MineTourTest {
+ protected:
+  SquareMineTourTest() : MineTourTest(desktop::PhoneOptions{.width = 1024, .height = 768}) {}
+  Rect light() { return find("mcLight")->getBounds(nullptr); }
+  void expectOnCloseButton(const std::string& window) {
+    const Rect close = find(window + "/closeBtn")->getBounds(nullptr);
+    const Rect box = light();
+    EXPECT_NEAR(box.x + box.width / 2, close.x + close.width / 2, 1) << window;
+    EXPECT_NEAR(box.y + box.height / 2, close.y + close.height / 2, 1) << window;
+  }
+};
+
+TEST_F(SquareMineTourTest, WhatTheTourPointsAtIsOnTheScreen) {
+  repairAndEnter();
+  const Rect screen(0, 0, 1024, 768);
+  auto within = [&](const Rect& box) {
+    return box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() && box.bottom() <= screen.bottom();
+  };
+  // The warehouse starts beyond the left edge.
+  ASSERT_FALSE(within(find("mineView/warehouse")->getBounds(nullptr)));
+
+  play("tap 640,100\nuntil \"这是你的矿场等级\"\ntap mcLight\nuntil upgradeMine/closeBtn\nwait 1000");
+  expectOnCloseButton("upgradeMine");
+  play(
+      "tap mcLight\nuntil \"矿场里有6个洞\"\ntap 200,200\ntap mcLight\ntap mcLight\ntap mcLight\n"
+      "until \"被使用的矿洞上方\"\ntap 200,200\nuntil \"这里可以查看矿工开采的进度\"\ntap mcLight\nwait 1000");
+  expectOnCloseButton("ProgressPanel");
+  play("tap mcLight\nuntil \"收取后的东西\"");
+  const Rect warehouse = find("mineView/warehouse")->getBounds(nullptr);
+  EXPECT_TRUE(within(warehouse));
+  EXPECT_TRUE(light().intersects(warehouse));
+  // The drag's limits still hold.
+  const auto layer = find("mineView/mineScene");
+  EXPECT_LE(layer->x(), 0);
+
+  play("tap 200,200\nuntil \"剩下五个矿洞\"\ntap 200,200\nuntil \"开采费会自动装在这个木盒里\"");
+  const Rect car = find("mineView/minecar")->getBounds(nullptr);
+  EXPECT_GE(car.x, 0);
+  EXPECT_TRUE(light().intersects(car));
+  play(
+      "tap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\nuntil \"你需要招聘更多工人\"\ntap mcLight\n"
+      "until RecruitmentPanel/closeBtn\nwait 1000");
+  expectOnCloseButton("RecruitmentPanel");
 }
 
 }  // namespace

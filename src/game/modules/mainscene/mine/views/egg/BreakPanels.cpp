@@ -153,6 +153,7 @@ void HammerShopPanel::init() {
   skin_ = addChild(art::clip("hammerShopPanel"));
   for (const char* name : {"closeBtn", "buyBtn1", "buyBtn2"}) initBtn(&skin_->child(name));
   for (const char* name : {"buyBtn1/txt", "buyBtn1/price", "buyBtn1/diamond"}) skin_->child(name).setTouchable(false);
+  paidCaptionWidth_ = skin_->text("buyBtn1/txt").width();
   const int64_t since = toInt64(app_.serverTime()) - mineModel_->_homeData.chui_t();
   if (since >= eggs::kFreeHammerGap) {
     setFree();
@@ -171,7 +172,10 @@ void HammerShopPanel::onClosing() { clearTimer(ticker_); }
 void HammerShopPanel::setFree() {
   free_ = true;
   secondsLeft_ = 0;
-  skin_->text("buyBtn1/txt").setText("免费购买1个");
+  // Without a price beside it, the caption has the whole button.
+  TextField& caption = skin_->text("buyBtn1/txt");
+  caption.setText("免费购买1个");
+  caption.setWidth(skin_->child("buyBtn1").localBounds().width - 2 * caption.x());
   skin_->child("buyBtn1/price").setVisible(false);
   skin_->child("buyBtn1/diamond").setVisible(false);
   skin_->child("countdown").setVisible(false);
@@ -180,7 +184,9 @@ void HammerShopPanel::setFree() {
 void HammerShopPanel::setPaid(int64_t secondsLeft) {
   free_ = false;
   secondsLeft_ = secondsLeft;
-  skin_->text("buyBtn1/txt").setText("购买1个");
+  TextField& caption = skin_->text("buyBtn1/txt");
+  caption.setText("购买1个");
+  caption.setWidth(paidCaptionWidth_);
   skin_->child("buyBtn1/price").setVisible(true);
   skin_->child("buyBtn1/diamond").setVisible(true);
   skin_->child("countdown").setVisible(true);

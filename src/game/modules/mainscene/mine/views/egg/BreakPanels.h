@@ -74,6 +74,7 @@ class HammerShopPanel final : public MineViewBase {
   Ref<MineModel> mineModel_;
   Ref<MovieClip> skin_;
   Ref<Timer> ticker_;
+  double paidCaptionWidth_ = 0;
   bool free_ = false;
   int64_t secondsLeft_ = 0;
 };
