@@ -79,17 +79,16 @@ void seaCaps(benchmark::State& state) {
       BenchGame game;
       SeaRound round(game);
       const std::string name = factor == 1 ? "sea at its caps" : "sea with four times the fish";
+      round.showVolley(factor, factor == 1 ? "sea-caps" : "sea-caps-4x");
+      // The frames fit into one kill mode, so that no other mode comes between.
+      round.freshKillMode(factor);
       const FrameTargets targets = factor == 1 ? FrameTargets{.drawCalls = 40, .cpu = 2, .replay = 1.10}
                                                : FrameTargets{kNoTarget, kNoTarget, kNoTarget};
       cpu[factor == 1 ? 0 : 1] = measureFrames(game, name, kFrames / 6, targets, lines, [&] { round.hold(factor); });
       report(name + ": fish, fewest", round.fewestFish());
       report(name + ": fish, most", round.mostFish());
       report(name + ": bullets in flight, most", round.mostBullets());
-      report(name + ": frames of six begun outside the kill mode", round.outsideKillMode());
-      // The picture catches a shot's five bullets on their way, grown to their length.
-      for (int frame = 0; frame < 60 && round.bulletsInFlight() < 5; ++frame) game.play("wait 16.66667", 1);
-      game.play("wait 100", 1);
-      game.play(factor == 1 ? "shot sea-caps" : "shot sea-caps-4x");
+      report(name + ": other modes ended", round.outsideKillMode());
     }
   }
   reportAtMost("sea with four times the fish: the game's own CPU against the caps'", cpu[1] / cpu[0], 4.5);

@@ -41,8 +41,31 @@ SeaRound::SeaRound(BenchGame& bench) : bench_(bench) {
     bench_.play("wait 1000");
   }
   hold();
+}
+
+void SeaRound::showVolley(int fishFactor, const std::string& shot) {
+  constexpr int kMostFrames = 120, kGrowing = 10;
+  // Long enough for the special fish to swim in from the edge.
+  for (int second = 0; second < 2; ++second) {
+    hold(fishFactor);
+    bench_.play("wait 1000");
+  }
+  for (int frame = 0; frame < kMostFrames && bulletsInFlight() < 5; ++frame) {
+    hold(fishFactor);
+    bench_.play("wait 16.66667", 1);
+  }
+  for (int frame = 0; frame < kGrowing; ++frame) {
+    hold(fishFactor);
+    bench_.play("wait 16.66667", 1);
+  }
+  bench_.play("shot " + shot);
+}
+
+void SeaRound::freshKillMode(int fishFactor) {
+  while (game_->fullScreenType() != 0) game_->exitFullScreen();
+  hold(fishFactor);
   fewestFish_ = INT_MAX;
-  outsideKillMode_ = 0;
+  mostFish_ = mostBullets_ = outsideKillMode_ = 0;
 }
 
 int SeaRound::bulletsInFlight() const { return static_cast<int>(game_->bullets().size()); }
@@ -53,6 +76,11 @@ void SeaRound::addFish(int id) {
 
 void SeaRound::hold(int fishFactor) {
   SeaGame& sea = *game_;
+  // An event fish's instant kill queues its mode behind the kill mode; it is ended as soon as it starts.
+  if (sea.fullScreenType() != 0 && sea.fullScreenType() != 1) {
+    ++outsideKillMode_;
+    while (sea.fullScreenType() != 0) sea.exitFullScreen();
+  }
   if (sea.fullScreenType() == 0) {
     // A gauge one short of full fills at the clock's next second, here and now.
     if (auto* gauge = dynamic_cast<SeaPowerBar*>(play::Screen().find(play::Target({"SeaPowerBar"})))) {
@@ -60,7 +88,6 @@ void SeaRound::hold(int fishFactor) {
     }
     sea.onTimeCount();
   }
-  if (sea.fullScreenType() != 1) ++outsideKillMode_;
   // The special fish are kept here, one of each, so their own timers are kept from bringing more.
   for (const Ref<Timer>& timer : {sea.timeFishTimer(), sea.eventFishTimer(), sea.starFishTimer()}) {
     if (timer) timer->stop();

@@ -27,13 +27,18 @@ class SeaRound {
   // Event fish do not die, or their modes would queue up behind the kill mode.
   void hold(int fishFactor = 1);
 
+  // Plays on until a shot's five bullets have grown to their length, and takes a picture under that name.
+  void showVolley(int fishFactor, const std::string& shot);
+  // Ends the kill mode and starts it again, and counts from here.
+  void freshKillMode(int fishFactor);
+
   SeaGame& game() const { return *game_; }
   int bulletsInFlight() const;
   // What the frames since the start held, at their fewest and most.
   int fewestFish() const { return fewestFish_; }
   int mostFish() const { return mostFish_; }
   int mostBullets() const { return mostBullets_; }
-  // The holds after which another mode ran, as one does after an event fish's instant kill.
+  // The holds that found another mode running, as one does after an event fish's instant kill, and ended it.
   int outsideKillMode() const { return outsideKillMode_; }
 
  private:
