@@ -24,7 +24,8 @@ class SeaRound {
 
   // Between frames: starts the kill mode again once it has ended, and keeps a time, an event and a star fish in the
   // sea. With a factor above 1 it adds special fish until the sea holds that many times the fish of a capped round.
-  // Event fish do not die, or their modes would queue up behind the kill mode.
+  // Event fish get HP that only an instant kill overcomes, or their modes would queue up behind the kill mode; a mode
+  // that such a kill brings is ended as soon as it starts.
   void hold(int fishFactor = 1);
 
   // Plays on until a shot's five bullets have grown to their length, and takes a picture under that name.
