@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "server/Farm.h"
+#include "server/Sea.h"
 #include "server/World.h"
 #include "tools/play/Screen.h"
 
@@ -109,6 +110,16 @@ void BenchGame::ripenCrops(const std::string& account) {
       if (farm.isGrowing(plot)) farm.beginPhase(plot, server::kRipePhase);
     }
     farm.save();
+  });
+}
+
+void BenchGame::fillSeaStamina(const std::string& account) {
+  rig_.service().transact([&](server::World& world) {
+    const server::Player player = server::Player::byAccount(world, account).value();
+    const Value sea = player.record("sea");
+    if (sea.isMap()) {
+      player.setRecord("sea", sea.clone().set("health", server::sea::maxHealth(sea["level"].toInt())));
+    }
   });
 }
 

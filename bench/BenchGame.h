@@ -36,6 +36,8 @@ class BenchGame {
   void clearPlot(int place);
   // Lets every crop of the account's farm ripen at once, so that nothing on it changes while rounds are played.
   void ripenCrops(const std::string& account);
+  // Gives the account's sea its full stamina, for more rounds than a day allows.
+  void fillSeaStamina(const std::string& account);
 
   // Plays journey lines, whose includes are relative to tests/journeys. Only every `drawEvery`th frame is drawn.
   void play(std::string_view lines, int drawEvery = 30);

@@ -20,13 +20,14 @@ double timeReplay(const RecordedFrame& frame) {
 
 }  // namespace
 
-void measureFrames(BenchGame& game, const std::string& name, int frames, const FrameTargets& targets,
-                   const std::string& lines) {
+double measureFrames(BenchGame& game, const std::string& name, int frames, const FrameTargets& targets,
+                     const std::string& lines, const std::function<void()>& between) {
   std::vector<FrameTime> times;
   std::vector<double> replays;
   RenderStats most;
   // Each frame is followed by its replay, so that a busy machine slows the two alike.
   for (int frame = 0; frame < frames; ++frame) {
+    if (between) between();
     const std::vector<FrameTime> played = game.time(lines);
     times.insert(times.end(), played.begin(), played.end());
     most = {std::max(most.drawCalls, lastRenderStats().drawCalls), std::max(most.quads, lastRenderStats().quads)};
@@ -40,6 +41,7 @@ void measureFrames(BenchGame& game, const std::string& name, int frames, const F
   report(name + ": update and submission, ms of CPU, worst", std::ranges::max(own));
   report(name + ": whole frame, ms", whole);
   reportAtMost(name + ": whole frame / bare replay of its draws", whole / median(replays), targets.replay);
+  return median(own);
 }
 
 }  // namespace tillora::bench

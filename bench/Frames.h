@@ -1,6 +1,7 @@
 // A scene at rest, frame by frame, each frame followed by a bare replay of its draws.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bench/BenchGame.h"
@@ -13,8 +14,9 @@ struct FrameTargets {
   double replay;     // A whole frame's median against the bare replay's.
 };
 
-// Plays `frames` frames of `lines` (which name no targets) and reports them under `name`.
-void measureFrames(BenchGame& game, const std::string& name, int frames, const FrameTargets& targets,
-                   const std::string& lines = "wait 16.66667");
+// Plays `frames` frames of `lines` (which name no targets) and reports them under `name`. `between`, untimed, runs
+// before each playing of the lines. Answers the median of the game's own CPU, in ms.
+double measureFrames(BenchGame& game, const std::string& name, int frames, const FrameTargets& targets,
+                     const std::string& lines = "wait 16.66667", const std::function<void()>& between = {});
 
 }  // namespace tillora::bench

@@ -88,6 +88,8 @@ void realWindow(benchmark::State& state) {
                figure("laterMegabytes") - emptyMegabytes, 150);
   report("window: frames a second asked for", figure("frameRate"));
   reportAtMost("window: frames a second short of that", figure("frameRate") - figure("framesPerSecond"), 1);
+  reportAtMost("window: a sea round's frames a second short of that",
+               figure("frameRate") - figure("seaFramesPerSecond"), 1);
   reportAtMost("window: the game's own CPU, % of a core", figure("ownPercent"), 12);
   report("window: with the graphics driver, % of a core", figure("allPercent"));
   reportAtMost("window: minimised, % of a core", figure("minimisedPercent"), 1);

@@ -12,14 +12,20 @@ constexpr double kBytesPerKilobyte = 1000;
 
 // The journey does the thing `perRound` times and ends where it began. A crop that ripened on the farm during the
 // rounds would bring its bigger picture and its harvest mark, so the farmer's crops are ripe from the start.
-void level(benchmark::State& state, const std::string& things, const std::string& journey, int perRound) {
+// `start` leads on from the farm; `eachRound` runs before every round.
+void level(benchmark::State& state, const std::string& things, const std::string& journey, int perRound,
+           const std::string& start = "include common/first-switch.journey", void (*eachRound)(BenchGame&) = nullptr) {
   BenchGame game;
   game.ripenCrops("farmer");
-  game.play("include common/farm.journey\ninclude common/first-switch.journey");
+  game.play("include common/farm.journey\n" + start);
   const std::string round = "include common/" + journey;
+  if (eachRound) eachRound(game);
   game.play(round);
   const play::Level first = play::restingLevel();
-  for (auto _ : state) game.play(round);
+  for (auto _ : state) {
+    if (eachRound) eachRound(game);
+    game.play(round);
+  }
   const play::Level last = play::restingLevel();
 
   const std::string name = std::to_string(state.iterations() * perRound) + " " + things;
@@ -45,6 +51,10 @@ BENCHMARK_CAPTURE(level, wheel, "wheel openings", "round-of-wheel.journey", 1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(level, accounts, "account switches", "round-of-accounts.journey", 2)
     ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(level, seaRounds, "sea rounds", "round-of-sea-rounds.journey", 1, "include common/sea-joined.journey",
+                  [](BenchGame& game) { game.fillSeaStamina("farmer"); })
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

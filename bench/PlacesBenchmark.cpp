@@ -2,11 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "bench/BenchGame.h"
 #include "bench/Figures.h"
 #include "bench/Frames.h"
+#include "bench/SeaRound.h"
 
 namespace tillora::bench {
 namespace {
@@ -64,6 +66,34 @@ void seaFrames(benchmark::State& state) {
   game.play("shot sea");
 }
 BENCHMARK(seaFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sea at its busiest: the schools, time, event and star fish at their caps, in the gauge's kill mode with five
+// bullets a shot, and then a round with four times the fish, whose own CPU may grow with the fish but no faster.
+void seaCaps(benchmark::State& state) {
+  constexpr double kNoTarget = std::numeric_limits<double>::infinity();
+  std::string lines;
+  for (int frame = 0; frame < 6; ++frame) lines += "wait 16.66667\n";
+  double cpu[2] = {};
+  for (auto _ : state) {
+    for (const int factor : {1, 4}) {
+      BenchGame game;
+      SeaRound round(game);
+      const std::string name = factor == 1 ? "sea at its caps" : "sea with four times the fish";
+      round.showVolley(factor, factor == 1 ? "sea-caps" : "sea-caps-4x");
+      // The frames fit into one kill mode, so that no other mode comes between.
+      round.freshKillMode(factor);
+      const FrameTargets targets = factor == 1 ? FrameTargets{.drawCalls = 40, .cpu = 2, .replay = 1.10}
+                                               : FrameTargets{kNoTarget, kNoTarget, kNoTarget};
+      cpu[factor == 1 ? 0 : 1] = measureFrames(game, name, kFrames / 6, targets, lines, [&] { round.hold(factor); });
+      report(name + ": fish, fewest", round.fewestFish());
+      report(name + ": fish, most", round.mostFish());
+      report(name + ": bullets in flight, most", round.mostBullets());
+      report(name + ": other modes ended", round.outsideKillMode());
+    }
+  }
+  reportAtMost("sea with four times the fish: the game's own CPU against the caps'", cpu[1] / cpu[0], 4.5);
+}
+BENCHMARK(seaCaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The veteran's third day brings the wheel with a free roll; the spin is swiped as a player does.
 void wheelSpin(benchmark::State& state) {

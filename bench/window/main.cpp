@@ -32,12 +32,14 @@ constexpr double kGlance = 200, kRest = 2000, kWatch = 5000, kPatience = 60'000;
 constexpr double kPress = 50;
 
 // Each is followed for its rest. The worst frame after it counts towards `window`; closing counts towards none. A
-// tap with `memory` reads the peak memory under that name once its rest is over.
+// tap with `memory` reads the peak memory under that name once its rest is over, one with `pace` the frames a second
+// of the rest's last seconds.
 struct Tap {
   const char* target;
   const char* window = nullptr;
   double rest = kRest;
   const char* memory = nullptr;
+  const char* pace = nullptr;
 };
 constexpr double kTrip = 9000;     // Into the mine or out of it, with its cover and fixed waits.
 constexpr double kRound = 15'000;  // Into a sea round, past its countdown, with fish and shots.
@@ -57,7 +59,7 @@ constexpr Tap kTaps[] = {
     {"panel_closeBtn"},
     {"seaEnter", "sea hub"},
     {"okBtn", "sea hub"},
-    {"SeaMainView/startBtn", nullptr, kRound},
+    {"SeaMainView/startBtn", nullptr, kRound, nullptr, "seaFramesPerSecond"},
     {"PauseBtn", nullptr, kRest, "seaMegabytes"},
     {"PauseUI/exitBtn", nullptr, kTrip},
     {"SeaMainView/closeBtn"},
@@ -164,11 +166,15 @@ class Watcher final : public Object {
     frameStart_ = ownCpu();
     stage().pointerDown(*point);
     setTimeout(this, kPress, [point] { stage().pointerUp(*point); });
+    if (taps[0].pace) setTimeout(this, taps[0].rest - kWatch, [this] { paceStart_ = {.frames = frames_}; });
     setTimeout(this, taps[0].rest, [this, taps] {
       if (const char* window = taps[0].window) {
         figures.set(window, std::max(worstFrame_, figures[window].isNumber() ? figures[window].toNumber() : 0));
       }
       if (const char* memory = taps[0].memory) figures.set(memory, peakMegabytes());
+      if (const char* pace = taps[0].pace) {
+        figures.set(pace, (frames_ - paceStart_.frames) * 1000 / (wallClock() - paceStart_.wall));
+      }
       tap(taps.subspan(1));
     });
   }
@@ -186,6 +192,7 @@ class Watcher final : public Object {
   }
 
   Reading start_;
+  Reading paceStart_;
   int frames_ = 0;
   double frameStart_ = 0;
   double worstFrame_ = 0;

@@ -44,6 +44,12 @@ TEST_F(LevelTest, TheWheelLeavesNothingBehind) {
   expectNothingLeftBehind("include common/round-of-wheel.journey", 3);
 }
 
+// The farmer's stamina is enough for the first round and one more.
+TEST_F(LevelTest, SeaRoundsLeaveNothingBehind) {
+  play("include common/farm.journey\ninclude common/sea-joined.journey");
+  expectNothingLeftBehind("include common/round-of-sea-rounds.journey", 1);
+}
+
 TEST_F(LevelTest, AccountSwitchesLeaveNothingBehind) {
   play("include common/farm.journey\ninclude common/first-switch.journey");
   expectNothingLeftBehind("include common/round-of-accounts.journey", 1);

@@ -44,6 +44,7 @@ void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory
                               Callback<> modalClickCallback) {
   // A removal that is still under way would take the view away again.
   EffHelper::finishZoom(view);
+  forgetDisposed();
 
   const bool native = view->tree() == Tree::Native;
   const Ref<Container>& layer = native ? nativeLayer_ : gpuLayer_;
@@ -57,6 +58,19 @@ void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory
     }
   }
   layer->addChild(view);
+}
+
+// A view that was disposed without this manager, as when its whole layer is cleared, is let go with its sheet.
+void DialogViewManager::forgetDisposed() {
+  std::erase_if(sheets_, [this](const auto& shown) {
+    const auto& [view, sheet] = shown;
+    if (!view->disposed()) return false;
+    if (sheet) {
+      sheet->removeFromParent(true);
+      if (view->tree() == Tree::Native && --nativeModalCount_ <= 0) clearModalCnt();
+    }
+    return true;
+  });
 }
 
 void DialogViewManager::guard(DisplayObject& sheet, Tree tree, Callback<> onPress) {

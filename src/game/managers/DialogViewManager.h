@@ -30,6 +30,7 @@ class DialogViewManager final : public Object {
   void place(const Ref<DisplayObject>& view, const ModalFactory& modalFactory, Callback<> modalClickCallback);
   void guard(DisplayObject& sheet, Tree tree, Callback<> onPress);
   void takeAway(const Ref<DisplayObject>& view);
+  void forgetDisposed();
 
   Ref<Container> nativeLayer_;
   Ref<Container> gpuLayer_;

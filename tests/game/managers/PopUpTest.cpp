@@ -75,6 +75,29 @@ TEST_F(PopUpTest, AWindowShownAgainWhileItClosesStaysAtItsFullSize) {
   EXPECT_FALSE(sceneTakesTouches());
 }
 
+// A scene that clears the whole dialog layer, as a sea round does when it starts, disposes its windows behind the
+// manager's back: the next window lets them and their sheets go, and a native sheet no longer keeps the scene deaf.
+TEST_F(PopUpTest, WindowsClearedWithTheirLayerAreLetGoByTheNextOne) {
+  auto gpuView = make<gpu::Quad>(100, 100);
+  app().popUpWin(gpuView, Utils::createGltModal);
+  auto nativeView = popUp();
+  const Weak<DisplayObject> gpuLeft(gpuView), nativeLeft(nativeView);
+  gpuView->parent()->removeChildren(true);
+  nativeView->parent()->removeChildren(true);
+  gpuView = nullptr;
+  nativeView = nullptr;
+  loop().advance(100);
+  EXPECT_TRUE(gpuLeft.lock() && nativeLeft.lock()) << "still held until the next window";
+
+  const auto next = make<gpu::Quad>(50, 50);
+  app().popUpWin(next);
+  loop().advance(1000);
+  EXPECT_FALSE(gpuLeft.lock());
+  EXPECT_FALSE(nativeLeft.lock());
+  EXPECT_TRUE(sceneTakesTouches());
+  close(next);
+}
+
 TEST_F(PopUpTest, KeyedPopUpsCloseByTheirButtonsEvenAfterLosingTheirKey) {
   app();
   for (int i = 0; i < 2; ++i) {
