@@ -97,8 +97,9 @@ void EffHelper::DisplayZoomIn(Display display, Callback<> onEffComplete, double 
                      (py == -1 ? StageInstance::height / 2 : py) + offsetY);
   const bool native = display->tree() == Tree::Native;
   if (!native) {
+    // The middle of what it draws, which need not begin at its origin (a title plate may stand above it).
     const Rect size = display->localBounds();
-    display->setPivot(std::floor(size.width / 2), std::floor(size.height / 2));
+    display->setPivot(std::floor(size.x + size.width / 2), std::floor(size.y + size.height / 2));
   }
   startZoom(display, fullScaleOf(display), native ? kZoomSeconds : kGpuZoomInSeconds, 0, 1, zoomAnchor(*display),
             center)

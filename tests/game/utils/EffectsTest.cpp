@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Image.h"
+#include "runtime/gpu/Sprite.h"
 #include "runtime/storage/File.h"
 #include "tests/support/ApplicationTest.h"
 
@@ -39,6 +40,18 @@ TEST_F(EffectsTest, AnEffectRepeatedHalfwayStillEndsAtTheFirstScale) {
   }
   loop().advance(200);
   EXPECT_DOUBLE_EQ(view->scaleX(), 0.8);
+}
+
+// A window whose title plate stands above its origin pops up with its whole drawing centred on the stage.
+TEST_F(EffectsTest, APopUpIsCentredOnWhatItDraws) {
+  auto window = make<gpu::Sprite>();
+  window->addChild(make<gpu::Quad>(200, 100));
+  window->addChild(make<gpu::Quad>(60, 30))->setPosition(70, -30);
+  EffHelper::DisplayZoomIn(window, {}, 400, 300, false);
+  loop().advance(1000);
+  const Rect shown = window->getBounds(nullptr);
+  EXPECT_NEAR(shown.x + shown.width / 2, 400, 1);
+  EXPECT_NEAR(shown.y + shown.height / 2, 300, 1);
 }
 
 TEST_F(EffectsTest, ADisplayHasOneEndlessEffectThatASecondCallResumes) {
