@@ -143,6 +143,13 @@ void SeaController::connError() {
 }
 
 void SeaController::updateIndexHandler() {
+  // The hub comes back after a round over the farm only. A player who has gone elsewhere meanwhile, as down into the
+  // mine, stays there: the hub lets go of what it holds and touches nothing of that place.
+  if (!roundAlive_ && !isOpen(_mainView.get()) && GlobalModel::game_place != GlobalModel::PLACE_FARM) {
+    releaseHub();
+    letGo();
+    return;
+  }
   if (!_shellLayer) {
     _shellLayer = make<gpu::Sprite>();
     _shellLayer->setName("seaShellLayer");
@@ -219,6 +226,19 @@ void SeaController::readCachedSort(const Value& records) {
 // Leaving the hub.
 
 void SeaController::destory() {
+  releaseHub();
+  removeMainView();
+  if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
+  if (_delayDialog) closeDelayDialog();
+  _app.showActivityEnter(true);
+  _app.setPersonViewVisible(true);
+  _app.unfreezeMainScene();
+  // A return to the farm that is under way still needs the controller.
+  if (!roundAlive_) letGo();
+}
+
+// The model, its timers and the top bar: what the hub holds apart from the windows of the place it opened over.
+void SeaController::releaseHub() {
   if (const Ref<SeaModel> model = std::exchange(_model, nullptr)) {
     model->removeEventListeners(this);
     model->destory();
@@ -233,16 +253,8 @@ void SeaController::destory() {
   if (!timers_.empty()) _app.hideLoading();
   for (Ref<Timer>& timer : timers_) clearTimer(timer);
   timers_.clear();
-  removeMainView();
   if (_infoPanel) std::exchange(_infoPanel, nullptr)->removeFromParent(true);
   if (_shellLayer) std::exchange(_shellLayer, nullptr)->removeFromParent(true);
-  if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
-  if (_delayDialog) closeDelayDialog();
-  _app.showActivityEnter(true);
-  _app.setPersonViewVisible(true);
-  _app.unfreezeMainScene();
-  // A return to the farm that is under way still needs the controller.
-  if (!roundAlive_) letGo();
 }
 
 // The round.

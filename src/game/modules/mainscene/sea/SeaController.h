@@ -96,6 +96,7 @@ class SeaController final : public EventDispatcher {
   void later(double milliseconds, Callback<> action);
   // Ends the hold that keeps this controller alive while the hub is open or a round runs.
   void letGo();
+  void releaseHub();
 
   IFarmApplication& _app;
   // While it serves the hub, which the module that made it may not outlive.

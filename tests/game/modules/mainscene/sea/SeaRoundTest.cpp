@@ -106,6 +106,28 @@ absent seaInfoPanel)");
   play("tap seaEnter\nsent gateway:100");
 }
 
+// The hub comes back after a round only to the farm: a player who has gone down into the mine meanwhile stays there.
+TEST_F(SeaRoundTest, AHubThatComesBackAfterThePlayerLeftTheFarmIsLetGo) {
+  play(R"(tap PauseBtn
+until PauseUI
+tap PauseUI/exitBtn
+until uitools.buttons.view.ShopIcon
+until mine_entrance
+tap mineEntrance
+sent gateway:100
+until mineView 30000
+wait 3000
+absent SeaMainView
+absent seaInfoPanel)");
+  EXPECT_FALSE(SeaDialog::sharedModel());
+  play(R"(tap mineView/backBtn
+until uitools.buttons.view.ShopIcon 30000
+wait 2000
+tap seaEnter
+sent gateway:100
+until SeaMainView)");
+}
+
 // A reply that never comes, a dropped socket, a package that does not decode and an error body: each asks whether to
 // send the report again; giving up brings the farm back, without a result and without charging the extra time.
 class SpoiltReportTest : public SeaRoundTest, public testing::WithParamInterface<const char*> {};
