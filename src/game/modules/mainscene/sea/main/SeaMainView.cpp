@@ -35,7 +35,9 @@ constexpr double kCell = 58;
 // In design units of the 924 by 527 window.
 constexpr Rect kLeftPage(22, 22, 486, 483);
 constexpr Rect kRightPage(516, 22, 386, 483);
-constexpr Rect kList(30, 62, Row::ITEM_WIDTH, 352);
+// The rows, and right of them the room where the scroll thumb runs in its track.
+constexpr double kBarRoom = 24;
+constexpr Rect kList(22, 62, Row::ITEM_WIDTH + kBarRoom, 352);
 constexpr double kLeftMiddle = kLeftPage.x + kLeftPage.width / 2;
 constexpr double kRightMiddle = kRightPage.x + kRightPage.width / 2;
 
@@ -280,7 +282,7 @@ void SeaMainView::init() {
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
   if (scrollerBg) {
     scrollerBg->setSize(14, kList.height);
-    scrollerBg->setPosition(kList.right() + 4, kList.y);
+    scrollerBg->setPosition(kList.right() - 12, kList.y);
     scrollerBg->setTouchable(false);
   }
   levelHouse = addChild(make<SeaHouseLevel>(_model->seaLevel));
