@@ -39,11 +39,6 @@ double readNumber(const Word& word, double lowest = 0, double highest = kLongest
   return number;
 }
 
-Point readPoint(const Word& word) {
-  if (const std::optional<Point> point = parsePoint(word.text)) return *point;
-  throw Failure(word.text + " is not a point X,Y");
-}
-
 const std::string& readFileName(const Word& word) {
   if (word.text.empty() || contains(word.text, "/")) throw Failure(word.text + " is not a plain file name");
   return word.text;
@@ -72,7 +67,7 @@ const Driver::Command& Driver::commandOf(const Step& step) {
   static constexpr Command kCommands[] = {
       {"account", "NAME", 1, 1, &Driver::account, false},
       {"tap", "TARGET", 1, 1, &Driver::tap},
-      {"drag", "X,Y X,Y [MS]", 2, 3, &Driver::drag},
+      {"drag", "TARGET TARGET [MS]", 2, 3, &Driver::drag},
       {"zoom", "FACTOR", 1, 1, &Driver::zoom},
       {"type", "\"text\"", 1, 1, &Driver::type},
       {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, &Driver::key},
@@ -185,9 +180,12 @@ void Driver::dragBetween(Point from, Point to, double milliseconds) {
   pass(kGlance);
 }
 
+// From where the first target can be touched to where the second can.
 void Driver::drag(const Words& words) {
+  const Point from = waitForAim(Target(words[0]));
+  const Point to = waitForAim(Target(words[1]));
   beginInput();
-  dragBetween(readPoint(words[0]), readPoint(words[1]), words.size() > 2 ? readNumber(words[2]) : kDragTime);
+  dragBetween(from, to, words.size() > 2 ? readNumber(words[2]) : kDragTime);
 }
 
 void Driver::zoom(const Words& words) {

@@ -7,6 +7,7 @@
 #include "game/utils/EmbedFont.h"
 #include "game/utils/GameMathUtil.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Image.h"
@@ -21,6 +22,17 @@ Ref<GlintImageTextField> label(double size, uint32_t color, std::optional<uint32
   field->setTouchable(false);
   field->setText(text);
   return field;
+}
+
+void setTextWithin(GlintImageTextField& field, std::string_view text, double width) {
+  field.setText(text);
+  std::u16string units = toUtf16(text);
+  while (field.width() > width && !units.empty()) {
+    units.pop_back();
+    // No cut falls between the two halves of a character.
+    if (!units.empty() && units.back() >= 0xd800 && units.back() < 0xdc00) units.pop_back();
+    field.setText(toUtf8(units) + "…");
+  }
 }
 
 std::string levelText(int64_t level) { return (Consts::COPYRIGHT_VERSION ? "等级:" : "Lv.") + std::to_string(level); }

@@ -11,6 +11,8 @@ namespace tillora::sea {
 // A label of that size and colour, with a glow of `glow` when it is given.
 Ref<GlintImageTextField> label(double size, uint32_t color, std::optional<uint32_t> glow = std::nullopt,
                                std::string_view text = {});
+// Sets the text, cut at its end with "…" where it would be wider than `width`.
+void setTextWithin(GlintImageTextField& field, std::string_view text, double width);
 // "等级:" + level, or "Lv." + level in the other edition.
 std::string levelText(int64_t level);
 // Cut (not rounded) to two decimals, in its shortest form: 1.5, 2, 0.35.

@@ -133,6 +133,30 @@ class SeaWindows : public GameTest {
   Ref<SeaModel> model_;
 };
 
+// However long a friend's name, the gun cell after it stays clear of it and of the get cell: the name is cut short.
+TEST_F(SeaWindows, RankingRowCutsANameTooLongForItsGunCell) {
+  model_->sortList[3]->name = "一二三四五六七八九十";
+  model_->updateSortList();
+  auto hub = open(make<SeaMainView>(924, 527));
+  hub->createSortList();
+  play("wait 800");
+  for (const auto& [uin, whole] :
+       {std::pair<std::string, std::string>{"20001", "阿青"}, {"20003", "一二三四五六七八九十"}}) {
+    SCOPED_TRACE(uin);
+    const Ref<SeaMainListItemRenderer> row = find("player" + uin).as<SeaMainListItemRenderer>();
+    ASSERT_TRUE(row);
+    const std::string shown = row->nameTF->text();
+    if (uin == "20001") {
+      EXPECT_EQ(shown, whole);
+    } else {
+      EXPECT_TRUE(shown.ends_with("…") && whole.starts_with(shown.substr(0, shown.size() - 3))) << shown;
+    }
+    EXPECT_GE(row->gunElement->x(), row->nameTF->x() + row->nameTF->width());
+    EXPECT_LE(row->gunElement->x() + row->gunElement->width(), row->getElement->x());
+  }
+  hub->removeFromParent(true);
+}
+
 TEST_F(SeaWindows, GunWindowAnnouncesTheNextPropertyInTurn) {
   const auto view = open(make<GunView>(900, 580));
   // Gun 1 at level 5, its properties sorted by type (2, 3, 6), none full: the next is open[5 mod 3], of type 6.

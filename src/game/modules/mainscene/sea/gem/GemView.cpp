@@ -45,7 +45,8 @@ constexpr Rect kLeftPanel(30, 56, 304, 446);
 constexpr Point kLayout(32, 120);  // Where the slot layout's origin lies.
 constexpr Rect kStore(382, 56, 6 * GemItemListRenderer::kCell, 268);
 constexpr Rect kList(kStore.x, 118, 6 * GemItemListRenderer::kCell, 2 * GemItemListRenderer::kCell + 6);
-constexpr Rect kPicked(kStore.x, 340, kStore.width, 162);
+// Below the compose button, which stands on the store's lower edge.
+constexpr Rect kPicked(kStore.x, 350, kStore.width, 152);
 
 Ref<gpu::Image> atlasImage(std::string_view name) {
   auto image = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name, TextureScale::One));
@@ -393,7 +394,7 @@ void GemView::init() {
     addChild(picked);
   }
   curGemItem = addChild(make<GemItem>(true));
-  curGemItem->setPosition(kPicked.x + 14, kPicked.y + 18);
+  curGemItem->setPosition(kPicked.x + 14, kPicked.y + 12);
   curGemItem->setTouchable(false);
   equipBtn = addChild(make<SimpleSystemButton>("OrangeBtnBG", 190, 60, "装  备", 30));
   equipBtn->setName("equipBtn");

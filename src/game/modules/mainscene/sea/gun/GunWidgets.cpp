@@ -32,6 +32,8 @@ constexpr uint32_t kRed = 0xff0000;
 constexpr double kBarSeconds = 1;
 constexpr double kRockDegrees = 10;
 constexpr int kRocks = 4;
+// The middle of a gun row's name, low enough that its glow is not cut at the top of the list.
+constexpr double kNameMiddle = 15;
 
 Ref<gpu::Image> atlasImage(std::string_view name) {
   auto image = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name, TextureScale::One));
@@ -263,7 +265,7 @@ void GunItemListRenderer::init() {
     lockIcon->setPosition(w - lockIcon->width() / 2, lockIcon->height() / 2);
   }
   nameLabel = addChild(sea::label(16 * scale_, kWhite, 0x1a4a6e, "捕鱼枪"));
-  sea::centerAt(*nameLabel, {w / 2, 12 * scale_});
+  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
   selectedIcon = make<SeaItemSelectedIcon>("sea.SelectShare", w, h, true);
   selectedIcon->setY(-4);
   setDownSkin(nullptr);
@@ -288,7 +290,7 @@ void GunItemListRenderer::setData(const Value& item) {
   gun->itemRenderer = Weak<Object>(this);
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   nameLabel->setText(gun->property("name").toText());
-  sea::centerAt(*nameLabel, {w / 2, 12 * scale_});
+  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
   if (!gunItem) {
     gunItem = addChild(make<GunItem>(gun->id(), 0.7 * ITEM_WIDTH * scale_));
   } else {
@@ -300,6 +302,7 @@ void GunItemListRenderer::setData(const Value& item) {
 
   if (sameGun && unlocking_) {
     addChild(lockLayer);
+    addChild(nameLabel);
     addChild(selectedIcon);
     return;
   }
@@ -316,7 +319,9 @@ void GunItemListRenderer::setData(const Value& item) {
       mask->setVisible(false);
     }
   }
+  // The name stays readable over the lock in the corner.
   addChild(lockLayer);
+  addChild(nameLabel);
   addChild(selectedIcon);
   selectedIcon->setFlag(!lockIcon || !lockIcon->visible());
 }

@@ -35,7 +35,9 @@ constexpr double kCell = 58;
 // In design units of the 924 by 527 window.
 constexpr Rect kLeftPage(22, 22, 486, 483);
 constexpr Rect kRightPage(516, 22, 386, 483);
-constexpr Rect kList(30, 62, Row::ITEM_WIDTH, 352);
+// The rows, and right of them the room where the scroll thumb runs in its track.
+constexpr double kBarRoom = 24;
+constexpr Rect kList(22, 62, Row::ITEM_WIDTH + kBarRoom, 352);
 constexpr double kLeftMiddle = kLeftPage.x + kLeftPage.width / 2;
 constexpr double kRightMiddle = kRightPage.x + kRightPage.width / 2;
 
@@ -90,7 +92,7 @@ void SeaGunElement::init() {
   gunIcon = addChild(
       make<ItemIconElement>(FarmAssetsManager::getBatchTexture("ExpIcon", TextureScale::One), w_, h_, scale_, false));
   gunIcon->setTouchable(false);
-  levelTF = addChild(sea::label(18, EmbedFont::normalColor, std::nullopt, sea::levelText(0)));
+  levelTF = addChild(sea::label(16, EmbedFont::normalColor, std::nullopt, sea::levelText(0)));
   levelTF->setPosition(w_ * scale_ + 2, (h_ * scale_ - levelTF->height()) / 2);
 }
 
@@ -183,7 +185,7 @@ void SeaMainListItemRenderer::init() {
   ignoreSortElement->setPosition(4, middle);
   headElement = addChild(make<SeaHeadElement>(kCell, kCell));
   headElement->setPosition(52, middle);
-  nameTF = addChild(sea::label(22, EmbedFont::normalColor, std::nullopt, "匿名玩家"));
+  nameTF = addChild(sea::label(20, EmbedFont::normalColor, std::nullopt, "匿名玩家"));
   nameTF->setPosition(128, 14);
   gunElement = addChild(make<SeaGunElement>(36, 36));
   scoreTF = addChild(sea::label(22, 0xc0392b, std::nullopt, "0"));
@@ -217,19 +219,19 @@ void SeaMainListItemRenderer::setData(const Value& item) {
 void SeaMainListItemRenderer::fill(const Ref<SeaPlayer>& player) {
   const bool host = isHost(*player);
   headElement->setIdx(player->sortID);
-  if (host) {
-    nameTF->setText(StageInstance::app->hostPlayer()->userName);
-  } else {
-    nameTF->setText(player->name.empty() ? player->uin : player->name);
-  }
   scoreTF->setText(std::to_string(player->score));
   gunElement->levelTF->setText(sea::levelText(player->gunLevel));
   sendElement->tabBtn->setSelected(!host && player->present != 1);
   getElement->tabBtn->setSelected(!host && player->harvest != 0);
   gunElement->gunIcon->setTexture(GunItem::gunTexture(toInt(player->gunId)));
-  // After the name, but clear of the get cell however long the name is.
-  const double room = getElement->x() - gunElement->width() - 6;
-  gunElement->setPosition(std::min(nameTF->x() + nameTF->width() + 8, room), 8);
+  // The gun cell follows the name, clear of the get cell: a name too long for both is cut.
+  constexpr double kGap = 4;
+  const double room = getElement->x() - gunElement->width();
+  const std::string name = host                   ? StageInstance::app->hostPlayer()->userName
+                           : player->name.empty() ? player->uin
+                                                  : player->name;
+  sea::setTextWithin(*nameTF, name, room - kGap - nameTF->x());
+  gunElement->setPosition(nameTF->x() + nameTF->width() + kGap, 8);
 }
 
 void SeaMainListItemRenderer::onTouch(TouchEvent& touch) {
@@ -280,7 +282,7 @@ void SeaMainView::init() {
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
   if (scrollerBg) {
     scrollerBg->setSize(14, kList.height);
-    scrollerBg->setPosition(kList.right() + 4, kList.y);
+    scrollerBg->setPosition(kList.right() - 12, kList.y);
     scrollerBg->setTouchable(false);
   }
   levelHouse = addChild(make<SeaHouseLevel>(_model->seaLevel));
