@@ -8,7 +8,7 @@
 #include "game/managers/FarmPopUpManager.h"
 #include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineConsts.h"
 #include "game/modules/mainscene/mine/MineModel.h"
