@@ -979,16 +979,9 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
 
 // ---- The rules.
 
-RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& app) : frame_(frame), app_(app) {}
-
-void RemoteMinesBattleInfoPanel::init() {
-  MineViewBase::init();
+RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& /*app*/)
+    : MineHelpSheet("remoteMinesBattleInfo", frame, 1.2) {
   setName("RemoteMinesBattleInfoPanel");
-  scale_ *= 1.2;
-  setScale(scale_);
-  auto skin = addChild(art::clip("remoteMinesBattleInfo"));
-  skin->gotoAndStop(frame_);
-  initBtn(&skin->child("closeBtn"));
 }
 
 }  // namespace tillora

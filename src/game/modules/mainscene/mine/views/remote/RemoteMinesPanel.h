@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
-#include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/kit/MineHelpSheets.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "runtime/core/Value.h"
 
@@ -80,15 +80,9 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
 };
 
 // The hub's rules, on frame 5 of their art.
-class RemoteMinesRulePanel final : public MineViewBase {
+class RemoteMinesRulePanel final : public MineHelpSheet {
  public:
   RemoteMinesRulePanel(int frame, IFarmApplication& app);
-
- private:
-  void init() override;
-
-  int frame_;
-  IFarmApplication& app_;
 };
 
 }  // namespace tillora
