@@ -64,7 +64,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   int myHole() const { return myHole_; }
   int page() const { return page_; }
   bool picking() const { return picking_; }
-  bool skillsTab() const { return skillsTab_; }
   const std::vector<int>& squad() const { return squad_; }
   const Value& occupants() const { return occupants_; }
   bool isProtected(int position) const { return protection_.contains(position); }

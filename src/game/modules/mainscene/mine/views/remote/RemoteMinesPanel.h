@@ -43,7 +43,6 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
   std::string optionLine(int option) const;
   // The line that the current-option label shows for a chosen option.
   std::string chosenLine(int option) const;
-  int chosenOption() const { return chosen_; }
   void chooseOption(int option);
   void search();
 
