@@ -130,6 +130,48 @@ Value newMember(World& world, int office) {
                      {"ts", world.now}});
 }
 
+// A family as it is founded: level 1 with an empty house and treasury, the badge it was given, nothing done today.
+struct Founding {
+  int64_t id;
+  std::string name;
+  std::string notice;
+  int64_t patriarch;
+  int pattern;
+  int colour;
+  int border;
+};
+
+Value newFamily(World& world, const Founding& founding) {
+  return Value::map({{"family_id", founding.id},
+                     {"name", founding.name},
+                     {"comment", founding.notice},
+                     {"Lumo", ""},
+                     {"lv", 1},
+                     {"rep_lv", 0},
+                     {"shop_lv", 1},
+                     {"coin", 0},
+                     {"patriarch", founding.patriarch},
+                     {"next_patriarch", 0},
+                     {"out_patriarch_ts", 0},
+                     {"dismiss_ts", 0},
+                     {"upfamily_ts", 0},
+                     {"rep_ts", 0},
+                     {"shop_ts", 0},
+                     {"huawen_id", founding.pattern},
+                     {"huawen_color", founding.colour},
+                     {"icon_id", 1},
+                     {"icon_color", founding.border},
+                     {"name_ts", 0},
+                     {"comment_ts", 0},
+                     {"day", world.today()},
+                     {"sign_num", 0},
+                     {"shake_num", 0},
+                     {"tree_lv", 1},
+                     {"tree_exp", 0},
+                     {"lucky", Value::list()},
+                     {"task_claims", Value::list({0, 0})}});
+}
+
 // ---- Settling what the clock has done.
 
 int64_t stepSeconds(World& world, int type, int level) {
@@ -423,34 +465,9 @@ Value create(Call& call) {
   const int colour = call.integer("huawen_color", 1, 4);
   const int border = call.integer("icon_color", 1, 4);
   const int64_t familyId = std::max<int64_t>(world.database.number("SELECT MAX(id) FROM families"), 1000) + 1;
-  saveFamily(world, Value::map({{"family_id", familyId},
-                                {"name", name},
-                                {"comment", notice},
-                                {"Lumo", call.text("lumo", "")},
-                                {"lv", 1},
-                                {"rep_lv", 0},
-                                {"shop_lv", 1},
-                                {"coin", 0},
-                                {"patriarch", uin},
-                                {"next_patriarch", 0},
-                                {"out_patriarch_ts", 0},
-                                {"dismiss_ts", 0},
-                                {"upfamily_ts", 0},
-                                {"rep_ts", 0},
-                                {"shop_ts", 0},
-                                {"huawen_id", pattern},
-                                {"huawen_color", colour},
-                                {"icon_id", 1},
-                                {"icon_color", border},
-                                {"name_ts", 0},
-                                {"comment_ts", 0},
-                                {"day", world.today()},
-                                {"sign_num", 0},
-                                {"shake_num", 0},
-                                {"tree_lv", 1},
-                                {"tree_exp", 0},
-                                {"lucky", Value::list()},
-                                {"task_claims", Value::list({0, 0})}}));
+  const Value family = newFamily(world, {familyId, name, notice, uin, pattern, colour, border});
+  family.set("Lumo", call.text("lumo", ""));
+  saveFamily(world, family);
   saveMember(world, uin, familyId, newMember(world, kPatriarch));
   call.player().setRecord(kCreateCards, cards - 1);
   world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
@@ -958,39 +975,22 @@ void seedFamilies(World& world) {
       {1010, "星空菜园", "夜里也在浇水", 9, 3, 4, 140000, 40501, range(40502, 30), {}, 7, 4, ""},
   };
   for (const SeededFamily& seeded : families) {
-    saveFamily(
-        world,
-        Value::map(
-            {{"family_id", seeded.id},
-             {"name", seeded.name},
-             {"comment", seeded.notice},
-             {"Lumo", seeded.id == 1002 ? "88012345" : ""},
-             {"lv", seeded.level},
-             {"rep_lv", seeded.house},
-             {"shop_lv", seeded.shop},
-             {"coin", seeded.coin},
-             {"patriarch", seeded.patriarch},
-             {"next_patriarch", 0},
-             {"out_patriarch_ts", 0},
-             {"dismiss_ts", 0},
-             {"upfamily_ts", 0},
-             {"rep_ts", 0},
-             {"shop_ts", 0},
-             {"huawen_id", seeded.pattern},
-             {"huawen_color", seeded.colour},
-             {"icon_id", 1},
-             {"icon_color", seeded.colour},
-             {"name_ts", 0},
-             {"comment_ts", 0},
-             {"day", world.today()},
-             {"sign_num", seeded.members.size() / 3},
-             {"shake_num", 2},
-             {"tree_lv", 2},
-             {"tree_exp", 620},
-             {"lucky", Value::list({Value::list({seeded.members.empty() ? seeded.patriarch : seeded.members[0], 86}),
-                                    Value::list({seeded.patriarch, 45})})},
-             {"task_claims", Value::list({1, 0})},
-             {"answers", seeded.answers}}));
+    const Value family = newFamily(
+        world, {seeded.id, seeded.name, seeded.notice, seeded.patriarch, seeded.pattern, seeded.colour, seeded.colour});
+    family.set("Lumo", seeded.id == 1002 ? "88012345" : "");
+    family.set("lv", seeded.level);
+    family.set("rep_lv", seeded.house);
+    family.set("shop_lv", seeded.shop);
+    family.set("coin", seeded.coin);
+    family.set("sign_num", seeded.members.size() / 3);
+    family.set("shake_num", 2);
+    family.set("tree_lv", 2);
+    family.set("tree_exp", 620);
+    family.set("lucky", Value::list({Value::list({seeded.members.empty() ? seeded.patriarch : seeded.members[0], 86}),
+                                     Value::list({seeded.patriarch, 45})}));
+    family.set("task_claims", Value::list({1, 0}));
+    family.set("answers", seeded.answers);
+    saveFamily(world, family);
     Value head = newMember(world, kPatriarch);
     head.set("contribution", 900);
     head.set("week_contribution", 210);

@@ -64,13 +64,6 @@ Xml levelRow(World& world, int level) {
 
 int64_t num(const Value& record, std::string_view key) { return record[key].toInt64(); }
 
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (num(entry, key) == id) return entry;
-  }
-  return {};
-}
-
 int warehouseCount(const Value& mine) {
   int total = 0;
   for (const Value& row : mine["rep"].values()) total += row["num"].toInt();
@@ -81,7 +74,7 @@ int warehouseCount(const Value& mine) {
 
 void addItem(const Value& mine, int id, int amount) {
   if (amount <= 0) return;
-  if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
+  if (const Value row = entryOf(mine["rep"], "id", id); row.isMap()) {
     row.set("num", row["num"].toInt() + amount);
   } else {
     mine["rep"].push(Value::map({{"id", id}, {"num", amount}}));
@@ -232,8 +225,8 @@ class Mine {
   const Player& owner() const { return owner_; }
   int level() const { return state_["lv"].toInt(); }
   void save() const { owner_.setRecord("mine", state_); }
-  Value miner(int id) const { return find(state_["miner"], "id", id); }
-  Value pit(int id) const { return find(state_["pitlist"], "id", id); }
+  Value miner(int id) const { return entryOf(state_["miner"], "id", id); }
+  Value pit(int id) const { return entryOf(state_["pitlist"], "id", id); }
   void add(std::string_view key, int64_t amount) const { state_.set(key, num(state_, key) + amount); }
 
   void resetDay() const {
@@ -585,7 +578,7 @@ Value duel(Call& call) {
   if (safe && own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);
   if (tool != 0) {
     if (tool != 106 && tool != 107) throw Refusal("没有这件道具", ecode::kMalformed);
-    const Value row = find(own.state()["rep"], "id", tool);
+    const Value row = entryOf(own.state()["rep"], "id", tool);
     if (!row.isMap() || row["num"].toInt() < 1) throw Refusal("道具不足", ecode::kCannotAfford);
     row.set("num", row["num"].toInt() - 1);
   }
@@ -674,7 +667,7 @@ Value unlockCell(Call& call) {
   }
   if (!cell) throw Refusal("没有这个格子");
   if (!miner["attrData"].isList()) miner.set("attrData", Value::list());
-  if (find(miner["attrData"], "gridId", gridId).isMap()) throw Refusal("这个格子已经解锁了");
+  if (entryOf(miner["attrData"], "gridId", gridId).isMap()) throw Refusal("这个格子已经解锁了");
   const std::vector<int64_t> tools = numberList(cell.attribute("unLockToolList"));
   const std::vector<int64_t> costs = numberList(cell.attribute("unLockCost"));
   const auto option = std::ranges::find(tools, currency);
@@ -687,7 +680,7 @@ Value unlockCell(Call& call) {
     mine.add(field, -price);
   };
   if (currency == 0) {
-    const Value row = find(mine.state()["rep"], "id", 1000 + minerId);
+    const Value row = entryOf(mine.state()["rep"], "id", 1000 + minerId);
     if (!row.isMap() || num(row, "num") < price) throw Refusal("矿工碎片不足", ecode::kCannotAfford);
     row.set("num", num(row, "num") - price);
   } else if (currency == 1) {
@@ -840,12 +833,12 @@ Value buyConstruction(Call& call) {
 // Takes three construction items in the given counts, or refuses without taking any.
 void useConstruction(const Mine& mine, const std::array<std::pair<int, int>, 3>& needs) {
   for (const auto& [id, need] : needs) {
-    const Value row = find(mine.state()["rep"], "id", id);
+    const Value row = entryOf(mine.state()["rep"], "id", id);
     if (need > 0 && (!row.isMap() || row["num"].toInt() < need)) throw Refusal("道具不足", ecode::kCannotAfford);
   }
   for (const auto& [id, need] : needs) {
     if (need > 0)
-      find(mine.state()["rep"], "id", id).set("num", find(mine.state()["rep"], "id", id)["num"].toInt() - need);
+      entryOf(mine.state()["rep"], "id", id).set("num", entryOf(mine.state()["rep"], "id", id)["num"].toInt() - need);
   }
 }
 
@@ -894,7 +887,7 @@ Value study(Call& call) {
   if (!miner.isMap()) throw Refusal("没有这个矿工");
   const Xml course = mineCfg(call.world).child("course").childWhere("course", "id", std::to_string(courseId));
   if (!course) throw Refusal("没有这个课程");
-  if (find(mine.state()["card"], "id", courseId)["s"].toInt() != 1) throw Refusal("还没有这个课程的卡片");
+  if (entryOf(mine.state()["card"], "id", courseId)["s"].toInt() != 1) throw Refusal("还没有这个课程的卡片");
   if (num(miner, "study_t") > call.world.now) throw Refusal("培训冷却中");
   const int price = course.value("price").toInt();
   if (mine.state()["baoshi"].toInt() < price) throw Refusal("您的宝石不足", ecode::kCannotAfford);
@@ -928,9 +921,9 @@ Value claimBook(Call& call) {
   if (!state["history"].isList()) state.set("history", Value::list());
   if (!state["book"].isList()) state.set("book", Value::list());
   for (const char* item : {"item1", "item2", "item3"}) {
-    if (!find(state["history"], "id", row.value(item).toInt()).isMap()) throw Refusal("这一行还没有全部点亮");
+    if (!entryOf(state["history"], "id", row.value(item).toInt()).isMap()) throw Refusal("这一行还没有全部点亮");
   }
-  if (find(state["book"], "id", id).isMap()) throw Refusal("已经领取过了");
+  if (entryOf(state["book"], "id", id).isMap()) throw Refusal("已经领取过了");
   const int type = row.value("prizeType").toInt(), prize = row.value("prizeId").toInt();
   const int count = row.value("prizeNum").toInt();
   if (type == kMineCurrency) {
@@ -955,13 +948,13 @@ Value sell(Call& call) {
   const Mine mine = readMine(call, call.player());
   const Xml item = mineCfg(call.world).child("items").childWhere("item", "id", std::to_string(id));
   if (!item) throw Refusal("没有这种物品");
-  const Value row = find(mine.state()["rep"], "id", id);
+  const Value row = entryOf(mine.state()["rep"], "id", id);
   if (!row.isMap() || row["num"].toInt() < count) throw Refusal("仓库里没有这么多", ecode::kCannotAfford);
   row.set("num", row["num"].toInt() - count);
   const int64_t paid = int64_t{count} * item.value("price").toInt();
   mine.add(item.value("treasurecoin").toInt() != 0 ? "cb_coin" : "baoshi", paid);
   if (!mine.state()["history"].isList()) mine.state().set("history", Value::list());
-  if (!find(mine.state()["history"], "id", id).isMap()) mine.state()["history"].push(Value::map({{"id", id}}));
+  if (!entryOf(mine.state()["history"], "id", id).isMap()) mine.state()["history"].push(Value::map({{"id", id}}));
   mine.save();
   return ok();
 }
@@ -977,7 +970,7 @@ Value composeMiner(Call& call) {
   static constexpr int kPrices[] = {10, 20, 25, 30};
   if (star < 1 || star > 4 || star > limit) throw Refusal("这种矿工不能合成");
   const int price = kPrices[star - 1];
-  const Value row = find(mine.state()["rep"], "id", 1000 + type);
+  const Value row = entryOf(mine.state()["rep"], "id", 1000 + type);
   if (!row.isMap() || row["num"].toInt() < price) throw Refusal("碎片不足", ecode::kCannotAfford);
   if (mine.miner(type).isMap()) throw Refusal("你已经有这个矿工了");
   if (static_cast<int>(mine.state()["miner"].size()) >= mine.state()["max_miner"].toInt()) {
@@ -1019,7 +1012,7 @@ void seed(const Player& player) {
   World& world = player.world();
   const Value mine = newMine(world, 3, 3);
   for (const int id : {1, 2, 5, 40, 8}) mine["miner"].push(newMiner(world, id));
-  const Value chased = find(mine["miner"], "id", 8);
+  const Value chased = entryOf(mine["miner"], "id", 8);
   chased.set("output", 6).set("out_id", 2).set("f_uin", 20001).set("f_index", 3).set("f_lv", 8);
   chased.set("userName", "桃花阿婆").set("limit", 1).set("pk_work_sec", 40 * kMinute);
   chased.set("pk_enemy_uin", 20001).set("pk_enemy_nick", "桃花阿婆").set("pk_mine_index", 3);
@@ -1041,7 +1034,7 @@ void seed(const Player& player) {
     mine["equipList"].push(Value::map(
         {{"idx", idx}, {"id", id}, {"type", type}, {"lv", lv}, {"star", 0}, {"useMiner", 0}, {"lockStatus", locked}}));
   }
-  find(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
+  entryOf(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
   mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);

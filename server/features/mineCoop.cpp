@@ -12,6 +12,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -47,13 +48,6 @@ constexpr std::array<int, 3> kToolBase{40, 25, 15};
 constexpr int kIntensifyShare = 5;
 
 int64_t num(const Value& record, std::string_view key) { return record[key].toInt64(); }
-
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (num(entry, key) == id) return entry;
-  }
-  return {};
-}
 
 void removeWhere(const Value& list, std::string_view key, int64_t id) {
   std::erase_if(list.items(), [&](const Value& entry) { return num(entry, key) == id; });
@@ -171,7 +165,7 @@ bool settle(World& world, const Value& record) {
       for (const Value& miner : record["crew"].values()) {
         if (std::optional<Player> owner = Player::byUin(world, num(miner, "uin"))) {
           const Value mine = owner->record("mine");
-          if (const Value own = find(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {
+          if (const Value own = entryOf(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {
             own.set("dispatch_t", 0);
             owner->setRecord("mine", mine);
           }
@@ -194,7 +188,7 @@ bool settle(World& world, const Value& record) {
     for (const Value& apply : record["applies"].values()) {
       const int64_t uin = num(apply, "uin");
       const bool free = std::ranges::none_of(
-          teams(world), [&](const Value& other) { return find(other["member_list"], "uin", uin).isMap(); });
+          teams(world), [&](const Value& other) { return entryOf(other["member_list"], "uin", uin).isMap(); });
       const bool room = static_cast<int>(record["member_list"].size()) < maxMembers(world, record["teamLv"].toInt());
       if (num(apply, "date") + kAcceptAfter > world.now || !free || !room) {
         waiting.push(apply);
@@ -224,7 +218,7 @@ std::vector<Value> settledTeams(World& world) {
 
 std::optional<Value> teamOf(World& world, int64_t uin) {
   for (const Value& record : settledTeams(world)) {
-    if (find(record["member_list"], "uin", uin).isMap()) return record;
+    if (entryOf(record["member_list"], "uin", uin).isMap()) return record;
   }
   return std::nullopt;
 }
@@ -238,7 +232,7 @@ struct Membership {
 Membership membership(Call& call) {
   std::optional<Value> record = teamOf(call.world, call.player().uin());
   if (!record) throw Refusal("您还没有加入合作社");
-  return {*record, find((*record)["member_list"], "uin", call.player().uin())};
+  return {*record, entryOf((*record)["member_list"], "uin", call.player().uin())};
 }
 
 // Only the president, or with `orVice` also a vice president.
@@ -277,7 +271,7 @@ Value index(Call& call) {
     return Value::map({{"ecode", kDissolved}, {"code", 0}, {"direction", "原社团已解散成功"}});
   }
   const bool joined = std::ranges::any_of(
-      all, [&](const Value& record) { return find(record["member_list"], "uin", player.uin()).isMap(); });
+      all, [&](const Value& record) { return entryOf(record["member_list"], "uin", player.uin()).isMap(); });
   const Value recommended = Value::list();
   for (const Value& record : all) {
     if (static_cast<int>(recommended.size()) >= kRecommended) break;
@@ -309,7 +303,7 @@ Value apply(Call& call) {
     if (num(record, "leaderUin") != leader) continue;
     if (static_cast<int>(record["member_list"].size()) >= maxMembers(call.world, record["teamLv"].toInt()))
       throw Refusal("该合作社人数已满");
-    if (find(record["applies"], "uin", uin).isMap()) throw Refusal("您已经申请过这个合作社了");
+    if (entryOf(record["applies"], "uin", uin).isMap()) throw Refusal("您已经申请过这个合作社了");
     record["applies"].push(Value::map({{"uin", uin}, {"date", call.world.now}}));
     save(call.world, record);
     return ok();
@@ -403,12 +397,12 @@ Value raiseLevel(Call& call) {
 }
 
 void releaseCrewMiner(World& world, const Value& record, int64_t uin) {
-  const Value miner = find(record["crew"], "uin", uin);
+  const Value miner = entryOf(record["crew"], "uin", uin);
   if (!miner.isMap()) return;
   if (num(record, "departureTime") == 0) removeWhere(record["crew"], "uin", uin);
   if (std::optional<Player> owner = Player::byUin(world, uin)) {
     const Value mine = owner->record("mine");
-    if (const Value own = find(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {
+    if (const Value own = entryOf(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {
       own.set("dispatch_t", 0);
       owner->setRecord("mine", mine);
     }
@@ -453,7 +447,7 @@ Value approve(Call& call) {
   requireOffice(self, true);
   const int64_t uin = call.number("uin");
   const int type = call.integer("type", 1, 2);
-  if (!find(self.team["applies"], "uin", uin).isMap()) throw Refusal("该申请已经不在了");
+  if (!entryOf(self.team["applies"], "uin", uin).isMap()) throw Refusal("该申请已经不在了");
   removeWhere(self.team["applies"], "uin", uin);
   Value answer = ok();
   if (type == 2) {
@@ -475,7 +469,7 @@ Value manage(Call& call) {
   const int type = call.integer("type", 1, 3);
   const int64_t uin = call.number("uin");
   if (uin == call.player().uin()) throw Refusal("不能操作自己的职位！");
-  const Value target = find(self.team["member_list"], "uin", uin);
+  const Value target = entryOf(self.team["member_list"], "uin", uin);
   if (!target.isMap()) throw Refusal("该成员已经不在合作社了");
   if (target["position"].toInt() <= self.position()) throw Refusal("您不能操作职位高的成员.");
   if (type == 1) {
@@ -499,7 +493,7 @@ Value handOver(Call& call) {
   const Membership self = membership(call);
   requireOffice(self, false);
   const int64_t uin = call.number("uin");
-  const Value target = find(self.team["member_list"], "uin", uin);
+  const Value target = entryOf(self.team["member_list"], "uin", uin);
   if (uin == call.player().uin() || !target.isMap()) throw Refusal("该成员已经不在合作社了");
   target.set("position", kPresident);
   self.member.set("position", kMember);
@@ -587,7 +581,7 @@ Value refreshShop(Call& call) {
 }
 
 void addStock(const Value& list, int id, int amount) {
-  if (const Value entry = find(list, "id", id); entry.isMap()) {
+  if (const Value entry = entryOf(list, "id", id); entry.isMap()) {
     entry.set("num", num(entry, "num") + amount);
   } else {
     list.push(Value::map({{"id", id}, {"num", amount}}));
@@ -648,7 +642,7 @@ Value teamSale(Call& call) {
   const int id = call.integer("id", 1);
   const int amount = call.integer("num", 1);
   const int price = teamSalePrice(call.world, id);
-  const Value entry = find(self.team["warehouse"], "id", id);
+  const Value entry = entryOf(self.team["warehouse"], "id", id);
   if (price <= 0) throw Refusal("该物品不能出售");
   if (!entry.isMap() || num(entry, "num") < amount) throw Refusal("社团仓库里没有这么多");
   entry.set("num", num(entry, "num") - amount);
@@ -665,7 +659,7 @@ Value selfSale(Call& call) {
   const int price = contributionPrice(call.world, id);
   if (price <= 0) throw Refusal("该物品不能贡献");
   const Value mine = call.player().record("mine");
-  const Value entry = find(mine["rep"], "id", id);
+  const Value entry = entryOf(mine["rep"], "id", id);
   if (!entry.isMap() || num(entry, "num") < amount) throw Refusal("您的仓库里没有这么多");
   entry.set("num", num(entry, "num") - amount);
   call.player().setRecord("mine", mine);
@@ -780,11 +774,11 @@ Value crew(Call& call) { return crewAnswer(call, membership(call).team); }
 Value sendMiner(Call& call) {
   const Membership self = membership(call);
   if (num(self.team, "departureTime") != 0) throw Refusal("团队已出发，下次早点来哦！");
-  if (find(self.team["crew"], "uin", call.player().uin()).isMap())
+  if (entryOf(self.team["crew"], "uin", call.player().uin()).isMap())
     throw Refusal("每个玩家只能派遣一个矿工", kOneMinerEach);
   if (static_cast<int>(self.team["crew"].size()) >= kCrew) throw Refusal("队伍已满");
   const Value mine = call.player().record("mine");
-  const Value miner = find(mine["miner"], "id", call.number("id"));
+  const Value miner = entryOf(mine["miner"], "id", call.number("id"));
   if (!miner.isMap()) throw Refusal("没有这个矿工");
   if (num(miner, "b_t") != 0 || num(miner, "output") != 0 || num(miner, "dispatch_t") != 0)
     throw Refusal("该矿工正在忙碌");
@@ -801,7 +795,7 @@ Value sendMiner(Call& call) {
 Value withdrawMiner(Call& call) {
   const Membership self = membership(call);
   if (num(self.team, "departureTime") != 0) throw Refusal("团队已出发，不能撤回了");
-  if (!find(self.team["crew"], "uin", call.player().uin()).isMap()) throw Refusal("您没有派遣矿工");
+  if (!entryOf(self.team["crew"], "uin", call.player().uin()).isMap()) throw Refusal("您没有派遣矿工");
   releaseCrewMiner(call.world, self.team, call.player().uin());
   save(call.world, self.team);
   return crewAnswer(call, self.team);

@@ -8,6 +8,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -26,19 +27,6 @@ constexpr std::array<Potion, 3> kPotions{{{110, 50, 40}, {111, 200, 80}, {112, 5
 
 // The record fields of attributes 1 to 5.
 constexpr std::array<const char*, 5> kFlatFields{"pk", "rate", "power", "v", "max_load"};
-
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry[key].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  return mine;
-}
 
 Xml equipCfg(World& world, int id) {
   return world.catalog.addon().child("equipList").childWhere("equip", "equipID", std::to_string(id));
@@ -91,14 +79,14 @@ Value fiveTotals(const Value& miner) {
 }
 
 Value ownMiner(const Value& mine, int id) {
-  const Value miner = find(mine["miner"], "id", id);
+  const Value miner = entryOf(mine["miner"], "id", id);
   if (!miner.isMap()) throw Refusal("没有这个矿工");
   return miner;
 }
 
 // The player's item of that number, which must be of the configuration id the game named.
 Value ownItem(const Value& mine, int idx, int id) {
-  const Value item = find(mine["equipList"], "idx", idx);
+  const Value item = entryOf(mine["equipList"], "idx", idx);
   if (!item.isMap() || item["id"].toInt() != id) throw Refusal("没有这件装备");
   return item;
 }
@@ -109,12 +97,12 @@ void payMaterials(const Value& mine, const Xml& row) {
   const std::vector<int64_t> counts = numberList(row.attribute("itemValue"));
   for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
     if (counts[i] <= 0) continue;
-    const Value stock = find(mine["equipRep"], "id", ids[i]);
+    const Value stock = entryOf(mine["equipRep"], "id", ids[i]);
     if (!stock.isMap() || stock["num"].toInt64() < counts[i]) throw Refusal("材料不足", ecode::kCannotAfford);
   }
   for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
     if (counts[i] <= 0) continue;
-    const Value stock = find(mine["equipRep"], "id", ids[i]);
+    const Value stock = entryOf(mine["equipRep"], "id", ids[i]);
     stock.set("num", stock["num"].toInt64() - counts[i]);
   }
 }
@@ -136,7 +124,7 @@ Value dress(Call& call) {
   if (type == 1) {
     if (item["useMiner"].toInt() != 0) throw Refusal("这件装备已经穿在别的矿工身上了");
     if (slot >= openSlots(call.world)) throw Refusal("这个位置还没有开放");
-    if (find(miner["useEquip"], "key", slot).isMap()) throw Refusal("这个位置已经有装备了");
+    if (entryOf(miner["useEquip"], "key", slot).isMap()) throw Refusal("这个位置已经有装备了");
     worn.push_back(Value::map({{"key", slot}, {"value", item["idx"].toInt() + 1}}));
     item.set("useMiner", miner["id"]);
     applyBonus(miner, bonus, 1);
@@ -193,7 +181,7 @@ Value usePotion(Call& call) {
   const Value mine = mineOf(player);
   const Potion& potion = kPotions[static_cast<size_t>(call.integer("type", 1, 3) - 1)];
   const Value miner = ownMiner(mine, call.integer("id"));
-  const Value stock = find(mine["rep"], "id", potion.item);
+  const Value stock = entryOf(mine["rep"], "id", potion.item);
   if (!stock.isMap() || stock["num"].toInt() <= 0) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
   stock.set("num", stock["num"].toInt() - 1);
   miner.set("blood", miner["blood"].toInt64() + potion.hp);
@@ -207,7 +195,7 @@ Value buyPotions(Call& call) {
   const Potion& potion = kPotions[static_cast<size_t>(call.integer("type", 1, 3) - 1)];
   if (warehouseCount(mine) + kPotionPack > mine["max_rep"].toInt()) throw Refusal("仓库已满", kWarehouseFull);
   player.spend(Currency::Diamonds, potion.price);
-  if (const Value stock = find(mine["rep"], "id", potion.item); stock.isMap()) {
+  if (const Value stock = entryOf(mine["rep"], "id", potion.item); stock.isMap()) {
     stock.set("num", stock["num"].toInt() + kPotionPack);
   } else {
     mine["rep"].push(Value::map({{"id", potion.item}, {"num", kPotionPack}}));

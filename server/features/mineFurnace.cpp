@@ -9,6 +9,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -40,22 +41,6 @@ struct Lucky {
 constexpr Lucky kBotLuck[] = {{20001, 1, 3},  {20002, 0, 8},  {20003, 2, 21}, {0, 1, 15},     {20005, 2, 24},
                               {20006, 0, 11}, {20007, 1, 18}, {20008, 2, 6},  {20009, 0, 17}, {20010, 1, 9}};
 
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry[key].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  for (const char* list : {"equipList", "equipRep"}) {
-    if (!mine[list].isList()) mine.set(list, Value::list());
-  }
-  return mine;
-}
-
 Xml equipCfg(World& world, int id) {
   return world.catalog.addon().child("equipList").childWhere("equip", "equipID", std::to_string(id));
 }
@@ -66,10 +51,10 @@ int setting(World& world, std::string_view element) {
   return world.catalog.addon().child(element).value("num").toInt();
 }
 
-int64_t stockOf(const Value& mine, int id) { return find(mine["equipRep"], "id", id)["num"].toInt64(); }
+int64_t stockOf(const Value& mine, int id) { return entryOf(mine["equipRep"], "id", id)["num"].toInt64(); }
 
 void addStock(const Value& mine, int id, int64_t amount) {
-  if (const Value row = find(mine["equipRep"], "id", id); row.isMap()) {
+  if (const Value row = entryOf(mine["equipRep"], "id", id); row.isMap()) {
     row.set("num", row["num"].toInt64() + amount);
   } else {
     mine["equipRep"].push(Value::map({{"id", id}, {"num", amount}}));
@@ -179,7 +164,7 @@ void addEssence(World& world, const Value& mine, int amount) {
 
 Value drawFrom(Call& call, const Furnace& furnace) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"equipList", "equipRep"});
   const int kind = call.integer("id", 1, 2);
   const int count = kind == 2 ? 10 : 1;
   if (static_cast<int>(mine["equipList"].size()) >= kEquipLimit) throw Refusal("您的装备数量已经达到上限");
@@ -209,7 +194,7 @@ Value drawGolden(Call& call) { return drawFrom(call, kGolden); }
 // Id 2 buys mithril keys for star diamonds, id 1 bronze keys for mine gems.
 Value exchangeKeys(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"equipList", "equipRep"});
   const int kind = call.integer("id", 1, 2);
   const int num = call.integer("num", 1, 10000);
   const int64_t price = int64_t{kKeyPrice} * num;
@@ -228,13 +213,13 @@ Value exchangeKeys(Call& call) {
 // Type 1 decomposes the listed items, 2 locks and 3 unlocks them; each is "idx_id" and must be the player's.
 Value refine(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"equipList", "equipRep"});
   const int type = call.integer("type", 1, 3);
   std::vector<Value> items;
   for (const std::string& entry : split(call.text("list"), ",")) {
     const std::vector<std::string> parts = split(entry, "_");
     if (parts.size() != 2) throw Refusal("参数错误", ecode::kMalformed);
-    const Value item = find(mine["equipList"], "idx", Value(parts[0]).toInt64());
+    const Value item = entryOf(mine["equipList"], "idx", Value(parts[0]).toInt64());
     if (!item.isMap() || item["id"].textOr() != parts[1]) throw Refusal("没有这件装备");
     if (std::ranges::any_of(items, [&](const Value& seen) { return seen["idx"] == item["idx"]; })) {
       throw Refusal("参数错误", ecode::kMalformed);

@@ -14,6 +14,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineShop.h"
 
 namespace tillora::server {
 namespace {
@@ -55,29 +56,6 @@ std::vector<int> holeRates(const Xml& cfg) {
 
 // The ore that a mine of a level yields.
 int oreOf(const Xml& cfg) { return std::min(5, levelOf(cfg) + 1); }
-
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry[key].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-void addItem(const Value& mine, int id, int amount) {
-  if (amount <= 0) return;
-  if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
-    row.set("num", row["num"].toInt() + amount);
-  } else {
-    mine["rep"].push(Value::map({{"id", id}, {"num", amount}}));
-  }
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", kNoMine);
-  if (!mine["remoteTeams"].isList()) mine.set("remoteTeams", Value::list());
-  return mine;
-}
 
 std::string botName(World& world, int64_t uin) {
   const std::optional<Player> bot = Player::byUin(world, uin);
@@ -216,7 +194,7 @@ int teamCap(const Player& player) { return describePlayer(player)["m_vip_s"].toI
 
 int dailyCap(const Value& mine, const Value& miner) {
   if (miner["id"].toInt() != 68) return kDailyDispatches;
-  return find(mine["miner"], "id", 67).isMap() ? 6 : 5;
+  return entryOf(mine["miner"], "id", 67).isMap() ? 6 : 5;
 }
 
 // The team's stay in a hole, as the occupants list shows it.
@@ -247,7 +225,7 @@ void removeHole(const Value& found, int idx) {
 
 // The value of a miner's dream skill at its level, 0 without it.
 int skillValue(World& world, const Value& miner, int skillId) {
-  const Value skill = find(miner["skill_list"], "skillId", skillId);
+  const Value skill = entryOf(miner["skill_list"], "skillId", skillId);
   if (!skill.isMap()) return 0;
   const Xml config = world.catalog.cooperative()
                          .child("distant_skilllist")
@@ -261,7 +239,7 @@ int mined(World& world, const Value& mine, const Value& team, int64_t until) {
   int efficiency = 0;
   int load = 0;
   for (const Value& member : team["minerList"].values()) {
-    const Value miner = find(mine["miner"], "id", member["mineId"].toInt());
+    const Value miner = entryOf(mine["miner"], "id", member["mineId"].toInt());
     efficiency += miner["v"].toInt() + skillValue(world, miner, 4);
     load += miner["max_load"].toInt() + skillValue(world, miner, 5);
   }
@@ -295,7 +273,7 @@ Value bringHome(const Value& mine, const Value& team, int64_t until, World& worl
     }
   }
   for (const Value& member : team["minerList"].values()) {
-    if (const Value miner = find(mine["miner"], "id", member["mineId"].toInt()); miner.isMap()) {
+    if (const Value miner = entryOf(mine["miner"], "id", member["mineId"].toInt()); miner.isMap()) {
       miner.set("dispatch_t", 0);
     }
   }
@@ -378,7 +356,7 @@ Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& ene
 
 Value hub(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   Remote remote(player);
   remote.save();
   const bool own = remote.ownMineStands();
@@ -393,7 +371,7 @@ Value hub(Call& call) {
 
 Value search(Call& call) {
   const Player player = call.player();
-  mineOf(player);
+  mineOf(player, {"remoteTeams"});
   const int type = call.integer("type", 1, 4);
   const Xml limit = call.world.catalog.addon()
                         .child("mineCfg")
@@ -415,12 +393,12 @@ Value search(Call& call) {
 
 Value compound(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   const int type = call.integer("type", 1, 2);
   const int kind = call.integer("id", kFirstMap, kLastMap);
   const Xml cfg = remoteCfg(call.world, kind);
   if (!cfg) throw Refusal("没有这种宝图");
-  const Value pieces = find(mine["rep"], "id", kind);
+  const Value pieces = entryOf(mine["rep"], "id", kind);
   const int held = pieces.isMap() ? pieces["num"].toInt() : 0;
   Remote remote(player);
   if (type == 1) {
@@ -444,7 +422,7 @@ Value compound(Call& call) {
 
 Value visit(Call& call) {
   const Player player = call.player();
-  mineOf(player);
+  mineOf(player, {"remoteTeams"});
   const int64_t owner = call.text("fuin").empty() ? 0 : toInt64(parseNumber(call.text("fuin")));
   const Remote remote(player);
   const Value found = remote.requireMine(owner, call.integer("mineid", kFirstMap, kLastMap));
@@ -457,7 +435,7 @@ Value visit(Call& call) {
 
 Value queryHole(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   const int64_t owner = toInt64(parseNumber(call.text("fuin")));
   const int kind = call.integer("type", kFirstMap, kLastMap);
   const Remote remote(player);
@@ -472,7 +450,7 @@ Value queryHole(Call& call) {
   if (asked == player.uin()) {
     Value miners = Value::list();
     for (const Value& member : teamIn(mine, owner, kind)["minerList"].values()) {
-      const Value miner = find(mine["miner"], "id", member["mineId"].toInt());
+      const Value miner = entryOf(mine["miner"], "id", member["mineId"].toInt());
       miners.push(Value::map({{"mineId", member["mineId"]}, {"blood", miner["blood"].toInt()}}));
     }
     team.set("miner_info", miners);
@@ -494,7 +472,7 @@ std::vector<int> pickedMiners(Call& call) {
 
 Value dispatch(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   World& world = call.world;
   const int kind = call.integer("mineid", kFirstMap, kLastMap);
   const int type = call.integer("type", 1, 2);
@@ -512,7 +490,7 @@ Value dispatch(Call& call) {
   if (type == 2 && mine["pk_num"].toInt() < kDuels) throw Refusal("您的赶走次数不足，无法PK。", ecode::kCannotAfford);
   std::vector<Value> team;
   for (const int id : pickedMiners(call)) {
-    const Value miner = find(mine["miner"], "id", id);
+    const Value miner = entryOf(mine["miner"], "id", id);
     if (!miner.isMap()) throw Refusal("没有这个矿工");
     if (miner["b_t"].toInt64() != 0 || miner["output"].toInt() != 0 || miner["dispatch_t"].toInt64() != 0) {
       throw Refusal("矿工正忙");
@@ -597,7 +575,7 @@ Value dispatch(Call& call) {
 
 Value cancelDispatch(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   const int kind = call.integer("mineid", kFirstMap, kLastMap);
   const int64_t owner = toInt64(parseNumber(call.text("destuin")));
   const Value team = teamIn(mine, owner, kind);
@@ -614,7 +592,7 @@ Value cancelDispatch(Call& call) {
 // What a team has gathered so far: its ore, and what it took from a beaten team.
 Value queryReward(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   const Value team = teamIn(mine, toInt64(parseNumber(call.text("fuin"))), call.integer("mineid", 0));
   if (!team.isMap()) throw Refusal("这支队伍已经回家了");
   const Xml cfg = remoteCfg(call.world, team["mineId"].toInt());
@@ -628,7 +606,7 @@ Value queryReward(Call& call) {
 // Collects a team whose stay has ended.
 Value reward(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"remoteTeams"});
   const int64_t owner = toInt64(parseNumber(call.text("fuin")));
   const int kind = call.integer("mineid", 0);
   const Value team = teamIn(mine, owner, kind);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -13,24 +14,11 @@ constexpr int kLearnCost = 10;
 constexpr int kTopLevel = 5;
 constexpr int kRemoveReturn = 2;  // Miner fragments given back for a skill of level 1.
 
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry[key].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", kNoMine);
-  return mine;
-}
-
-int count(const Value& mine, int id) { return find(mine["rep"], "id", id)["num"].toInt(); }
+int count(const Value& mine, int id) { return entryOf(mine["rep"], "id", id)["num"].toInt(); }
 
 void addItem(const Value& mine, int id, int amount) {
   if (amount == 0) return;
-  if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
+  if (const Value row = entryOf(mine["rep"], "id", id); row.isMap()) {
     if (row["num"].toInt() + amount < 0) throw Refusal("碎片不足", -105);
     row.set("num", row["num"].toInt() + amount);
   } else {
@@ -62,13 +50,13 @@ Value skill(Call& call) {
   const int type = call.integer("type", 1, 3);
   const int minerId = call.integer("miner");
   const int skillId = call.integer("id");
-  const Value miner = find(mine["miner"], "id", minerId);
+  const Value miner = entryOf(mine["miner"], "id", minerId);
   if (!miner.isMap()) throw Refusal("没有这个矿工", -103);
   const Xml cfg = skillCfg(call.world, skillId);
   if (!cfg) throw Refusal("没有这个技能", -104);
   if (!miner["skill_list"].isList()) miner.set("skill_list", Value::list());
   const Value skills = miner["skill_list"];
-  const Value learnt = find(skills, "skillId", skillId);
+  const Value learnt = entryOf(skills, "skillId", skillId);
   const int fragment = cfg.value("toolId").toInt();
   const int own = 1000 + minerId;
   Value answer = ok();
@@ -115,7 +103,7 @@ void seed(const Player& player) {
   if (player.role() != Role::Farmer) return;
   const Value mine = player.record("mine");
   if (!mine.isMap() || !mine["miner"].isList() || mine["miner"].size() == 0) return;
-  if (find(mine["miner"], "id", kExplorer).isMap()) return;
+  if (entryOf(mine["miner"], "id", kExplorer).isMap()) return;
   World& world = player.world();
   const Xml type =
       world.catalog.addon().child("mineCfg").child("minerlist").childWhere("miner", "id", std::to_string(kExplorer));

@@ -29,19 +29,6 @@ Xml minerType(World& world, int id) {
   return addon(world).child("mineCfg").child("minerlist").childWhere("miner", "id", std::to_string(id));
 }
 
-Value find(const Value& list, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry["id"].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  return mine;
-}
-
 int64_t field(const Value& mine, std::string_view key) { return mine[key].toInt64(); }
 
 void take(const Value& mine, std::string_view key, int64_t amount, const char* refusal) {
@@ -82,7 +69,7 @@ Value drawOffers(World& world) {
 // The course cards that a hire brings, as the game unlocks them: by the new miner's star, and by the roster's size.
 void unlockHireCards(const Value& mine, int star) {
   const auto unlock = [&](int id) {
-    if (const Value card = find(mine["card"], id); card.isMap()) card.set("s", 1);
+    if (const Value card = entryOf(mine["card"], "id", id); card.isMap()) card.set("s", 1);
   };
   static constexpr std::array<std::pair<int, int>, 3> kByStar{{{3, 11}, {4, 18}, {5, 23}}};
   static constexpr std::array<std::pair<int, int>, 3> kByCount{{{5, 7}, {12, 16}, {20, 25}}};
@@ -103,8 +90,8 @@ Value hire(Call& call) {
   const Player& player = call.player();
   const Value mine = mineOf(player);
   const Xml type = minerType(call.world, id);
-  if (!type || !find(mine["miner_list"], id).isMap()) throw Refusal("没有这个矿工可以招聘");
-  if (find(mine["miner"], id).isMap()) throw Refusal("你已经有这个矿工了");
+  if (!type || !entryOf(mine["miner_list"], "id", id).isMap()) throw Refusal("没有这个矿工可以招聘");
+  if (entryOf(mine["miner"], "id", id).isMap()) throw Refusal("你已经有这个矿工了");
   if (static_cast<int64_t>(mine["miner"].size()) + 1 > field(mine, "max_miner")) {
     throw Refusal("您的矿工编制已满，请扩充编制或解雇矿工");
   }

@@ -3,6 +3,7 @@
 
 #include "runtime/core/Value.h"
 #include "server/World.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -21,12 +22,6 @@ struct HeartPack {
 constexpr std::array<HeartPack, 3> kHeartPacks{{{20, 3}, {40, 7}, {60, 12}}};
 // Star diamonds for 1 to 6 duel counts.
 constexpr std::array<int, 6> kDuelPrices{30, 58, 85, 110, 135, 159};
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  return mine;
-}
 
 Value entry(const Value& mine, int id) {
   for (const Value& row : mine["rep"].values()) {

@@ -9,6 +9,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 
 namespace tillora::server {
 namespace {
@@ -21,30 +22,16 @@ constexpr int64_t kClockAllowance = 3;  // A game whose clock runs a little ahea
 constexpr int kBooksPerCombine = 3;
 constexpr int kCapRaise = 2;  // A full 100 of training raises the cap by this much, up to the ceiling.
 
-Value find(const Value& list, std::string_view key, int64_t id) {
-  for (const Value& entry : list.values()) {
-    if (entry[key].toInt64() == id) return entry;
-  }
-  return {};
-}
-
-Value mineOf(const Player& player) {
-  const Value mine = player.record("mine");
-  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  if (!mine["rep"].isList()) mine.set("rep", Value::list());
-  return mine;
-}
-
 Xml mineCfg(World& world) { return world.catalog.addon().child("mineCfg"); }
 Xml itemCfg(World& world, int id) { return mineCfg(world).child("items").childWhere("item", "id", std::to_string(id)); }
 Xml furnaceRow(World& world, int level) {
   return mineCfg(world).child("mine_ronglian").childWhere("rl", "level", std::to_string(level));
 }
 
-int64_t held(const Value& mine, int id) { return find(mine["rep"], "id", id)["num"].toInt64(); }
+int64_t held(const Value& mine, int id) { return entryOf(mine["rep"], "id", id)["num"].toInt64(); }
 
 void addItem(const Value& mine, int id, int64_t amount) {
-  if (const Value row = find(mine["rep"], "id", id); row.isMap()) {
+  if (const Value row = entryOf(mine["rep"], "id", id); row.isMap()) {
     row.set("num", row["num"].toInt64() + amount);
   } else {
     mine["rep"].push(Value::map({{"id", id}, {"num", amount}}));
@@ -66,7 +53,7 @@ int furnaceLevel(const Value& mine) { return mine["rl_lv"].toInt() + 1; }
 // "id_count|id_count": the ores of one smelt, within the furnace's limit, every one owned and smeltable.
 Value smelt(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"rep"});
   if (mine["kd_t"].toInt64() > 0) throw Refusal("熔炉正在熔炼");
   World& world = call.world;
   const int level = furnaceLevel(mine);
@@ -104,7 +91,7 @@ Value smelt(Call& call) {
 // Collects a smelt that is done, or with "id" 1 one that is still running, for star diamonds.
 Value collectIngots(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"rep"});
   const int64_t end = mine["kd_t"].toInt64();
   if (end <= 0) throw Refusal("熔炉里没有矿锭");
   const int64_t remaining = end - call.world.now;
@@ -123,7 +110,7 @@ Value collectIngots(Call& call) {
 
 Value raiseFurnace(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"rep"});
   const int level = furnaceLevel(mine);
   const int top = std::max(1, static_cast<int>(mineCfg(call.world).child("mine_ronglian").children("rl").size()));
   if (level >= top) throw Refusal("熔炉已达最高等级。");
@@ -136,9 +123,9 @@ Value raiseFurnace(Call& call) {
 // A pit's next level for ingots and gems.
 Value raisePit(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"rep"});
   const int index = call.integer("index", 1, 6);
-  const Value pit = find(mine["pitlist"], "id", index);
+  const Value pit = entryOf(mine["pitlist"], "id", index);
   if (!pit.isMap()) throw Refusal("还没有这个矿洞");
   const Xml table = mineCfg(call.world).child("mine_pit_level");
   const int level = pit["p_lv"].toInt();
@@ -172,8 +159,8 @@ constexpr Trained kTrained[] = {{1, "ex1", "ex_max_load", "max_load", "load"},
 // One tool book trains its attribute; each full 100 raises the cap, never above the type's ceiling.
 Value useBook(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
-  const Value miner = find(mine["miner"], "id", call.integer("id"));
+  const Value mine = mineOf(player, {"rep"});
+  const Value miner = entryOf(mine["miner"], "id", call.integer("id"));
   if (!miner.isMap()) throw Refusal("没有这个矿工");
   const int bookId = call.integer("eid");
   const Xml book = itemCfg(call.world, bookId);
@@ -206,7 +193,7 @@ Value useBook(Call& call) {
 // Three equal books and the ingot price make the book "eid", one star grade up.
 Value combineBooks(Call& call) {
   const Player player = call.player();
-  const Value mine = mineOf(player);
+  const Value mine = mineOf(player, {"rep"});
   World& world = call.world;
   const int target = call.integer("eid");
   const Xml made = itemCfg(world, target);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/gpu/GlintImageTextField.h"
-#include "game/modules/business/DynamicIcon.h"
+#include "game/modules/common/DynamicIcon.h"
 #include "runtime/gpu/TextBox.h"
 #include "runtime/ui/ItemRenderer.h"
 

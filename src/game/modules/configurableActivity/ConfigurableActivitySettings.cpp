@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/app/IFarmApplication.h"
-#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/configurableActivity/utils/ConfigurableActivityUtil.h"
 #include "game/utils/TimeUtils.h"
 #include "runtime/core/Diagnostics.h"

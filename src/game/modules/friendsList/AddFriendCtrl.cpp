@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/app/IFarmApplication.h"
-#include "game/modules/friendsList/FriendService.h"
+#include "game/modules/common/FriendService.h"
 #include "game/modules/friendsList/view/AddFriendPlayerUnity.h"
 #include "game/modules/friendsList/view/AddFriendSelectBox.h"
 #include "runtime/display/Art.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/app/IFarmApplication.h"
+#include "game/modules/common/FriendService.h"
 #include "game/modules/friendsList/FriendMsg.h"
-#include "game/modules/friendsList/FriendService.h"
 #include "game/modules/friendsList/view/FriendMsgUnityView.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Text.h"

@@ -3,7 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 
 namespace tillora {
 namespace {

@@ -38,7 +38,6 @@ class SuperSkywheelView final : public gpu::Sprite {
   void dispose() override;
 
   bool isReady() const { return ready_; }
-  bool isTurning() const { return turning_; }
   const Ref<WheelSprite>& ring(int ring) const { return ring == 1 ? inner_ : outer_; }
   Ref<SuperSkywheelChair> chair(int ring, int slot) const;
 

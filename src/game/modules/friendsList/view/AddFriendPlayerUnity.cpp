@@ -1,8 +1,8 @@
 #include "game/modules/friendsList/view/AddFriendPlayerUnity.h"
 
 #include "game/app/IFarmApplication.h"
-#include "game/modules/friendsList/FriendService.h"
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/FriendService.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"

@@ -2,8 +2,8 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
+#include "game/modules/common/FriendService.h"
 #include "game/modules/friendsList/FriendMsg.h"
-#include "game/modules/friendsList/FriendService.h"
 #include "game/utils/StringUtil.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"

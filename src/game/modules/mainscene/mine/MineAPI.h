@@ -1,7 +1,7 @@
 // The one mine facade, made with the application object. It holds the scene weakly: the scene dies with its module.
 #pragma once
 
-#include "game/modules/mainscene/mine/IMineAPI.h"
+#include "game/app/api/IMineAPI.h"
 
 namespace tillora {
 

@@ -7,7 +7,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/model/CooperativeModel.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"

@@ -14,7 +14,7 @@
 #include "game/mobile/MobileSystemUtil.h"
 #include "game/mobile/StageInstance.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"

@@ -8,7 +8,7 @@
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
 #include "game/mobile/StageInstance.h"
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/MineView.h"

@@ -52,7 +52,6 @@ class SeaController final : public EventDispatcher {
   // What tests and the round see.
   const Ref<SeaModel>& model() const { return _model; }
   const Ref<SeaInfoPanel>& infoPanel() const { return _infoPanel; }
-  bool inRound() const { return roundAlive_; }
 
  private:
   // Model events.

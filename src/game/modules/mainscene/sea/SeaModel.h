@@ -275,7 +275,6 @@ class SeaModel final : public EventDispatcher {
   void gunToEquipped();
   void takeShells(int64_t amount);
   void takeCash(int64_t amount);
-  void stampCash();
 
   IFarmApplication& app_;
   RlySocket* socket_ = nullptr;

@@ -24,8 +24,6 @@ class SuperSkywheelUI final : public gpu::Sprite {
   void startAppearAnimation();
   void dispose() override;
 
-  bool rulesShown() const { return rulesShown_; }
-
  private:
   void init() override;
   void buildLoginPanel();

@@ -18,8 +18,6 @@ class SkyWheelRewardPanel final : public SkyWheelBasePanel {
   // Of the won prizes, the one to share, or empty: the last qualifying outer prize, else the first qualifying one.
   static Ref<SuperSkywheelGiftVO> shareChoice(const std::vector<Ref<SuperSkywheelGiftVO>>& awards, int shareTally);
 
-  int iconCount() const { return int(icons_.size()); }
-
  private:
   void init() override;
   void onClickTarget(const std::string& name) override;

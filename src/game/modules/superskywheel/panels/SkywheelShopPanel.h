@@ -11,7 +11,6 @@ class SkywheelShopPanel final : public SkyWheelBasePanel {
   using SkyWheelBasePanel::SkyWheelBasePanel;
 
   void buy(int pack);
-  bool isShopping() const { return shopping_; }
 
  private:
   void init() override;

@@ -36,14 +36,12 @@ class SuperSkywheelPanels final : public Sprite {
   // Unless `fromShop`, brings the close button back once no free roll is left.
   void closeCurrentPanel(bool fromShop = false);
   bool isPanelInShowing() const { return static_cast<bool>(current_); }
-  const Ref<SkyWheelBasePanel>& currentPanel() const { return current_; }
   void setCloseBtnVisible(bool shown);
   void setHandbookBtnVisible(bool shown);
   void setNativeVisible(bool shown);
   void showRewGainAni() {}
   void dispose() override;
 
-  double screenWidth() const { return screenWidth_; }
   double screenHeight() const { return screenHeight_; }
   const Ref<SuperSkywheelModel>& model() const { return model_; }
 

@@ -5,7 +5,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/windows/family/FamilyModuleCtrlr.h"
 #include "game/modules/windows/family/FamilyUi.h"
 #include "game/utils/EmbedFont.h"

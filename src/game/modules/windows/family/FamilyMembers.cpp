@@ -5,7 +5,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/FriendService.h"
+#include "game/modules/common/FriendService.h"
 #include "game/modules/windows/family/FamilyModuleCtrlr.h"
 #include "game/modules/windows/family/FamilyUi.h"
 #include "game/utils/StringUtil.h"

@@ -9,7 +9,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/mobile/StageInstance.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/windows/family/FamilyUi.h"
 #include "game/services/texture/FarmAssetsManager.h"

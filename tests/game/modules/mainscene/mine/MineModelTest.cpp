@@ -2,7 +2,7 @@
 
 #include "game/configs/Addon.h"
 #include "game/configs/CooperativeInfo.h"
-#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"

@@ -6,7 +6,7 @@
 #include "game/model/PlayerData.h"
 #include "game/model/warehouse/WareHouseItem.h"
 #include "game/modules/business/BusinessLayout.h"
-#include "game/modules/business/DynamicIcon.h"
+#include "game/modules/common/DynamicIcon.h"
 #include "game/modules/common/Widgets.h"
 #include "game/services/texture/TextureConsts.h"
 #include "game/utils/EmbedFont.h"

@@ -158,8 +158,6 @@ std::vector<Ref<MinerCfgVO>> MineCfg::getSuperMinerArr() {
 
 int MineCfg::getMinerNum() { return static_cast<int>(state().miners.size()); }
 
-const std::vector<Ref<MinerCfgVO>>& MineCfg::getMinerList() { return state().miners; }
-
 // ---- Items, quota, buildings, courses, levels, handbook and leaderboard.
 
 std::string MineCfg::getGuideQVFURL() { return mineCfg().child("mineGuide").attribute("url"); }

@@ -46,8 +46,6 @@ class MineCfg {
   static Ref<MinerCfgVO> getMinerCfg(int id);
   static std::vector<Ref<MinerCfgVO>> getSuperMinerArr();
   static int getMinerNum();
-  // Every type in the file's order.
-  static const std::vector<Ref<MinerCfgVO>>& getMinerList();
 
   // ---- Items, quota, buildings, courses, levels, handbook and leaderboard.
   static std::string getGuideQVFURL();

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "game/gpu/GlintFactory.h"
-#include "game/modules/business/DynamicIcon.h"
+#include "game/modules/common/DynamicIcon.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"

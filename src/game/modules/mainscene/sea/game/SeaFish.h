@@ -70,7 +70,6 @@ class SeaFish final : public gpu::Sprite {
   void dispose() override;
 
   double hitTestArea() const { return std::min(textureWidth, textureHeight); }
-  bool dying() const { return isDie; }
   // The running move, if any: tests look at its time scale and whether it is paused.
   const Ref<Tween>& moveTween() const { return fishMoveTweener; }
   bool turning() const;

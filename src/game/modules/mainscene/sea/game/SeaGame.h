@@ -150,15 +150,12 @@ class SeaGame final : public EventDispatcher {
   const Ref<gpu::Sprite>& gameLayer() const { return gameLayer_; }
   const Ref<gpu::Sprite>& backgroundLayer() const { return backgroundLayer_; }
   const Ref<gpu::Sprite>& fishLayer() const { return fishLayer_; }
-  const Ref<gpu::Sprite>& effectLayer() const { return effectLayer_; }
-  const Ref<gpu::Sprite>& bulletLayer() const { return bulletLayer_; }
   const Ref<gpu::Sprite>& uiLayer() const { return uiLayer_; }
   const Ref<SeaGun>& gun() const { return gun_; }
   const Ref<TouchPoint>& fireTarget() const { return fireTarget_; }
   const Ref<DisplayObject>& fishMarker() const { return fishMarker_; }
   const Ref<gpu::Sprite>& pathMarker() const { return pathMarker_; }
   Point firingOrigin() const { return firingOrigin_; }
-  Point scoreDestination() const { return scoreDestination_; }
   bool gaming() const { return gaming_; }
   bool paused() const { return paused_; }
   bool firing() const { return firing_; }
@@ -166,10 +163,6 @@ class SeaGame final : public EventDispatcher {
   bool over() const { return over_; }
   bool coverShown() const { return static_cast<bool>(cover_); }
   int fullScreenType() const { return fullScreenType_; }
-  const Ref<Timer>& normalFishTimer() const { return normalFishTimer_; }
-  const Ref<Timer>& timeFishTimer() const { return timeFishTimer_; }
-  const Ref<Timer>& eventFishTimer() const { return eventFishTimer_; }
-  const Ref<Timer>& starFishTimer() const { return starFishTimer_; }
   double scale() const { return scale_; }
 
  protected:

@@ -19,8 +19,6 @@ ProertyProgressBar::ProertyProgressBar(std::string bgTexture, std::string barTex
 
 Ref<DisplayObject> ProertyProgressBar::createBar() { return make<gpu::Quad>(1, 1, kFill); }
 
-double ProertyProgressBar::fillEnd() const { return gap_ + barW_ * progress() / 100; }
-
 DetailsPanel::DetailsPanel(double width) : width_(width) {}
 
 void DetailsPanel::init() {

@@ -12,9 +12,6 @@ class ProertyProgressBar final : public GlintProgressBar {
  public:
   ProertyProgressBar(std::string bgTexture, std::string barTexture, double w, double h = 0, double gap = 2);
 
-  // Where the fill ends, for a spark that follows it.
-  double fillEnd() const;
-
  protected:
   Ref<DisplayObject> createBar() override;
 };

@@ -15,7 +15,6 @@ class MineViewBase : public Sprite {
   static constexpr EventType CLOSE_PANEL = "closePanel";
 
   void closePanel();
-  double panelScale() const { return scale_; }
 
  protected:
   MineViewBase();

@@ -6,7 +6,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 #include "game/utils/StyleUtil.h"

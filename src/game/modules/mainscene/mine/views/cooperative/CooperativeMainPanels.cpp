@@ -5,7 +5,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"

@@ -34,7 +34,6 @@ class CooperativePanel final : public MineViewBase {
 
   int tab() const { return tab_; }
   int page() const { return page_; }
-  int warehouseKind() const { return kind_; }
   // What a tool's bonus reads: over four digits, the thousands and "k".
   static std::string bonusText(int64_t bonus);
 

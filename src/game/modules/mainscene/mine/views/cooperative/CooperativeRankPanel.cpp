@@ -2,7 +2,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/views/cooperative/CooperativeKit.h"

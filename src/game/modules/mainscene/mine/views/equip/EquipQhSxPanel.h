@@ -46,9 +46,7 @@ class EquipQhSxPanel final : public MineViewBase {
                  Callback<> _closeCallBack);
 
   int minerId() const { return minerId_; }
-  int slotPage() const { return page_; }
   int cell() const { return cell_; }
-  bool starTab() const { return starTab_; }
   bool inFlight() const { return inFlight_; }
   const Ref<MovieClip>& view() const { return view_; }
   const Ref<StarUpPanel>& starUpPanel() const { return starUp_; }

@@ -71,9 +71,7 @@ class EquipRongLuPanel final : public MineViewBase {
   void draw(int furnace, std::string_view button);
   bool anyBoxPlaying() const;
   bool anyBoxOpen() const;
-  const std::vector<std::string>& selfRecords() const { return selfRecords_; }
   const std::vector<std::string>& worldRecords() const { return worldRecords_; }
-  int selfPage() const { return selfPage_; }
   const Ref<GunDongText>& ticker() const { return ticker_; }
   const Ref<MovieClip>& view() const { return view_; }
   MovieClip& box(int i) const;
@@ -83,8 +81,6 @@ class EquipRongLuPanel final : public MineViewBase {
 
   // The items listed with their quality filter, worn ones left out, locked first, then by quality, star, level and id.
   std::vector<EquipItem> refineEntries() const;
-  int refinePage() const { return refinePage_; }
-  int refinePageCount() const { return refinePageCount_; }
   // The items of the selected cells of the shown page.
   std::vector<EquipItem> refineSelection() const;
   void toggleCell(int cell);

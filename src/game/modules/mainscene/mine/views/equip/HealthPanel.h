@@ -5,6 +5,7 @@
 
 #include "game/modules/mainscene/mine/MineHomeData.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/kit/MinePotions.h"
 #include "runtime/core/Callback.h"
 
 namespace tillora {
@@ -16,11 +17,11 @@ class MovieClip;
 class HealthPanel final : public MineViewBase {
  public:
   static constexpr int POTIONS = 3;
-  static constexpr int BUY_NUM = 5;
+  static constexpr int BUY_NUM = kPotionsPerPack;
   // Warehouse item, HP restored, price of a pack, for potions 1 to 3.
-  static constexpr std::array<int, POTIONS> ITEM_IDS{110, 111, 112};
-  static constexpr std::array<int, POTIONS> ADD_BLOOD{50, 200, 500};
-  static constexpr std::array<int, POTIONS> buyBloodNeedDiamond{40, 80, 200};
+  static constexpr std::array<int, POTIONS> ITEM_IDS = kPotionItems;
+  static constexpr std::array<int, POTIONS> ADD_BLOOD = kPotionLife;
+  static constexpr std::array<int, POTIONS> buyBloodNeedDiamond = kPotionPrices;
 
   HealthPanel(IFarmApplication& app, Ref<MineModel> mineModel, const MinerRecord& minerData, Callback<> _callBack);
 
@@ -32,9 +33,6 @@ class HealthPanel final : public MineViewBase {
   void init() override;
   void onTouchEnd(const Ref<DisplayObject>& button) override;
   void drawCounts();
-  void onUsed(int k, int minerId, const Value& answer);
-  void onBought(int k, const Value& answer);
-  void onBuyFailed(const Value& answer);
 
   IFarmApplication& app_;
   Ref<MineModel> mineModel_;

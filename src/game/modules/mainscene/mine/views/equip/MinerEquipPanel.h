@@ -54,7 +54,6 @@ class MinerEquipPanel final : public MineViewBase {
   int page() const { return page_; }
   int pageCount() const { return pageCount_; }
   int selectedPosition() const { return selPos_; }
-  int selectedMinerId() const { return selMinerId_; }
   const Ref<MovieClip>& view() const { return view_; }
 
  private:

@@ -6,15 +6,17 @@
 
 namespace tillora {
 
-void WorkerAttriIntroduction::init() {
-  MineViewBase::init();
-  auto skin = addChild(art::clip("workerAttriIntroduction"));
-  initBtn(&skin->child("closeBtn"));
-}
+MineHelpSheet::MineHelpSheet(std::string symbol, int frame, double enlarge)
+    : symbol_(std::move(symbol)), frame_(frame), enlarge_(enlarge) {}
 
-void SkillIntroduction::init() {
+void MineHelpSheet::init() {
   MineViewBase::init();
-  auto skin = addChild(art::clip("SkillIntroduction"));
+  if (enlarge_ != 1) {
+    scale_ *= enlarge_;
+    setScale(scale_);
+  }
+  auto skin = addChild(art::clip(symbol_));
+  if (frame_ > 0) skin->gotoAndStop(frame_);
   initBtn(&skin->child("closeBtn"));
 }
 

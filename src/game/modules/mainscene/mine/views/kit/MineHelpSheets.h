@@ -1,6 +1,8 @@
-// The mine's static help sheets: what a miner's attributes mean, what dream skills are, and how the attribute grid
-// works. They hold nothing but their art and ask to be closed through "closePanel".
+// The mine's static help sheets: what a miner's attributes mean, what dream skills are, how the attribute grid works,
+// and the rules pages of the remote mines. They hold nothing but their art and ask to be closed through "closePanel".
 #pragma once
+
+#include <string>
 
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
 
@@ -8,18 +10,30 @@ namespace tillora {
 
 class MovieClip;
 
-class WorkerAttriIntroduction final : public MineViewBase {
+// A sheet of one art symbol whose only control is its press-scaling "closeBtn". A `frame` above 0 stops the art on
+// that frame; `enlarge` scales the sheet over the window's base scale.
+class MineHelpSheet : public MineViewBase {
+ protected:
+  explicit MineHelpSheet(std::string symbol, int frame = 0, double enlarge = 1);
+
  private:
-  friend Ref<WorkerAttriIntroduction> make<WorkerAttriIntroduction>();
-  WorkerAttriIntroduction() = default;
   void init() override;
+
+  std::string symbol_;
+  int frame_;
+  double enlarge_;
 };
 
-class SkillIntroduction final : public MineViewBase {
+class WorkerAttriIntroduction final : public MineHelpSheet {
+ private:
+  friend Ref<WorkerAttriIntroduction> make<WorkerAttriIntroduction>();
+  WorkerAttriIntroduction() : MineHelpSheet("workerAttriIntroduction") {}
+};
+
+class SkillIntroduction final : public MineHelpSheet {
  private:
   friend Ref<SkillIntroduction> make<SkillIntroduction>();
-  SkillIntroduction() = default;
-  void init() override;
+  SkillIntroduction() : MineHelpSheet("SkillIntroduction") {}
 };
 
 // Closed by a plain click of its `closeBt`, without the press scaling of the other buttons.

@@ -36,7 +36,6 @@ class PkPanel final : public MineViewBase {
 
   int selectedItem() const { return selected_; }
   int chance() const { return chance_; }
-  bool duelling() const { return duelling_; }
   const Ref<MovieClip>& skin() const { return skin_; }
 
  private:

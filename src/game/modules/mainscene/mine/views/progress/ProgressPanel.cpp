@@ -142,7 +142,6 @@ void ProgressPanel::onNewMines() {
     app_.showAlert("敬请期待！");
     return;
   }
-  remote_ = true;
   newMinesBtn_->setVisible(false);
   if (buyBtn_) buyBtn_->setVisible(false);
   description_->setVisible(false);
@@ -155,7 +154,6 @@ void ProgressPanel::onNewMines() {
 }
 
 void ProgressPanel::onMyMines() {
-  remote_ = false;
   newMinesBtn_->setVisible(true);
   if (buyBtn_) buyBtn_->setVisible(true);
   description_->setVisible(true);

@@ -37,7 +37,6 @@ class ProgressPanel final : public GlintMainViewBase, public IProgressPanel {
   // 600 by 400 times the screen scale, by which the pop-up is centred; the frame reaches a little further.
   Rect boundsUnder(const Matrix& matrix) const override;
 
-  bool remoteMode() const { return remote_; }
   const Ref<ProgressPanelScroll>& classicList() const { return classic_; }
   const Ref<ProgressNewPanelScroll>& remoteList() const { return remoteList_; }
 
@@ -59,7 +58,6 @@ class ProgressPanel final : public GlintMainViewBase, public IProgressPanel {
   Ref<DisplayObject> cardIcon_;
   Ref<GlintImageTextField> cardNum_;
   Value progressData;
-  bool remote_ = false;
   Ref<MineBuyView> buyView_;  // The speed-up card purchase, while it shows.
 };
 

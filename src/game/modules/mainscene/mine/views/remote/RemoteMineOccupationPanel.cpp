@@ -8,7 +8,7 @@
 #include "game/managers/FarmPopUpManager.h"
 #include "game/model/LoginData.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineConsts.h"
 #include "game/modules/mainscene/mine/MineModel.h"
@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
 #include "game/modules/mainscene/mine/views/battle/RemoteMinesBattlePanels.h"
+#include "game/modules/mainscene/mine/views/kit/MinePotions.h"
 #include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/views/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/views/purchase/DuelPurchases.h"
@@ -52,18 +53,10 @@ constexpr int kNameLength = 5;
 constexpr int kSpent = 3;
 constexpr int kVipTeams = 4;
 constexpr int kTeams = 3;
-constexpr int kPotionsPerPack = 5;
 constexpr char kAvatarName[] = "avatar";
 constexpr char kPictureName[] = "Icon";
 constexpr char kHeadName[] = "ImgIconPic";
 constexpr char kSkillPicture[] = "skillPicture";
-
-struct Potion {
-  int item;
-  int hp;
-  int price;
-};
-constexpr std::array<Potion, 3> kPotions{{{110, 50, 40}, {111, 200, 80}, {112, 500, 200}}};
 
 std::string cut(const std::string& name) {
   const std::u16string wide = toUtf16(name);
@@ -808,59 +801,22 @@ void RemoteMineOccupationPanel::openPotions(int target, const DisplayObject& but
 
 void RemoteMineOccupationPanel::closePotions() { skin_->child("BloodList").setVisible(false); }
 
-void RemoteMineOccupationPanel::drawPotionCounts() {
-  for (int n = 1; n <= 3; ++n) {
-    skin_->text("BloodList/item" + toText(n) + "/Num")
-        .setText("x" + toText(mineModel_->getItemNum(kPotions[static_cast<size_t>(n - 1)].item)));
-  }
-}
+void RemoteMineOccupationPanel::drawPotionCounts() { tillora::drawPotionCounts(*skin_, *mineModel_); }
 
 void RemoteMineOccupationPanel::usePotion(int n) {
-  if (n < 1 || n > 3) return;
-  const Potion potion = kPotions[static_cast<size_t>(n - 1)];
-  if (mineModel_->getItemNum(potion.item) <= 0) {
-    app_.showAlert("没有这种药水了。");
-    return;
-  }
   const int id = potionTarget_;
-  mineModel_->getAddBloodview(n, id, strong(this, [this, potion, id](int, int, const Value&) {
-                                const MinerRecord miner = mineModel_->getMinerInfo(id);
-                                mineModel_->setMinerInfo(id, "blood", miner.blood() + potion.hp);
-                                if (picking_) drawPage();
-                                redrawSlotsOf(id);
-                                mineModel_->setItemNum(potion.item, mineModel_->getItemNum(potion.item) - 1);
-                                drawPotionCounts();
-                                const int most = DreamyArenaModel::getInstance().GetMinerMaxBlood(id);
-                                if (mineModel_->getMinerInfo(id).blood() >= most) closePotions();
-                              }));
+  tillora::usePotion(app_, mineModel_, n, id, strong(this, [this, id](bool full) {
+                       if (picking_) drawPage();
+                       redrawSlotsOf(id);
+                       drawPotionCounts();
+                       if (full) closePotions();
+                     }));
 }
 
 void RemoteMineOccupationPanel::buyPotion(int n) {
-  if (buying_ || n < 1 || n > 3) return;
-  const Potion potion = kPotions[static_cast<size_t>(n - 1)];
-  if (app_.hostPlayerCash() < potion.price) {
-    app_.showAlert("星钻不足！");
-    return;
-  }
-  app_.showZuanUseConfirmDialog("您确定要花费" + toText(potion.price) + "星钻购买吗？", strong(this, [this, n, potion] {
-                                  buying_ = true;
-                                  mineModel_->requestBuyBlood(
-                                      n,
-                                      strong(this,
-                                             [this, potion](int, const Value&) {
-                                               buying_ = false;
-                                               app_.showAlert("购买成功！");
-                                               mineModel_->setItemNum(
-                                                   potion.item, mineModel_->getItemNum(potion.item) + kPotionsPerPack);
-                                               app_.updateHostAccount(0, 0, -potion.price);
-                                               drawPotionCounts();
-                                             }),
-                                      strong(this, [this](const Value& failure) {
-                                        buying_ = false;
-                                        const std::string direction = failure["direction"].textOr();
-                                        if (!direction.empty()) app_.showAlert(direction);
-                                      }));
-                                }));
+  if (buying_) return;
+  buyPotions(app_, mineModel_, n, strong(this, [this](bool busy) { buying_ = busy; }),
+             strong(this, [this] { drawPotionCounts(); }));
 }
 
 // ---- Setting out.
@@ -979,16 +935,9 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
 
 // ---- The rules.
 
-RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& app) : frame_(frame), app_(app) {}
-
-void RemoteMinesBattleInfoPanel::init() {
-  MineViewBase::init();
+RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& /*app*/)
+    : MineHelpSheet("remoteMinesBattleInfo", frame, 1.2) {
   setName("RemoteMinesBattleInfoPanel");
-  scale_ *= 1.2;
-  setScale(scale_);
-  auto skin = addChild(art::clip("remoteMinesBattleInfo"));
-  skin->gotoAndStop(frame_);
-  initBtn(&skin->child("closeBtn"));
 }
 
 }  // namespace tillora

@@ -13,6 +13,7 @@
 
 #include "game/modules/mainscene/mine/MineHomeData.h"
 #include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/kit/MineHelpSheets.h"
 #include "game/modules/mainscene/mine/views/remote/RemoteMineRecords.h"
 
 namespace tillora {
@@ -63,7 +64,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   int myHole() const { return myHole_; }
   int page() const { return page_; }
   bool picking() const { return picking_; }
-  bool skillsTab() const { return skillsTab_; }
   const std::vector<int>& squad() const { return squad_; }
   const Value& occupants() const { return occupants_; }
   bool isProtected(int position) const { return protection_.contains(position); }
@@ -137,15 +137,9 @@ class RemoteMineOccupationPanel final : public MineViewBase {
 };
 
 // The mine's rules, on frame 5 of their art.
-class RemoteMinesBattleInfoPanel final : public MineViewBase {
+class RemoteMinesBattleInfoPanel final : public MineHelpSheet {
  public:
   RemoteMinesBattleInfoPanel(int frame, IFarmApplication& app);
-
- private:
-  void init() override;
-
-  int frame_;
-  IFarmApplication& app_;
 };
 
 }  // namespace tillora

@@ -293,16 +293,9 @@ void RemoteMinesPanel::openRules() { MineScrollItemRenderer::showPopup(app_, mak
 
 // ---- The rules.
 
-RemoteMinesRulePanel::RemoteMinesRulePanel(int frame, IFarmApplication& app) : frame_(frame), app_(app) {}
-
-void RemoteMinesRulePanel::init() {
-  MineViewBase::init();
+RemoteMinesRulePanel::RemoteMinesRulePanel(int frame, IFarmApplication& /*app*/)
+    : MineHelpSheet("RemoteMinesInfoPanel", frame, 1.2) {
   setName("RemoteMinesRulePanel");
-  scale_ *= 1.2;
-  setScale(scale_);
-  auto skin = addChild(art::clip("RemoteMinesInfoPanel"));
-  skin->gotoAndStop(frame_);
-  initBtn(&skin->child("closeBtn"));
 }
 
 }  // namespace tillora

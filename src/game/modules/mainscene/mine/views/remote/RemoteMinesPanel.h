@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
-#include "game/modules/mainscene/mine/views/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/views/kit/MineHelpSheets.h"
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollHosts.h"
 #include "runtime/core/Value.h"
 
@@ -43,7 +43,6 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
   std::string optionLine(int option) const;
   // The line that the current-option label shows for a chosen option.
   std::string chosenLine(int option) const;
-  int chosenOption() const { return chosen_; }
   void chooseOption(int option);
   void search();
 
@@ -80,15 +79,9 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
 };
 
 // The hub's rules, on frame 5 of their art.
-class RemoteMinesRulePanel final : public MineViewBase {
+class RemoteMinesRulePanel final : public MineHelpSheet {
  public:
   RemoteMinesRulePanel(int frame, IFarmApplication& app);
-
- private:
-  void init() override;
-
-  int frame_;
-  IFarmApplication& app_;
 };
 
 }  // namespace tillora

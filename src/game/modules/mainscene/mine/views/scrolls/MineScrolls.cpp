@@ -15,65 +15,37 @@
 
 namespace tillora {
 
-MineScroll::MineScroll(MineRowContext context, Value data, double listWidth, double listHeight, double listX,
-                       double listY)
-    : MobileScroller(std::move(data), listWidth, listHeight, listX, listY, false), context_(std::move(context)) {}
+MineScroll::MineScroll(Value data, double listWidth, double listHeight, double listX, double listY)
+    : MobileScroller(std::move(data), listWidth, listHeight, listX, listY, false) {}
 
 // An empty thumb: the list shows no scroll position.
 Ref<DisplayObject> MineScroll::setBtnSkin() { return make<gpu::Sprite>(); }
 
-ProgressPanelScroll::ProgressPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView,
-                                         IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
-                                         double listWidth, double listHeight, double listX, double listY)
-    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> ProgressPanelScroll::listItemRendererFactory() {
-  return make<ProgressPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
+template <class Row, class... Context>
+Ref<ui::ItemRenderer> MineRowScroll<Row, Context...>::listItemRendererFactory() {
+  return std::apply([](auto&... context) { return make<Row>(context...); }, context_);
 }
 
-ProgressNewPanelScroll::ProgressNewPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView,
-                                               IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
-                                               double listWidth, double listHeight, double listX, double listY)
-    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> ProgressNewPanelScroll::listItemRendererFactory() {
-  return make<ProgressNewPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
-}
-
-RemoteMinesPanelScroll::RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView,
-                                               IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
-                                               double listWidth, double listHeight, double listX, double listY)
-    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> RemoteMinesPanelScroll::listItemRendererFactory() {
-  return make<RemoteMinesPanelScrollItemRenderer>(context_.panel, context_.mineView, *context_.app, context_.mineModel);
-}
-
-RemoteMinesFragmentScroll::RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel,
-                                                     const Ref<MineView>& mineView, IFarmApplication& app,
-                                                     const Ref<MineModel>& mineModel, Value data, double listWidth,
-                                                     double listHeight, double listX, double listY)
-    : MineScroll({parentPanel, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> RemoteMinesFragmentScroll::listItemRendererFactory() {
-  return make<RemoteMinesFragmentScrollItemRenderer>(context_.panel, context_.mineView, *context_.app,
-                                                     context_.mineModel);
-}
-
-LeaderboardScroll::LeaderboardScroll(const Ref<MineView>& mineView, IFarmApplication& app,
-                                     const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                                     double listX, double listY)
-    : MineScroll({nullptr, mineView, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> LeaderboardScroll::listItemRendererFactory() {
-  return make<LeaderboardScrollItemRenderer>(context_.mineView, *context_.app, context_.mineModel);
-}
+template class MineRowScroll<ProgressPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&,
+                             Ref<MineModel>>;
+template class MineRowScroll<ProgressNewPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&,
+                             Ref<MineModel>>;
+template class MineRowScroll<RemoteMinesPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&,
+                             Ref<MineModel>>;
+template class MineRowScroll<RemoteMinesFragmentScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>,
+                             IFarmApplication&, Ref<MineModel>>;
+template class MineRowScroll<LeaderboardScrollItemRenderer, Weak<MineView>, IFarmApplication&, Ref<MineModel>>;
+template class MineRowScroll<WoodenBoxScrollItemRenderer>;
+template class MineRowScroll<WarehousePanelScrollItemRenderer, Weak<DisplayObject>, IFarmApplication&, Ref<MineModel>>;
+template class MineRowScroll<HandbookPanelScrollItemRenderer, Weak<DisplayObject>, IFarmApplication&, Ref<MineModel>>;
+template class MineRowScroll<CoursePanelScrollItemRenderer, Weak<MineView>, int, IFarmApplication&, Ref<MineModel>>;
+template class MineRowScroll<CourseGuideScrollItemRenderer, IFarmApplication&>;
 
 WoodenBoxScroll::WoodenBoxScroll(Value data, double listWidth, double listHeight, double listX, double listY)
-    : MineScroll({}, std::move(data), listWidth, listHeight, listX, listY), box_(listX, listY, listWidth, listHeight) {}
+    : MineRowScroll(std::move(data), listWidth, listHeight, listX, listY), box_(listX, listY, listWidth, listHeight) {}
 
 void WoodenBoxScroll::init() {
-  MineScroll::init();
+  MineRowScroll::init();
   auto track = GlintFactory::newScale9Image(
       FarmAssetsManager::getBatchTexture("mine.mineView.scrollLine", TextureScale::ScreenVertical));
   if (!track) return;
@@ -83,46 +55,9 @@ void WoodenBoxScroll::init() {
   addChild(track);
 }
 
-Ref<ui::ItemRenderer> WoodenBoxScroll::listItemRendererFactory() { return make<WoodenBoxScrollItemRenderer>(); }
-
 Ref<DisplayObject> WoodenBoxScroll::setBtnSkin() {
   if (auto thumb = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.scrollBtn"))) return thumb;
-  return MineScroll::setBtnSkin();
-}
-
-WarehousePanelScroll::WarehousePanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app,
-                                           const Ref<MineModel>& mineModel, Value data, double listWidth,
-                                           double listHeight, double listX, double listY)
-    : MineScroll({panel, nullptr, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> WarehousePanelScroll::listItemRendererFactory() {
-  return make<WarehousePanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
-}
-
-HandbookPanelScroll::HandbookPanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app,
-                                         const Ref<MineModel>& mineModel, Value data, double listWidth,
-                                         double listHeight, double listX, double listY)
-    : MineScroll({panel, nullptr, &app, mineModel}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> HandbookPanelScroll::listItemRendererFactory() {
-  return make<HandbookPanelScrollItemRenderer>(context_.panel, *context_.app, context_.mineModel);
-}
-
-CoursePanelScroll::CoursePanelScroll(const Ref<MineView>& mineView, int minerID, IFarmApplication& app,
-                                     const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                                     double listX, double listY)
-    : MineScroll({nullptr, mineView, &app, mineModel, minerID}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> CoursePanelScroll::listItemRendererFactory() {
-  return make<CoursePanelScrollItemRenderer>(context_.mineView, context_.minerID, *context_.app, context_.mineModel);
-}
-
-CourseGuideScroll::CourseGuideScroll(IFarmApplication& app, Value data, double listWidth, double listHeight,
-                                     double listX, double listY)
-    : MineScroll({nullptr, nullptr, &app, nullptr}, std::move(data), listWidth, listHeight, listX, listY) {}
-
-Ref<ui::ItemRenderer> CourseGuideScroll::listItemRendererFactory() {
-  return make<CourseGuideScrollItemRenderer>(*context_.app);
+  return MineRowScroll::setBtnSkin();
 }
 
 }  // namespace tillora

@@ -6,6 +6,8 @@
 //   s)); classic_->createList();
 #pragma once
 
+#include <tuple>
+
 #include "game/widgets/MobileScroller.h"
 
 namespace tillora {
@@ -14,88 +16,103 @@ class IFarmApplication;
 class MineModel;
 class MineView;
 
-// The context that a list passes to its rows: the owning panel, the mine scene (absent when the tutorial shows the
-// panel), the application and the mine model.
-struct MineRowContext {
-  Weak<DisplayObject> panel;
-  Weak<MineView> mineView;
-  IFarmApplication* app = nullptr;
-  Ref<MineModel> mineModel;
-  int minerID = 0;  // The course grid's miner.
-};
+class CourseGuideScrollItemRenderer;
+class CoursePanelScrollItemRenderer;
+class HandbookPanelScrollItemRenderer;
+class LeaderboardScrollItemRenderer;
+class ProgressNewPanelScrollItemRenderer;
+class ProgressPanelScrollItemRenderer;
+class RemoteMinesFragmentScrollItemRenderer;
+class RemoteMinesPanelScrollItemRenderer;
+class WarehousePanelScrollItemRenderer;
+class WoodenBoxScrollItemRenderer;
 
-// A vertical list of one row class: no thumb unless a subclass gives one.
+// A vertical list: no thumb unless a subclass gives one.
 class MineScroll : public MobileScroller {
  protected:
-  MineScroll(MineRowContext context, Value data, double listWidth, double listHeight, double listX, double listY);
+  MineScroll(Value data, double listWidth, double listHeight, double listX, double listY);
   Ref<DisplayObject> setBtnSkin() override;
-
-  MineRowContext context_;
 };
 
-// The work-progress panel's miners out working: {"miner": a record, "index": from 1}.
-class ProgressPanelScroll final : public MineScroll {
+// A list of one row class. It keeps the context objects that it is made with, which come before the entries and the
+// list box, and makes every row with them. The mine scene is absent when the tutorial shows the list's panel.
+template <class Row, class... Context>
+class MineRowScroll : public MineScroll {
  public:
-  ProgressPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
-                      const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                      double listX = 0, double listY = 0);
+  MineRowScroll(Context... context, Value data, double listWidth, double listHeight, double listX = 0, double listY = 0)
+      : MineScroll(std::move(data), listWidth, listHeight, listX, listY), context_(std::forward<Context>(context)...) {}
 
  protected:
   Ref<ui::ItemRenderer> listItemRendererFactory() override;
+
+ private:
+  std::tuple<Context...> context_;
+};
+
+// The lists whose rows are made with their panel, the mine scene, the application and the mine model.
+template <class Row>
+using MinePanelRowScroll = MineRowScroll<Row, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&, Ref<MineModel>>;
+// The lists whose rows are made with their panel, the application and the mine model.
+template <class Row>
+using MineHostRowScroll = MineRowScroll<Row, Weak<DisplayObject>, IFarmApplication&, Ref<MineModel>>;
+
+extern template class MineRowScroll<ProgressPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>,
+                                    IFarmApplication&, Ref<MineModel>>;
+extern template class MineRowScroll<ProgressNewPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>,
+                                    IFarmApplication&, Ref<MineModel>>;
+extern template class MineRowScroll<RemoteMinesPanelScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>,
+                                    IFarmApplication&, Ref<MineModel>>;
+extern template class MineRowScroll<RemoteMinesFragmentScrollItemRenderer, Weak<DisplayObject>, Weak<MineView>,
+                                    IFarmApplication&, Ref<MineModel>>;
+extern template class MineRowScroll<LeaderboardScrollItemRenderer, Weak<MineView>, IFarmApplication&, Ref<MineModel>>;
+extern template class MineRowScroll<WoodenBoxScrollItemRenderer>;
+extern template class MineRowScroll<WarehousePanelScrollItemRenderer, Weak<DisplayObject>, IFarmApplication&,
+                                    Ref<MineModel>>;
+extern template class MineRowScroll<HandbookPanelScrollItemRenderer, Weak<DisplayObject>, IFarmApplication&,
+                                    Ref<MineModel>>;
+extern template class MineRowScroll<CoursePanelScrollItemRenderer, Weak<MineView>, int, IFarmApplication&,
+                                    Ref<MineModel>>;
+extern template class MineRowScroll<CourseGuideScrollItemRenderer, IFarmApplication&>;
+
+// The work-progress panel's miners out working: {"miner": a record, "index": from 1}.
+class ProgressPanelScroll final : public MinePanelRowScroll<ProgressPanelScrollItemRenderer> {
+ public:
+  using MineRowScroll::MineRowScroll;
 };
 
 // The work-progress panel's remote expeditions: {"miner": an element of "progress", "index": from 1}.
-class ProgressNewPanelScroll final : public MineScroll {
+class ProgressNewPanelScroll final : public MinePanelRowScroll<ProgressNewPanelScrollItemRenderer> {
  public:
-  ProgressNewPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
-                         const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                         double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The remote-mine hub's mines: one {`uin`, `mineId`, `cpTime`} a row.
-class RemoteMinesPanelScroll final : public MineScroll {
+class RemoteMinesPanelScroll final : public MinePanelRowScroll<RemoteMinesPanelScrollItemRenderer> {
  public:
-  RemoteMinesPanelScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
-                         const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                         double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The remote-mine hub's map pieces, two warehouse entries {`id`, `num`} a row.
-class RemoteMinesFragmentScroll final : public MineScroll {
+class RemoteMinesFragmentScroll final : public MinePanelRowScroll<RemoteMinesFragmentScrollItemRenderer> {
  public:
-  RemoteMinesFragmentScroll(const Ref<DisplayObject>& parentPanel, const Ref<MineView>& mineView, IFarmApplication& app,
-                            const Ref<MineModel>& mineModel, Value data, double listWidth, double listHeight,
-                            double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The weekly leaderboard: one rank entry {`uin`, `name`, `score`, `rank`} a line.
-class LeaderboardScroll final : public MineScroll {
+class LeaderboardScroll final
+    : public MineRowScroll<LeaderboardScrollItemRenderer, Weak<MineView>, IFarmApplication&, Ref<MineModel>> {
  public:
-  LeaderboardScroll(const Ref<MineView>& mineView, IFarmApplication& app, const Ref<MineModel>& mineModel, Value data,
-                    double listWidth, double listHeight, double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The mine car's fee log: one fee record {`id`, `num`, `t`, `userName`, `i`} a line. It alone shows its position,
 // with a thumb over a track along its right edge.
-class WoodenBoxScroll final : public MineScroll {
+class WoodenBoxScroll final : public MineRowScroll<WoodenBoxScrollItemRenderer> {
  public:
   WoodenBoxScroll(Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
 
  protected:
   void init() override;
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
   Ref<DisplayObject> setBtnSkin() override;
 
  private:
@@ -103,43 +120,28 @@ class WoodenBoxScroll final : public MineScroll {
 };
 
 // The older warehouse grid: shelves of up to four warehouse entries {`id`, `num`}.
-class WarehousePanelScroll final : public MineScroll {
+class WarehousePanelScroll final : public MineHostRowScroll<WarehousePanelScrollItemRenderer> {
  public:
-  WarehousePanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app, const Ref<MineModel>& mineModel,
-                       Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The mineral handbook: one line {`cfg`, `has1`, `has2`, `has3`, `hasGet`} a row.
-class HandbookPanelScroll final : public MineScroll {
+class HandbookPanelScroll final : public MineHostRowScroll<HandbookPanelScrollItemRenderer> {
  public:
-  HandbookPanelScroll(const Ref<DisplayObject>& panel, IFarmApplication& app, const Ref<MineModel>& mineModel,
-                      Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
-// The course grid of one miner: up to four course configurations a row.
-class CoursePanelScroll final : public MineScroll {
+// The course grid of one miner, made with the mine scene and the miner's id: up to four course configurations a row.
+class CoursePanelScroll final
+    : public MineRowScroll<CoursePanelScrollItemRenderer, Weak<MineView>, int, IFarmApplication&, Ref<MineModel>> {
  public:
-  CoursePanelScroll(const Ref<MineView>& mineView, int minerID, IFarmApplication& app, const Ref<MineModel>& mineModel,
-                    Value data, double listWidth, double listHeight, double listX = 0, double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 // The course-card guide: {`cfg`, `got`} for one course a line.
-class CourseGuideScroll final : public MineScroll {
+class CourseGuideScroll final : public MineRowScroll<CourseGuideScrollItemRenderer, IFarmApplication&> {
  public:
-  CourseGuideScroll(IFarmApplication& app, Value data, double listWidth, double listHeight, double listX = 0,
-                    double listY = 0);
-
- protected:
-  Ref<ui::ItemRenderer> listItemRendererFactory() override;
+  using MineRowScroll::MineRowScroll;
 };
 
 }  // namespace tillora

@@ -21,6 +21,33 @@ namespace {
 // The children of both dialogs that the dialog listens to.
 constexpr const char* kControls[] = {"numTf", "jianBt", "jiaBt", "maxBt", "yesBt", "noBt", "closeBt"};
 
+// Makes a count dialog's art work: its field takes digits only, is emptied when it gets the focus and, left empty,
+// has `leftEmpty` put a count back; its buttons step down and up, take the most, confirm and close.
+template <class Dialog>
+void wireCounter(Dialog* dialog, Callback<> leftEmpty) {
+  MovieClip& skin = *dialog->skin();
+  TextField& field = skin.text("numTf");
+  field.setRestrict("0-9");
+  field.addEventListener(Event::CHANGE, dialog, [dialog] { dialog->typed(dialog->skin()->text("numTf").text()); });
+  field.addEventListener(TextField::FOCUS_IN, dialog, [dialog] { dialog->skin()->text("numTf").setText(""); });
+  field.addEventListener(TextField::FOCUS_OUT, dialog, [dialog, leftEmpty = std::move(leftEmpty)] {
+    if (dialog->skin()->text("numTf").text().empty()) leftEmpty();
+  });
+  const auto tap = [&skin, dialog](const char* name, void (Dialog::*action)()) {
+    skin.child(name).addEventListener(MouseEvent::CLICK, dialog, [dialog, action] { (dialog->*action)(); });
+  };
+  tap("jianBt", &Dialog::less);
+  tap("jiaBt", &Dialog::more);
+  tap("maxBt", &Dialog::most);
+  tap("yesBt", &Dialog::confirm);
+  tap("noBt", &Dialog::closePanel);
+  tap("closeBt", &Dialog::closePanel);
+}
+
+void unwireCounter(MovieClip& skin, Object* dialog) {
+  for (const char* name : kControls) skin.child(name).removeEventListeners(dialog);
+}
+
 // A typed count: the digits as a number, an empty field 0, and far too many digits no more than a whole number holds.
 double typedNumber(const std::string& text) {
   const double typed = parseInt(text, 10);
@@ -44,31 +71,15 @@ void TokenPartPayment::build(int limit, int64_t price, std::string currency) {
   skin_->text("zuanTf").setText(toText(app_.hostPlayerCash()));
   skin_->text("daibiTf").setText(toText(double(held())));
   skin_->text("infoTf_0").setText("最多可使用" + toText(double(limit_)) + "个铂金");
-  TextField& field = skin_->text("numTf");
-  field.setRestrict("0-9");
-  field.addEventListener(Event::CHANGE, this, [this] { typed(skin_->text("numTf").text()); });
-  field.addEventListener(TextField::FOCUS_IN, this, [this] { skin_->text("numTf").setText(""); });
-  field.addEventListener(TextField::FOCUS_OUT, this, [this] {
-    if (!skin_->text("numTf").text().empty()) return;
+  wireCounter(this, [this] {
     chosen_ = 0;
     redraw();
   });
-  const auto tap = [this](const char* name, auto action) {
-    skin_->child(name).addEventListener(MouseEvent::CLICK, this, [this, action] { (this->*action)(); });
-  };
-  tap("jianBt", &TokenPartPayment::less);
-  tap("jiaBt", &TokenPartPayment::more);
-  tap("maxBt", &TokenPartPayment::most);
-  tap("yesBt", &TokenPartPayment::confirm);
-  tap("noBt", &TokenPartPayment::closePanel);
-  tap("closeBt", &TokenPartPayment::closePanel);
   chosen_ = 0;
   redraw();
 }
 
-void TokenPartPayment::destory() {
-  for (const char* name : kControls) skin_->child(name).removeEventListeners(this);
-}
+void TokenPartPayment::destory() { unwireCounter(*skin_, this); }
 
 void TokenPartPayment::redraw() {
   skin_->text("numTf").setText(toText(double(chosen_)));
@@ -152,31 +163,15 @@ void DaiBiDuiHuanPanel::init() {
   skin_ = addChild(art::clip("DaiBiDuiHuanView"));
   diamonds_ = static_cast<int64_t>(app_.hostPlayerCash());
   tokens_ = mineModel_->_homeData.daibi();
-  TextField& field = skin_->text("numTf");
-  field.setRestrict("0-9");
-  field.addEventListener(Event::CHANGE, this, [this] { typed(skin_->text("numTf").text()); });
-  field.addEventListener(TextField::FOCUS_IN, this, [this] { skin_->text("numTf").setText(""); });
-  field.addEventListener(TextField::FOCUS_OUT, this, [this] {
-    if (!skin_->text("numTf").text().empty()) return;
+  wireCounter(this, [this] {
     amount_ = 1;
     redraw();
   });
-  const auto tap = [this](const char* name, auto action) {
-    skin_->child(name).addEventListener(MouseEvent::CLICK, this, [this, action] { (this->*action)(); });
-  };
-  tap("jianBt", &DaiBiDuiHuanPanel::less);
-  tap("jiaBt", &DaiBiDuiHuanPanel::more);
-  tap("maxBt", &DaiBiDuiHuanPanel::most);
-  tap("yesBt", &DaiBiDuiHuanPanel::confirm);
-  tap("noBt", &DaiBiDuiHuanPanel::closePanel);
-  tap("closeBt", &DaiBiDuiHuanPanel::closePanel);
   amount_ = 1;
   redraw();
 }
 
-void DaiBiDuiHuanPanel::destory() {
-  for (const char* name : kControls) skin_->child(name).removeEventListeners(this);
-}
+void DaiBiDuiHuanPanel::destory() { unwireCounter(*skin_, this); }
 
 void DaiBiDuiHuanPanel::redraw() {
   skin_->text("numTf").setText(toText(double(amount_)));

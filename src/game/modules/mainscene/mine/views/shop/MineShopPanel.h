@@ -42,7 +42,6 @@ class MineShopPanel final : public MineViewBase {
   int tab() const { return tab_; }
   int star() const { return star_; }
   int pageOf(int tab) const { return tab == 1 ? page1_ : page2_; }
-  int pageCountOf(int tab) const { return tab == 1 ? pageCount1_ : pageCount2_; }
   bool freeRefresh() const { return free_; }
   const Xml& mineShop() const { return mineShop_; }
 

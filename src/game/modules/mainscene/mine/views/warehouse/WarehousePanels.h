@@ -127,7 +127,6 @@ class WarehousePanel final : public GlintMainViewBase, public IWarehousePanel {
   void selectTab(int tab);
   int selectedTab() const { return tab_; }
   const Ref<WarehousePanelScroll>& list() const { return list_; }
-  const Ref<MineCommonButton>& upgradeButton() const { return upgradeBtn_; }
   // 620 by 460 times the screen scale.
   Rect boundsUnder(const Matrix& matrix) const override;
 

@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/views/PopupPanel.h"
 #include "game/modules/mainscene/mine/views/kit/MineHelpSheets.h"
+#include "game/modules/mainscene/mine/views/kit/MinePotions.h"
 #include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
 #include "game/modules/mainscene/mine/views/worker/MineFireMinerView.h"
 #include "game/modules/mainscene/mine/views/worker/MineMinerHouseView.h"
@@ -36,14 +37,6 @@ constexpr int kSkillIcon = 36;
 constexpr char kSkillPicture[] = "skillPicture";
 constexpr int kPaidQuotaCap = 20;
 constexpr int kFreeQuota = 9;
-
-struct Potion {
-  int item;
-  int hp;
-  int price;
-};
-constexpr std::array<Potion, 3> kPotions = {Potion{110, 50, 40}, Potion{111, 200, 80}, Potion{112, 500, 200}};
-constexpr int kPotionsPerPurchase = 5;
 
 bool switchOn(std::string_view element) { return Addon::xml().child(element).attribute("open") == "1"; }
 
@@ -515,58 +508,20 @@ void MyWorkerPanel::openBloodList(const MinerRecord& miner, const DisplayObject&
 
 void MyWorkerPanel::closeBloodList() { skin_->child("BloodList").setVisible(false); }
 
-void MyWorkerPanel::drawPotionCounts() {
-  for (int n = 1; n <= 3; ++n) {
-    skin_->text("BloodList/item" + toText(n) + "/Num")
-        .setText("x" + toText(mineModel_->getItemNum(kPotions[static_cast<size_t>(n - 1)].item)));
-  }
-}
+void MyWorkerPanel::drawPotionCounts() { tillora::drawPotionCounts(*skin_, *mineModel_); }
 
 void MyWorkerPanel::usePotion(int n) {
-  if (n < 1 || n > 3) return;
-  const Potion& potion = kPotions[static_cast<size_t>(n - 1)];
-  if (mineModel_->getItemNum(potion.item) <= 0) {
-    app_.showAlert("没有这种药水了。");
-    return;
-  }
-  const int id = healed_;
-  mineModel_->getAddBloodview(n, id, strong(this, [this, potion, id](int, int, const Value&) {
-                                const MinerRecord miner = mineModel_->getMinerInfo(id);
-                                mineModel_->setMinerInfo(id, "blood", miner.blood() + potion.hp);
-                                setInfo(page_);
-                                mineModel_->setItemNum(potion.item, mineModel_->getItemNum(potion.item) - 1);
-                                drawPotionCounts();
-                                const int most = DreamyArenaModel::getInstance().GetMinerMaxBlood(id);
-                                if (mineModel_->getMinerInfo(id).blood() >= most) closeBloodList();
-                              }));
+  tillora::usePotion(app_, mineModel_, n, healed_, strong(this, [this](bool full) {
+                       setInfo(page_);
+                       drawPotionCounts();
+                       if (full) closeBloodList();
+                     }));
 }
 
 void MyWorkerPanel::buyPotion(int n) {
-  if (isRequest_ || n < 1 || n > 3) return;
-  const Potion& potion = kPotions[static_cast<size_t>(n - 1)];
-  if (app_.hostPlayerCash() < potion.price) {
-    app_.showAlert("星钻不足！");
-    return;
-  }
-  app_.showZuanUseConfirmDialog(
-      "您确定要花费" + toText(potion.price) + "星钻购买吗？", strong(this, [this, n, potion] {
-        isRequest_ = true;
-        mineModel_->requestBuyBlood(
-            n,
-            strong(this,
-                   [this, potion](int, const Value&) {
-                     isRequest_ = false;
-                     app_.showAlert("购买成功！");
-                     mineModel_->setItemNum(potion.item, mineModel_->getItemNum(potion.item) + kPotionsPerPurchase);
-                     app_.updateHostAccount(0, 0, -potion.price);
-                     drawPotionCounts();
-                   }),
-            strong(this, [this](const Value& failure) {
-              isRequest_ = false;
-              const std::string direction = failure["direction"].textOr();
-              if (!direction.empty()) app_.showAlert(direction);
-            }));
-      }));
+  if (isRequest_) return;
+  buyPotions(app_, mineModel_, n, strong(this, [this](bool busy) { isRequest_ = busy; }),
+             strong(this, [this] { drawPotionCounts(); }));
 }
 
 }  // namespace tillora

@@ -36,7 +36,6 @@ class MyWorkerPanel final : public MineViewBase {
   int page() const { return page_; }
   int lastPage() const;
   bool dreamMode() const { return dream_; }
-  int chosenMiner() const { return chosen_; }
 
  private:
   void init() override;

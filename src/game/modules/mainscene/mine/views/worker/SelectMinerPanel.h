@@ -28,7 +28,6 @@ class SelectMinerPanel final : public MineViewBase {
 
   int page() const { return page_; }
   int selectedSlot() const { return selected_; }
-  bool safeTicked() const { return safe_; }
   const std::vector<MinerRecord>& idleMiners() const { return idle_; }
 
  private:

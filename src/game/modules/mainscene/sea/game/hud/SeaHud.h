@@ -145,7 +145,6 @@ class NextTarget final : public gpu::Sprite {
   Ref<gpu::Image> bgImg;
   Ref<SeaHeadElement> headElement;
   Ref<GlintImageTextField> label;
-  const std::string& shownUin() const { return uin_; }
   int avatarLoads() const { return avatarLoads_; }
 
  protected:

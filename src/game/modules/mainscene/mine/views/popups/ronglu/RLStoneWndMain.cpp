@@ -6,7 +6,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
-#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"

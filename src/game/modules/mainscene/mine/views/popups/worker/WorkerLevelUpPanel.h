@@ -70,7 +70,6 @@ class WorkerLevelUpPanel final : public NativeFarmPopUp {
   void useBook();
   void showMiner(int minerId);
   int minerId() const { return minerId_; }
-  int selectedBook() const { return selectedBook_; }
   const ToolBookShelf& shelf() const { return shelf_; }
 
  protected:

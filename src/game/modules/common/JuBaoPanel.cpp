@@ -1,8 +1,8 @@
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/JuBaoPanel.h"
 
 #include "game/app/IFarmApplication.h"
+#include "game/modules/common/FriendService.h"
 #include "game/modules/common/GroupSelectBoxCtrl.h"
-#include "game/modules/friendsList/FriendService.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"

@@ -1,4 +1,4 @@
-#include "game/modules/friendsList/FriendService.h"
+#include "game/modules/common/FriendService.h"
 
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"

@@ -1,10 +1,10 @@
-#include "game/modules/friendsList/PlayerInfoPanel.h"
+#include "game/modules/common/PlayerInfoPanel.h"
 
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/model/PlayerData.h"
-#include "game/modules/friendsList/FriendService.h"
-#include "game/modules/friendsList/JuBaoPanel.h"
+#include "game/modules/common/FriendService.h"
+#include "game/modules/common/JuBaoPanel.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"

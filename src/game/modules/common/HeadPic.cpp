@@ -1,4 +1,4 @@
-#include "game/modules/personinfo/HeadPic.h"
+#include "game/modules/common/HeadPic.h"
 
 #include "game/services/resource/NatImage.h"
 #include "game/utils/HeadPicLoader.h"

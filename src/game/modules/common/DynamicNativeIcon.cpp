@@ -1,4 +1,4 @@
-#include "game/modules/business/DynamicNativeIcon.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/display/Bitmap.h"

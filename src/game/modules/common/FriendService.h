@@ -1,6 +1,6 @@
-// What the friend windows share: their requests, and how they show a player record of an answer, which is a map of
-// "uin", "userName", "exp" and "vip". Every request shows the spinner, and says that the system is busy when no answer
-// comes.
+// What the friend windows and the player dialogs share: their requests, and how they show a player record of an
+// answer, which is a map of "uin", "userName", "exp" and "vip". Every request shows the spinner, and says that the
+// system is busy when no answer comes.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/modules/business/DynamicIcon.h"
+#include "game/modules/common/DynamicIcon.h"
 
 #include "game/app/Consts.h"
 #include "game/configs/DataZH.h"

@@ -1,0 +1,23 @@
+#include "server/features/mineRecords.h"
+
+#include "server/Feature.h"
+
+namespace tillora::server {
+
+Value entryOf(const Value& list, std::string_view key, int64_t id) {
+  for (const Value& entry : list.values()) {
+    if (entry[key].toInt64() == id) return entry;
+  }
+  return {};
+}
+
+Value mineOf(const Player& player, std::initializer_list<const char*> lists) {
+  const Value mine = player.record("mine");
+  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
+  for (const char* list : lists) {
+    if (!mine[list].isList()) mine.set(list, Value::list());
+  }
+  return mine;
+}
+
+}  // namespace tillora::server
