@@ -143,6 +143,7 @@ Batcher::Batcher()
 }
 
 void Batcher::begin(int width, int height) {
+  ++frame_;
   target_ = Rect(0, 0, width, height);
   batchCount_ = 0;
   glViewport(0, 0, width, height);
@@ -166,6 +167,7 @@ RenderStats Batcher::end() {
     stats.quads += static_cast<int>(batch.quadBounds.size());
   }
   uploadsInUse_.clear();
+  textures_.endFrame(frame_);
   return stats;
 }
 
@@ -175,7 +177,7 @@ bool Batcher::Batch::overlaps(const Rect& area) const {
 }
 
 const TextureSlot& Batcher::slotOf(Surface& surface) {
-  if (!surface.upload()) textures_.upload(surface);
+  if (!surface.upload()) textures_.upload(surface, frame_);
   if (uploadsInUse_.empty() || uploadsInUse_.back() != surface.upload()) uploadsInUse_.push_back(surface.upload());
   return static_cast<const TextureSlot&>(*surface.upload());
 }
@@ -221,6 +223,7 @@ void Batcher::draw(const Batch& batch) const {
 
 void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect& source, const Rect& destination,
                           uint32_t tint, bool) {
+  if (const auto& upload = surface.upload()) static_cast<TextureSlot&>(*upload).usedInFrame = frame_;
   const Matrix& m = state.matrix;
   const Rect onScreen = m.apply(destination);
   if (!onScreen.intersects(state.clip ? *state.clip : target_) || destination.isEmpty()) return;
