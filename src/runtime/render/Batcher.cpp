@@ -177,7 +177,17 @@ bool Batcher::Batch::overlaps(const Rect& area) const {
 }
 
 const TextureSlot& Batcher::slotOf(Surface& surface) {
-  if (!surface.upload()) textures_.upload(surface, frame_);
+  if (!surface.upload()) {
+    textures_.upload(surface, frame_);
+    // The quads gathered from a page that has grown read its taller texture, so that later ones can join them.
+    for (const TextureStore::Growth& growth : textures_.takeGrowths()) {
+      for (Batch& batch : std::span(batches_).first(batchCount_)) {
+        if (batch.mode.texture != growth.from) continue;
+        batch.mode.texture = growth.to;
+        for (Vertex& vertex : batch.vertices) vertex.v *= growth.ratio;
+      }
+    }
+  }
   if (uploadsInUse_.empty() || uploadsInUse_.back() != surface.upload()) uploadsInUse_.push_back(surface.upload());
   return static_cast<const TextureSlot&>(*surface.upload());
 }

@@ -63,10 +63,9 @@ class TextureStore::Page {
     int x, y;
   };
 
-  ~Page() {
-    glDeleteTextures(1, &texture_);
-    endFrame();
-  }
+  explicit Page(TextureStore& store) : store_(store) {}
+
+  ~Page() { glDeleteTextures(1, &texture_); }
 
   GLuint texture() const { return texture_; }
   float texelHeight() const { return 1.0f / height_; }
@@ -95,12 +94,6 @@ class TextureStore::Page {
   void attach(SharedSlot* slot) { slots_.insert(slot); }
   void detach(SharedSlot* slot) { slots_.erase(slot); }
 
-  // The textures that it has outgrown, which the frame's batches may still read, go once the frame is drawn.
-  void endFrame() {
-    if (!outgrown_.empty()) glDeleteTextures(static_cast<GLsizei>(outgrown_.size()), outgrown_.data());
-    outgrown_.clear();
-  }
-
  private:
   struct Shelf {
     std::optional<int> take(int width) {
@@ -118,9 +111,9 @@ class TextureStore::Page {
   // Copies what it holds into a taller texture, and points its slots there.
   void grow(int atLeast);
 
+  TextureStore& store_;
   int height_ = kFirstPageHeight;
   GLuint texture_ = createTexture(kPageSide, height_);
-  std::vector<GLuint> outgrown_;
   std::map<int, Shelf> shelves_;  // By y.
   std::set<SharedSlot*> slots_;
 };
@@ -157,7 +150,9 @@ void TextureStore::Page::grow(int atLeast) {
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kPageSide, before);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   glDeleteFramebuffers(1, &source);
-  outgrown_.push_back(std::exchange(texture_, taller));
+  store_.growths_.push_back({texture_, taller, static_cast<float>(before) / height_});
+  glDeleteTextures(1, &texture_);
+  texture_ = taller;
   for (SharedSlot* slot : slots_) {
     slot->texture = texture_;
     slot->texelHeight = texelHeight();
@@ -181,9 +176,6 @@ void TextureStore::upload(Surface& surface, uint64_t frame) {
 }
 
 void TextureStore::endFrame(uint64_t frame) {
-  for (const auto& held : pages_) {
-    if (const auto page = held.lock()) page->endFrame();
-  }
   std::vector<Surface*> idle;
   for (const TextureSlot* slot : releasable_) {
     if (frame - slot->usedInFrame > kIdleFrames) idle.push_back(slot->owner);
@@ -194,7 +186,7 @@ void TextureStore::endFrame(uint64_t frame) {
 std::unique_ptr<TextureSlot> TextureStore::uploadShared(const Surface& surface) {
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
   for (size_t i = 0;; ++i) {
-    const auto page = i < pages_.size() ? pages_[i].lock() : std::make_shared<Page>();
+    const auto page = i < pages_.size() ? pages_[i].lock() : std::make_shared<Page>(*this);
     if (i == pages_.size()) pages_.push_back(page);
     if (const auto place = page->take(surface.width() + 2, surface.height() + 2)) {
       return std::make_unique<SharedSlot>(page, *place, surface);

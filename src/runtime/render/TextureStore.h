@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "runtime/graphics/Surface.h"
@@ -32,9 +33,17 @@ class TextureStore {
  public:
   // Sends the surface's pixels to the GPU in frame `frame`. It changes which texture is bound.
   void upload(Surface& surface, uint64_t frame);
-  // Once frame `frame`'s batches are drawn. What a surface that can decode its file again has on the GPU goes when no
+  // Once frame `frame` is drawn. What a surface that can decode its file again has on the GPU goes when no
   // frame has painted it for a while; it is decoded again when it is next drawn.
   void endFrame(uint64_t frame);
+
+  // The pages that grew in the last upload, each into a taller texture that holds what the old one did and takes its
+  // place at once: a texel's v there is its v in `from` times `ratio`.
+  struct Growth {
+    unsigned from, to;
+    float ratio;
+  };
+  std::vector<Growth> takeGrowths() { return std::exchange(growths_, {}); }
 
   static constexpr uint64_t kIdleFrames = 600;  // Ten seconds at sixty frames a second.
 
@@ -46,6 +55,7 @@ class TextureStore {
 
   std::vector<std::weak_ptr<Page>> pages_;
   std::set<TextureSlot*> releasable_;
+  std::vector<Growth> growths_;
   friend struct TextureSlot;
 };
 

@@ -150,7 +150,7 @@ TEST_F(RendererTest, LetsUnpaintedArtGoFromTheGpuAndDecodesItAgain) {
 }
 
 // A page of small pictures starts low and grows as its shelves need, in the middle of a frame too; what it held before
-// keeps its place, and everything on it draws in one call again in the next frame.
+// keeps its place, and the quads gathered before it grew still join those after, in one call.
 TEST_F(RendererTest, GrowsPagesOfSmallPicturesAsTheyFill) {
   constexpr int kPictures = 16;
   const auto colorOf = [](int i) { return 0xff000000u | static_cast<uint32_t>(i * 15) << 16 | (255 - i * 15); };
@@ -168,8 +168,8 @@ TEST_F(RendererTest, GrowsPagesOfSmallPicturesAsTheyFill) {
     for (int i = 0; i < kPictures; ++i) {
       EXPECT_THAT(screen->getPixel32(i % 8 * 8 + 2, i / 8 * 8 + 2), IsColor(colorOf(i))) << i << " in " << frame;
     }
+    EXPECT_EQ(lastRenderStats().drawCalls, 1) << frame;
   }
-  EXPECT_EQ(lastRenderStats().drawCalls, 1);
 }
 
 // A clip's picture that leaves the stage lets its pixels go, so that a window kept for later costs nothing on the GPU;
