@@ -166,6 +166,7 @@ void DisplayObject::setOffStage() {
   if (!onStage_) return;
   onStage_ = leavingStage_ = false;
   for (const auto& child : children()) child->setOffStage();
+  onLeftStage();
 }
 
 void DisplayObject::drawInto(BitmapData& target, const Matrix& matrix, bool smooth) {

@@ -145,6 +145,8 @@ class DisplayObject : public EventDispatcher {
   // Whether paintContent() draws the glows and shadows among its filters by itself.
   virtual bool paintsOwnHalo() const { return false; }
   virtual void onFiltersChanged() {}
+  // Once it has left the stage, with its parent or on its own.
+  virtual void onLeftStage() {}
   // Whether it is shown and takes touches at this point of its own space, whatever is drawn there.
   bool admitsTouch(Point point) const;
 

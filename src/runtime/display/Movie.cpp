@@ -26,6 +26,9 @@ class MoviePicture final : public Picture {
     return pixels_.get();
   }
   Rect contentBounds() const override { return bounds_; }
+  // Off the stage, a window that is kept for later holds no pixels: they are decoded again from the movie's file
+  // when it is shown, unless the recent pictures still have them.
+  void onLeftStage() override { pixels_ = nullptr; }
 
   Ref<Movie> movie_;
   MovieSymbolId symbol_;

@@ -140,9 +140,12 @@ void Surface::applyFilter(const Filter& filter) {
 
 void Surface::setUpload(std::shared_ptr<Upload> upload) {
   upload_ = std::move(upload);
-  if (screenOnly) encoded_ = nullptr;
   if (screenOnly || encoded_) pixels_ = std::vector<uint32_t>();
   undecoded_ = static_cast<bool>(encoded_);
+}
+
+void Surface::dropUpload() {
+  if (encoded_) upload_ = nullptr;
 }
 
 }  // namespace tillora

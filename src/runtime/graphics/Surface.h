@@ -49,6 +49,10 @@ class Surface {
   // A surface that is only ever drawn on screen, or one that can decode its file again, gives its own pixels up in
   // return.
   void setUpload(std::shared_ptr<Upload> upload);
+  // Whether it keeps the file that its pixels come from, so that it can let them go and decode them again.
+  bool canDecodeAgain() const { return static_cast<bool>(encoded_); }
+  // Lets the renderer's copy go, if it can decode its file again: it is decoded when it is next drawn.
+  void dropUpload();
 
   // The bytes of all surfaces alive.
   static size_t liveBytes();

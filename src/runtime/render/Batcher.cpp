@@ -143,6 +143,7 @@ Batcher::Batcher()
 }
 
 void Batcher::begin(int width, int height) {
+  ++frame_;
   target_ = Rect(0, 0, width, height);
   batchCount_ = 0;
   glViewport(0, 0, width, height);
@@ -166,6 +167,7 @@ RenderStats Batcher::end() {
     stats.quads += static_cast<int>(batch.quadBounds.size());
   }
   uploadsInUse_.clear();
+  textures_.endFrame(frame_);
   return stats;
 }
 
@@ -175,7 +177,17 @@ bool Batcher::Batch::overlaps(const Rect& area) const {
 }
 
 const TextureSlot& Batcher::slotOf(Surface& surface) {
-  if (!surface.upload()) textures_.upload(surface);
+  if (!surface.upload()) {
+    textures_.upload(surface, frame_);
+    // The quads gathered from a page that has grown read its taller texture, so that later ones can join them.
+    for (const TextureStore::Growth& growth : textures_.takeGrowths()) {
+      for (Batch& batch : std::span(batches_).first(batchCount_)) {
+        if (batch.mode.texture != growth.from) continue;
+        batch.mode.texture = growth.to;
+        for (Vertex& vertex : batch.vertices) vertex.v *= growth.ratio;
+      }
+    }
+  }
   if (uploadsInUse_.empty() || uploadsInUse_.back() != surface.upload()) uploadsInUse_.push_back(surface.upload());
   return static_cast<const TextureSlot&>(*surface.upload());
 }
@@ -221,6 +233,7 @@ void Batcher::draw(const Batch& batch) const {
 
 void Batcher::drawSurface(const PaintState& state, Surface& surface, const Rect& source, const Rect& destination,
                           uint32_t tint, bool) {
+  if (const auto& upload = surface.upload()) static_cast<TextureSlot&>(*upload).usedInFrame = frame_;
   const Matrix& m = state.matrix;
   const Rect onScreen = m.apply(destination);
   if (!onScreen.intersects(state.clip ? *state.clip : target_) || destination.isEmpty()) return;

@@ -71,6 +71,7 @@ class Batcher final : public Painter {
   // What the gathered quads read stays on the GPU until they are drawn, even if its surface goes.
   std::vector<std::shared_ptr<Surface::Upload>> uploadsInUse_;
   Rect target_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace tillora

@@ -6,6 +6,7 @@ namespace tillora {
 namespace {
 
 constexpr int kPageSide = 2048;
+constexpr int kFirstPageHeight = 256;
 constexpr int kWidestShared = 1024;
 constexpr int kTallestShared = 384;
 constexpr int kShelfStep = 16;
@@ -54,14 +55,20 @@ struct OwnSlot final : TextureSlot {
 
 }  // namespace
 
-// A texture divided into shelves, on each of which pictures of about one height stand side by side.
+// A texture divided into shelves, on each of which pictures of about one height stand side by side. It is as tall as
+// its shelves need, up to a square, and doubles its height when a new shelf does not fit.
 class TextureStore::Page {
  public:
   struct Place {
     int x, y;
   };
 
-  ~Page() { glDeleteTextures(1, &texture); }
+  explicit Page(TextureStore& store) : store_(store) {}
+
+  ~Page() { glDeleteTextures(1, &texture_); }
+
+  GLuint texture() const { return texture_; }
+  float texelHeight() const { return 1.0f / height_; }
 
   std::optional<Place> take(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -73,6 +80,7 @@ class TextureStore::Page {
     for (auto it = shelves_.begin(); it != shelves_.end() && it->first - y < height; ++it)
       y = it->first + it->second.height;
     if (y + height > kPageSide) return std::nullopt;
+    if (y + height > height_) grow(y + height);
     shelves_[y] = {height, {{0, width}}};
     return Place{0, y};
   }
@@ -83,7 +91,8 @@ class TextureStore::Page {
     if (taken.empty()) shelves_.erase(place.y);
   }
 
-  const GLuint texture = createTexture(kPageSide, kPageSide);
+  void attach(SharedSlot* slot) { slots_.insert(slot); }
+  void detach(SharedSlot* slot) { slots_.erase(slot); }
 
  private:
   struct Shelf {
@@ -99,31 +108,85 @@ class TextureStore::Page {
     std::map<int, int> taken;  // Widths by x.
   };
 
+  // Copies what it holds into a taller texture, and points its slots there.
+  void grow(int atLeast);
+
+  TextureStore& store_;
+  int height_ = kFirstPageHeight;
+  GLuint texture_ = createTexture(kPageSide, height_);
   std::map<int, Shelf> shelves_;  // By y.
+  std::set<SharedSlot*> slots_;
 };
 
 struct TextureStore::SharedSlot final : TextureSlot {
   SharedSlot(std::shared_ptr<Page> onPage, Page::Place place, const Surface& surface) : page(std::move(onPage)) {
-    texture = page->texture;
+    texture = page->texture();
     x = place.x + 1;
     y = place.y + 1;
-    texelWidth = texelHeight = 1.0f / kPageSide;
+    texelWidth = 1.0f / kPageSide;
+    texelHeight = page->texelHeight();
     sendPixels(texture, place.x, place.y, surface.width() + 2, surface.height() + 2, withBorder(surface));
+    page->attach(this);
   }
-  ~SharedSlot() override { page->giveBack({x - 1, y - 1}); }
+  ~SharedSlot() override {
+    page->detach(this);
+    page->giveBack({x - 1, y - 1});
+  }
 
   std::shared_ptr<Page> page;
 };
 
-void TextureStore::upload(Surface& surface) {
+void TextureStore::Page::grow(int atLeast) {
+  const int before = height_;
+  while (height_ < atLeast) height_ *= 2;
+  height_ = std::min(height_, kPageSide);
+  const GLuint taller = createTexture(kPageSide, height_);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint source = 0;
+  glGenFramebuffers(1, &source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kPageSide, before);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glDeleteFramebuffers(1, &source);
+  store_.growths_.push_back({texture_, taller, static_cast<float>(before) / height_});
+  glDeleteTextures(1, &texture_);
+  texture_ = taller;
+  for (SharedSlot* slot : slots_) {
+    slot->texture = texture_;
+    slot->texelHeight = texelHeight();
+  }
+}
+
+TextureSlot::~TextureSlot() {
+  if (store) store->releasable_.erase(this);
+}
+
+void TextureStore::upload(Surface& surface, uint64_t frame) {
   const bool shared = surface.width() <= kWidestShared && surface.height() <= kTallestShared;
-  surface.setUpload(shared ? uploadShared(surface) : std::make_unique<OwnSlot>(surface));
+  std::unique_ptr<TextureSlot> slot = shared ? uploadShared(surface) : std::make_unique<OwnSlot>(surface);
+  slot->usedInFrame = frame;
+  if (surface.canDecodeAgain()) {
+    slot->owner = &surface;
+    slot->store = this;
+    releasable_.insert(slot.get());
+  }
+  surface.setUpload(std::move(slot));
+}
+
+void TextureStore::endFrame(uint64_t frame) {
+  std::vector<Surface*> idle;
+  for (const TextureSlot* slot : releasable_) {
+    if (frame - slot->usedInFrame > kIdleFrames) idle.push_back(slot->owner);
+  }
+  for (Surface* surface : idle) surface->dropUpload();
 }
 
 std::unique_ptr<TextureSlot> TextureStore::uploadShared(const Surface& surface) {
   std::erase_if(pages_, [](const auto& page) { return page.expired(); });
   for (size_t i = 0;; ++i) {
-    const auto page = i < pages_.size() ? pages_[i].lock() : std::make_shared<Page>();
+    const auto page = i < pages_.size() ? pages_[i].lock() : std::make_shared<Page>(*this);
     if (i == pages_.size()) pages_.push_back(page);
     if (const auto place = page->take(surface.width() + 2, surface.height() + 2)) {
       return std::make_unique<SharedSlot>(page, *place, surface);

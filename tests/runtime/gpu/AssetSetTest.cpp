@@ -1,6 +1,7 @@
 #include "runtime/gpu/AssetSet.h"
 
 #include "runtime/graphics/BitmapData.h"
+#include "runtime/graphics/Surface.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora::gpu {
@@ -29,6 +30,14 @@ TEST_F(AssetSetTest, LoadsAFolderInDesignUnitsAndFinishesDespiteDamage) {
   EXPECT_EQ(bee->width(), 8);
   EXPECT_EQ(bee->frame->frameX, 3);
   EXPECT_EQ(bee->frame->frameScale9Grid, Rect(1, 2, 3, 4));
+
+  // On the GPU, a picture keeps its file, so that it can let its copy there go and decode the file again.
+  Surface& atlas = *bee->surface();
+  atlas.setUpload(std::make_shared<Surface::Upload>());
+  EXPECT_TRUE(atlas.canDecodeAgain());
+  atlas.dropUpload();
+  EXPECT_FALSE(atlas.upload());
+  EXPECT_EQ(atlas.pixels().at(0), 0xffffffff);
 
   bee->dispose();
   EXPECT_FALSE(assets->getTexture("bee_1")->disposed());

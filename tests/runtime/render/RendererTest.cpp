@@ -1,11 +1,14 @@
 #include "runtime/render/Renderer.h"
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Movie.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
 #include "runtime/gpu/TextBox.h"
 #include "runtime/graphics/Surface.h"
+#include "runtime/movie/MovieFile.h"
+#include "runtime/render/TextureStore.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora {
@@ -102,6 +105,93 @@ TEST_F(RendererTest, DecodesLoadedArtWhenItIsFirstDrawn) {
   EXPECT_EQ(later->pixels().at(7), premultiply(0xffff0000));
   EXPECT_THAT(captureStage()->getPixel32(1, 1), IsColor(0x00ff00));
   EXPECT_EQ(surface->width(), 8);
+}
+
+// What loaded art has on the GPU goes once no frame has painted it for a while, also beside the screen; the next frame
+// that shows it leaves it out and decodes its file again. Pixels that have no file to come from stay.
+TEST_F(RendererTest, LetsUnpaintedArtGoFromTheGpuAndDecodesItAgain) {
+  const auto loadedImage = [](uint32_t argb, double x) {
+    const auto surface = Surface::decodeLater(make<BitmapData>(8, 8, argb)->encodePng());
+    stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(surface, 1)))->setX(x);
+    return surface;
+  };
+  const auto loaded = loadedImage(0xffff0000, 0);
+  const auto aside = loadedImage(0xff0000ff, 32);
+  const auto shown = stage().gpuStage().getChildAt(0);
+  const auto made = addImage(0xff00ff00, 16);
+  useOffscreenTarget(64, 64);
+  const auto frames = [](uint64_t count) {
+    for (uint64_t frame = 0; frame < count; ++frame) renderStage(64, 64, stage().screenRect());
+  };
+  frames(1);
+  loop().settle();
+  frames(1);
+  EXPECT_EQ(lastRenderStats().quads, 3);
+  ASSERT_TRUE(loaded->upload() && aside->upload());
+  EXPECT_TRUE(loaded->canDecodeAgain());
+
+  shown->setVisible(false);
+  stage().gpuStage().getChildAt(1)->setX(80);
+  frames(TextureStore::kIdleFrames);
+  EXPECT_TRUE(loaded->upload());
+  frames(1);
+  EXPECT_FALSE(loaded->upload());
+  EXPECT_TRUE(aside->upload());
+  EXPECT_TRUE(made->texture()->surface()->upload());
+  EXPECT_FALSE(made->texture()->surface()->canDecodeAgain());
+
+  shown->setVisible(true);
+  frames(1);
+  EXPECT_EQ(lastRenderStats().quads, 1);
+  loop().settle();
+  frames(1);
+  EXPECT_EQ(lastRenderStats().quads, 2);
+  EXPECT_THAT(captureStage()->getPixel32(4, 4), IsColor(0xff0000));
+}
+
+// A page of small pictures starts low and grows as its shelves need, in the middle of a frame too; what it held before
+// keeps its place, and the quads gathered before it grew still join those after, in one call.
+TEST_F(RendererTest, GrowsPagesOfSmallPicturesAsTheyFill) {
+  constexpr int kPictures = 16;
+  const auto colorOf = [](int i) { return 0xff000000u | static_cast<uint32_t>(i * 15) << 16 | (255 - i * 15); };
+  const auto addPicture = [&](int i) {
+    auto image = stage().gpuStage().addChild(
+        make<gpu::Image>(gpu::Texture::fromBitmapData(*make<BitmapData>(300, 200, colorOf(i)))));
+    image->setScale(4.0 / 300, 4.0 / 200);
+    image->setPosition(i % 8 * 8, i / 8 * 8);
+  };
+  for (int i = 0; i < kPictures / 2; ++i) addPicture(i);
+  captureStage();
+  for (int i = kPictures / 2; i < kPictures; ++i) addPicture(i);
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto screen = captureStage();
+    for (int i = 0; i < kPictures; ++i) {
+      EXPECT_THAT(screen->getPixel32(i % 8 * 8 + 2, i / 8 * 8 + 2), IsColor(colorOf(i))) << i << " in " << frame;
+    }
+    EXPECT_EQ(lastRenderStats().drawCalls, 1) << frame;
+  }
+}
+
+// A clip's picture that leaves the stage lets its pixels go, so that a window kept for later costs nothing on the GPU;
+// shown again, it decodes them from the movie once more.
+TEST_F(RendererTest, ClipPicturesOffTheStageHoldNoPixels) {
+  const std::string png = make<BitmapData>(8, 8, 0xffff0000)->encodePng();
+  MovieFile file;
+  file.symbols = {MovieBitmap{.bounds = {0, 0, 8, 8}, .png = {png.begin(), png.end()}},
+                  MovieSprite{.frames = {{.placements = {{.symbol = 0, .depth = 1, .name = "picture"}}}}}};
+  file.exports = {{"Window", 1}};
+  const auto movie = make<Movie>(file);
+  const auto window = stage().addChild(movie->create("Window"));
+  EXPECT_THAT(captureStage()->getPixel32(4, 4), IsColor(0xff0000));
+  const std::weak_ptr<Surface> pixels = movie->pixels(0);
+  Movie::forgetRecentPictures();
+  EXPECT_FALSE(pixels.expired());
+
+  window->removeFromParent();
+  EXPECT_TRUE(pixels.expired());
+
+  stage().addChild(window);
+  EXPECT_THAT(captureStage()->getPixel32(4, 4), IsColor(0xff0000));
 }
 
 TEST_F(RendererTest, DrawsSmallTexturesLabelsAndQuadsInOneCall) {
