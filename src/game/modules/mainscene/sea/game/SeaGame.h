@@ -163,6 +163,9 @@ class SeaGame final : public EventDispatcher {
   bool over() const { return over_; }
   bool coverShown() const { return static_cast<bool>(cover_); }
   int fullScreenType() const { return fullScreenType_; }
+  const Ref<Timer>& timeFishTimer() const { return timeFishTimer_; }
+  const Ref<Timer>& eventFishTimer() const { return eventFishTimer_; }
+  const Ref<Timer>& starFishTimer() const { return starFishTimer_; }
   double scale() const { return scale_; }
 
  protected:
