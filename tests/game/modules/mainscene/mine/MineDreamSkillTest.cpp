@@ -7,7 +7,7 @@
 #include "game/modules/mainscene/mine/views/skill/WorkerSkillPanels.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -27,19 +27,8 @@ TEST(DreamSkillSlotsTest, FollowTheStarAndAnInnateSkill) {
       1);
 }
 
-class MineDreamSkillTest : public GameTest {
+class MineDreamSkillTest : public MineTest {
  protected:
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-  }
-
   Ref<WorkerSkillPanel> open(int minerId) {
     auto panel = make<WorkerSkillPanel>(nullptr, app(), model_, model_->getMinerInfo(minerId), 1);
     FarmPopUpManager::showNativePopup(panel, WorkerSkillPanel::KEY);
@@ -47,12 +36,10 @@ class MineDreamSkillTest : public GameTest {
     return panel;
   }
   MovieClip& skin(const Ref<WorkerSkillPanel>& panel) { return dynamic_cast<MovieClip&>(*panel->view()); }
-
-  Ref<MineModel> model_;
 };
 
 TEST_F(MineDreamSkillTest, SevenFragmentKindsMakeTwoPagesAndNoneGreysBoth) {
-  enterMine();
+  enterMine(1000);
   auto empty = open(1);
   EXPECT_TRUE(skin(empty).child("noTipsT").visible());
   EXPECT_FALSE(skin(empty).child("leftBtn2").mouseEnabled());
@@ -76,7 +63,7 @@ TEST_F(MineDreamSkillTest, SevenFragmentKindsMakeTwoPagesAndNoneGreysBoth) {
 }
 
 TEST_F(MineDreamSkillTest, AnswersChangeTheRecordAndTheFragments) {
-  enterMine();
+  enterMine(1000);
   model_->setItemNum(1405, 4);
   MinerRecord miner = model_->getMinerInfo(2);
   miner.raw().remove("skill_list");
@@ -101,7 +88,7 @@ TEST_F(MineDreamSkillTest, AnswersChangeTheRecordAndTheFragments) {
 }
 
 TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
-  enterMine();
+  enterMine(1000);
   model_->getMinerInfo(7).set("skill_list", Value::list({skill(4, 5, 1), skill(5, 3)}));
   model_->setMinerInfo(7, "dispatch_t", 0);
   model_->setMinerInfo(7, "limit", 3);

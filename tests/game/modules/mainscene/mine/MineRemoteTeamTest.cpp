@@ -6,7 +6,7 @@
 #include "game/modules/mainscene/mine/views/scrolls/MineScrollItemRenderer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -40,20 +40,8 @@ TEST(RemoteLootTest, MergesByIdInOrderOfFirstComing) {
   EXPECT_EQ(RemoteWorkingPanel::hoursMinutes(-5), (std::array<int64_t, 2>{0, 0}));
 }
 
-class MineRemoteTeamTest : public GameTest {
+class MineRemoteTeamTest : public MineTest {
  protected:
-  void enterMine() {
-    play(R"(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )");
-    model_ = app().getMineAPI()->getMineModel();
-    ASSERT_TRUE(model_);
-  }
-
   Value expedition(int minerId, double end) {
     return Value::map({{"minerList", Value::list({Value::map({{"mineId", minerId}})})},
                        {"mineId", 1301},
@@ -63,12 +51,10 @@ class MineRemoteTeamTest : public GameTest {
                        {"mineOverTime", end + 600},
                        {"h_eff", 120}});
   }
-
-  Ref<MineModel> model_;
 };
 
 TEST_F(MineRemoteTeamTest, AFiredMinerIsCollectedAtOnceOnlyWhenCollecting) {
-  enterMine();
+  enterMine(1000);
   const double now = app().serverTime();
   // Opened for its details, the team of a fired miner shows nothing and says nothing.
   auto details = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(77, now + 60),
@@ -96,7 +82,7 @@ TEST_F(MineRemoteTeamTest, AFiredMinerIsCollectedAtOnceOnlyWhenCollecting) {
 }
 
 TEST_F(MineRemoteTeamTest, AnEndedStayRunsToItsEndAndLeavesNothing) {
-  enterMine();
+  enterMine(1000);
   const double now = app().serverTime();
   auto ended = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(7, now - 1800), true,
                                         [](Callback<>) {});
@@ -112,7 +98,7 @@ TEST_F(MineRemoteTeamTest, AnEndedStayRunsToItsEndAndLeavesNothing) {
 }
 
 TEST_F(MineRemoteTeamTest, ARobbedTeamsReportNamesTheRobberAndAMysteryItem) {
-  enterMine();
+  enterMine(1000);
   Value record = expedition(7, app().serverTime() - 60);
   record.set("fishStatus", 2).set("robName", "桃花阿婆");
   auto report = make<RemoteWorkingEndPanel>(nullptr, app(), model_,
