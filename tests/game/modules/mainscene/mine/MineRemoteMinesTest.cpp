@@ -15,7 +15,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
@@ -51,21 +51,8 @@ TEST(RemoteMineRules, PickingOrderPutsSpentMinersLast) {
   EXPECT_EQ(order[2].id(), 40);
 }
 
-class MineRemoteMinesTest : public GameTest {
+class MineRemoteMinesTest : public MineTest {
  protected:
-  void enterMine() {
-    play(R"J(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )J");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
-  }
-
   Ref<RemoteMinesPanel> openHub(const Value& record) {
     hub_ = make<RemoteMinesPanel>(scene_, app(), model_);
     app().popUpWin(hub_, Utils::createGltModal);
@@ -90,14 +77,12 @@ class MineRemoteMinesTest : public GameTest {
 
   int64_t now() { return toInt64(app().serverTime()); }
 
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
   Ref<RemoteMinesPanel> hub_;
   Ref<Panel> mine_;
 };
 
 TEST_F(MineRemoteMinesTest, WithdrawalTextMergesByIdInOrder) {
-  enterMine();
+  enterMine(1000);
   const Value rewards = Value::list({Value::map({{"id", 10}, {"num", 3}}), Value::map({{"id", 1301}, {"num", 1}}),
                                      Value::map({{"id", 10}, {"num", 2}})});
   EXPECT_EQ(Panel::withdrawalText(rewards), "撤回成功\n恭喜获得,财宝币x5,浅层遗迹2级藏宝图碎片x1");
@@ -106,7 +91,7 @@ TEST_F(MineRemoteMinesTest, WithdrawalTextMergesByIdInOrder) {
 
 // Option 2's free searches are everybody's: its line in the list shows them, not a price, for a player without VIP.
 TEST_F(MineRemoteMinesTest, HubLabelsCountFreeSearchesForEveryone) {
-  enterMine();
+  enterMine(1000);
   app().hostPlayer()->m_vip_s = 0;
   openHub(Value::map({{"common_list", Value::list()}, {"allMineSearch", 2}, {"up2lvSearch", 0}, {"dispatchNum", 2}}));
   EXPECT_EQ(hub_->optionLine(1), "搜索矿山免费:1次");
@@ -134,7 +119,7 @@ TEST_F(MineRemoteMinesTest, HubLabelsCountFreeSearchesForEveryone) {
 }
 
 TEST_F(MineRemoteMinesTest, HubListsOwnMineLastAndPiecesTwoToARow) {
-  enterMine();
+  enterMine(1000);
   for (const auto& [id, num] : {std::pair{1300, 5}, {1301, 0}, {1302, 3}, {1303, 1}, {1304, 2}, {1305, 9}, {101, 4}}) {
     model_->setItemNum(id, num);
   }
@@ -153,7 +138,7 @@ TEST_F(MineRemoteMinesTest, HubListsOwnMineLastAndPiecesTwoToARow) {
 
 // A paid search asks first, refuses below the price, and takes the price only for mines found.
 TEST_F(MineRemoteMinesTest, PaidSearchesAskAndPayOnlyForMinesFound) {
-  enterMine();
+  enterMine(1000);
   openHub(Value::map({{"common_list", Value::list()}, {"allMineSearch", 0}, {"up2lvSearch", 0}}));
   const double cash = app().hostPlayerCash();
   hub_->chooseOption(3);
@@ -183,7 +168,7 @@ TEST_F(MineRemoteMinesTest, PaidSearchesAskAndPayOnlyForMinesFound) {
 }
 
 TEST_F(MineRemoteMinesTest, HolesRefuseTheOwnersHoleAndGuardTheProtected) {
-  enterMine();
+  enterMine(1000);
   const int64_t t = now();
   // Hole 2 entered a minute ago for an hour: protected; hole 3 is past 60 %.
   openMine(Value::list({occupant(2, 20004, t - 60, t + 3540), occupant(3, 20005, t - 3000, t + 600, "一二三四五六")}),
@@ -218,7 +203,7 @@ TEST_F(MineRemoteMinesTest, HolesRefuseTheOwnersHoleAndGuardTheProtected) {
 // The own team: the estimate by efficiency, skill 4 included, against half the load; a withdrawal credits the coins
 // only to a hub record that has them.
 TEST_F(MineRemoteMinesTest, OwnTeamShowsItsEstimateAndWithdraws) {
-  enterMine();
+  enterMine(1000);
   model_->setMinerInfo(1, "v", 10);
   model_->setMinerInfo(1, "max_load", 40);
   model_->setMinerInfo(1, "skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 1}, {"isGenius", 0}})}));
@@ -257,7 +242,7 @@ TEST_F(MineRemoteMinesTest, OwnTeamShowsItsEstimateAndWithdraws) {
 
 // Picking: daily caps, a full team, unpicking moves the rest up; the set-out checks run in their order.
 TEST_F(MineRemoteMinesTest, PickingChecksCapsAndTeamSize) {
-  enterMine();
+  enterMine(1000);
   model_->_remoteMinesList = RemoteMineHub(Value::map({{"dispatchNum", 3}}));
   const int64_t t = now();
   openMine(Value::list(), t - 600);
@@ -327,7 +312,7 @@ TEST_F(MineRemoteMinesTest, PiecesMakeTheOwnMineWhoseTeamsAreCounted) {
     for (const Value& miner : mine["miner"].values()) miner.set("dispatch_t", 0);
     player.setRecord("mine", mine);
   });
-  enterMine();
+  enterMine(1000);
   play(R"J(
     tap remoteminesBtn
     until RemoteMinesPanel
@@ -362,7 +347,7 @@ TEST_F(MineRemoteMinesTest, PiecesMakeTheOwnMineWhoseTeamsAreCounted) {
 // Opened from the work progress: the count of teams comes from a hub answer first, and a withdrawal drops the row of
 // this owner and kind, whatever its place in the list.
 TEST_F(MineRemoteMinesTest, FromTheProgressListTheHubIsAskedAndTheRowDropped) {
-  enterMine();
+  enterMine(1000);
   auto progress = make<ProgressPanel>(scene_, app(), model_);
   app().popUpWin(progress, Utils::createGltModal);
   auto record = [](int uin, int kind) {
@@ -413,7 +398,7 @@ TEST_F(MineRemoteMinesTest, FromTheProgressListTheHubIsAskedAndTheRowDropped) {
 
 // A fifth pick is refused; potions heal the picked miner, in the row and in its slot, and packs cost star diamonds.
 TEST_F(MineRemoteMinesTest, FullTeamsAndPotions) {
-  enterMine();
+  enterMine(1000);
   model_->_remoteMinesList = RemoteMineHub(Value::map({{"dispatchNum", 0}}));
   Value extra = model_->getMinerInfo(1).raw().clone();
   extra.set("id", 3);
@@ -466,7 +451,7 @@ TEST_F(MineRemoteMinesTest, FullTeamsAndPotions) {
 
 // An attack answered without rounds still counts: the hub is asked again, the mine reloads, the hearts fall.
 TEST_F(MineRemoteMinesTest, AttackWithoutRoundsStillUpdatesHubAndHearts) {
-  enterMine();
+  enterMine(1000);
   openHub(Value::map({{"common_list", Value::list()}, {"dispatchNum", 0}}));
   const int64_t t = now();
   openMine(Value::list({occupant(3, 20005, t - 3000, t + 600)}), t - 600);
@@ -492,7 +477,7 @@ TEST_F(MineRemoteMinesTest, AttackWithoutRoundsStillUpdatesHubAndHearts) {
 
 // After a changed hole (-110) the picks stay, and picking again shows them in the slots.
 TEST_F(MineRemoteMinesTest, ChangedHoleKeepsThePicksInSight) {
-  enterMine();
+  enterMine(1000);
   model_->_remoteMinesList = RemoteMineHub(Value::map({{"dispatchNum", 0}}));
   model_->_homeData.set("love", 10);
   const int64_t t = now();

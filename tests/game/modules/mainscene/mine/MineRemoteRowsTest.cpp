@@ -13,20 +13,10 @@
 #include "game/utils/Utils.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/modules/mainscene/mine/MineTest.h"
 
 namespace tillora {
 namespace {
-
-// Paper under a list box, as its panel draws it.
-Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
-  const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
-  auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
-  paper->setWidth(width + 2 * margin);
-  paper->setHeight(height + 2 * margin);
-  paper->setPosition(x - margin, y - margin);
-  return paper;
-}
 
 class Hub final : public GlintMainViewBase, public IRemoteMinesPanel {
  public:
@@ -34,40 +24,22 @@ class Hub final : public GlintMainViewBase, public IRemoteMinesPanel {
   int refreshed = 0;
 };
 
-struct Screen {
-  int width, height;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-class MineRemoteRowsTest : public GameTest, public testing::WithParamInterface<Screen> {
+class MineRemoteRowsTest : public MineRowsTest<Hub> {
  protected:
-  MineRemoteRowsTest() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
-
   void enterMine() {
-    play(R"J(
-      include common/farm.journey
-      until mine_entrance
-      tap mineEntrance
-      until mineView 30000
-      wait 1000
-    )J");
-    model_ = app().getMineAPI()->getMineModel();
-    scene_ = app().getMineAPI()->getMineView();
-    ASSERT_TRUE(model_ && scene_);
+    MineRowsTest::enterMine();
     model_->_remoteMinesList = RemoteMineHub(Value::map({{"common_list", Value::list()}}));
   }
 
   template <class List>
   Ref<List> show(Value rows, double width, double height) {
     const double s = Consts::GLINT_SCREEN_SCALE;
-    if (hub_) app().removePopUpWin(hub_);
-    hub_ = make<Hub>();
-    hub_->addChild(paperUnder(40 * s, 100 * s, width * s, height * s));
-    auto list = hub_->addChild(
-        make<List>(hub_, scene_, app(), model_, std::move(rows), width * s, height * s, 40 * s, 100 * s));
+    newHost();
+    host_->addChild(paperUnder(40 * s, 100 * s, width * s, height * s));
+    auto list = host_->addChild(
+        make<List>(host_, scene_, app(), model_, std::move(rows), width * s, height * s, 40 * s, 100 * s));
     list->createList();
-    app().popUpWin(hub_, Utils::createGltModal);
+    app().popUpWin(host_, Utils::createGltModal);
     play("wait 800");
     return list;
   }
@@ -80,10 +52,6 @@ class MineRemoteRowsTest : public GameTest, public testing::WithParamInterface<S
     }
     return {};
   }
-
-  Ref<MineModel> model_;
-  Ref<MineView> scene_;
-  Ref<Hub> hub_;
 };
 
 TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
@@ -140,7 +108,7 @@ TEST_P(MineRemoteRowsTest, PiecesAreCombinedIntoAMapOrUpgradedForIngots) {
   EXPECT_EQ(model_->getItemNum(1301), 0);
   EXPECT_EQ(model_->_remoteMinesList.self_mine(), 1301);
   EXPECT_NEAR(double(model_->_remoteMinesList.self_cpTime()), app().serverTime(), 2);
-  EXPECT_EQ(hub_->refreshed, 1);
+  EXPECT_EQ(host_->refreshed, 1);
   EXPECT_FALSE(model_->l_alertHFlag);
 
   // Upgrading, with the confirmation that the combination has already switched off.
@@ -182,13 +150,10 @@ TEST_P(MineRemoteRowsTest, PiecesAreCombinedIntoAMapOrUpgradedForIngots) {
   )J");
   EXPECT_EQ(model_->getItemNum(1300), 3);
   EXPECT_EQ(model_->getHomeKd(), 50);
-  EXPECT_EQ(hub_->refreshed, 1);
+  EXPECT_EQ(host_->refreshed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineRemoteRowsTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_MINE_SCREENS(MineRemoteRowsTest);
 
 }  // namespace
 }  // namespace tillora

@@ -90,9 +90,7 @@ class MineRowsTest : public MineScreenTest {
 
   double s() const { return Consts::GLINT_SCREEN_SCALE; }
 
-  Ref<Host> host_;
-
- private:
+  // Paper under a list box, as its panel draws it.
   static Ref<DisplayObject> paperUnder(double x, double y, double width, double height) {
     const double margin = 16 * Consts::GLINT_SCREEN_SCALE;
     auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.handbookPanelBg"));
@@ -101,6 +99,8 @@ class MineRowsTest : public MineScreenTest {
     paper->setPosition(x - margin, y - margin);
     return paper;
   }
+
+  Ref<Host> host_;
 };
 
 }  // namespace tillora
