@@ -8,7 +8,7 @@
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
-#include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
+#include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"

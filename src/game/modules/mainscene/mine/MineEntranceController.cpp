@@ -6,7 +6,7 @@
 #include "game/modules/mainscene/mine/MineController.h"
 #include "game/modules/mainscene/mine/MineEntranceView.h"
 #include "game/modules/mainscene/mine/MineModel.h"
-#include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"

@@ -10,7 +10,7 @@
 #include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/model/CooperativeModel.h"
-#include "game/modules/mainscene/mine/views/PopupPanel.h"
+#include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"

@@ -3,7 +3,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
-#include "game/modules/mainscene/mine/views/battle/RemoteMinesBattlePanels.h"
+#include "game/modules/mainscene/mine/battle/RemoteMinesBattlePanels.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/MovieClip.h"

@@ -1,9 +1,9 @@
 // The bases of the mine's windows, and its alert.
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
-#include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
-#include "game/modules/mainscene/mine/views/base/MineViewBase.h"
-#include "game/modules/mainscene/mine/views/popups/alert/MineAlert.h"
+#include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
+#include "game/modules/mainscene/mine/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"

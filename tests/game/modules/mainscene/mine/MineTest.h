@@ -13,7 +13,7 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
-#include "game/modules/mainscene/mine/views/base/GlintMainViewBase.h"
+#include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/gpu/Image.h"

@@ -4,7 +4,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
-#include "game/modules/mainscene/mine/views/worker/MinerTypeCards.h"
+#include "game/modules/mainscene/mine/worker/MinerTypeCards.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "tests/game/modules/mainscene/mine/MineTest.h"

@@ -1,0 +1,62 @@
+#include "game/modules/mainscene/mine/base/MineViewBase.h"
+
+#include "game/app/Consts.h"
+#include "game/mobile/MobileSystemUtil.h"
+#include "runtime/display/InputEvents.h"
+
+namespace tillora {
+namespace {
+
+constexpr double kLargeSceneScale = 0.9;
+constexpr double kPressedScale = 0.9;
+
+}  // namespace
+
+MineViewBase::MineViewBase() {
+  scale_ = Consts::GLINT_SCREEN_SCALE * (MobileSystemUtil::isLargeScene() ? kLargeSceneScale : 1);
+  setScale(scale_);
+}
+
+void MineViewBase::init() {
+  Sprite::init();
+  addEventListener(Event::ADDED_TO_STAGE, this, &MineViewBase::onAddedToStage);
+  addEventListener(Event::REMOVED_FROM_STAGE, this, &MineViewBase::onRemovedFromStage);
+}
+
+void MineViewBase::closePanel() { dispatch(CLOSE_PANEL); }
+
+void MineViewBase::initBtn(const Ref<DisplayObject>& button) {
+  if (!button) return;
+  button->addEventListener(MouseEvent::MOUSE_DOWN, this, &MineViewBase::touchBeginHandler);
+  button->addEventListener(MouseEvent::MOUSE_UP, this, &MineViewBase::touchEndHandler);
+  button->addEventListener(MouseEvent::MOUSE_OUT, this, &MineViewBase::touchEndHandler);
+}
+
+void MineViewBase::touchBeginHandler(MouseEvent& press) {
+  press.currentTarget().as<DisplayObject>()->setScale(kPressedScale);
+  isBtnDown_ = true;
+}
+
+void MineViewBase::touchEndHandler(MouseEvent& release) {
+  if (!isBtnDown_) return;
+  const Ref<DisplayObject> button = release.currentTarget().as<DisplayObject>();
+  button->setScale(1);
+  if (button->name() == "closeBtn") {
+    closePanel();
+  } else {
+    onTouchEnd(button);
+  }
+  isBtnDown_ = false;
+}
+
+void MineViewBase::onAddedToStage() {
+  removeEventListener(Event::ADDED_TO_STAGE, this, &MineViewBase::onAddedToStage);
+  onInitToStage();
+}
+
+void MineViewBase::onRemovedFromStage() {
+  removeEventListener(Event::REMOVED_FROM_STAGE, this, &MineViewBase::onRemovedFromStage);
+  destory();
+}
+
+}  // namespace tillora

@@ -1,0 +1,107 @@
+#include "game/modules/mainscene/mine/handbook/HandbookPanel.h"
+
+#include <cmath>
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
+#include "game/gpu/GlintImageTextField.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/utils/EmbedFont.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/ui/List.h"
+#include "runtime/ui/ListCollection.h"
+
+namespace tillora {
+namespace {
+
+constexpr double kWidth = 680;
+constexpr double kHeight = 510;
+constexpr double kReportedWidth = 660;
+constexpr double kReportedHeight = 440;
+constexpr uint32_t kInk = 0x591806;
+
+Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
+  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
+  text->setTouchable(false);
+  return text;
+}
+
+bool listed(const Value& list, int id) {
+  for (const Value& entry : list.values()) {
+    if (entry["id"].toInt() == id) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HandbookPanel::HandbookPanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel)
+    : mineView_(std::move(mineView)), app_(app), mineModel_(std::move(mineModel)) {}
+
+std::string HandbookPanel::percentText(int claimed, int rows) {
+  if (rows <= 0) return {};
+  return toText(std::floor(double(claimed) / rows * 100)) + "%";
+}
+
+int HandbookPanel::rowCount() {
+  int rows = 0;
+  while (MineCfg::getHandbookCfg(rows + 1)) ++rows;
+  return rows;
+}
+
+void HandbookPanel::init() {
+  GlintMainViewBase::init();
+  setName("HandbookPanel");
+  const double s = scale_;
+  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
+    back->setSize(kWidth * s, kHeight * s);
+    initImg(back, 0, 0);
+  }
+  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.handBookTitle")), kWidth / 2 * s, 0,
+          true);
+  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
+    close->setTouchable(true);
+    initImg(close, (kWidth - 20) * s, 14 * s, true);
+    initBtn(close, "closeBtn");
+  }
+  addChild(label(40, 50, 16, kInk))->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
+  addChild(label(480, 78, 18, kInk))->setText("完成度:");
+  percent_ = addChild(label(556, 78, 18, 0xc0392b));
+  list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
+                                             370 * s, 30 * s, 110 * s));
+  list_->createList();
+  mineModel_->getHandbook(weak(this, &HandbookPanel::onHandbook));
+}
+
+Rect HandbookPanel::boundsUnder(const Matrix& matrix) const {
+  return matrix.apply(Rect{0, 0, kReportedWidth * scale_, kReportedHeight * scale_});
+}
+
+void HandbookPanel::onHandbook(const Value& answer) {
+  const Value history = answer["history"];
+  const Value book = answer["book"];
+  const Ref<ui::ListCollection>& rows = list_->list()->dataProvider();
+  rows->removeAll();
+  const int count = rowCount();
+  for (int id = 1; id <= count; ++id) {
+    const Xml row = MineCfg::getHandbookCfg(id);
+    rows->addItem(Value::map({{"cfg", row.attributes()},
+                              {"has1", listed(history, row.value("item1").toInt())},
+                              {"has2", listed(history, row.value("item2").toInt())},
+                              {"has3", listed(history, row.value("item3").toInt())},
+                              {"hasGet", listed(book, id)}}));
+  }
+  claimed_ = book.isList() ? static_cast<int>(book.size()) : 0;
+  percent_->setText(percentText(claimed_, count));
+}
+
+void HandbookPanel::completebook() {
+  ++claimed_;
+  percent_->setText(percentText(claimed_, rowCount()));
+}
+
+}  // namespace tillora

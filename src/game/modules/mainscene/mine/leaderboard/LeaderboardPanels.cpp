@@ -1,0 +1,184 @@
+#include "game/modules/mainscene/mine/leaderboard/LeaderboardPanels.h"
+
+#include <algorithm>
+
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
+#include "game/gpu/GlintFactory.h"
+#include "game/gpu/GlintImageTextField.h"
+#include "game/model/PlayerData.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/MineCommonButton.h"
+#include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
+#include "game/modules/mainscene/mine/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/services/texture/FarmAssetsManager.h"
+#include "game/utils/EmbedFont.h"
+#include "game/utils/Utils.h"
+#include "runtime/core/Date.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/Art.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+#include "runtime/ui/List.h"
+#include "runtime/ui/ListCollection.h"
+
+namespace tillora {
+namespace {
+
+constexpr double kWidth = 588;
+constexpr double kHeight = 460;
+constexpr double kListWidth = 490;
+constexpr double kListHeight = 288;
+constexpr double kListX = 49;
+constexpr double kListY = 84;
+constexpr int kOwnNameLength = 5;
+constexpr int kPrizeIcon = 38;
+constexpr char kUnranked[] = "未上榜";
+constexpr uint32_t kInk = 0x591806;
+constexpr uint32_t kFaint = 0x8a6a48;
+
+Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
+  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
+  text->setTouchable(false);
+  return text;
+}
+
+}  // namespace
+
+LeaderboardPanel::LeaderboardPanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel)
+    : mineView_(std::move(mineView)), app_(app), mineModel_(std::move(mineModel)) {}
+
+std::string LeaderboardPanel::settlementTip(double serverSeconds) {
+  const int weekday = Date::at(serverSeconds * 1000).weekday;
+  if (weekday == 0) return "(今日结算)";
+  return "(" + toText(7 - weekday) + "天后结算)";
+}
+
+std::string LeaderboardPanel::ownName(const std::string& name) {
+  return ProgressPanelScrollItemRenderer::cutName(name, kOwnNameLength);
+}
+
+void LeaderboardPanel::init() {
+  GlintMainViewBase::init();
+  setName("LeaderboardPanel");
+  const double s = scale_;
+  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
+    back->setSize(kWidth * s, kHeight * s);
+    initImg(back, 0, 0);
+  }
+  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kWidth / 2 * s, 0,
+          true);
+  if (auto frame = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.leaderboardBg"))) {
+    frame->setSize(kListWidth * s, kListHeight * s);
+    initImg(frame, kListX * s, kListY * s);
+  }
+  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
+    close->setTouchable(true);
+    initImg(close, (kWidth - 20) * s, 14 * s, true);
+    initBtn(close, "closeBtn");
+  }
+  auto title = addChild(label(0, 0, 24, 0xffffff));
+  title->setText("排行榜(前200名)");
+  title->setPosition((kWidth / 2) * s - title->width() / 2, -14 * s);
+  addChild(label(110, 58, 18, kFaint))->setText("昵称");
+  addChild(label(300, 58, 18, kFaint))->setText("本周采矿总价值");
+  addChild(label(440, 58, 16, 0xc0392b))->setText(settlementTip(app_.serverTime()));
+
+  const std::string hostName = app_.hostPlayer() ? app_.hostPlayer()->userName : std::string();
+  addChild(label(60, 380, 17, kFaint))->setText("我的昵称");
+  addChild(label(60, 402, 19, kInk))->setText(ownName(hostName));
+  addChild(label(190, 380, 17, kFaint))->setText("排名");
+  rank_ = addChild(label(190, 402, 19, kInk));
+  rank_->setText(kUnranked);
+  addChild(label(290, 380, 17, kFaint))->setText("价值");
+  value_ = addChild(label(318, 402, 19, kInk));
+
+  auto bonus =
+      addChild(make<MineCommonButton>("查看奖励", weak(this, [this](const Ref<MineCommonButton>&) { showBonus(); })));
+  bonus->setName("bonusBtn");
+  bonus->setScale(0.8);
+  bonus->setPosition(490 * s, 408 * s);
+
+  list_ = addChild(make<LeaderboardScroll>(mineView_.lock(), app_, mineModel_, Value::list(), (kListWidth - 10) * s,
+                                           (kListHeight - 20) * s, (kListX + 5) * s, (kListY + 10) * s));
+  list_->createList();
+  mineModel_->getRank(weak(this, &LeaderboardPanel::onRank));
+}
+
+Rect LeaderboardPanel::boundsUnder(const Matrix& matrix) const {
+  return matrix.apply(Rect{0, 0, kWidth * scale_, kHeight * scale_});
+}
+
+void LeaderboardPanel::onRank(const Value& answer) {
+  const Ref<ui::ListCollection>& rows = list_->list()->dataProvider();
+  rows->removeAll();
+  const std::string own = app_.hostPlayer() ? app_.hostPlayer()->uin : std::string();
+  Value mine;
+  int position = 0;
+  for (const Value& entry : answer["rank"].values()) {
+    entry.set("rank", ++position);
+    rows->addItem(entry);
+    if (!mine.isMap() && entry["uin"].textOr() == own) mine = entry;
+  }
+  if (mine.isMap()) {
+    rank_->setText(mine["rank"].textOr());
+    value_->setText("x" + mine["score"].textOr("0"));
+  } else {
+    rank_->setText(kUnranked);
+    value_->setText("x" + mineModel_->_homeData["sum_harvest"].textOr("0"));
+  }
+  if (!gemIcon_) {
+    gemIcon_ = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.diamondIcon"));
+    if (gemIcon_) {
+      gemIcon_->setScale(0.6);
+      initImg(gemIcon_, 296 * scale_, 404 * scale_);
+    }
+  }
+}
+
+void LeaderboardPanel::showBonus() {
+  auto panel = make<LeaderboardBonusPanel>(mineModel_);
+  IFarmApplication* host = &app_;
+  panel->addEventListener(MineViewBase::CLOSE_PANEL, this, [host](Event& closing) {
+    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
+    host->removePopUpWin(shown);
+  });
+  app_.popUpWin(panel, Utils::createNatModal);
+}
+
+// ---- The prize table.
+
+void LeaderboardBonusPanel::init() {
+  MineViewBase::init();
+  setName("LeaderboardBonusPanel");
+  skin_ = addChild(art::clip("leaderboardBonusPanel"));
+  initBtn(&skin_->child("closeBtn"));
+  auto& visual = static_cast<Container&>(skin_->child("visual"));
+  for (int r = 1; r <= 5; ++r) {
+    const Xml row = MineCfg::getLeaderboardBonue(r);
+    const std::string n = toText(r);
+    visual.text("rank" + n).setText(row.attribute("rankRange"));
+    int slot = 0;
+    for (int k = 1; k <= 5; ++k) {
+      const std::string place = toText(k);
+      TextField& count = visual.text("num" + n + "_" + place);
+      const std::string type = row.attribute("type" + place);
+      if (type.empty()) {
+        count.setText("");
+        continue;
+      }
+      count.setText("x" + row.attribute("num" + place));
+      const Ref<DisplayObject> icon =
+          mineModel_->createItemIcon(Value(type).toInt(), row.value("id" + place).toInt(), kPrizeIcon);
+      // The sheet's pictures keep their own size; a picture still loading is sized by its loader.
+      if (const double side = std::max(icon->width(), icon->height()); side > kPrizeIcon)
+        icon->setScale(kPrizeIcon / side);
+      icon->setPosition(slotX(++slot), slotY(r));
+      visual.addChildAt(icon, 0);
+    }
+  }
+}
+
+}  // namespace tillora
