@@ -274,28 +274,28 @@ void SeaController::payGameHandler() {
   if (GlintPopUpManager::layer) GlintPopUpManager::layer->removeChildren(true);
   if (seaEnter) std::exchange(seaEnter, nullptr)->removeFromParent(true);
   roundAlive_ = true;
-  _game = make<SeaGame>(_app, _model);
-  _game->initiialize();
+  _seaGame = make<SeaGame>(_app, _model);
+  _seaGame->initiialize();
   _app.unfreezeMainScene();
   for (const char* name : kRoundModules) _app.unloadModule(name);
   FarmAssetsManager::disposeMainTexture();
   FarmAssetsManager::disposeSubTexture();
   const int gunId = _model->curGun ? _model->curGun->id() : 1;
   const auto progress = weak(this, [this](double ratio) {
-    if (_game) _game->loadProgress(std::clamp(toInt(ratio * 100), 1, 100));
+    if (_seaGame) _seaGame->loadProgress(std::clamp(toInt(ratio * 100), 1, 100));
   });
   FarmAssetsManager::loadSeaPoolTexture(weak(this, &SeaController::onSeaPoolLoaded), progress, gunId);
 }
 
 void SeaController::onSeaPoolLoaded() {
   // A hub that was left while the round's art loaded has nothing to report: the farm comes back all the same.
-  if (!_model || !_game) return reloadTexture();
-  _game->addEventListener(SeaGame::EXIT_SEA_GAME, this, &SeaController::reloadTexture);
-  _game->loadGameResource();
+  if (!_model || !_seaGame) return reloadTexture();
+  _seaGame->addEventListener(SeaGame::EXIT_SEA_GAME, this, &SeaController::reloadTexture);
+  _seaGame->loadGameResource();
 }
 
 void SeaController::gameOverHandler() {
-  if (_game) _game->removePause();
+  if (_seaGame) _seaGame->removePause();
   if (!_delayDialog) openDelayDialog();
 }
 
@@ -340,7 +340,7 @@ void SeaController::onDelayClick(Event& click) {
     const int64_t owed = int64_t{_model->alreadyDelayTime + 1} * _model->delayPrice;
     if (owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
     closeDelayDialog();
-    if (_game) _game->addTime();
+    if (_seaGame) _seaGame->addTime();
   }
 }
 
@@ -359,7 +359,7 @@ void SeaController::closeDelayDialog() {
 void SeaController::reloadTexture() {
   GlobalModel::game_place = GlobalModel::PLACE_FARM;
   _reloadComplete = false;
-  if (_game) _game->exitGame();
+  if (_seaGame) _seaGame->exitGame();
   showInfoPanel();
   _app.playMusic(_app.appData().night ? Consts::MUSIC_MAIN_NIGHT : Consts::MUSIC_MAIN);
   _app.showLoading();
@@ -385,9 +385,9 @@ void SeaController::onBackgroundViewUpdate() {
 
 // Whichever comes last of the round's exit and the farm's reload carries it out.
 void SeaController::checkReload() {
-  if (_game && _game->exiting) return;
+  if (_seaGame && _seaGame->exiting) return;
   if (!roundAlive_ || !_reloadComplete) return;
-  if (const Ref<SeaGame> game = std::exchange(_game, nullptr)) {
+  if (const Ref<SeaGame> game = std::exchange(_seaGame, nullptr)) {
     game->removeEventListeners(this);
     game->destory();
   }

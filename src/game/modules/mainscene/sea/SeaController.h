@@ -114,7 +114,7 @@ class SeaController final : public EventDispatcher {
   bool delayClicksOn_ = false;
   // The round, from its start until the return has finished, and its game.
   bool roundAlive_ = false;
-  Ref<SeaGame> _game;
+  Ref<SeaGame> _seaGame;
   // The model of a round whose hub has been left meanwhile, until the round's exit is done.
   Ref<SeaModel> _roundModel;
   bool startPending_ = false;
