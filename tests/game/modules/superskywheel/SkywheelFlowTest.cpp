@@ -14,6 +14,7 @@
 #include "runtime/core/Xml.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/storage/File.h"
+#include "server/Player.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -66,6 +67,25 @@ TEST_F(SkywheelFlowTest, OpeningAgainDuringTheFadeFinishesTheCloseFirst) {
   EXPECT_TRUE(wheel().controller()->inshowing());
   EXPECT_TRUE(wheel().controller()->view());
   play("tap panel_closeBtn\nabsent SuperSkyWheelDialogView");
+}
+
+// With too few star diamonds for the big pack the roll shop leads to the purchase page, and back; a small pack is
+// bought.
+TEST_F(SkywheelFlowTest, ThePackThatIsTooDearLeadsToThePurchasePage) {
+  withPlayer([](const server::Player& player) { player.spend(server::Currency::Diamonds, 180); });
+  play(std::string("include common/farm.journey\nuntil CashBar/=20\n") + kOpen + R"(until rc1/=0
+tap againBtn
+until PayPanel
+tap skywheelBuyBtn3
+until "您的星钻不足，请先充值。"
+unsent cgi_farm_zhuanpan_pay
+until ShopView
+tap ShopView/CloseBtn
+until PayPanel
+tap skywheelBuyBtn1
+sent cgi_farm_zhuanpan_pay num=1
+until "您成功购买了1次机会。"
+until rc1/=1)");
 }
 
 TEST_F(SkywheelFlowTest, AFailingRollLetsThePlayerLeave) {

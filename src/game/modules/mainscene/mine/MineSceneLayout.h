@@ -44,6 +44,9 @@ constexpr Fraction kVisitedPlatform{0.37, 0.7};
 constexpr Fraction kVisitedRonglu{0.6385, 0.672};
 constexpr double kMinecarSunk = 0.08;  // Of its height, below the background's bottom.
 
+// The screen scale at which the background shows at its own size beside the scene's pictures (a 1280 by 720
+// screen): on any other screen it is drawn larger or smaller in the same ratio as they are.
+constexpr double kArtScreenScale = 1.25;
 constexpr double kDesignWidth = 2006;
 constexpr double kDesignHeight = 1128;
 // Points of the design that the tour points at.
@@ -66,8 +69,8 @@ constexpr double kWorkAvatarZoom = 0.58;
 constexpr double kHeadFrameRim = 4;  // How far the frame stands out around the avatar.
 constexpr double kMQ = 0.8;
 constexpr double kBagNumSize = 22;
+constexpr double kBagNumRim = 4;  // Kept between the count and the screen's bottom.
 constexpr double kHiddenBottom = 15;
-constexpr double kIphoneXRatio = 2.1;
 constexpr double kLargeSceneRatio = 1.9;
 constexpr int kClockMs = 1000;
 constexpr int kMinecarLooks = 5;

@@ -17,8 +17,8 @@
 #include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
-#include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
+#include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -111,6 +111,8 @@ Ref<gpu::Image> MineView::addScenePicture(std::string_view texture, std::string_
 void MineView::buildSceneObjects() {
   _background = _backgroudLayer->addChild(make<gpu::Image>(FarmAssetsManager::getTexture(kBackground)));
   _background->setName(kBackground);
+  // The scene's pictures come at the screen scale; the background keeps their proportion to it on every screen.
+  _background->setScale(Consts::GLINT_SCREEN_SCALE / kArtScreenScale);
   _background->setBlendMode(BlendMode::None);
   _background->addEventListener(TouchEvent::TOUCH, this, &MineView::onBackgroundTouch);
 
@@ -179,14 +181,19 @@ void MineView::fitSceneLayer() {
   const double layerWidth = _background->width() * zoom;
   const double layerHeight = _background->height() * zoom;
   _backgroudLayer->setX((width - layerWidth) / 2);
-  const double ratio = width / height;
-  if (ratio > kIphoneXRatio) {
-    _backgroudLayer->setY((height - layerHeight) / 3);
-  } else if (ratio >= kLargeSceneRatio) {
+  // Wide screens show the middle of the scene's height. On the widest its upper third would leave the upper pits'
+  // signs under the top bar, and its foot, where the mine car's count stands, below the screen.
+  if (width / height >= kLargeSceneRatio) {
     _backgroudLayer->setY((height - layerHeight) / 2);
   } else {
     _backgroudLayer->setY(0);
   }
+  // Where the scene's foot lies below the screen, the mine car and its count rise onto what shows of it.
+  const double foot = std::min(_background->height(), (height - _backgroudLayer->y()) / zoom);
+  if (const Ref<DisplayObject> car = _backgroudLayer->getChildByName("minecar"))
+    car->setY(foot - car->height() * (1 - kMinecarSunk));
+  if (const Ref<DisplayObject> count = _backgroudLayer->getChildByName("bagNumTxt"))
+    count->setY(std::min(placeOf(kBagNum.x, kBagNum.y).y, foot - count->height() - kBagNumRim * _scale));
 }
 
 void MineView::scrollIntoView(std::string_view name) {

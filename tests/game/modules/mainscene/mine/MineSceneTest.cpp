@@ -297,6 +297,33 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
   EXPECT_TRUE(onScreen("backBtn"));
 }
 
+// The scene's pictures keep their proportion to the background on every screen, so that on a bigger one nothing that
+// stands apart on 1280 by 720 runs into its neighbour; on the widest, the mine car and its count stay on the screen.
+class ScreenSizeMineTest : public MineSceneTest, public testing::WithParamInterface<desktop::PhoneOptions> {
+ protected:
+  ScreenSizeMineTest() : MineSceneTest(GetParam()) {}
+};
+
+TEST_P(ScreenSizeMineTest, TheSceneKeepsItsProportions) {
+  enterMine();
+  const Rect screen(0, 0, GetParam().width, GetParam().height);
+  auto box = [&](std::string_view name) { return onScene(name)->getBounds(nullptr); };
+  const double backgroundWidth = box("mine_bg").width;
+  // As on 1280 by 720, where the background is as wide as the screen.
+  EXPECT_NEAR(box("platform").width / backgroundWidth, 180.0 / 1280, 0.01);
+  // The egg table's shadow only touches the furnace's picture.
+  EXPECT_LT(box("platform").intersection(box("ronglu")).width / backgroundWidth, 0.012);
+  if (screen.width / screen.height < 1.5) return;  // A 4:3 screen crops the scene's sides, with the car.
+  EXPECT_TRUE(screen.contains(box("bagNumTxt")));
+  EXPECT_GT(box("minecar").intersection(screen).height, box("minecar").height * 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeMineTest,
+                         testing::Values(desktop::PhoneOptions{.width = 1280, .height = 720},
+                                         desktop::PhoneOptions{.width = 1024, .height = 768},
+                                         desktop::PhoneOptions{.width = 1920, .height = 1080},
+                                         desktop::PhoneOptions{.width = 2436, .height = 1125}));
+
 class BrokenMineTest : public MineSceneTest {};
 
 TEST_F(BrokenMineTest, GuestsAndVisitorsDoNotGetIn) {
