@@ -181,19 +181,14 @@ void MineView::fitSceneLayer() {
   const double layerWidth = _background->width() * zoom;
   const double layerHeight = _background->height() * zoom;
   _backgroudLayer->setX((width - layerWidth) / 2);
-  // Wide screens show the middle of the scene's height. On the widest its upper third would leave the upper pits'
-  // signs under the top bar, and its foot, where the mine car's count stands, below the screen.
-  if (width / height >= kLargeSceneRatio) {
+  const double ratio = width / height;
+  if (ratio > kIphoneXRatio) {
+    _backgroudLayer->setY((height - layerHeight) / 3);
+  } else if (ratio >= kLargeSceneRatio) {
     _backgroudLayer->setY((height - layerHeight) / 2);
   } else {
     _backgroudLayer->setY(0);
   }
-  // Where the scene's foot lies below the screen, the mine car and its count rise onto what shows of it.
-  const double foot = std::min(_background->height(), (height - _backgroudLayer->y()) / zoom);
-  if (const Ref<DisplayObject> car = _backgroudLayer->getChildByName("minecar"))
-    car->setY(foot - car->height() * (1 - kMinecarSunk));
-  if (const Ref<DisplayObject> count = _backgroudLayer->getChildByName("bagNumTxt"))
-    count->setY(std::min(placeOf(kBagNum.x, kBagNum.y).y, foot - count->height() - kBagNumRim * _scale));
 }
 
 void MineView::scrollIntoView(std::string_view name) {

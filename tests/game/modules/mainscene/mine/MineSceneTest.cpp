@@ -298,7 +298,7 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
 }
 
 // The scene's pictures keep their proportion to the background on every screen, so that on a bigger one nothing that
-// stands apart on 1280 by 720 runs into its neighbour; on the widest, the mine car and its count stay on the screen.
+// stands apart on 1280 by 720 runs into its neighbour; the mine car and its count show where the scene's foot does.
 class ScreenSizeMineTest : public MineSceneTest, public testing::WithParamInterface<desktop::PhoneOptions> {
  protected:
   ScreenSizeMineTest() : MineSceneTest(GetParam()) {}
@@ -313,7 +313,9 @@ TEST_P(ScreenSizeMineTest, TheSceneKeepsItsProportions) {
   EXPECT_NEAR(box("platform").width / backgroundWidth, 180.0 / 1280, 0.01);
   // The egg table's shadow only touches the furnace's picture.
   EXPECT_LT(box("platform").intersection(box("ronglu")).width / backgroundWidth, 0.012);
-  if (screen.width / screen.height < 1.5) return;  // A 4:3 screen crops the scene's sides, with the car.
+  // A 4:3 screen crops the scene's sides, with the car; the widest keep the upper pits below the top bar and leave the
+  // scene's foot to a drag.
+  if (screen.width / screen.height < 1.5 || screen.width / screen.height > 2.1) return;
   EXPECT_TRUE(screen.contains(box("bagNumTxt")));
   EXPECT_GT(box("minecar").intersection(screen).height, box("minecar").height * 0.9);
 }
