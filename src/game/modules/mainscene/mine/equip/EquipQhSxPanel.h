@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/modules/mainscene/mine/MineHomeData.h"
-#include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "runtime/core/Callback.h"
 
 namespace tillora {

@@ -5,9 +5,9 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
-#include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/kit/MineHelpSheets.h"
 #include "game/services/resource/NatImage.h"
 #include "game/utils/StyleUtil.h"
