@@ -3,6 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/mobile/MobileSystemUtil.h"
+#include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/MovieClip.h"
 
@@ -33,6 +34,23 @@ void DreamyArenaViewBase::onClick(MouseEvent& click) {
 void DreamyArenaViewBase::onNetFail(const Value& data) {
   isRequest_ = false;
   app_.showAlert(data["direction"].textOr("系统繁忙，请稍后重试！"));
+}
+
+void DreamyArenaViewBase::clampPage(int& page, int last) {
+  const Ref<DisplayObject> left = &view_->child("leftBtn");
+  const Ref<DisplayObject> right = &view_->child("rightBtn");
+  if (page <= 1) {
+    page = 1;
+    StyleUtil::disable(left);
+  } else {
+    StyleUtil::enabled(left);
+  }
+  if (page >= last) {
+    page = last;
+    StyleUtil::disable(right);
+  } else {
+    StyleUtil::enabled(right);
+  }
 }
 
 void DreamyArenaViewBase::onAddedToStage() {

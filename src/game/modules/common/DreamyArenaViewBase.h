@@ -26,6 +26,8 @@ class DreamyArenaViewBase : public EventDispatcher {
   virtual void onInitToStage() {}
   // Shows the "direction" of an answer's data, or else that the system is busy.
   void onNetFail(const Value& data = {});
+  // Keeps `page` within 1 to `last` and greys the skin's "leftBtn" and "rightBtn" where there is no page further on.
+  void clampPage(int& page, int last);
 
   IFarmApplication& app_;
   Ref<MovieClip> view_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
@@ -45,20 +44,7 @@ void DreamyArenaMinerAttributeDescribeView::hideRows() {
 }
 
 void DreamyArenaMinerAttributeDescribeView::refresh() {
-  const Ref<DisplayObject> left = &view_->child("leftBtn");
-  const Ref<DisplayObject> right = &view_->child("rightBtn");
-  if (page_ <= 1) {
-    page_ = 1;
-    StyleUtil::disable(left);
-  } else {
-    StyleUtil::enabled(left);
-  }
-  if (page_ >= pageCount_) {
-    page_ = pageCount_;
-    StyleUtil::disable(right);
-  } else {
-    StyleUtil::enabled(right);
-  }
+  clampPage(page_, pageCount_);
   const int count = static_cast<int>(_data.size());
   const int shown = std::min(ROWS, count - (page_ - 1) * ROWS);
   for (int r = 1; r <= shown; ++r) {

@@ -9,7 +9,6 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
-#include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
@@ -102,20 +101,7 @@ void DreamyArenaMinerAttributeUnLockView::refresh() {
 }
 
 void DreamyArenaMinerAttributeUnLockView::drawPage() {
-  const Ref<DisplayObject> left = &view_->child("leftBtn");
-  const Ref<DisplayObject> right = &view_->child("rightBtn");
-  if (page_ <= 1) {
-    page_ = 1;
-    StyleUtil::disable(left);
-  } else {
-    StyleUtil::enabled(left);
-  }
-  if (page_ >= lastPage_) {
-    page_ = lastPage_;
-    StyleUtil::disable(right);
-  } else {
-    StyleUtil::enabled(right);
-  }
+  clampPage(page_, lastPage_);
   view_->text("unlockGroupT1").setText("第" + toText(page_) + "螺旋");
   view_->text("unlockGroupT2").setText("第" + toText(page_ + 1) + "螺旋");
 

@@ -46,7 +46,6 @@ Keeper& keeper() { return perRun<Keeper>(); }
 using namespace Farm_DataIFC;
 
 constexpr char kJoinKey[] = "joinGame";
-constexpr char kSortKey[] = "seaSortData";
 constexpr double kRetryDelay = 1000;
 constexpr double kConsentDelay = 500;
 constexpr double kCachedSortDelay = 400;
@@ -204,7 +203,7 @@ void SeaController::askToJoin() {
 void SeaController::showSort() {
   if (!_model) return;
   _app.showLoading();
-  const Value stored = Cookies::getObject(kSortKey);
+  const Value stored = Cookies::getObject(SeaModel::SORT_COOKIE);
   const std::optional<Value> records = stored.isText() ? parseJson(stored.toText()) : std::nullopt;
   if (!records || records->isNull()) return _model->updateSeaSort();
   readCachedSort(*records);

@@ -117,7 +117,6 @@ class SeaController final : public EventDispatcher {
   Ref<SeaGame> _seaGame;
   // The model of a round whose hub has been left meanwhile, until the round's exit is done.
   Ref<SeaModel> _roundModel;
-  bool startPending_ = false;
   bool _reloadComplete = false;
   std::vector<Ref<Timer>> timers_;
 };

@@ -31,7 +31,6 @@ namespace {
 
 using namespace Farm_DataIFC;
 
-constexpr char kSortKey[] = "seaSortData";
 constexpr char kParseError[] = "Scoket 通讯或解析错误.";
 constexpr char kBought[] = "购买成功!";
 constexpr int kPlatformAndroid = 14;
@@ -688,7 +687,7 @@ void SeaModel::updateSortList() {
 void SeaModel::storeSortList() const {
   Value list = Value::list();
   for (const Ref<SeaPlayer>& player : sortList) list.push(player->toValue());
-  Cookies::setObject(kSortKey, toJson(list));
+  Cookies::setObject(SORT_COOKIE, toJson(list));
 }
 
 void SeaModel::upHostAccount(int type, int id, int amount) {

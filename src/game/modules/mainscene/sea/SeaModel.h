@@ -141,7 +141,9 @@ class SeaModel final : public EventDispatcher {
   int64_t hpElapsed() const;
   // A point has just grown: the stamp is now.
   void restartHpStamp();
-  // Writes sortList under "seaSortData".
+  // The stored value under which the ranking is kept between visits.
+  static constexpr char SORT_COOKIE[] = "seaSortData";
+  // Writes sortList under SORT_COOKIE.
   void storeSortList() const;
   // True while a command waits for its reply.
   bool busy() const { return inFlight_.has_value(); }

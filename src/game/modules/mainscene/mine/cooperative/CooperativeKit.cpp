@@ -41,6 +41,17 @@ Page drawPager(MovieClip& skin, int count, int size, int page, std::string_view 
   return result;
 }
 
+bool turnPage(std::string_view name, std::string_view less, std::string_view next, int& page) {
+  if (name == next) {
+    ++page;
+  } else if (name == less) {
+    if (page > 1) --page;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int numberAfter(std::string_view name, std::string_view prefix) {
   const size_t at = name.find(prefix);
   if (at == std::string_view::npos) return 0;

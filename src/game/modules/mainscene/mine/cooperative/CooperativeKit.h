@@ -33,6 +33,9 @@ struct Page {
 // text "page/total" goes into `pageText`, and the two buttons are greyed at the ends.
 Page drawPager(MovieClip& skin, int count, int size, int page, std::string_view pageText, std::string_view less,
                std::string_view next);
+// Whether `name` is one of the two buttons; `next` turns `page` on, `less` back to no lower than 1. drawPager() then
+// lowers it to the total.
+bool turnPage(std::string_view name, std::string_view less, std::string_view next, int& page);
 
 // The number right after `prefix` inside `name`, or 0.
 int numberAfter(std::string_view name, std::string_view prefix);

@@ -145,11 +145,7 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
     coop::popUp(app_, make<CooperativeRulePanel>(ruleTab_, app_));
   } else if (name.starts_with("btnOperatingT")) {
     return tapMember(coop::numberAfter(name, "btnOperatingT"));
-  } else if (name == "btnFamilyRankNext") {
-    ++page_;
-    drawMembers();
-  } else if (name == "btnFamilyRankLess") {
-    if (page_ > 1) --page_;
+  } else if (coop::turnPage(name, "btnFamilyRankLess", "btnFamilyRankNext", page_)) {
     drawMembers();
   } else if (name == "btnMemberJob1") {
     promoteOrDismiss();
@@ -176,11 +172,7 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "WarehouseBtn" || parentName == "WarehouseBtn") {
     kind_ = kind_ == 1 ? 2 : 1;
     mineModel_->getSocietyWarehouse(kind_, weak(this, &CooperativePanel::onSocietyWarehouse));
-  } else if (name == "btnFamilyRankNext1") {
-    ++page_;
-    drawWarehouse();
-  } else if (name == "btnFamilyRankLess1") {
-    if (page_ > 1) --page_;
+  } else if (coop::turnPage(name, "btnFamilyRankLess1", "btnFamilyRankNext1", page_)) {
     drawWarehouse();
   } else if (name == "suleBtn" || parentName == "suleBtn") {
     sell(slotOf(*button, "warehouseItem"));

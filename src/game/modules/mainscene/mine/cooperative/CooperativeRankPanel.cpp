@@ -82,11 +82,7 @@ void CooperativeRankPanel::drawPage() {
 
 void CooperativeRankPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string& name = button->name();
-  if (name == "btntzNext") {
-    ++page_;
-    drawPage();
-  } else if (name == "btntzLess") {
-    if (page_ > 1) --page_;
+  if (coop::turnPage(name, "btntzLess", "btntzNext", page_)) {
     drawPage();
   } else if (name.starts_with("btnTzLook")) {
     openCard(coop::numberAfter(name, "btnTzLook"));

@@ -108,11 +108,7 @@ void WndNeedApprovePanel::drawPage() {
 
 void WndNeedApprovePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string& name = button->name();
-  if (name == "btntzNext") {
-    ++page_;
-    drawPage();
-  } else if (name == "btntzLess") {
-    if (page_ > 1) --page_;
+  if (coop::turnPage(name, "btntzLess", "btntzNext", page_)) {
     drawPage();
   } else if (name == "btnRejectApply" || name == "btnAcceptApply") {
     const DisplayObject* cell = button->parent();

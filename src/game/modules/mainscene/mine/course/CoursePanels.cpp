@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -37,12 +38,6 @@ constexpr double kGuideWidth = 588;
 constexpr double kGuideHeight = 410;
 constexpr double kStudyEnlarge = 1.1;
 constexpr uint32_t kInk = 0x591806;
-
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
 
 Ref<DisplayObject> closeButton() {
   auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"));
@@ -148,10 +143,10 @@ void CourseGuidePanel::init() {
     initImg(close, (kGuideWidth - 20) * s, 14 * s, true);
     initBtn(close, "closeBtn");
   }
-  addChild(label(44, 50, 19, kInk))->setText("得到课程卡即可自动解锁课程,来看看获得途径吧。");
-  addChild(label(68, 80, 17, 0x8a4a08))->setText("课程名称");
-  addChild(label(240, 80, 17, 0x8a4a08))->setText("课程卡获得途径");
-  addChild(label(468, 80, 17, 0x8a4a08))->setText("已获得");
+  addChild(mineLabel(44, 50, 19, kInk))->setText("得到课程卡即可自动解锁课程,来看看获得途径吧。");
+  addChild(mineLabel(68, 80, 17, 0x8a4a08))->setText("课程名称");
+  addChild(mineLabel(240, 80, 17, 0x8a4a08))->setText("课程卡获得途径");
+  addChild(mineLabel(468, 80, 17, 0x8a4a08))->setText("已获得");
   Value rows = Value::list();
   for (int id = 1; id <= kCourses; ++id) {
     const Xml course = MineCfg::getCourseCfg(id);

@@ -143,9 +143,7 @@ void EquipSelectPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name == "upBt" || name == "downBt") {
-    const int next = page_ + (name == "upBt" ? -1 : 1);
-    if (next < 0 || next >= pageCount_) return;
-    page_ = next;
+    if (!MinerEquipPanel::turnPage(name, page_, pageCount_)) return;
     return drawPage();
   }
   if (name == "tipMc") return view_->child("tipMc").setVisible(false);

@@ -17,10 +17,8 @@ class MovieClip;
 class HealthPanel final : public MineViewBase {
  public:
   static constexpr int POTIONS = 3;
-  static constexpr int BUY_NUM = kPotionsPerPack;
-  // Warehouse item, HP restored, price of a pack, for potions 1 to 3.
+  // Warehouse item and price of a pack, for potions 1 to 3.
   static constexpr std::array<int, POTIONS> ITEM_IDS = kPotionItems;
-  static constexpr std::array<int, POTIONS> ADD_BLOOD = kPotionLife;
   static constexpr std::array<int, POTIONS> buyBloodNeedDiamond = kPotionPrices;
 
   HealthPanel(IFarmApplication& app, Ref<MineModel> mineModel, const MinerRecord& minerData, Callback<> _callBack);

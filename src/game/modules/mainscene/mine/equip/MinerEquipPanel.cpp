@@ -199,6 +199,13 @@ void MinerEquipPanel::takeAnswerAttrs(const MinerRecord& miner, const Value& ans
   for (const char* key : {"rate", "power", "v", "max_load"}) miner.set(key, answer[key].toInt());
 }
 
+bool MinerEquipPanel::turnPage(const std::string& name, int& page, int pageCount) {
+  const int next = page + (name == "upBt" ? -1 : 1);
+  if (next < 0 || next >= pageCount) return false;
+  page = next;
+  return true;
+}
+
 std::string MinerEquipPanel::breakEvery(const std::string& text, int every) {
   if (every <= 0) return text;
   std::string result = text;
@@ -344,9 +351,7 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name == "upBt" || name == "downBt") {
-    const int next = page_ + (name == "upBt" ? -1 : 1);
-    if (next < 0 || next >= pageCount_) return;
-    page_ = next;
+    if (!turnPage(name, page_, pageCount_)) return;
     const Value miners = mineModel_->_homeData.miner();
     sortMinerList(miners);
     const size_t index = static_cast<size_t>(page_ * PAGE_SIZE + selPos_);

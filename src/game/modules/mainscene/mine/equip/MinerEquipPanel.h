@@ -50,6 +50,8 @@ class MinerEquipPanel final : public MineViewBase {
   static void takeAnswerAttrs(const MinerRecord& miner, const Value& answer);
   // A line break after every `every` UTF-16 units, from the end backwards.
   static std::string breakEvery(const std::string& text, int every);
+  // For the "upBt" and "downBt" of a list of `pageCount` pages from 0: whether `page` could turn back or on (and did).
+  static bool turnPage(const std::string& name, int& page, int pageCount);
 
   int page() const { return page_; }
   int pageCount() const { return pageCount_; }

@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
@@ -23,12 +22,6 @@ constexpr double kHeight = 510;
 constexpr double kReportedWidth = 660;
 constexpr double kReportedHeight = 440;
 constexpr uint32_t kInk = 0x591806;
-
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
 
 bool listed(const Value& list, int id) {
   for (const Value& entry : list.values()) {
@@ -68,9 +61,9 @@ void HandbookPanel::init() {
     initImg(close, (kWidth - 20) * s, 14 * s, true);
     initBtn(close, "closeBtn");
   }
-  addChild(label(40, 50, 16, kInk))->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
-  addChild(label(480, 78, 18, kInk))->setText("完成度:");
-  percent_ = addChild(label(556, 78, 18, 0xc0392b));
+  addChild(mineLabel(40, 50, 16, kInk))->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
+  addChild(mineLabel(480, 78, 18, kInk))->setText("完成度:");
+  percent_ = addChild(mineLabel(556, 78, 18, 0xc0392b));
   list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
                                              370 * s, 30 * s, 110 * s));
   list_->createList();

@@ -29,6 +29,17 @@ void drawPotionCounts(MovieClip& skin, const MineModel& model) {
   }
 }
 
+void showPotionList(MovieClip& skin, const MineModel& model, const Callback<const Ref<DisplayObject>&>& initButton) {
+  auto& list = skin.child<Container>("BloodList");
+  list.setVisible(true);
+  for (int kind = 1; kind <= 3; ++kind) {
+    initButton(&list.child("item" + toText(kind)));
+    initButton(&list.child("bloodBuy" + toText(kind)));
+  }
+  initButton(&list.child("BloodClose"));
+  drawPotionCounts(skin, model);
+}
+
 void usePotion(IFarmApplication& app, const Ref<MineModel>& model, int kind, int minerId, Callback<bool> healed) {
   if (kind < 1 || kind > 3) return;
   const Potion potion = potionOf(kind);

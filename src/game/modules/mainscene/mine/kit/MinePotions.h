@@ -9,6 +9,7 @@
 
 namespace tillora {
 
+class DisplayObject;
 class IFarmApplication;
 class MineModel;
 class MovieClip;
@@ -21,6 +22,9 @@ inline constexpr int kPotionsPerPack = 5;
 
 // Writes the count held of each kind into the "BloodList" of `skin`.
 void drawPotionCounts(MovieClip& skin, const MineModel& model);
+
+// Shows the "BloodList" of `skin` where it stands, with the counts held; `initButton` readies each of its buttons.
+void showPotionList(MovieClip& skin, const MineModel& model, const Callback<const Ref<DisplayObject>&>& initButton);
 
 // Uses a potion of kind `kind` on the miner. Once the service has confirmed it, the miner (if the mine still has it)
 // has gained the potion's life and the potion is used up; then `healed` runs with whether the miner's life is full.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
@@ -11,10 +10,10 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/scrolls/ProgressPanelScrollItemRenderer.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Numbers.h"
@@ -38,12 +37,6 @@ constexpr int kPrizeIcon = 38;
 constexpr char kUnranked[] = "未上榜";
 constexpr uint32_t kInk = 0x591806;
 constexpr uint32_t kFaint = 0x8a6a48;
-
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
 
 }  // namespace
 
@@ -79,21 +72,21 @@ void LeaderboardPanel::init() {
     initImg(close, (kWidth - 20) * s, 14 * s, true);
     initBtn(close, "closeBtn");
   }
-  auto title = addChild(label(0, 0, 24, 0xffffff));
+  auto title = addChild(mineLabel(0, 0, 24, 0xffffff));
   title->setText("排行榜(前200名)");
   title->setPosition((kWidth / 2) * s - title->width() / 2, -14 * s);
-  addChild(label(110, 58, 18, kFaint))->setText("昵称");
-  addChild(label(300, 58, 18, kFaint))->setText("本周采矿总价值");
-  addChild(label(440, 58, 16, 0xc0392b))->setText(settlementTip(app_.serverTime()));
+  addChild(mineLabel(110, 58, 18, kFaint))->setText("昵称");
+  addChild(mineLabel(300, 58, 18, kFaint))->setText("本周采矿总价值");
+  addChild(mineLabel(440, 58, 16, 0xc0392b))->setText(settlementTip(app_.serverTime()));
 
   const std::string hostName = app_.hostPlayer() ? app_.hostPlayer()->userName : std::string();
-  addChild(label(60, 380, 17, kFaint))->setText("我的昵称");
-  addChild(label(60, 402, 19, kInk))->setText(ownName(hostName));
-  addChild(label(190, 380, 17, kFaint))->setText("排名");
-  rank_ = addChild(label(190, 402, 19, kInk));
+  addChild(mineLabel(60, 380, 17, kFaint))->setText("我的昵称");
+  addChild(mineLabel(60, 402, 19, kInk))->setText(ownName(hostName));
+  addChild(mineLabel(190, 380, 17, kFaint))->setText("排名");
+  rank_ = addChild(mineLabel(190, 402, 19, kInk));
   rank_->setText(kUnranked);
-  addChild(label(290, 380, 17, kFaint))->setText("价值");
-  value_ = addChild(label(318, 402, 19, kInk));
+  addChild(mineLabel(290, 380, 17, kFaint))->setText("价值");
+  value_ = addChild(mineLabel(318, 402, 19, kInk));
 
   auto bonus =
       addChild(make<MineCommonButton>("查看奖励", weak(this, [this](const Ref<MineCommonButton>&) { showBonus(); })));

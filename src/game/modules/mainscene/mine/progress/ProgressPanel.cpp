@@ -1,6 +1,5 @@
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/gpu/GlintFactory.h"
@@ -11,11 +10,11 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/MovieClip.h"
@@ -39,12 +38,6 @@ constexpr const char* kOreKinds[] = {"石矿", "铁矿", "铜矿", "银矿", "�
 
 std::string white(const std::string& text) { return "<font color='#ffffff'>" + text + "</font>"; }
 
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
-
 }  // namespace
 
 ProgressPanel::ProgressPanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel)
@@ -67,7 +60,7 @@ void ProgressPanel::init() {
     initBtn(close, "closeBtn");
   }
 
-  description_ = addChild(label(46, 56, 18, 0x591806));
+  description_ = addChild(mineLabel(46, 56, 18, 0x591806));
   description_->setText("等外出开采的工人回来后，就可以领取矿石了！");
   cardIcon_ = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.item8"));
   if (cardIcon_) {
@@ -76,7 +69,7 @@ void ProgressPanel::init() {
     initImg(cardIcon_, 70 * s, 426 * s, true);
     app_.registerToolTips(cardIcon_, kCardTip, TIP_GROUP);
   }
-  cardNum_ = addChild(label(96, 412, 20, 0x591806));
+  cardNum_ = addChild(mineLabel(96, 412, 20, 0x591806));
   refreshJiaSuKaNum();
 
   myMinesBtn_ =

@@ -790,13 +790,7 @@ void RemoteMineOccupationPanel::openPotions(int target, const DisplayObject& but
   // Beside the pointer, its bottom 40 below it, but always inside the window.
   list.setPosition(std::clamp(pointer.x - own.width / 2 - left, 10.0, kWindow.x - own.width - 10),
                    std::clamp(pointer.y + 40 - own.height, 40.0, kWindow.y - own.height - 10));
-  list.setVisible(true);
-  for (int n = 1; n <= 3; ++n) {
-    initBtn(&list.child("item" + toText(n)));
-    initBtn(&list.child("bloodBuy" + toText(n)));
-  }
-  initBtn(&list.child("BloodClose"));
-  drawPotionCounts();
+  showPotionList(*skin_, *mineModel_, [this](const Ref<DisplayObject>& button) { initBtn(button); });
 }
 
 void RemoteMineOccupationPanel::closePotions() { skin_->child("BloodList").setVisible(false); }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
@@ -13,10 +12,10 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
@@ -48,12 +47,6 @@ Ref<GltBmdClip> artClip(std::string_view symbol, double scale, bool playing) {
   return clip;
 }
 
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
-
 }  // namespace
 
 RemoteMinesPanel::RemoteMinesPanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel)
@@ -75,7 +68,7 @@ void RemoteMinesPanel::init() {
   pieces_ = addChild(make<RemoteMinesFragmentScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
                                                      280 * s, 270 * s, 404 * s, 128 * s));
   pieces_->createList();
-  noPieces_ = addChild(label(470, 250, 20, kFaint));
+  noPieces_ = addChild(mineLabel(470, 250, 20, kFaint));
   noPieces_->setText("还没有藏宝图碎片");
 
   auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.RemoteMinesClose"));
@@ -91,7 +84,7 @@ void RemoteMinesPanel::init() {
     initBtn(info, "infoBtn");
   }
 
-  optionLabel_ = addChild(label(40, 82, 20, kLight));
+  optionLabel_ = addChild(mineLabel(40, 82, 20, kLight));
   auto arrow = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.RemoteMinesXl"));
   if (arrow) {
     arrow->setTouchable(true);
@@ -103,14 +96,14 @@ void RemoteMinesPanel::init() {
   addChild(searchBtn);
   initBtn(searchBtn, "yewlloBtn");
 
-  coins_ = addChild(label(476, 82, 20, kInk));
+  coins_ = addChild(mineLabel(476, 82, 20, kInk));
   auto coinTip = artClip("remoteMinesOptionClick", s, false);
   coinTip->setPosition(388 * s, 76 * s);
   // Over the coin label alone.
   coinTip->setScaleX(coinTip->scaleX() * 0.5);
   addChild(coinTip);
   app_.registerToolTips(coinTip, kCoinTip, TIP_GROUP);
-  teams_ = addChild(label(606, 82, 20, kInk));
+  teams_ = addChild(mineLabel(606, 82, 20, kInk));
 
   combineBtn_ =
       addChild(make<MineCommonButton>("合成宝图", weak(this, [this](const Ref<MineCommonButton>&) { toggleMode(); })));
@@ -132,7 +125,7 @@ void RemoteMinesPanel::init() {
     area->setPosition(4 * s, (6 + n * 40) * s);
     optionList_->addChild(area);
     initBtn(area, "optionClickBtn" + toText(n));
-    optionLines_[static_cast<size_t>(n)] = optionList_->addChild(label(14, 14 + n * 40, 19, kInk));
+    optionLines_[static_cast<size_t>(n)] = optionList_->addChild(mineLabel(14, 14 + n * 40, 19, kInk));
   }
   addEventListener(CLOSE_PANEL, this, &RemoteMinesPanel::onClosing);
 }

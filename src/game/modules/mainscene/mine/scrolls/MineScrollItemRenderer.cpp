@@ -4,6 +4,8 @@
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -21,6 +23,15 @@ constexpr double kLineHeight = 1.4;
 
 MineScrollItemRenderer::MineScrollItemRenderer(double rowHeight)
     : scale_(Consts::GLINT_SCREEN_SCALE), rowHeight_(rowHeight) {}
+
+MinePanelScrollItemRenderer::MinePanelScrollItemRenderer(double rowHeight, Weak<DisplayObject> parentPanel,
+                                                         Weak<MineView> mineView, IFarmApplication& app,
+                                                         Ref<MineModel> mineModel)
+    : MineScrollItemRenderer(rowHeight),
+      parentPanel_(std::move(parentPanel)),
+      mineView_(std::move(mineView)),
+      app_(app),
+      mineModel_(std::move(mineModel)) {}
 
 void MineScrollItemRenderer::init() {
   ui::ItemRenderer::init();

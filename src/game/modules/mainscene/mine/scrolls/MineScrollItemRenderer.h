@@ -17,6 +17,8 @@ namespace tillora {
 
 class GlintImageTextField;
 class IFarmApplication;
+class MineModel;
+class MineView;
 
 namespace gpu {
 class Image;
@@ -61,6 +63,18 @@ class MineScrollItemRenderer : public ui::ItemRenderer {
   void onRemovedFromStage();
 
   const double rowHeight_;
+};
+
+// A row that acts on the mine window holding its list (`parentPanel_`), on the mine's view and on its model.
+class MinePanelScrollItemRenderer : public MineScrollItemRenderer {
+ protected:
+  MinePanelScrollItemRenderer(double rowHeight, Weak<DisplayObject> parentPanel, Weak<MineView> mineView,
+                              IFarmApplication& app, Ref<MineModel> mineModel);
+
+  Weak<DisplayObject> parentPanel_;
+  Weak<MineView> mineView_;
+  IFarmApplication& app_;
+  Ref<MineModel> mineModel_;
 };
 
 }  // namespace tillora

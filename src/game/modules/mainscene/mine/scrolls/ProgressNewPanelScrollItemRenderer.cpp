@@ -45,11 +45,7 @@ constexpr double kMQ = 0.8;
 ProgressNewPanelScrollItemRenderer::ProgressNewPanelScrollItemRenderer(Weak<DisplayObject> parentPanel,
                                                                        Weak<MineView> mineView, IFarmApplication& app,
                                                                        Ref<MineModel> mineModel)
-    : MineScrollItemRenderer(ROW_HEIGHT),
-      parentPanel_(std::move(parentPanel)),
-      mineView_(std::move(mineView)),
-      app_(app),
-      mineModel_(std::move(mineModel)) {}
+    : MinePanelScrollItemRenderer(ROW_HEIGHT, std::move(parentPanel), std::move(mineView), app, std::move(mineModel)) {}
 
 int64_t ProgressNewPanelScrollItemRenderer::endOf(const Value& expedition) {
   const int64_t stay = expedition["overTime"].toInt64();

@@ -13,7 +13,7 @@ namespace tillora {
 class MineModel;
 class MineView;
 
-class ProgressNewPanelScrollItemRenderer final : public MineScrollItemRenderer {
+class ProgressNewPanelScrollItemRenderer final : public MinePanelScrollItemRenderer {
  public:
   static constexpr double ROW_HEIGHT = 98;
 
@@ -31,10 +31,6 @@ class ProgressNewPanelScrollItemRenderer final : public MineScrollItemRenderer {
   void drawHeads(const Value& minerList);
   void onDetails(bool finished);
 
-  Weak<DisplayObject> parentPanel_;
-  Weak<MineView> mineView_;
-  IFarmApplication& app_;
-  Ref<MineModel> mineModel_;
   Callback<> onCollected_;
 };
 

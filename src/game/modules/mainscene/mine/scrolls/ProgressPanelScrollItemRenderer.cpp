@@ -91,11 +91,7 @@ Ref<gpu::Image> itemPicture(int id) {
 ProgressPanelScrollItemRenderer::ProgressPanelScrollItemRenderer(Weak<DisplayObject> parentPanel,
                                                                  Weak<MineView> mineView, IFarmApplication& app,
                                                                  Ref<MineModel> mineModel)
-    : MineScrollItemRenderer(ROW_HEIGHT),
-      parentPanel_(std::move(parentPanel)),
-      mineView_(std::move(mineView)),
-      app_(app),
-      mineModel_(std::move(mineModel)) {}
+    : MinePanelScrollItemRenderer(ROW_HEIGHT, std::move(parentPanel), std::move(mineView), app, std::move(mineModel)) {}
 
 std::string ProgressPanelScrollItemRenderer::homeComingText(double serverTime, int64_t b_t, int power) {
   const int64_t passed = static_cast<int64_t>(serverTime) - b_t;

@@ -19,7 +19,7 @@ class MineView;
 class RequestResultEvent;
 class TouchEvent;
 
-class ProgressPanelScrollItemRenderer final : public MineScrollItemRenderer {
+class ProgressPanelScrollItemRenderer final : public MinePanelScrollItemRenderer {
  public:
   static constexpr double ROW_HEIGHT = 98;
 
@@ -45,11 +45,6 @@ class ProgressPanelScrollItemRenderer final : public MineScrollItemRenderer {
   void onHarvest();
   void onRevenge();
   void onSpeedUp();
-
-  Weak<DisplayObject> parentPanel_;
-  Weak<MineView> mineView_;
-  IFarmApplication& app_;
-  Ref<MineModel> mineModel_;
 };
 
 }  // namespace tillora

@@ -56,11 +56,7 @@ Ref<GltBmdClip> rowClip(std::string_view symbol, double scale) {
 RemoteMinesPanelScrollItemRenderer::RemoteMinesPanelScrollItemRenderer(Weak<DisplayObject> parentPanel,
                                                                        Weak<MineView> mineView, IFarmApplication& app,
                                                                        Ref<MineModel> mineModel)
-    : MineScrollItemRenderer(ROW_HEIGHT),
-      parentPanel_(std::move(parentPanel)),
-      mineView_(std::move(mineView)),
-      app_(app),
-      mineModel_(std::move(mineModel)) {}
+    : MinePanelScrollItemRenderer(ROW_HEIGHT, std::move(parentPanel), std::move(mineView), app, std::move(mineModel)) {}
 
 std::string RemoteMinesPanelScrollItemRenderer::mineText(const Value& entry, double now, uint32_t host, int& own) {
   own = 0;
@@ -106,11 +102,7 @@ RemoteMinesFragmentScrollItemRenderer::RemoteMinesFragmentScrollItemRenderer(Wea
                                                                              Weak<MineView> mineView,
                                                                              IFarmApplication& app,
                                                                              Ref<MineModel> mineModel)
-    : MineScrollItemRenderer(ROW_HEIGHT),
-      parentPanel_(std::move(parentPanel)),
-      mineView_(std::move(mineView)),
-      app_(app),
-      mineModel_(std::move(mineModel)) {}
+    : MinePanelScrollItemRenderer(ROW_HEIGHT, std::move(parentPanel), std::move(mineView), app, std::move(mineModel)) {}
 
 void RemoteMinesFragmentScrollItemRenderer::draw(const Value& item) {
   if (!item.isList()) return;

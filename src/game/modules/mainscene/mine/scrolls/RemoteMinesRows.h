@@ -14,7 +14,7 @@ class MineModel;
 class MineView;
 
 // Its entry: {`uin`, `mineId`, `cpTime`}.
-class RemoteMinesPanelScrollItemRenderer final : public MineScrollItemRenderer {
+class RemoteMinesPanelScrollItemRenderer final : public MinePanelScrollItemRenderer {
  public:
   static constexpr double ROW_HEIGHT = 70;
 
@@ -29,15 +29,11 @@ class RemoteMinesPanelScrollItemRenderer final : public MineScrollItemRenderer {
   void draw(const Value& item) override;
   void onOpen();
 
-  Weak<DisplayObject> parentPanel_;
-  Weak<MineView> mineView_;
-  IFarmApplication& app_;
-  Ref<MineModel> mineModel_;
   int own_ = 0;
 };
 
 // Its entry: a list of one or two warehouse entries {`id`, `num`} of map pieces.
-class RemoteMinesFragmentScrollItemRenderer final : public MineScrollItemRenderer {
+class RemoteMinesFragmentScrollItemRenderer final : public MinePanelScrollItemRenderer {
  public:
   static constexpr double ROW_HEIGHT = 135;
   static constexpr int COMBINE_COUNT = 100;
@@ -54,10 +50,6 @@ class RemoteMinesFragmentScrollItemRenderer final : public MineScrollItemRendere
   void send(int id, int type);
   void onCompounded(int id, int type);
 
-  Weak<DisplayObject> parentPanel_;
-  Weak<MineView> mineView_;
-  IFarmApplication& app_;
-  Ref<MineModel> mineModel_;
   int pressed_ = -1;
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/gpu/GlintFactory.h"
@@ -16,12 +15,12 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
@@ -344,12 +343,6 @@ constexpr double kTabOut = 20;
 constexpr uint32_t kInk = 0x591806;
 constexpr uint32_t kSelectedInk = 0xB0450A;
 
-Ref<GlintImageTextField> gpuLabel(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
-
 }  // namespace
 
 WarehousePanel::WarehousePanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel)
@@ -372,11 +365,11 @@ void WarehousePanel::init() {
   }
   for (int n = 1; n <= 5; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
-    captions_[i] = gpuLabel(0, 0, 20, kInk);
+    captions_[i] = mineLabel(0, 0, 20, kInk);
     captions_[i]->setText(kWarehouseCategories[i].caption);
   }
-  addChild(gpuLabel(40, 440, 20, kInk))->setText("容量：");
-  capacity_ = addChild(gpuLabel(100, 440, 20, kInk));
+  addChild(mineLabel(40, 440, 20, kInk))->setText("容量：");
+  capacity_ = addChild(mineLabel(100, 440, 20, kInk));
   list_ = addChild(make<WarehousePanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 640 * s,
                                               350 * s, 40 * s, 76 * s));
   list_->createList();

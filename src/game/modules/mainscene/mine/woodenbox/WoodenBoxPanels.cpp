@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
@@ -10,10 +9,10 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EmbedFont.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -27,12 +26,6 @@ constexpr double kWidth = 570;
 constexpr double kHeight = 374;
 constexpr double kReportedHeight = 350;
 constexpr uint32_t kInk = 0x591806;
-
-Ref<GlintImageTextField> label(double x, double y, double size, uint32_t color) {
-  auto text = EmbedFont::createGlintImageTF(x, y, Consts::GLINT_SCREEN_SCALE, size, color);
-  text->setTouchable(false);
-  return text;
-}
 
 }  // namespace
 
@@ -64,17 +57,17 @@ void WoodenBoxPanel::init() {
     initImg(close, (kWidth - 20) * s, 14 * s, true);
     initBtn(close, "closeBtn");
   }
-  addChild(label(40, 44, 16, kInk))->setText("当别人来我家开采的时候，会留下10%的开采成果作为开采");
-  addChild(label(40, 66, 16, kInk))->setText("费，收取后的开采费会自动放入仓库");
-  addChild(label(40, 88, 16, 0xc0392b))->setText("注意：木盒容量满了，就不会再自动存放开采费了");
+  addChild(mineLabel(40, 44, 16, kInk))->setText("当别人来我家开采的时候，会留下10%的开采成果作为开采");
+  addChild(mineLabel(40, 66, 16, kInk))->setText("费，收取后的开采费会自动放入仓库");
+  addChild(mineLabel(40, 88, 16, 0xc0392b))->setText("注意：木盒容量满了，就不会再自动存放开采费了");
   if (auto frame = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.leaderboardBg"))) {
     frame->setSize(470 * s, 180 * s);
     initImg(frame, 50 * s, 116 * s);
   }
-  addChild(label(66, 126, 17, kInk))->setText("开采费详情（最多显示十条）");
+  addChild(mineLabel(66, 126, 17, kInk))->setText("开采费详情（最多显示十条）");
   list_ = addChild(make<WoodenBoxScroll>(latestFees(mineModel_->_homeData.bag()), 460 * s, 128 * s, 55 * s, 156 * s));
   list_->createList();
-  capacity_ = addChild(label(54, 318, 18, kInk));
+  capacity_ = addChild(mineLabel(54, 318, 18, kInk));
   onRefresh();
   auto upgradeBtn =
       addChild(make<MineCommonButton>("升级", weak(this, [this](const Ref<MineCommonButton>&) { upgrade(); })));

@@ -497,13 +497,7 @@ void MyWorkerPanel::openBloodList(const MinerRecord& miner, const DisplayObject&
   // Beside the tapped card, inside the window.
   const Point at = skin_->globalToLocal(button.localToGlobal({0, 0}));
   list.setPosition(std::clamp(at.x + 80, 40.0, 560.0), std::clamp(at.y - 200, 80.0, 240.0));
-  list.setVisible(true);
-  for (int n = 1; n <= 3; ++n) {
-    initBtn(&list.child("item" + toText(n)));
-    initBtn(&list.child("bloodBuy" + toText(n)));
-  }
-  initBtn(&list.child("BloodClose"));
-  drawPotionCounts();
+  showPotionList(*skin_, *mineModel_, [this](const Ref<DisplayObject>& button) { initBtn(button); });
 }
 
 void MyWorkerPanel::closeBloodList() { skin_->child("BloodList").setVisible(false); }
