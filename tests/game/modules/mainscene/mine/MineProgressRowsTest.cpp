@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/scrolls/ProgressNewPanelScrollItemRenderer.h"
@@ -37,8 +38,8 @@ TEST(ProgressRowTextTest, TellsWhenTheMinerComesHome) {
       {10'000, 10'000, 1, "预计0小时1分钟回家"},
   };
   for (const Case& one : cases) EXPECT_EQ(Row::homeComingText(one.now, one.start, one.power), one.text) << one.text;
-  EXPECT_EQ(Row::cutName("桃花阿婆", 5), "桃花阿婆");
-  EXPECT_EQ(Row::cutName("一二三四五六", 5), "一二三四五..");
+  EXPECT_EQ(cutName("桃花阿婆", 5), "桃花阿婆");
+  EXPECT_EQ(cutName("一二三四五六", 5), "一二三四五..");
 }
 
 TEST(ProgressRowTextTest, AnExpeditionEndsAtTheEarlierOfItsStayAndTheMinesEnd) {

@@ -6,7 +6,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
-#include "game/modules/mainscene/mine/scrolls/ProgressPanelScrollItemRenderer.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/services/resource/NatImage.h"
 #include "game/utils/HeadPicLoader.h"
 #include "runtime/core/Numbers.h"
@@ -117,7 +117,7 @@ void OthersMinePanel::fillRows() {
   for (int row = 1; row <= othersmine::kRows && row <= std::ssize(list.items()); ++row) {
     const Value entry = list[static_cast<size_t>(row - 1)];
     auto& panel = skin_->clip(rowName(row));
-    panel.text("txt1").setText(ProgressPanelScrollItemRenderer::cutName(entry["userName"].textOr(), kNameLength));
+    panel.text("txt1").setText(cutName(entry["userName"].textOr(), kNameLength));
     panel.text("txt2").setText(othersmine::levelText(entry["lv"].toInt()));
     auto avatar = make<NatImage>(&app_, NatImage::HeadImageType);
     avatar->setName(kAvatar + toText(row));

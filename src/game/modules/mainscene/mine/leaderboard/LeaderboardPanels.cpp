@@ -12,7 +12,6 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
-#include "game/modules/mainscene/mine/scrolls/ProgressPanelScrollItemRenderer.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Date.h"
@@ -49,9 +48,7 @@ std::string LeaderboardPanel::settlementTip(double serverSeconds) {
   return "(" + toText(7 - weekday) + "天后结算)";
 }
 
-std::string LeaderboardPanel::ownName(const std::string& name) {
-  return ProgressPanelScrollItemRenderer::cutName(name, kOwnNameLength);
-}
+std::string LeaderboardPanel::ownName(const std::string& name) { return cutName(name, kOwnNameLength); }
 
 void LeaderboardPanel::init() {
   GlintMainViewBase::init();

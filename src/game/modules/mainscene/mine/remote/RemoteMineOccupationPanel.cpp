@@ -17,6 +17,7 @@
 #include "game/modules/mainscene/mine/battle/RemoteMinesBattlePanels.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/kit/MinePotions.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
@@ -57,12 +58,6 @@ constexpr char kAvatarName[] = "avatar";
 constexpr char kPictureName[] = "Icon";
 constexpr char kHeadName[] = "ImgIconPic";
 constexpr char kSkillPicture[] = "skillPicture";
-
-std::string cut(const std::string& name) {
-  const std::u16string wide = toUtf16(name);
-  if (wide.size() <= kNameLength) return name;
-  return toUtf8(wide.substr(0, kNameLength)) + "..";
-}
 
 uint32_t clampSeconds(double seconds) { return static_cast<uint32_t>(std::clamp(seconds, 0.0, 4.0e9)); }
 
@@ -245,7 +240,7 @@ void RemoteMineOccupationPanel::tapHole(int p) {
   wireTeamButtons();
   const HoleOccupant occupant = occupantOf(hole);
   if (!occupant) return;
-  team.text("userName").setText(cut(occupant.playerName()));
+  team.text("userName").setText(cutName(occupant.playerName(), kNameLength));
   mineModel_->getQueryMineview(owner(), kind(), hole, occupant.uin(),
                                weak(this, &RemoteMineOccupationPanel::onHoleAnswer));
 }

@@ -1,4 +1,5 @@
 #include "game/modules/mainscene/mine/scrolls/MineRecordRows.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/warehouse/WarehousePanels.h"
 
 #include <cmath>
@@ -53,10 +54,6 @@ constexpr double kTileHeight = 140;
 constexpr double kItemZoom = 1.1;
 constexpr double kSaleZoom = 0.8;
 
-std::string cut(const std::string& text, int count) {
-  return utf16Length(text) > count ? utf16Substr(text, 0, count) + ".." : text;
-}
-
 std::string number(double value) { return toText(value); }
 
 }  // namespace
@@ -70,7 +67,7 @@ LeaderboardScrollItemRenderer::LeaderboardScrollItemRenderer(Weak<MineView> mine
 void LeaderboardScrollItemRenderer::draw(const Value& item) {
   setName("rankRow" + number(item["rank"].toNumber()));
   addText(number(item["rank"].toNumber()) + ".", kRankPlace, kLineSize, kNumberColour, true, kRankWidth);
-  addText(cut(item["name"].textOr(), kRankedNameLength), kNamePlace, kLineSize, kInk, true);
+  addText(cutName(item["name"].textOr(), kRankedNameLength), kNamePlace, kLineSize, kInk, true);
   addImage("mine.mineView.diamondIcon", kGemPlace, 0.7, true);
   addText("x" + item["score"].textOr("0"), kScorePlace, kLineSize, kInk, true);
   auto visit =
@@ -101,8 +98,8 @@ std::string WoodenBoxScrollItemRenderer::feeText(const Value& fee) {
   const Date when = Date::at(std::floor(fee["t"].toNumber()) * 1000);
   const Xml item = MineCfg::getItemCfg(fee["id"].toInt());
   return number(when.month) + "月" + number(when.day) + "日" + number(when.hours) + "时" + number(when.minutes) +
-         "分，" + cut(fee["userName"].textOr(), kVisitorNameLength) + "留下开采费：" + number(fee["num"].toNumber()) +
-         "个" + (item ? item.attribute("name") : std::string());
+         "分，" + cutName(fee["userName"].textOr(), kVisitorNameLength) + "留下开采费：" +
+         number(fee["num"].toNumber()) + "个" + (item ? item.attribute("name") : std::string());
 }
 
 void WoodenBoxScrollItemRenderer::draw(const Value& item) {

@@ -19,6 +19,7 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
 #include "game/services/resource/NatImage.h"
@@ -99,10 +100,6 @@ std::string ProgressPanelScrollItemRenderer::homeComingText(double serverTime, i
   const int64_t hours = left / 3600;
   const int64_t minutes = (left - 3600 * hours) / 60;
   return "预计" + toText(double(hours)) + "小时" + toText(double(minutes == 0 ? 1 : minutes)) + "分钟回家";
-}
-
-std::string ProgressPanelScrollItemRenderer::cutName(const std::string& name, int count) {
-  return utf16Length(name) > count ? utf16Substr(name, 0, count) + ".." : name;
 }
 
 MinerRecord ProgressPanelScrollItemRenderer::miner() const { return MinerRecord(data()["miner"]); }

@@ -28,8 +28,6 @@ class ProgressPanelScrollItemRenderer final : public MinePanelScrollItemRenderer
 
   // "预计" h "小时" m "分钟回家" for a stint of `power` minutes begun at `b_t`; no minutes are shown as 1.
   static std::string homeComingText(double serverTime, int64_t b_t, int power);
-  // The name cut to `count` UTF-16 units and "..", when it is longer.
-  static std::string cutName(const std::string& name, int count);
 
  private:
   void draw(const Value& item) override;
