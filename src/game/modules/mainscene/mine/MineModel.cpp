@@ -10,10 +10,10 @@
 #include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/model/CooperativeModel.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
@@ -441,10 +441,7 @@ void MineModel::showWorkFailure(const Value& answer) {
   const Ref<PopupPanel> popup = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
   popup->initText("text", answer["direction"].textOr());
   popup->initBtnEx("closeBtn");
-  IFarmApplication& app = app_;
-  popup->addEventListener(MineViewBase::CLOSE_PANEL, popup.get(),
-                          [&app, panel = popup.get()] { app.removePopUpWin(Ref<DisplayObject>(panel)); });
-  app_.popUpWin(popup, Utils::createNatModal);
+  showMinePopup(app_, popup);
   if (guideFlag == 1) app_.dispatch("mine.sent.worker.error");
 }
 

@@ -9,6 +9,7 @@
 #include "game/modules/mainscene/mine/cooperative/CooperativePanel.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeTeamPanels.h"
 #include "game/modules/mainscene/mine/cooperative/WndNeedApprovePanel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Json.h"
 #include "runtime/display/MovieClip.h"
@@ -46,7 +47,7 @@ class MineCoopTest : public MineTest {
 
   template <class Panel>
   Ref<Panel> show(Ref<Panel> panel) {
-    coop::popUp(app(), panel);
+    showMinePopup(app(), panel);
     play("wait 800");
     return panel;
   }

@@ -3,6 +3,7 @@
 #include "game/managers/FarmPopUpManager.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/skill/WorkerSkillPanels.h"
 #include "runtime/display/MovieClip.h"
@@ -105,7 +106,7 @@ TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
   )");
   // Level 3 of a learnt skill: both costs; with too few skill fragments the upgrade is refused before a request.
   auto learnt = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 2, model_->getMinerInfo(7));
-  MineScrollItemRenderer::showPopup(app(), learnt);
+  showMinePopup(app(), learnt);
   play(R"(
     until WorkerSkillUpdate
     until "0/20"
@@ -117,7 +118,7 @@ TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
   play("absent WorkerSkillUpdate");
   // The innate skill at level 5: no next level, no button, and costs shown as "/-" for the miner fragments only.
   auto innate = make<RemoteWorkerSkillUpdatePanel>(panel, app(), model_, 1, model_->getMinerInfo(7));
-  MineScrollItemRenderer::showPopup(app(), innate);
+  showMinePopup(app(), innate);
   play("until WorkerSkillUpdate");
   EXPECT_EQ(innate->view()->currentFrame(), 1);
   EXPECT_FALSE(innate->view()->child("Skill2").visible());

@@ -3,6 +3,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
@@ -22,9 +23,11 @@ class Window final : public MineViewBase {
     return button;
   }
   std::vector<std::string> released;
+  int left = 0;
 
  private:
   void onTouchEnd(const Ref<DisplayObject>& button) override { released.push_back(button->name()); }
+  void destory() override { ++left; }
 };
 
 class GlintWindow final : public GlintMainViewBase {
@@ -71,6 +74,19 @@ TEST_F(MinePanelBaseTest, ANativeWindowActsOnceWhenTheFingerSlidesOff) {
   mouse(ok, MouseEvent::MOUSE_UP);
   EXPECT_EQ(window->released, std::vector<std::string>{"okBtn"});
   EXPECT_EQ(closings, 1);
+}
+
+TEST_F(MinePanelBaseTest, APoppedUpWindowGoesOnItsOwnCloseAndStillHearsItsLeaving) {
+  auto window = make<Window>();
+  int closed = 0;
+  showMinePopup(app(), window, [&closed] { ++closed; });
+  waitUntil([&] { return window->isOnStage(); });
+  window->closePanel();
+  waitUntil([&] { return !window->isOnStage(); });
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(window->left, 1) << "the window lets its listeners and timers go";
+  window->closePanel();
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(MinePanelBaseTest, AGpuButtonComesBackToItsOwnScale) {

@@ -5,6 +5,7 @@
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/remote/RemoteMinesPanel.h"
@@ -66,7 +67,7 @@ class MineRemoteMinesTest : public MineTest {
     const Value entry = Value::map({{"uin", 20003}, {"mineId", 1302}});
     const Value visit = Value::map({{"ecode", 0}, {"member_list", occupants}, {"cpTime", cpTime}});
     mine_ = make<Panel>(scene_, hub_ ? Weak<DisplayObject>(hub_) : Weak<DisplayObject>(), app(), model_, entry, visit);
-    MineScrollItemRenderer::showPopup(app(), mine_);
+    showMinePopup(app(), mine_);
     play("wait 800");
     return mine_;
   }
@@ -361,7 +362,7 @@ TEST_F(MineRemoteMinesTest, FromTheProgressListTheHubIsAskedAndTheRowDropped) {
   auto open = [&](const Value& occupants) {
     mine_ = make<Panel>(scene_, Weak<DisplayObject>(progress), app(), model_, entry,
                         Value::map({{"member_list", occupants}, {"cpTime", t - 600}}), true);
-    MineScrollItemRenderer::showPopup(app(), mine_);
+    showMinePopup(app(), mine_);
     play("wait 800");
   };
   open(Value::list());

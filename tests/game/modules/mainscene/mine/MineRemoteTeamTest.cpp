@@ -2,6 +2,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/remote/RemoteWorkingPanels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "runtime/display/MovieClip.h"
@@ -59,7 +60,7 @@ TEST_F(MineRemoteTeamTest, AFiredMinerIsCollectedAtOnceOnlyWhenCollecting) {
   // Opened for its details, the team of a fired miner shows nothing and says nothing.
   auto details = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(77, now + 60),
                                           false, RemoteWorkingPanel::CollectFunction{});
-  MineScrollItemRenderer::showPopup(app(), details);
+  showMinePopup(app(), details);
   play(R"(
     until RemoteWorkingPanel
     absent "直接帮您收取"
@@ -74,7 +75,7 @@ TEST_F(MineRemoteTeamTest, AFiredMinerIsCollectedAtOnceOnlyWhenCollecting) {
                                                ++collected;
                                                close = std::move(done);
                                              });
-  MineScrollItemRenderer::showPopup(app(), collecting);
+  showMinePopup(app(), collecting);
   play(R"(until "检测到您有已解雇的矿工，直接帮您收取！")");
   EXPECT_EQ(collected, 1);
   close();
@@ -86,7 +87,7 @@ TEST_F(MineRemoteTeamTest, AnEndedStayRunsToItsEndAndLeavesNothing) {
   const double now = app().serverTime();
   auto ended = make<RemoteWorkingPanel>(nullptr, nullptr, app(), model_, Value::map(), expedition(7, now - 1800), true,
                                         [](Callback<>) {});
-  MineScrollItemRenderer::showPopup(app(), ended);
+  showMinePopup(app(), ended);
   play("until RemoteWorkingPanel/getBtn");
   const auto text = [&](const char* name) { return ended->view()->text(name).text(); };
   // Two hours in, it ended half an hour ago: 1 hour 30 mined, nothing left, and ten minutes of the mine.
@@ -103,7 +104,7 @@ TEST_F(MineRemoteTeamTest, ARobbedTeamsReportNamesTheRobberAndAMysteryItem) {
   record.set("fishStatus", 2).set("robName", "桃花阿婆");
   auto report = make<RemoteWorkingEndPanel>(nullptr, app(), model_,
                                             Value::map({{"tips", "化石蛋"}, {"reward_list", Value::list()}}), record);
-  MineScrollItemRenderer::showPopup(app(), report);
+  showMinePopup(app(), report);
   play(R"(
     until "获得神秘道具：化石蛋"
     until "被掠夺"

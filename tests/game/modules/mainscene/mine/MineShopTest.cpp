@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/course/CoursePanels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/shop/DaiBiPanels.h"
 #include "game/modules/mainscene/mine/shop/MineHire.h"
 #include "game/modules/mainscene/mine/shop/MineShopPanel.h"
@@ -68,7 +69,7 @@ TEST_F(MineShopTest, AnOfferShowsThePriceItIsChargedAndItsBadgeFollowsIt) {
   model_->_homeData.set("miner_list",
                         Value::list({Value::map({{"id", 3}}), Value::map({{"id", 8}}), Value::map({{"id", 60}})}));
   auto shop = make<MineShopPanel>(app(), model_);
-  minertype::showOver(app(), shop);
+  showMinePopup(app(), shop);
   play("until MineShopPanel/closeBt");
   MovieClip& skin = *shop->skin();
   // Type 3 costs 200 gems or 2 red coupons: gems, frame 3.
@@ -90,7 +91,7 @@ TEST_F(MineShopTest, TheFreeRefreshComesExactlyAfter72Hours) {
       model_->_homeData.miner_ref() + minehire::FREE_REFRESH_SECONDS - static_cast<int64_t>(app().serverTime());
   play("clock +" + std::to_string(left - 1));
   auto shop = make<MineShopPanel>(app(), model_);
-  minertype::showOver(app(), shop);
+  showMinePopup(app(), shop);
   play("until MineShopPanel/closeBt");
   EXPECT_FALSE(shop->freeRefresh());
   EXPECT_EQ(shop->skin()->text("page_0/timeTf").text(), "00:00:01后免费");
@@ -110,7 +111,7 @@ TEST_F(MineShopTest, TheFreeRefreshComesExactlyAfter72Hours) {
 TEST_F(MineShopTest, APurchaseBooksCouponsStockAndTheCostLessTokens) {
   enterMine();
   auto shop = make<MineShopPanel>(app(), model_);
-  minertype::showOver(app(), shop);
+  showMinePopup(app(), shop);
   play("until MineShopPanel/closeBt");
   const Xml red = shop->mineShop().child("pg2").childWhere("item", "id", "11111");
   const int coupons = model_->_homeData.piece_a();
@@ -139,7 +140,7 @@ TEST_F(MineShopTest, ThePartPaymentKeepsTheTokensWithinTheLimitAndTheHeld) {
   // Ten a unit, bought three times: at most 30 tokens, of which 12 are held.
   auto pay =
       make<ItemShoppingPanel>(app(), model_, Callback<const Xml&, int, int>{}, MineCfg::getItemCfg(1008), row, 3, 1);
-  minertype::showOver(app(), pay);
+  showMinePopup(app(), pay);
   play("until ItemShoppingPanel/yesBt");
   EXPECT_EQ(pay->skin()->text("infoTf_0").text(), "最多可使用30个铂金");
   pay->most();
@@ -161,7 +162,7 @@ TEST_F(MineShopTest, ThePartPaymentKeepsTheTokensWithinTheLimitAndTheHeld) {
 TEST_F(MineShopTest, TheExchangeStaysAtOneOrMoreButTakesATypedZero) {
   enterMine();
   auto exchange = make<DaiBiDuiHuanPanel>(app(), model_, Callback<>{});
-  minertype::showOver(app(), exchange);
+  showMinePopup(app(), exchange);
   play("until DaiBiDuiHuanPanel/yesBt");
   EXPECT_EQ(exchange->amount(), 1);
   exchange->less();
@@ -176,7 +177,7 @@ TEST_F(MineShopTest, TheExchangeStaysAtOneOrMoreButTakesATypedZero) {
 TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenDriven) {
   enterMine();
   auto recruitment = make<RecruitmentPanel>(app(), model_);
-  minertype::showOver(app(), recruitment);
+  showMinePopup(app(), recruitment);
   play("until RecruitmentPanel/closeBtn");
   MovieClip& skin = *recruitment->skin();
   EXPECT_EQ(skin.text("visual1/price").text(), "x200");
@@ -216,7 +217,7 @@ TEST_F(MineShopTest, ATrainingListsItsGainsAndClosesOnlyOnceItHasEnded) {
   const int speedBefore = model_->getMinerInfo(5).v();
   auto study = make<StudyPanel>(app(), model_, 4, 5,
                                 Value::map({{"succ", true}, {"pk", 3}, {"rate", 0}, {"v", 2}, {"max_load", 0}}));
-  minertype::showOver(app(), study);
+  showMinePopup(app(), study);
   play("until StudyPanel/closeBtn");
   EXPECT_FALSE(study->skin()->child("closeBtn").mouseEnabled());
   play(R"(
@@ -239,7 +240,7 @@ TEST_F(MineShopTest, ATrainingListsItsGainsAndClosesOnlyOnceItHasEnded) {
   )");
   // A late failed course keeps the art's own text.
   auto failed = make<StudyPanel>(app(), model_, 16, 5, Value::map({{"succ", false}}));
-  minertype::showOver(app(), failed);
+  showMinePopup(app(), failed);
   play(R"(
     until StudyPanel/closeBtn
     wait 3500

@@ -4,6 +4,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/worker/MinerTypeCards.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -27,7 +28,7 @@ TEST_P(MineTypeCardsTest, TheShopCardShowsTheRangesAndClosesOnATap) {
   const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(10);
   ASSERT_TRUE(type);
   auto card = make<MinerInfoPanel>(app(), model_, type);
-  minertype::showOver(app(), card);
+  showMinePopup(app(), card);
   play(R"(
     until MinerInfoPanel/ruleBt
     tap MinerInfoPanel/ruleBt
@@ -35,7 +36,7 @@ TEST_P(MineTypeCardsTest, TheShopCardShowsTheRangesAndClosesOnATap) {
   )");
   app().removePopUpWin(find("MinerInfoPanel"));
   card = make<MinerInfoPanel>(app(), model_, type);
-  minertype::showOver(app(), card);
+  showMinePopup(app(), card);
   play(R"(
     until MinerInfoPanel/ruleBt
     until "探洞者阿杰"
@@ -55,7 +56,7 @@ TEST_P(MineTypeCardsTest, TheShopCardShowsTheRangesAndClosesOnATap) {
 
 TEST_P(MineTypeCardsTest, TheRecruitCardShowsItsSkillOnlyWhereTheTypeHasOne) {
   enterMine();
-  minertype::showOver(app(), make<WorkerDetailPanel>(1, app()));
+  showMinePopup(app(), make<WorkerDetailPanel>(1, app()));
   play(R"J(
     until WorkerDetailPanel/closeBtn
     until "22/66 (71)"
@@ -66,7 +67,7 @@ TEST_P(MineTypeCardsTest, TheRecruitCardShowsItsSkillOnlyWhereTheTypeHasOne) {
     tap WorkerDetailPanel/closeBtn
     absent WorkerDetailPanel/closeBtn
   )");
-  minertype::showOver(app(), make<WorkerDetailPanel>(10, app()));
+  showMinePopup(app(), make<WorkerDetailPanel>(10, app()));
   play(R"(
     until WorkerDetailPanel/skillBtn
     wait 600
@@ -81,7 +82,7 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
   enterMine();
   // The seeded mine holds none of the three super miner types; one is hired here.
   model_->_homeData.miner().push(Value::map({{"id", 67}}));
-  minertype::showOver(app(), make<SuperMinerDetailPanel>(app(), model_));
+  showMinePopup(app(), make<SuperMinerDetailPanel>(app(), model_));
   play(R"(
     until SuperMinerDetailPanel/supperMinerListBtn
     wait 600
@@ -110,7 +111,7 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
     until WorkerDetailPanel/closeBtn
     until "双子矿工·兄"
   )");
-  minertype::showOver(app(), make<SuperMinerDetailPanel>(app(), model_));
+  showMinePopup(app(), make<SuperMinerDetailPanel>(app(), model_));
   play(R"(
     until SuperMinerDetailPanel/detailBtn
     tap SuperMinerDetailPanel/detailBtn

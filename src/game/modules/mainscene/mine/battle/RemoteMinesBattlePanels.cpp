@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/remote/RemoteWorkingPanels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
@@ -163,7 +164,7 @@ void RemoteMinesBattlePanel::touchBeginHandler(MouseEvent& press) {
 
 void RemoteMinesBattlePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() != "infoBtn") return;
-  MineScrollItemRenderer::showPopup(app_, make<RemoteMinesBattleRulePanel>(5, app_));
+  showMinePopup(app_, make<RemoteMinesBattleRulePanel>(5, app_));
 }
 
 void RemoteMinesBattlePanel::onFrame() {
@@ -370,7 +371,7 @@ void RemoteMinesBattlePanel::finish() {
     result = make<RemoteMinesBattleSuccPanel>(opener_, app_, mineModel_, report_);
   }
   // The result outlives this screen, and takes itself away when it is closed.
-  MineScrollItemRenderer::showPopup(app_, result);
+  showMinePopup(app_, result);
   closePanel();
 }
 

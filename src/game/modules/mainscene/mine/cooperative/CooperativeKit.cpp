@@ -10,22 +10,12 @@
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
 namespace tillora::coop {
-
-void popUp(IFarmApplication& app, const Ref<DisplayObject>& panel) {
-  IFarmApplication* host = &app;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    host->removePopUpWin(shown);
-  });
-  app.popUpWin(panel, Utils::createNatModal);
-}
 
 uint32_t hostUin(const IFarmApplication& app) { return app.hostPlayer() ? Value(app.hostPlayer()->uin).toUint() : 0; }
 

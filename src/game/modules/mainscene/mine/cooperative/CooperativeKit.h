@@ -19,9 +19,6 @@ class TeamSummary;
 
 namespace coop {
 
-// Shows a native window over the native dim sheet; its "closePanel" removes it, also after its opener has gone.
-void popUp(IFarmApplication& app, const Ref<DisplayObject>& panel);
-
 // The player's own number.
 uint32_t hostUin(const IFarmApplication& app);
 

@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativePanel.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeTeamPanels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/utils/StringUtil.h"
@@ -287,7 +288,7 @@ void CooperativeMainOfNotInPanel::onCreated() {
   app_.showAlert("合作社创建成功！");
   const bool founded = TeamIndex(index_).foundedBefore();
   if (founded || mineModel_->_homeData.lv() <= kFreeCreateLevel) app_.updateHostAccount(0, 0, -CREATE_PRICE);
-  coop::popUp(app_, make<CooperativeMainPanel>(mineView_, app_, mineModel_));
+  showMinePopup(app_, make<CooperativeMainPanel>(mineView_, app_, mineModel_));
   closePanel();
 }
 
@@ -309,7 +310,7 @@ void CooperativeMainPanel::onTap(MouseEvent& tap) {
   for (const std::string& name : tappedNames(tap, this)) {
     const auto has = [&](std::string_view control) { return name.find(control) != std::string::npos; };
     if (has("goHallBtn")) {
-      coop::popUp(app_, make<CooperativePanel>(app_, mineModel_));
+      showMinePopup(app_, make<CooperativePanel>(app_, mineModel_));
     } else if (has("goHoleBtn")) {
       openTeamMine();
     } else if (has("goInstituteBtn")) {
@@ -327,8 +328,9 @@ void CooperativeMainPanel::onTap(MouseEvent& tap) {
 void CooperativeMainPanel::openTeamMine() {
   IFarmApplication* app = &app_;
   const Ref<MineModel> model = mineModel_;
-  mineModel_->requestHoleMainDataCooperative(strong(
-      this, [app, model](const Value& answer) { coop::popUp(*app, make<CooperativeTeamPanel>(*app, model, answer)); }));
+  mineModel_->requestHoleMainDataCooperative(strong(this, [app, model](const Value& answer) {
+    showMinePopup(*app, make<CooperativeTeamPanel>(*app, model, answer));
+  }));
   closePanel();
 }
 

@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/cooperative/CooperativeRankPanel.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeSalePanel.h"
 #include "game/modules/mainscene/mine/cooperative/WndNeedApprovePanel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/model/CooperativeModel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
@@ -142,7 +143,7 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
     return;
   }
   if (name == "btnRule") {
-    coop::popUp(app_, make<CooperativeRulePanel>(ruleTab_, app_));
+    showMinePopup(app_, make<CooperativeRulePanel>(ruleTab_, app_));
   } else if (name.starts_with("btnOperatingT")) {
     return tapMember(coop::numberAfter(name, "btnOperatingT"));
   } else if (coop::turnPage(name, "btnFamilyRankLess", "btnFamilyRankNext", page_)) {
@@ -162,9 +163,9 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "CooperativeUpgradeBtn") {
     upgradeTeam();
   } else if (name == "CooperativeRanKBtn") {
-    coop::popUp(app_, make<CooperativeRankPanel>(app_, mineModel_));
+    showMinePopup(app_, make<CooperativeRankPanel>(app_, mineModel_));
   } else if (name == "btnOpenUpdate") {
-    coop::popUp(app_, make<WndNeedApprovePanel>(app_, Weak<CooperativePanel>(this), mineModel_));
+    showMinePopup(app_, make<WndNeedApprovePanel>(app_, Weak<CooperativePanel>(this), mineModel_));
   } else if (name == "btnShopRefresh") {
     refreshShop();
   } else if (name == "btnShopBuy" || parentName == "btnShopBuy") {
@@ -549,8 +550,8 @@ void CooperativePanel::sell(int slot) {
   const int id = item.id();
   // An item without a price in its list cannot be sold or contributed.
   if (CooperativeSalePanel::unitPrice(kind_, id) <= 0) return app_.showAlert("该物品不能出售。");
-  coop::popUp(app_, make<CooperativeSalePanel>(id, item.num(), kind_, static_cast<int>(at) + 1, app_,
-                                               Weak<CooperativePanel>(this), mineModel_));
+  showMinePopup(app_, make<CooperativeSalePanel>(id, item.num(), kind_, static_cast<int>(at) + 1, app_,
+                                                 Weak<CooperativePanel>(this), mineModel_));
 }
 
 // ---- The team's tools.

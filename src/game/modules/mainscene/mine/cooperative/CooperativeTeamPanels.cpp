@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeMainPanels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/worker/MinerCard.h"
@@ -182,16 +183,16 @@ void CooperativeTeamPanel::onTap(MouseEvent& tap) {
       const int slot = coop::numberAfter(name, kHeadName);
       const Value miner = data_["miner_list"][slot - 1];
       if (!miner.isMap()) return;
-      coop::popUp(app_, make<CooperativeTeamDetailPanel>(app_, mineModel_, miner));
+      showMinePopup(app_, make<CooperativeTeamDetailPanel>(app_, mineModel_, miner));
     } else if (name.starts_with("addImg")) {
       if (TeamMineData(data_).departureTime() != 0) return app_.showAlert("团队已出发，下次早点来哦！");
-      coop::popUp(app_, make<CooperativeSelectMiner>(app_, mineModel_, Weak<CooperativeTeamPanel>(this)));
+      showMinePopup(app_, make<CooperativeSelectMiner>(app_, mineModel_, Weak<CooperativeTeamPanel>(this)));
     } else if (name == "beginBtn") {
       begin();
     } else if (name == "harvestBtn") {
       harvest();
     } else if (name == "btnRule") {
-      coop::popUp(app_, make<CooperativeRulePanel>(5, app_));
+      showMinePopup(app_, make<CooperativeRulePanel>(5, app_));
     } else if (name == "closeBtn") {
       closePanel();
     } else {

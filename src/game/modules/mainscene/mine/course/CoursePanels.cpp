@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -54,15 +55,8 @@ CoursePanel::CoursePanel(Weak<MineView> mineView, int minerID, IFarmApplication&
 
 void CoursePanel::open(IFarmApplication& app, Weak<MineView> mineView, int minerID, const Ref<MineModel>& mineModel,
                        Callback<> onClosed) {
-  auto grid = make<CoursePanel>(std::move(mineView), minerID, app, mineModel);
-  IFarmApplication* host = &app;
-  grid->addEventListener(GlintMainViewBase::CLOSE_PANEL, grid.get(), [host, onClosed](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(shown.get());
-    host->removePopUpWin(shown);
-    notify(onClosed);
-  });
-  app.popUpWin(grid, Utils::createGltModal);
+  showMinePopup(app, make<CoursePanel>(std::move(mineView), minerID, app, mineModel), std::move(onClosed),
+                Utils::createGltModal);
 }
 
 void CoursePanel::init() {
@@ -112,14 +106,7 @@ Rect CoursePanel::boundsUnder(const Matrix& matrix) const {
 
 void CoursePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() != "jumpBtn") return;
-  auto guide = make<CourseGuidePanel>(app_, mineModel_);
-  IFarmApplication* host = &app_;
-  guide->addEventListener(GlintMainViewBase::CLOSE_PANEL, guide.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(shown.get());
-    host->removePopUpWin(shown);
-  });
-  app_.popUpWin(guide, Utils::createGltModal);
+  showMinePopup(app_, make<CourseGuidePanel>(app_, mineModel_), {}, Utils::createGltModal);
 }
 
 // ---- The guide.

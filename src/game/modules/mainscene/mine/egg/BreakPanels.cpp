@@ -8,9 +8,9 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Timer.h"
 #include "runtime/device/Settings.h"
@@ -105,7 +105,7 @@ void BreakPanel::onBreakPlayed() {
   const Ref<PopupPanel> tip = PopupPanel::create(PopupPanel::POPUP_BUY_BREAK_EGG_TIP);
   tip->initBtnEx("closeBtn");
   tip->initText("txt", answer_["itemTip"].textOr());
-  MineScrollItemRenderer::showPopup(app_, tip);
+  showMinePopup(app_, tip);
   mineModel_->setItemNum(eggs::kHammer, mineModel_->getItemNum(eggs::kHammer) - 1);
   mineModel_->setItemNum(eggs::kFossilEgg, mineModel_->getItemNum(eggs::kFossilEgg) - 1);
   drawCounts();
@@ -129,15 +129,7 @@ void BreakPanel::onBreakPlayed() {
 
 void BreakPanel::openShop() {
   auto shop = make<HammerShopPanel>(app_, mineModel_);
-  IFarmApplication* const host = &app_;
-  const Weak<BreakPanel> egg(this);
-  shop->addEventListener(CLOSE_PANEL, shop.get(), [host, egg](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(CLOSE_PANEL, shown.get());
-    if (const Ref<BreakPanel> panel = egg.lock()) panel->drawCounts();
-    host->removePopUpWin(shown);
-  });
-  app_.popUpWin(shop, Utils::createNatModal);
+  showMinePopup(app_, shop, weak(this, &BreakPanel::drawCounts));
 }
 
 // ---- The hammer shop.
@@ -253,7 +245,7 @@ void HammerShopPanel::buyBundle() {
               if (auto* icon = dynamic_cast<MovieClip*>(&result->getPanelChildByName("icon"))) {
                 icon->gotoAndStop(std::max(1, bonusId - 100));
               }
-              MineScrollItemRenderer::showPopup(app_, result);
+              showMinePopup(app_, result);
               drawCount();
               mineModel_->unlockCourse(kBundleCourse);
             }));

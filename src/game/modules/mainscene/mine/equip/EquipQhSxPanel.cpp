@@ -7,9 +7,9 @@
 #include "game/modules/mainscene/mine/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/equip/MinerEquipPanel.h"
 #include "game/modules/mainscene/mine/kit/MinePictures.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
@@ -301,7 +301,7 @@ void EquipQhSxPanel::onCell(int c) {
   if (slot >= static_cast<int>(slots.size()) || slots[static_cast<size_t>(slot)] >= 0) return;
   selectPanel_ = make<EquipSelectPanel>(app_, mineModel_, miner(), slot, weak(this, [this] { drawAll(); }));
   // The windows close themselves, even when this one has gone meanwhile.
-  MineScrollItemRenderer::showPopup(app_, selectPanel_);
+  showMinePopup(app_, selectPanel_);
 }
 
 void EquipQhSxPanel::qiangHua() {
@@ -365,7 +365,7 @@ void EquipQhSxPanel::onUpgraded(int kind, const Value& answer, const EquipItem& 
   drawAll();
   if (kind == 2 && item) {
     starUp_ = make<StarUpPanel>();
-    MineScrollItemRenderer::showPopup(app_, starUp_);
+    showMinePopup(app_, starUp_);
     starUp_->setPanel(oldStar, oldStar + 1);
   }
   inFlight_ = false;

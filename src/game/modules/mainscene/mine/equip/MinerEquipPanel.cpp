@@ -17,12 +17,12 @@
 #include "game/modules/mainscene/mine/equip/EquipSelectPanel.h"
 #include "game/modules/mainscene/mine/equip/HealthPanel.h"
 #include "game/modules/mainscene/mine/kit/MinePictures.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/worker/WorkerLevelUpPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/skill/WorkerSkillPanels.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
@@ -374,14 +374,14 @@ void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   }
   if (name == "infoBt") {
     auto sheet = make<EquipAttrInfoPanel>();
-    openNative(sheet);
+    showMinePopup(app_, sheet);
     return;
   }
   const MinerRecord miner = selectedMiner();
   if (!miner) return;
   if (name.starts_with("item_")) return onSlot(Value(name.substr(5)).toInt());
   if (name == "jiaBt") {
-    openNative(make<HealthPanel>(app_, mineModel_, miner, weak(this, [this] { drawMiner(); })));
+    showMinePopup(app_, make<HealthPanel>(app_, mineModel_, miner, weak(this, [this] { drawMiner(); })));
   } else if (name == "lxBt") {
     if (miner.star() < kSpiralStar) return app_.showAlert("3星以上才可以螺旋养成");
     if (const Ref<MineView> scene = app_.getMineAPI() ? app_.getMineAPI()->getMineView() : Ref<MineView>()) {
@@ -415,7 +415,7 @@ void MinerEquipPanel::onSlot(int slot) {
   if (slot < 0 || slot >= static_cast<int>(slots.size())) return;
   if (slots[static_cast<size_t>(slot)] < 0) {
     selectPanel_ = make<EquipSelectPanel>(app_, mineModel_, miner, slot, weak(this, [this] { redraw(); }));
-    openNative(selectPanel_);
+    showMinePopup(app_, selectPanel_);
     return;
   }
   const Value miners = mineModel_->_homeData.miner();
@@ -424,12 +424,10 @@ void MinerEquipPanel::onSlot(int slot) {
     if (MinerRecord(miners[i]).id() == miner.id()) position = static_cast<int>(i);
   }
   qhSxPanel_ = make<EquipQhSxPanel>(app_, mineModel_, position, slot, weak(this, [this] { redraw(); }));
-  openNative(qhSxPanel_);
+  showMinePopup(app_, qhSxPanel_);
 }
 
 // The window closes itself, even when this screen has gone meanwhile.
-void MinerEquipPanel::openNative(const Ref<MineViewBase>& panel) { MineScrollItemRenderer::showPopup(app_, panel); }
-
 // ---- The help sheet.
 
 void EquipAttrInfoPanel::init() {

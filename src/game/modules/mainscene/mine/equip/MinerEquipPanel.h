@@ -71,7 +71,6 @@ class MinerEquipPanel final : public MineViewBase {
   void drawSkills(const MinerRecord& miner);
   void drawBond(const MinerRecord& miner);
   void onSlot(int slot);
-  void openNative(const Ref<MineViewBase>& panel);
   void redraw();
 
   IFarmApplication& app_;

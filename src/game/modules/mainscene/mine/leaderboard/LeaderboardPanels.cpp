@@ -11,9 +11,9 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -128,15 +128,7 @@ void LeaderboardPanel::onRank(const Value& answer) {
   }
 }
 
-void LeaderboardPanel::showBonus() {
-  auto panel = make<LeaderboardBonusPanel>(mineModel_);
-  IFarmApplication* host = &app_;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, this, [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    host->removePopUpWin(shown);
-  });
-  app_.popUpWin(panel, Utils::createNatModal);
-}
+void LeaderboardPanel::showBonus() { showMinePopup(app_, make<LeaderboardBonusPanel>(mineModel_)); }
 
 // ---- The prize table.
 

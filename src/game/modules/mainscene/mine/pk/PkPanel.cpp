@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/purchase/DuelPurchases.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/services/resource/NatImage.h"
@@ -134,9 +135,9 @@ void PkPanel::onTouchEnd(const Ref<DisplayObject>& button) {
 void PkPanel::openPurchase(bool items) {
   const Weak<PkPanel> owner(this);
   if (items) {
-    MineScrollItemRenderer::showPopup(app_, make<BuyPkItemPanel>(owner, app_, mineModel_));
+    showMinePopup(app_, make<BuyPkItemPanel>(owner, app_, mineModel_));
   } else {
-    MineScrollItemRenderer::showPopup(app_, make<BuyPkPanel>(owner, app_, mineModel_));
+    showMinePopup(app_, make<BuyPkPanel>(owner, app_, mineModel_));
   }
 }
 
@@ -173,7 +174,7 @@ void PkPanel::onDuel(const Value& answer) {
   const Ref<PopupPanel> result = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
   result->initBtnEx("closeBtn");
   result->initText("text", won ? "恭喜你，赶走成功！" : "很遗憾，您的工人失败了！");
-  MineScrollItemRenderer::showPopup(app_, result);
+  showMinePopup(app_, result);
   const MineHomeData& home = mineModel_->_homeData;
   if (won) {
     if (own_.id() != kFreeMiner) home.set("love", std::max(0, home.love() - 1));

@@ -11,11 +11,11 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
@@ -247,12 +247,7 @@ void ProgressPanel::showHarvest(const Value& answer, int outId, int output, int 
     const std::string name = kind >= 1 && kind <= 5 ? kOreKinds[kind - 1] : "";
     popup->initHtmlText("skillLaunchTf", "技能发动额外获取" + name + white("x" + toText(answer["num"].toInt())) + "个");
   }
-  popup->addEventListener(PopupPanel::CLOSE_PANEL, this, [this](Event& closing) {
-    const Ref<DisplayObject> shownPopup = closing.currentTarget().as<DisplayObject>();
-    shownPopup->removeEventListeners(this);
-    app_.removePopUpWin(shownPopup);
-  });
-  app_.popUpWin(popup, Utils::createNatModal);
+  showMinePopup(app_, popup);
 }
 
 void ProgressPanel::reqWKComplete(int minerId) {

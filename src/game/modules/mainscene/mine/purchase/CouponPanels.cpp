@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/shop/DaiBiPanels.h"
 #include "game/modules/mainscene/mine/shop/RecruitmentPanel.h"
@@ -184,7 +185,7 @@ void ShoppingCountPanel::onClick(MouseEvent& click) {
 
 void ShoppingCountPanel::confirm() {
   if (itemData_.value("daibi").toInt() > 0) {
-    minertype::showOver(
+    showMinePopup(
         app_, make<ItemShoppingPanel>(app_, mineModel_, onBought_, MineCfg::getItemCfg(itemData_.value("id").toInt()),
                                       itemData_, quantity_->value(), itemType_));
     closePanel();

@@ -6,6 +6,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/pk/PkPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/utils/StyleUtil.h"
@@ -78,7 +79,7 @@ void BuyHeartPanel::showRule() {
   const Ref<PopupPanel> rule = PopupPanel::create(PopupPanel::POPUP_BUY_HEART_RULE);
   rule->initBtnEx("closeBtn");
   rule->initText("text", duelshop::heartRule());
-  MineScrollItemRenderer::showPopup(app_, rule);
+  showMinePopup(app_, rule);
 }
 
 // ---- Duel counts.

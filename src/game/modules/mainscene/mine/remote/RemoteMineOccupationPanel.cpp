@@ -18,6 +18,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/kit/MinePotions.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
@@ -342,7 +343,7 @@ void RemoteMineOccupationPanel::openProtection(int p, int hole) {
   popup->initBtnEx("reportBt");
   popup->initText("message", "采矿进度小于60%，无法战斗。\n到达60%采矿进度的剩余时间：\n" +
                                  MineModel::timeData(clampSeconds(static_cast<double>(protection_[p]))));
-  MineScrollItemRenderer::showPopup(app_, popup);
+  showMinePopup(app_, popup);
 }
 
 // ---- Withdrawing.
@@ -448,7 +449,7 @@ void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "img" && parent.starts_with("MinesIcon")) {
     tapHole(Value(parent.substr(9)).toInt());
   } else if (name == "infoBtn") {
-    MineScrollItemRenderer::showPopup(app_, make<RemoteMinesBattleInfoPanel>(5, app_));
+    showMinePopup(app_, make<RemoteMinesBattleInfoPanel>(5, app_));
   } else if (name == "battleBtn") {
     enterPicking();
   } else if (name == "setOutBtn") {
@@ -824,17 +825,15 @@ void RemoteMineOccupationPanel::setOut() {
   if (home.love() < HEARTS) {
     auto alert = make<MineAlert>();
     alert->setMsg("需要消耗4颗心，您的心不足，无法出战。是否购买？");
-    alert->setOKCallback(weak(
-        this, [this] { MineScrollItemRenderer::showPopup(app_, make<BuyHeartPanel>(mineView_, app_, mineModel_)); }));
+    alert->setOKCallback(weak(this, [this] { showMinePopup(app_, make<BuyHeartPanel>(mineView_, app_, mineModel_)); }));
     FarmPopUpManager::showNativePopup(alert, MineAlert::KEY);
     return;
   }
   if (attack && home.pk_num() < DUELS) {
     auto alert = make<MineAlert>();
     alert->setMsg("需要消耗2次赶走。您的赶走次数不足，无法PK。是否购买，赶走次数。");
-    alert->setOKCallback(weak(this, [this] {
-      MineScrollItemRenderer::showPopup(app_, make<BuyPkPanel>(Weak<PkPanel>(), app_, mineModel_));
-    }));
+    alert->setOKCallback(
+        weak(this, [this] { showMinePopup(app_, make<BuyPkPanel>(Weak<PkPanel>(), app_, mineModel_)); }));
     FarmPopUpManager::showNativePopup(alert, MineAlert::KEY);
     return;
   }
@@ -874,12 +873,12 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
     const Weak<DisplayObject> opener(this);
     if (!rounds) {
       if (won) {
-        MineScrollItemRenderer::showPopup(app_, make<RemoteMinesBattleSuccPanel>(opener, app_, mineModel_, answer));
+        showMinePopup(app_, make<RemoteMinesBattleSuccPanel>(opener, app_, mineModel_, answer));
       } else {
-        MineScrollItemRenderer::showPopup(app_, make<RemoteMinesBattleFailPanel>(opener, app_, mineModel_));
+        showMinePopup(app_, make<RemoteMinesBattleFailPanel>(opener, app_, mineModel_));
       }
     } else {
-      MineScrollItemRenderer::showPopup(app_, make<RemoteMinesBattlePanel>(opener, app_, mineModel_, answer));
+      showMinePopup(app_, make<RemoteMinesBattlePanel>(opener, app_, mineModel_, answer));
       if (won) {
         for (const Value& occupant : occupants_.values()) {
           if (occupant["idx"].toInt() == hole) {

@@ -13,6 +13,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -282,7 +283,7 @@ void RemoteMinesPanel::toggleMode() {
   refresh();
 }
 
-void RemoteMinesPanel::openRules() { MineScrollItemRenderer::showPopup(app_, make<RemoteMinesRulePanel>(5, app_)); }
+void RemoteMinesPanel::openRules() { showMinePopup(app_, make<RemoteMinesRulePanel>(5, app_)); }
 
 // ---- The rules.
 

@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "runtime/core/Numbers.h"
@@ -171,7 +172,7 @@ void RemoteWorkingPanel::onVisit(const Value& answer) {
   const Value pair = Value::map({{"uin", expedition_["destUin"]}, {"mineId", expedition_["mineId"]}});
   auto mine = make<RemoteMineOccupationPanel>(mineView_, reportPanel_, app_, mineModel_, pair, answer, true);
   mine->isMe = expedition_["destUin"].toUint() == host ? 1 : 0;
-  MineScrollItemRenderer::showPopup(app_, mine);
+  showMinePopup(app_, mine);
 }
 
 void RemoteWorkingPanel::onCloseClick() { closePanel(); }
@@ -229,7 +230,7 @@ void RemoteWorkingEndPanel::onInitToStage() {
   auto popup = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
   popup->initText("text", "获得神秘道具：" + answer_["tips"].textOr());
   popup->initBtnEx("closeBtn");
-  MineScrollItemRenderer::showPopup(app_, popup);
+  showMinePopup(app_, popup);
 }
 
 }  // namespace tillora

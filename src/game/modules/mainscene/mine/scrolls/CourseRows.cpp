@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/course/CoursePanels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
 #include "runtime/core/Numbers.h"
@@ -145,13 +146,13 @@ void CoursePanelScrollItemRenderer::startCourse(int courseId) {
   confirm->initBtnEx("closeBtn");
   confirm->initBtnEx("confirmBtn");
   confirm->initText("txt", "确定花费" + toText(double(price)) + "宝石进行本课程学习吗？");
-  showPopup(app_, confirm);
+  showMinePopup(app_, confirm);
 }
 
 // Price and cooldown are due whether the training succeeded or not.
 void CoursePanelScrollItemRenderer::onStudied(int courseId, const Value& answer) {
   const Xml course = MineCfg::getCourseCfg(courseId);
-  showPopup(app_, make<StudyPanel>(app_, mineModel_, courseId, minerID_, answer));
+  showMinePopup(app_, make<StudyPanel>(app_, mineModel_, courseId, minerID_, answer));
   mineModel_->_homeData.set("baoshi", mineModel_->_homeData.baoshi() - course.value("price").toInt());
   if (const Ref<MineView> scene = mineView_.lock()) scene->refreshDiamond();
   mineModel_->setMinerInfo(minerID_, "study_t",

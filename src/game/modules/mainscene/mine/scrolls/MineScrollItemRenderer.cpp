@@ -10,7 +10,6 @@
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
-#include "game/utils/Utils.h"
 #include "runtime/gpu/Image.h"
 
 namespace tillora {
@@ -54,16 +53,6 @@ void MineScrollItemRenderer::onRemovedFromStage() {
   if (layer_) clearLayer();
   layer_ = nullptr;
   dispose();
-}
-
-void MineScrollItemRenderer::showPopup(IFarmApplication& app, const Ref<DisplayObject>& popup) {
-  IFarmApplication* const host = &app;
-  popup->addEventListener(MineViewBase::CLOSE_PANEL, popup.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(MineViewBase::CLOSE_PANEL, shown.get());
-    host->removePopUpWin(shown);
-  });
-  app.popUpWin(popup, Utils::createNatModal);
 }
 
 Ref<DisplayObject> MineScrollItemRenderer::owningPanel() const {

@@ -32,10 +32,6 @@ class MineScrollItemRenderer : public ui::ItemRenderer {
 
   double rowHeight() const { return rowHeight_; }
 
-  // Shows a native popup over the native modal sheet and takes it away when it raises "closePanel". The removal
-  // does not depend on the row, which may be gone by then.
-  static void showPopup(IFarmApplication& app, const Ref<DisplayObject>& popup);
-
  protected:
   explicit MineScrollItemRenderer(double rowHeight);
   void init() override;

@@ -9,6 +9,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/remote/RemoteWorkingPanels.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
 #include "game/services/resource/Resource.h"
@@ -117,8 +118,8 @@ void ProgressNewPanelScrollItemRenderer::onDetails(bool finished) {
             row->getRewardMineview(std::move(onSuccess));
           };
         }
-        showPopup(app_, make<RemoteWorkingPanel>(mineView_, parentPanel_, app_, mineModel_, answer, expedition,
-                                                 finished, std::move(collect)));
+        showMinePopup(app_, make<RemoteWorkingPanel>(mineView_, parentPanel_, app_, mineModel_, answer, expedition,
+                                                     finished, std::move(collect)));
       }));
 }
 
@@ -132,7 +133,7 @@ void ProgressNewPanelScrollItemRenderer::getRewardMineview(Callback<> onSuccess)
                                   auto report = make<RemoteWorkingEndPanel>(Weak<DisplayObject>(this), app_, mineModel_,
                                                                             answer, expedition);
                                   notify(std::exchange(onCollected_, {}));
-                                  showPopup(app_, report);
+                                  showMinePopup(app_, report);
                                   for (const Value& loot : answer["reward_list"].values()) {
                                     const int id = loot["id"].toInt();
                                     mineModel_->setItemNum(id, mineModel_->getItemNum(id) + loot["num"].toInt());

@@ -20,6 +20,7 @@
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
 #include "game/services/resource/NatImage.h"
@@ -242,7 +243,7 @@ void ProgressPanelScrollItemRenderer::showEstimate(const MinerRecord& current) {
   popup->initText("txt11", oreItem ? oreItem.attribute("name") : std::string());
   popup->initText("txt12", "x" + toText(double(ore)));
   popup->initText("txt13", toText(double(int64_t{ore} * (oreItem ? oreItem.value("price").toInt() : 0))));
-  showPopup(app_, popup);
+  showMinePopup(app_, popup);
 }
 
 void ProgressPanelScrollItemRenderer::showStintRecord(const MinerRecord& record) {
@@ -270,7 +271,7 @@ void ProgressPanelScrollItemRenderer::showStintRecord(const MinerRecord& record)
   popup->initText("txt2", (ore ? ore.attribute("name") : std::string()) + "x" + toText(double(record.output())));
   popup->initText("txt3", toText(double(int64_t{record.output()} * (ore ? ore.value("price").toInt() : 0))) + "宝石");
   popup->initText("txt4", "在" + where + "家开采结束");
-  showPopup(app_, popup);
+  showMinePopup(app_, popup);
 }
 
 void ProgressPanelScrollItemRenderer::onHarvest() {

@@ -12,6 +12,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/remote/RemoteMineOccupationPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
@@ -92,7 +93,7 @@ void RemoteMinesPanelScrollItemRenderer::onOpen() {
       entry["uin"].toUint(), entry["mineId"].toInt(), weak(this, [this, entry](const Value& answer) {
         auto panel = make<RemoteMineOccupationPanel>(mineView_, parentPanel_, app_, mineModel_, entry, answer);
         panel->isMe = own_;
-        showPopup(app_, panel);
+        showMinePopup(app_, panel);
       }));
 }
 

@@ -11,6 +11,7 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/shop/DaiBiPanels.h"
 #include "game/modules/mainscene/mine/shop/MineHire.h"
@@ -102,25 +103,23 @@ void MineShopPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "downBt") return page(1);
   if (name == "refBt") return refreshOffers();
   if (name == "addBt_0")
-    return showOver(make<DaiBiDuiHuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView)));
+    return showMinePopup(app_, make<DaiBiDuiHuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView)));
   if (name == "addBt_1" || name == "addBt_2") {
-    return showOver(
-        make<ZhaoPinQuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView), name == "addBt_1" ? 1 : 2));
+    return showMinePopup(app_, make<ZhaoPinQuanPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView),
+                                                      name == "addBt_1" ? 1 : 2));
   }
   if (name == "infoBt") {
     auto rules = PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL);
     rules->initBtnEx("closeBtn");
-    return showOver(rules);
+    return showMinePopup(app_, rules);
   }
   const int slot = slotOf(*button);
   if (name == "checkBt" && slot >= 0 && slot < 3 && offers_[static_cast<size_t>(slot)]) {
-    return showOver(make<MinerInfoPanel>(app_, mineModel_, offers_[static_cast<size_t>(slot)]));
+    return showMinePopup(app_, make<MinerInfoPanel>(app_, mineModel_, offers_[static_cast<size_t>(slot)]));
   }
   if (name == "buyBt" && tab_ == 0) return hireOffer(slot);
   if (name == "buyBt") return buyRow(slot);
 }
-
-void MineShopPanel::showOver(const Ref<MineViewBase>& panel) { minertype::showOver(app_, panel); }
 
 void MineShopPanel::updateView() {
   if (tab_ == 0) updatePage0();
@@ -229,8 +228,8 @@ void MineShopPanel::hireOffer(int slot) {
   if (type->zuan > 0) {
     if (type->daibi > 0) {
       if (app_.hostPlayerCash() + home.daibi() < type->zuan) return app_.showAlert("您的钻石和铂金不足");
-      return showOver(
-          make<DaiBiShoppingPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView), type->id, done));
+      return showMinePopup(
+          app_, make<DaiBiShoppingPanel>(app_, mineModel_, weak(this, &MineShopPanel::updateView), type->id, done));
     }
     if (app_.hostPlayerCash() < type->zuan) return app_.showAlert("您的钻石不足");
     const Ref<MineModel> model = mineModel_;
@@ -343,8 +342,8 @@ void MineShopPanel::page(int step) {
 
 void MineShopPanel::buyRow(int slot) {
   if (slot < 0 || slot >= PAGE_SIZE || !rows_[static_cast<size_t>(slot)]) return;
-  showOver(make<ShoppingCountPanel>(app_, mineModel_, weak(this, &MineShopPanel::onBought),
-                                    rows_[static_cast<size_t>(slot)], tab_));
+  showMinePopup(app_, make<ShoppingCountPanel>(app_, mineModel_, weak(this, &MineShopPanel::onBought),
+                                               rows_[static_cast<size_t>(slot)], tab_));
 }
 
 void MineShopPanel::onBought(const Xml& row, int count, int tokens) {

@@ -57,7 +57,6 @@ class MineShopPanel final : public MineViewBase {
   void updateTimeTf();
   void onTick();
   void onRefreshed(const Value& answer);
-  void showOver(const Ref<MineViewBase>& panel);
 
   IFarmApplication& app_;
   Ref<MineModel> mineModel_;

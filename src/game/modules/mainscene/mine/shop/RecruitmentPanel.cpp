@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/purchase/CouponPanels.h"
 #include "game/modules/mainscene/mine/shop/MineHire.h"
 #include "game/modules/mainscene/mine/worker/MinerTypeCards.h"
@@ -89,14 +90,14 @@ void RecruitmentPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "touch1") {
     const int slot = slotOf(*button);
     if (slot >= 1 && slot <= 3 && offers_[static_cast<size_t>(slot - 1)] > 0) {
-      minertype::showOver(app_, make<WorkerDetailPanel>(offers_[static_cast<size_t>(slot - 1)], app_));
+      showMinePopup(app_, make<WorkerDetailPanel>(offers_[static_cast<size_t>(slot - 1)], app_));
     }
     return;
   }
   if (name == "detailBtn") {
     auto rules = PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL);
     rules->initBtnEx("closeBtn");
-    return minertype::showOver(app_, rules);
+    return showMinePopup(app_, rules);
   }
   if (name == "btn_buy") {
     buyView_ = make<MineBuyLottoryView>(app_);
@@ -104,7 +105,7 @@ void RecruitmentPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     buyView_->show();
     return;
   }
-  if (name == "superMinerDetailBtn") return minertype::showOver(app_, make<SuperMinerDetailPanel>(app_, mineModel_));
+  if (name == "superMinerDetailBtn") return showMinePopup(app_, make<SuperMinerDetailPanel>(app_, mineModel_));
 }
 
 void RecruitmentPanel::takeOffers(const Value& list) {

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MinePictures.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/worker/MinerCard.h"
@@ -14,7 +15,6 @@
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "game/widgets/NMXPage.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
@@ -264,7 +264,7 @@ void WorkerSkillPanel::onTap(MouseEvent& tap) {
     return drawFragments();
   }
   if (nameAbove(target, &view, "btnRule")) {
-    MineScrollItemRenderer::showPopup(app_, make<RemoteMinesSkillRulePanel>(5, app_));
+    showMinePopup(app_, make<RemoteMinesSkillRulePanel>(5, app_));
   }
 }
 
@@ -285,7 +285,7 @@ void WorkerSkillPanel::upgrade() {
   if (!skill.isMap()) return;
   if (skill["lv"].toInt() >= kTopLevel) return app_.showAlert("技能等级已满。");
   auto panel = make<RemoteWorkerSkillUpdatePanel>(Weak<WorkerSkillPanel>(this), app_, mineModel_, l_itemId, miner);
-  MineScrollItemRenderer::showPopup(app_, panel);
+  showMinePopup(app_, panel);
 }
 
 void WorkerSkillPanel::remove() {

@@ -10,11 +10,11 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/woodenbox/WoodenBoxPanels.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/CommonUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
@@ -127,14 +127,7 @@ void UpgradeMinePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string name = button->name();
   if (name == "upgradeBtn") return upgrade();
   if (name == "settingBtn") {
-    auto settings = make<MyMineSettingPanel>(mineView_, app_, mineModel_);
-    IFarmApplication* host = &app_;
-    // The settings close themselves even when this panel has gone meanwhile.
-    settings->addEventListener(CLOSE_PANEL, settings.get(), [host](Event& closing) {
-      host->removePopUpWin(closing.currentTarget().as<DisplayObject>());
-    });
-    app_.popUpWin(settings, Utils::createNatModal);
-    return;
+    return showMinePopup(app_, make<MyMineSettingPanel>(mineView_, app_, mineModel_));
   }
   if (name == "detail") {
     FarmPopUpManager::showNativePopup(make<MineLevelDetialPanel>(app_), MineLevelDetialPanel::KEY);

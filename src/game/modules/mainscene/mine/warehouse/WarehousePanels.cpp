@@ -16,13 +16,13 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Settings.h"
 #include "runtime/display/Art.h"
@@ -98,27 +98,14 @@ void warehouse::openUpgrade(IFarmApplication& app, const Ref<MineModel>& mineMod
     return;
   }
   auto panel = make<UpgradeWarehousePanel>(std::move(refreshCapacity), app, mineModel);
-  IFarmApplication* host = &app;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host, onClosed](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(shown.get());
-    host->removePopUpWin(shown);
-    notify(onClosed);
-  });
-  app.popUpWin(panel, Utils::createNatModal);
+  showMinePopup(app, panel, std::move(onClosed));
 }
 
 void showSalePanel(IFarmApplication& app, const Ref<MineModel>& mineModel, const Weak<DisplayObject>& opener, int id,
                    int num) {
   if (!MineCfg::getItemCfg(id)) return;
   auto panel = make<SalePanel>(opener, id, num, app, mineModel);
-  IFarmApplication* host = &app;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(shown.get());
-    host->removePopUpWin(shown);
-  });
-  app.popUpWin(panel, Utils::createNatModal);
+  showMinePopup(app, panel);
 }
 
 // ---- The native warehouse.

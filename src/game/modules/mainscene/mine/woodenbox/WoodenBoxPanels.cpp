@@ -10,10 +10,10 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
@@ -116,13 +116,7 @@ void WoodenBoxPanel::upgrade() {
     app_.showAlert("已达到最大可扩充容量");
     return;
   }
-  auto panel = make<UpgradeWoodenBoxPanel>(weak(this, &WoodenBoxPanel::onRefresh), app_, mineModel_);
-  IFarmApplication* host = &app_;
-  // It closes itself even when the box has gone meanwhile.
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
-    host->removePopUpWin(closing.currentTarget().as<DisplayObject>());
-  });
-  app_.popUpWin(panel, Utils::createNatModal);
+  showMinePopup(app_, make<UpgradeWoodenBoxPanel>(weak(this, &WoodenBoxPanel::onRefresh), app_, mineModel_));
 }
 
 // ---- The own mine's settings.

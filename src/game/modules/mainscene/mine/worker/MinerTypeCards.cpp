@@ -9,9 +9,9 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/kit/MineHelpSheets.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/services/resource/NatImage.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
@@ -41,16 +41,6 @@ std::string minertype::starEffect(int star) {
       "1星效果:可以开采到石矿", "2星效果:每次开可采出石、铁矿中的一种", "3星效果：每次开可采出石、铁、铜矿中的一种",
       "4星效果：每次开可采出石、铁、铜、银矿中的一种", "5星效果：每次开可采出石、铁、铜、银、金矿中的一种"};
   return star >= 1 && star <= 5 ? kEffects[static_cast<size_t>(star - 1)] : "";
-}
-
-void minertype::showOver(IFarmApplication& app, const Ref<MineViewBase>& panel) {
-  IFarmApplication* host = &app;
-  panel->addEventListener(MineViewBase::CLOSE_PANEL, panel.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(shown.get());
-    host->removePopUpWin(shown);
-  });
-  app.popUpWin(panel, Utils::createNatModal);
 }
 
 // ---- The shop's card.
@@ -90,7 +80,7 @@ void MinerInfoPanel::destory() {
 
 void MinerInfoPanel::onClose(MouseEvent&) { closePanel(); }
 
-void MinerInfoPanel::onRule(MouseEvent&) { minertype::showOver(app_, make<MinerAttributeInfoPanel>()); }
+void MinerInfoPanel::onRule(MouseEvent&) { showMinePopup(app_, make<MinerAttributeInfoPanel>()); }
 
 // ---- The recruitment's card.
 
@@ -127,7 +117,7 @@ void WorkerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() != "skillBtn" || !type_) return;
   auto popup = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
   popup->initText("text", type_->skilldes);
-  minertype::showOver(app_, popup);
+  showMinePopup(app_, popup);
 }
 
 // ---- The super miners.
@@ -144,9 +134,9 @@ void SuperMinerDetailPanel::init() {
 
 void SuperMinerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() == "detailBtn") {
-    minertype::showOver(app_, PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL));
+    showMinePopup(app_, PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL));
   } else if (button->name() == "supperMinerListBtn") {
-    minertype::showOver(app_, make<SuperMinerListPanel>(app_, mineModel_));
+    showMinePopup(app_, make<SuperMinerListPanel>(app_, mineModel_));
     closePanel();
   }
 }
@@ -202,7 +192,7 @@ void SuperMinerListPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name.find("MinerBtn") != std::string::npos) {
     const DisplayObject* item = button->parent();
     const int index = item ? parseInt(std::string_view(item->name()).substr(4)) : 0;
-    if (const int type = typeOf(index)) minertype::showOver(app_, make<WorkerDetailPanel>(type, app_));
+    if (const int type = typeOf(index)) showMinePopup(app_, make<WorkerDetailPanel>(type, app_));
   }
 }
 

@@ -20,8 +20,6 @@ namespace minertype {
 std::string rangeText(int min, int max, int upgraded);
 // What a type of this star digs, or nothing for a star beyond 5.
 std::string starEffect(int star);
-// Opens `panel` over everything and removes it on its "closePanel".
-void showOver(IFarmApplication& app, const Ref<MineViewBase>& panel);
 }  // namespace minertype
 
 class MinerInfoPanel final : public MineViewBase {

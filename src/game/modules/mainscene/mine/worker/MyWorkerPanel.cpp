@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineHelpSheets.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/kit/MinePotions.h"
 #include "game/modules/mainscene/mine/skill/WorkerSkillPanels.h"
 #include "game/modules/mainscene/mine/worker/MineFireMinerView.h"
@@ -22,7 +23,6 @@
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StyleUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
@@ -318,22 +318,11 @@ void MyWorkerPanel::switchMode() {
   setInfo(page_);
 }
 
-void MyWorkerPanel::openNative(const Ref<MineViewBase>& panel) {
-  // It closes itself even when the roster has gone meanwhile.
-  IFarmApplication* host = &app_;
-  panel->addEventListener(CLOSE_PANEL, panel.get(), [host](Event& closing) {
-    const Ref<DisplayObject> shown = closing.currentTarget().as<DisplayObject>();
-    shown->removeEventListeners(CLOSE_PANEL, shown.get());
-    host->removePopUpWin(shown);
-  });
-  app_.popUpWin(panel, Utils::createNatModal);
-}
-
 void MyWorkerPanel::openHelp() {
   if (dream_) {
-    openNative(make<SkillIntroduction>());
+    showMinePopup(app_, make<SkillIntroduction>());
   } else {
-    openNative(make<WorkerAttriIntroduction>());
+    showMinePopup(app_, make<WorkerAttriIntroduction>());
   }
 }
 
@@ -444,7 +433,7 @@ void MyWorkerPanel::expandQuota() {
   expansion_->initText(
       "text", "您确定花费" + toText(expansionPrice_) + "星钻扩大工人编制到" + toText(home.max_miner() + 1) + "个吗？");
   expansion_->initText("confirmBtn/price", toText(expansionPrice_));
-  openNative(expansion_);
+  showMinePopup(app_, expansion_);
 }
 
 void MyWorkerPanel::onExpansionTap(const Ref<DisplayObject>& /*tapped*/) {

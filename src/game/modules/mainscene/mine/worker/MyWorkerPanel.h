@@ -66,7 +66,6 @@ class MyWorkerPanel final : public MineViewBase {
   void drawPotionCounts();
   void usePotion(int n);
   void buyPotion(int n);
-  void openNative(const Ref<MineViewBase>& panel);
 
   Weak<MineView> mineView_;
   int page_;

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/pk/PkPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollItemRenderer.h"
 #include "game/modules/mainscene/mine/worker/MinerCard.h"
@@ -150,7 +151,7 @@ void SelectMinerPanel::sendWorker() {
                                        {"id", pit.m_id()},
                                        {"uin", pit["uin"]}});
     // The duel outlives this panel, which closes now: it removes itself.
-    MineScrollItemRenderer::showPopup(app_, make<PkPanel>(mineView_, app_, mineModel_, opponent, miner, index_, safe));
+    showMinePopup(app_, make<PkPanel>(mineView_, app_, mineModel_, opponent, miner, index_, safe));
     closePanel();
     return;
   }

@@ -8,9 +8,9 @@
 #include "game/modules/mainscene/mine/MineConsts.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/utils/EmbedFont.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Art.h"
@@ -277,11 +277,7 @@ void CooperativeTextPanel::confirmName() {
   confirm_->initText("text", "您确定花费" + toText(CooperativeNamePanel::PRICE) + "星钻修改合作社名称吗？");
   confirm_->initText("confirmBtn/price", toText(CooperativeNamePanel::PRICE));
   confirm_->getPanelChildByName("confirmBtn/price").setMouseEnabled(false);
-  IFarmApplication* app = &app_;
-  confirm_->addEventListener(PopupPanel::CLOSE_PANEL, this, [app](Event& closing) {
-    app->removePopUpWin(closing.currentTarget().as<DisplayObject>());
-  });
-  app_.popUpWin(confirm_, Utils::createNatModal);
+  showMinePopup(app_, confirm_);
 }
 
 void CooperativeTextPanel::closeConfirmation() {
