@@ -147,7 +147,7 @@ std::vector<int> MineModel::getDreamArenaTeamListID() const {
 
 MineModel::Position MineModel::positionFun(const Value& data) const {
   Position result;
-  const uint32_t host = app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
+  const uint32_t host = hostUin();
   bool listed = false;
   for (const Value& entry : data.values()) {
     if (entry["uin"].toUint() == host) {
@@ -160,8 +160,10 @@ MineModel::Position MineModel::positionFun(const Value& data) const {
   return result;
 }
 
+uint32_t MineModel::hostUin() const { return app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0; }
+
 Value MineModel::getSelfData() const {
-  const uint32_t host = app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
+  const uint32_t host = hostUin();
   Value found;
   for (const Value& entry : _cooperativeList.member_list().values()) {
     if (entry["uin"].toUint() == host) found = entry;
@@ -401,7 +403,7 @@ void MineModel::gotoOthersMine(uint32_t uin, Callback<> onComplete) {
         }
         _othersHomeData = MineHomeData(answer.data);
         shownOthersUserData_ = _othersUserData;
-        const uint32_t host = app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
+        const uint32_t host = hostUin();
         if (uin != host) app_.dispatch("enter.other.mine", uin);
         notify(onComplete);
       },

@@ -93,6 +93,8 @@ class MineModel final : public Object {
   std::vector<int> getDreamArenaTeamListID() const;
   Position positionFun(const Value& data) const;
   Value getSelfData() const;
+  // The signed-in player's uin as a number, 0 when nobody is signed in.
+  uint32_t hostUin() const;
 
   // ---- Equipment.
 

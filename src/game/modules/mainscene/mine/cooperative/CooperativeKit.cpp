@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
@@ -16,8 +15,6 @@
 #include "runtime/display/TextField.h"
 
 namespace tillora::coop {
-
-uint32_t hostUin(const IFarmApplication& app) { return app.hostPlayer() ? Value(app.hostPlayer()->uin).toUint() : 0; }
 
 Page drawPager(MovieClip& skin, int count, int size, int page, std::string_view pageText, std::string_view less,
                std::string_view next) {

@@ -12,15 +12,11 @@
 namespace tillora {
 
 class DisplayObject;
-class IFarmApplication;
 class JuBaoPanel;
 class MovieClip;
 class TeamSummary;
 
 namespace coop {
-
-// The player's own number.
-uint32_t hostUin(const IFarmApplication& app);
 
 struct Page {
   int page = 0;

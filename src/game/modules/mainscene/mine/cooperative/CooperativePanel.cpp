@@ -303,7 +303,7 @@ void CooperativePanel::tapMember(int row) {
   tappedUin_ = member.uin();
   const int position = member.position();
   hideMenu();
-  if (tappedUin_ == coop::hostUin(app_)) return app_.showAlert("不能操作自己的职位！");
+  if (tappedUin_ == mineModel_->hostUin()) return app_.showAlert("不能操作自己的职位！");
   if (role_ >= 3) return app_.showAlert("您的职位没有操作权限！");
   if (position < role_) return app_.showAlert("您不能操作职位高的成员.");
   if (position == role_) return app_.showAlert("您不能操作同职位的成员.");
@@ -359,7 +359,7 @@ void CooperativePanel::handOver() {
 void CooperativePanel::onHandedOver(uint32_t uin) {
   const Value member = memberByUin(uin);
   if (member.isMap()) member.set("position", 1);
-  const Value self = memberByUin(coop::hostUin(app_));
+  const Value self = memberByUin(mineModel_->hostUin());
   if (self.isMap()) self.set("position", 3);
   const Value base = baseInfo();
   mineModel_->_cooperativeList.set("baseInfo", base);

@@ -325,7 +325,7 @@ void CooperativeTeamDetailPanel::init() {
   skin_->text("powerText").setText(toText(miner.power()));
   skin_->text("eficiencyText").setText(toText(miner.v()));
   skin_->text("loadText").setText(toText(miner.max_load()));
-  skin_->child("cancelBtn").setVisible(miner.uin() == coop::hostUin(app_));
+  skin_->child("cancelBtn").setVisible(miner.uin() == mineModel_->hostUin());
 }
 
 void CooperativeTeamDetailPanel::onTap(MouseEvent& tap) {

@@ -113,9 +113,6 @@ void RemoteMineOccupationPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); 
 
 int RemoteMineOccupationPanel::kind() const { return entry_.mineId(); }
 uint32_t RemoteMineOccupationPanel::owner() const { return entry_.uin(); }
-uint32_t RemoteMineOccupationPanel::hostUin() const {
-  return app_.hostPlayer() ? Value(app_.hostPlayer()->uin).toUint() : 0;
-}
 
 MovieClip& RemoteMineOccupationPanel::position(int p) const { return skin_->clip("MinesIcon" + toText(p)); }
 MovieClip& RemoteMineOccupationPanel::teamList() const { return skin_->clip("teamList"); }
@@ -200,7 +197,7 @@ void RemoteMineOccupationPanel::drawMine() {
         protection_[p] = end - toInt64(now);
       }
     }
-    if (occupant.uin() == hostUin()) {
+    if (occupant.uin() == mineModel_->hostUin()) {
       fight.setVisible(false);
       myHole_ = hole;
     }
@@ -208,7 +205,7 @@ void RemoteMineOccupationPanel::drawMine() {
   }
   label().gotoAndStop(1);
   writeNameAndTime();
-  putAvatar(skin_->child<Container>("gamePlayer"), hostUin(), kAvatarName);
+  putAvatar(skin_->child<Container>("gamePlayer"), mineModel_->hostUin(), kAvatarName);
   skin_->text("gamePlayerName").setText(app_.loginInfo() ? app_.loginInfo()->nickName : "");
 }
 
@@ -316,7 +313,7 @@ void RemoteMineOccupationPanel::onHoleAnswer(uint32_t, const Value& answer) {
     label().gotoAndStop(1);
     writeNameAndTime();
   }
-  list.child("reportBt").setVisible(owner() != hostUin());
+  list.child("reportBt").setVisible(owner() != mineModel_->hostUin());
 }
 
 void RemoteMineOccupationPanel::revisit() {
@@ -866,7 +863,7 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
   app_.showAlert("派出成功");
   closePanel();
   squad_.clear();
-  const uint32_t host = hostUin();
+  const uint32_t host = mineModel_->hostUin();
   if (attack) {
     const bool won = answer["isMyWin"].toInt() == 1;
     const bool rounds = answer["myCombatData"].size() > 0 && answer["enemyCombatData"].size() > 0;

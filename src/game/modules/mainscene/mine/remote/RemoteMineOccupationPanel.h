@@ -76,7 +76,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
 
   int kind() const;
   uint32_t owner() const;
-  uint32_t hostUin() const;
   HoleOccupant occupantOf(int hole) const;
   MovieClip& position(int p) const;
   MovieClip& teamList() const;

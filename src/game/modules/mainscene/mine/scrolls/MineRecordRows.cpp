@@ -73,7 +73,7 @@ void LeaderboardScrollItemRenderer::draw(const Value& item) {
   auto visit =
       addButton("进入", kVisitCentre, kVisitZoom, weak(this, [this](const Ref<MineCommonButton>&) { onVisit(); }));
   visit->setName("visitBtn");
-  const bool own = app_.hostPlayer() && item["uin"].toUint() == Value(app_.hostPlayer()->uin).toUint();
+  const bool own = app_.hostPlayer() && item["uin"].toUint() == mineModel_->hostUin();
   if (own) StyleUtil::disable(visit);
 }
 

@@ -43,8 +43,6 @@ constexpr double kPieceTop = 0;
 constexpr double kPieceZoom = 1;
 constexpr double kPieceButtonZoom = 0.7;
 
-uint32_t hostUin(IFarmApplication& app) { return app.hostPlayer() ? Value(app.hostPlayer()->uin).toUint() : 0; }
-
 // A clip of the mine's art, drawn once into pictures at the screen scale, standing on its first frame.
 Ref<GltBmdClip> rowClip(std::string_view symbol, double scale) {
   return make<GltBmdClip>(GltDarwUtil::parseRC(art::clip(symbol)), 24, false, scale);
@@ -82,7 +80,7 @@ void RemoteMinesPanelScrollItemRenderer::draw(const Value& item) {
   button->addEventListener(TouchEvent::TOUCH, this, [this](TouchEvent& touch) {
     if (touch.ended() && touch.isOn(touch.currentTarget().as<DisplayObject>())) onOpen();
   });
-  const std::string text = mineText(item, app_.serverTime(), hostUin(app_), own_);
+  const std::string text = mineText(item, app_.serverTime(), mineModel_->hostUin(), own_);
   if (!text.empty()) addText(text, kMineTextPlace, kMineTextSize, kInk, true);
 }
 
