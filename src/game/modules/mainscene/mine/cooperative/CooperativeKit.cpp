@@ -6,7 +6,6 @@
 
 #include "game/model/PlayerData.h"
 #include "game/modules/common/JuBaoPanel.h"
-#include "game/modules/mainscene/mine/base/MineViewBase.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"

@@ -11,7 +11,6 @@
 
 namespace tillora {
 
-class DisplayObject;
 class JuBaoPanel;
 class MovieClip;
 class TeamSummary;
