@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "game/app/Consts.h"
+#include "game/gpu/GlintFactory.h"
+#include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/display/InputEvents.h"
 
 namespace tillora {
 namespace {
 
 constexpr double kPressedFactor = 0.9;
+// The close button's middle, from the top right corner.
+constexpr double kCloseInset = 20;
+constexpr double kCloseTop = 14;
 
 }  // namespace
 
@@ -25,6 +30,21 @@ void GlintMainViewBase::initBtn(const Ref<DisplayObject>& button, std::string_vi
   if (!button) return;
   button->setName(name);
   button->addEventListener(TouchEvent::TOUCH, this, &GlintMainViewBase::onButtonTouch);
+}
+
+void GlintMainViewBase::initBackground(double width, double height) {
+  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
+    back->setSize(width * scale_, height * scale_);
+    initImg(back, 0, 0);
+  }
+}
+
+void GlintMainViewBase::initCloseButton(double width) {
+  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
+    close->setTouchable(true);
+    initImg(close, (width - kCloseInset) * scale_, kCloseTop * scale_, true);
+    initBtn(close, "closeBtn");
+  }
 }
 
 void GlintMainViewBase::onButtonTouch(TouchEvent& touch) {

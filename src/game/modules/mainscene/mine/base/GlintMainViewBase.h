@@ -22,6 +22,10 @@ class GlintMainViewBase : public gpu::Sprite {
   // With `centred`, the image turns about its middle and is placed by it.
   void initImg(const Ref<DisplayObject>& image, double x, double y, bool centred = false);
   void initBtn(const Ref<DisplayObject>& button, std::string_view name);
+  // The window's paper, `width` by `height` nominal units from its origin.
+  void initBackground(double width, double height);
+  // The "closeBtn" in the top right corner of a window `width` nominal units wide.
+  void initCloseButton(double width);
   virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
 
   // The screen scale, for the layout of subclasses; the window itself is not scaled by it.

@@ -40,12 +40,6 @@ constexpr double kGuideHeight = 410;
 constexpr double kStudyEnlarge = 1.1;
 constexpr uint32_t kInk = 0x591806;
 
-Ref<DisplayObject> closeButton() {
-  auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"));
-  if (close) close->setTouchable(true);
-  return close;
-}
-
 }  // namespace
 
 // ---- The grid.
@@ -63,10 +57,7 @@ void CoursePanel::init() {
   GlintMainViewBase::init();
   setName("CoursePanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kGridWidth * s, kGridHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kGridWidth, kGridHeight);
   // The title plate sits on the top edge, low enough to stay on a short screen.
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kGridWidth / 2 * s,
           kPlateMiddle * s, true);
@@ -77,10 +68,7 @@ void CoursePanel::init() {
   title->setAlign(TextAlign::Center);
   title->setParentBounds(Rect{(kGridWidth / 2 - 150) * s, (kPlateMiddle - 20) * s, 300 * s, 40 * s});
   if (const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(minerID_)) title->setText(type->name);
-  if (auto close = closeButton()) {
-    initImg(close, (kGridWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kGridWidth);
   if (auto jump = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.courseJumpBtn"))) {
     jump->setTouchable(true);
     initImg(jump, (kGridWidth - 110) * s, 56 * s, true);
@@ -118,18 +106,12 @@ void CourseGuidePanel::init() {
   GlintMainViewBase::init();
   setName("CourseGuidePanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kGuideWidth * s, kGuideHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kGuideWidth, kGuideHeight);
   if (auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.leaderboardBg"))) {
     paper->setSize(490 * s, 288 * s);
     initImg(paper, 49 * s, 100 * s);
   }
-  if (auto close = closeButton()) {
-    initImg(close, (kGuideWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kGuideWidth);
   addChild(mineLabel(44, 50, 19, kInk))->setText("得到课程卡即可自动解锁课程,来看看获得途径吧。");
   addChild(mineLabel(68, 80, 17, 0x8a4a08))->setText("课程名称");
   addChild(mineLabel(240, 80, 17, 0x8a4a08))->setText("课程卡获得途径");

@@ -50,17 +50,10 @@ void HandbookPanel::init() {
   GlintMainViewBase::init();
   setName("HandbookPanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kWidth * s, kHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.handBookTitle")), kWidth / 2 * s, 0,
           true);
-  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
-    close->setTouchable(true);
-    initImg(close, (kWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kWidth);
   addChild(mineLabel(40, 50, 16, kInk))->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
   addChild(mineLabel(480, 78, 18, kInk))->setText("完成度:");
   percent_ = addChild(mineLabel(556, 78, 18, 0xc0392b));

@@ -54,21 +54,14 @@ void LeaderboardPanel::init() {
   GlintMainViewBase::init();
   setName("LeaderboardPanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kWidth * s, kHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kWidth / 2 * s, 0,
           true);
   if (auto frame = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.leaderboardBg"))) {
     frame->setSize(kListWidth * s, kListHeight * s);
     initImg(frame, kListX * s, kListY * s);
   }
-  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
-    close->setTouchable(true);
-    initImg(close, (kWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kWidth);
   auto title = addChild(mineLabel(0, 0, 24, 0xffffff));
   title->setText("排行榜(前200名)");
   title->setPosition((kWidth / 2) * s - title->width() / 2, -14 * s);

@@ -47,18 +47,10 @@ void ProgressPanel::init() {
   GlintMainViewBase::init();
   setName("ProgressPanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kWidth * s, kHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.progresstitle")), kWidth / 2 * s, 0,
           true);
-  auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"));
-  if (close) {
-    close->setTouchable(true);
-    initImg(close, (kWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kWidth);
 
   description_ = addChild(mineLabel(46, 56, 18, 0x591806));
   description_->setText("等外出开采的工人回来后，就可以领取矿石了！");

@@ -339,17 +339,10 @@ void WarehousePanel::init() {
   GlintMainViewBase::init();
   setName("WarehousePanel");
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kGpuWidth * s, kGpuHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kGpuWidth, kGpuHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.warehouseTitle")), kGpuWidth / 2 * s,
           0, true);
-  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
-    close->setTouchable(true);
-    initImg(close, (kGpuWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kGpuWidth);
   for (int n = 1; n <= 5; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
     captions_[i] = mineLabel(0, 0, 20, kInk);

@@ -46,17 +46,10 @@ void WoodenBoxPanel::init() {
   setName("WoodenBoxPanel");
   setScale(kEnlarge);
   const double s = scale_;
-  if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(kWidth * s, kHeight * s);
-    initImg(back, 0, 0);
-  }
+  initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.woodenBoxTitle")), kWidth / 2 * s, 0,
           true);
-  if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
-    close->setTouchable(true);
-    initImg(close, (kWidth - 20) * s, 14 * s, true);
-    initBtn(close, "closeBtn");
-  }
+  initCloseButton(kWidth);
   addChild(mineLabel(40, 44, 16, kInk))->setText("当别人来我家开采的时候，会留下10%的开采成果作为开采");
   addChild(mineLabel(40, 66, 16, kInk))->setText("费，收取后的开采费会自动放入仓库");
   addChild(mineLabel(40, 88, 16, 0xc0392b))->setText("注意：木盒容量满了，就不会再自动存放开采费了");
