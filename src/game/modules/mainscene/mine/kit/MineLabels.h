@@ -1,4 +1,4 @@
-// Text labels of the mine's GPU windows.
+// Text labels of the mine's GPU windows, and names cut to fit them.
 #pragma once
 
 #include <cstdint>
