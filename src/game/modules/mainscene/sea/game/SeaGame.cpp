@@ -23,6 +23,7 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EffHelper.h"
 #include "game/utils/Utils.h"
+#include "runtime/core/Loop.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Timer.h"
 #include "runtime/device/Device.h"
@@ -72,6 +73,9 @@ void SeaGame::readyGame() {
   model->curScore = 0;
   model->totalScore = 0;
   model->clearScoreByC();
+  model->countGameTime = model->gameLoopTime;
+  model->pauseGameTime = 0;
+  pausedAt_.reset();
   if (scoreBar_) scoreBar_->setScore(0);
   over_ = firing_ = exiting = paused_ = begun_ = false;
   for (const Ref<SeaFish>& fish : std::exchange(fishs_, {})) fish->removeFromParent(true);
@@ -196,6 +200,8 @@ void SeaGame::startSpawnTimers() {
 
 void SeaGame::pauseGame(bool showPanel) {
   if (!backgroundLayer_ || exited_) return;
+  // The round's end stops play too, but only a pause counts as time paused.
+  if (!over_ && !pausedAt_) pausedAt_ = loop().now();
   if (countdownTimer_) {
     paused_ = true;
     firing_ = false;
@@ -262,6 +268,10 @@ void SeaGame::removePause() {
 
 void SeaGame::continueGame() {
   if (!backgroundLayer_ || exited_) return;
+  if (const std::optional<double> since = std::exchange(pausedAt_, std::nullopt)) {
+    if (const Ref<SeaModel> model = model_.lock())
+      model->pauseGameTime += static_cast<int>((loop().now() - *since) / kSecond);
+  }
   if (pauseBtn_) pauseBtn_->setSelected(false);
   if (countdownTimer_) {
     paused_ = false;
@@ -312,6 +322,7 @@ void SeaGame::addTime() {
   }
   if (timeBar_) timeBar_->addTime(model->delayLength);
   ++model->alreadyDelayTime;
+  model->countGameTime += static_cast<int>(model->delayLength);
   begun_ = true;
   over_ = false;
   continueGame();

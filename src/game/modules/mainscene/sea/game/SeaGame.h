@@ -221,6 +221,7 @@ class SeaGame final : public EventDispatcher {
 
   bool gaming_ = false;
   bool paused_ = false;
+  std::optional<double> pausedAt_;  // When the player's pause began, on the loop's clock.
   bool firing_ = false;
   bool begun_ = false;
   bool over_ = false;

@@ -108,9 +108,14 @@ TEST_F(SeaGameTest, APauseDuringTheCountdownHoldsIt) {
   EXPECT_EQ(ticks_, 1);
   game_->removePause();
   game_->continueGame();
+  EXPECT_EQ(model_->pauseGameTime, 5) << "the whole seconds paused";
   loop().advance(3100);
   EXPECT_EQ(ticks_, 4) << "the interrupted second starts again";
   EXPECT_TRUE(game_->gaming());
+  game_->pauseGame();
+  loop().advance(2700);
+  game_->continueGame();
+  EXPECT_EQ(model_->pauseGameTime, 7);
 }
 
 // A special fish that comes due while it cannot be made is armed again, and so is one whose fish went during a pause.
@@ -206,6 +211,7 @@ TEST_F(SeaGameTest, TheTimeOutOffersTwoExtraTimesAndNoMore) {
     for (int step = 0; step < 600 && overs < expected; ++step) loop().advance(500);
   };
   play();
+  EXPECT_EQ(model_->countGameTime, model_->gameLoopTime);
   loop().advance(89000);
   EXPECT_EQ(overs, 0);
   timeOut(1);
@@ -215,6 +221,8 @@ TEST_F(SeaGameTest, TheTimeOutOffersTwoExtraTimesAndNoMore) {
   for (int extra = 1; extra <= 2; ++extra) {
     game_->addTime();
     EXPECT_EQ(model_->alreadyDelayTime, extra);
+    EXPECT_EQ(model_->countGameTime, model_->gameLoopTime + extra * 30);
+    EXPECT_EQ(model_->pauseGameTime, 0) << "the time out is no pause";
     EXPECT_TRUE(game_->gaming());
     loop().advance(29000);
     EXPECT_EQ(overs, extra);
@@ -223,6 +231,7 @@ TEST_F(SeaGameTest, TheTimeOutOffersTwoExtraTimesAndNoMore) {
   }
   game_->addTime();
   EXPECT_EQ(model_->alreadyDelayTime, 2);
+  EXPECT_EQ(model_->countGameTime, model_->gameLoopTime + 60);
   EXPECT_FALSE(game_->gaming());
   EXPECT_TRUE(showing("您的两次延时机会已用完啦!"));
 }
