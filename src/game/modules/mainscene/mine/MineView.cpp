@@ -19,6 +19,7 @@
 #include "game/modules/mainscene/mine/MineSceneLayout.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -410,9 +411,7 @@ void MineView::showWorkingPopup(int pitId) {
                                   }));
   popup->initBtnEx("closeBtn");
   popup->initBtnEx("reportBt");
-  const std::string name = pit.userName();
-  const std::string cut =
-      utf16Length(name) > kOccupantNameLength ? utf16Substr(name, 0, kOccupantNameLength) + ".." : name;
+  const std::string cut = cutName(pit.userName(), kOccupantNameLength);
   popup->initText("title", cut + "开采中");
   if (const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(pit.m_id())) {
     popup->initText("txt1", type->name + "(" + type->starName() + ")");

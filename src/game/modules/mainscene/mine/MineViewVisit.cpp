@@ -14,6 +14,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/worker/SelectMinerPanel.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/StyleUtil.h"
@@ -72,9 +73,7 @@ void MineView::gotoOthers() {
   addScenePicture(kPlatformTexture, "platform", kVisitedPlatform.x, kVisitedPlatform.y, kObjectZoom, false);
 
   const Value& visited = _mineModel->_othersUserData;
-  const std::string name = visited["userName"].textOr();
-  const std::string shortName =
-      utf16Length(name) > kVisitedNameLength ? utf16Substr(name, 0, kVisitedNameLength) + ".." : name;
+  const std::string shortName = cutName(visited["userName"].textOr(), kVisitedNameLength);
   std::string typeLine;
   std::string levelLine;
   if (const int lv = home.lv(); lv > 0) {
