@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <mutex>
 
 #include "runtime/core/Loop.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Run.h"
 #include "runtime/graphics/Canvas.h"
 #include "runtime/graphics/Surface.h"
 
@@ -136,6 +138,60 @@ struct Surface::Encoded {
   std::shared_ptr<Decoding> decoding;
 };
 
+// The pictures that wait for the workers, and the bytes of those that they are decoding. Decodings go to the workers
+// in the order they were asked for, together up to a bound, so that a window that shows several large pictures at once
+// does not hold all their pixels at the same time; one larger than the bound decodes alone.
+class Surface::DecodingQueue {
+ public:
+  static constexpr size_t kMostBytes = 8 << 20;
+
+  void add(const std::shared_ptr<Encoded>& encoded, int width, int height) {
+    waiting_.push_back({encoded, encoded->decoding, width, height});
+    pump();
+  }
+  size_t bytesDecoding() const { return bytes_; }
+  size_t waiting() const { return waiting_.size(); }
+
+ private:
+  struct Waiting {
+    std::weak_ptr<Encoded> encoded;
+    std::weak_ptr<Encoded::Decoding> decoding;
+    int width, height;
+  };
+
+  void pump() {
+    while (!waiting_.empty()) {
+      const Waiting& next = waiting_.front();
+      const auto encoded = next.encoded.lock();
+      const auto decoding = next.decoding.lock();
+      // Forgotten by its surface, or decoded at once because its pixels were wanted.
+      if (!encoded || !decoding || encoded->decoding != decoding) {
+        waiting_.pop_front();
+        continue;
+      }
+      const size_t bytes = sizeof(uint32_t) * next.width * next.height;
+      if (bytes_ > 0 && bytes_ + bytes > kMostBytes) return;
+      bytes_ += bytes;
+      loop().runInBackground(
+          [decoding, encoded, width = next.width, height = next.height] {
+            const auto decoded = decode(encoded->bytes);
+            if (decoded && decoded->width_ == width && decoded->height_ == height) {
+              decoding->pixels = std::move(decoded->pixels_);
+            }
+          },
+          [this, decoding, bytes] {
+            decoding->done = true;
+            bytes_ -= bytes;
+            pump();
+          });
+      waiting_.pop_front();
+    }
+  }
+
+  size_t bytes_ = 0;
+  std::deque<Waiting> waiting_;
+};
+
 std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
   const Header header = readHeader(bytes);
   if (!header.format || header.format != std::string_view("PNG")) return decode(bytes);
@@ -174,17 +230,14 @@ bool Surface::ready() {
     takeDecoded();
     return true;
   }
-  const auto decoding = encoded_->decoding = std::make_shared<Encoded::Decoding>();
-  loop().runInBackground(
-      [decoding, encoded = encoded_, width = width_, height = height_] {
-        const auto decoded = decode(encoded->bytes);
-        if (decoded && decoded->width_ == width && decoded->height_ == height) {
-          decoding->pixels = std::move(decoded->pixels_);
-        }
-      },
-      [decoding] { decoding->done = true; });
+  encoded_->decoding = std::make_shared<Encoded::Decoding>();
+  perRun<DecodingQueue>().add(encoded_, width_, height_);
   return false;
 }
+
+size_t Surface::bytesDecoding() { return perRun<DecodingQueue>().bytesDecoding(); }
+
+size_t Surface::decodingsWaiting() { return perRun<DecodingQueue>().waiting(); }
 
 Bytes Surface::encodePng() const {
   Bytes png;
