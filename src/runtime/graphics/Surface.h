@@ -62,8 +62,9 @@ class Surface {
 
   // The bytes of all surfaces alive.
   static size_t liveBytes();
-  // The bytes of the pictures that the workers are decoding for a first draw, and how many more wait for them.
-  static size_t bytesDecoding();
+  // The bytes of the pictures that the workers decode, or have decoded, for a draw that has not taken them yet; and how
+  // many more wait for the workers.
+  static size_t bytesDecoded();
   static size_t decodingsWaiting();
 
   bool screenOnly = false;
