@@ -20,8 +20,8 @@ std::atomic<size_t> bytesAlive = 0;
 // dropped pictures instead of giving it back.
 constexpr int kSmallestMappedBlock = 512 << 10;
 [[maybe_unused]] const int kThresholdFixed = mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
-// And it gives each thread that allocates while others do a heap of its own, up to eight for each core: the workers,
-// the driver's threads and the network's each kept what they had freed apart from the rest, some 10 MB in all.
+// And it gives each thread that allocates while others do a heap of its own, up to eight for each core, so that the
+// workers, the driver's threads and the network's each kept what they had freed apart from the rest.
 constexpr int kMostHeaps = 2;
 [[maybe_unused]] const int kHeapsBounded = mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
