@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <mutex>
 
 #include "runtime/core/Loop.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Run.h"
 #include "runtime/graphics/Canvas.h"
 #include "runtime/graphics/Surface.h"
 
@@ -131,9 +133,89 @@ struct Surface::Encoded {
   struct Decoding {
     std::vector<uint32_t> pixels;
     bool done = false;
+    double doneAt = 0;
   };
   const Bytes bytes;
   std::shared_ptr<Decoding> decoding;
+};
+
+// The pictures that wait for the workers, and those decoded for a first draw that has not taken them yet. Decodings go
+// to the workers in the order they were asked for, while all such pixels together stay within a bound, so that a window
+// that shows several large pictures at once does not hold them all decoded at the same time; one larger than the bound
+// decodes alone. Pixels that no draw takes for a while go, and are decoded again if they are wanted after all.
+class Surface::DecodingQueue {
+ public:
+  static constexpr size_t kMostBytes = 8 << 20;
+  static constexpr double kLongestWait = 1000;  // Milliseconds.
+
+  void add(const std::shared_ptr<Encoded>& encoded, int width, int height) {
+    waiting_.push_back({encoded, encoded->decoding, sizeof(uint32_t) * width * height, width, height});
+    pump();
+  }
+
+  // Starts what fits.
+  void pump() {
+    letGo();
+    while (!waiting_.empty()) {
+      const Entry next = waiting_.front();
+      const auto encoded = next.encoded.lock();
+      const auto decoding = next.decoding.lock();
+      // Forgotten by its surface, or decoded at once because its pixels were wanted.
+      if (!encoded || !decoding || encoded->decoding != decoding) {
+        waiting_.pop_front();
+        continue;
+      }
+      if (heldBytes_ > 0 && heldBytes_ + next.bytes > kMostBytes) return;
+      waiting_.pop_front();
+      held_.push_back(next);
+      heldBytes_ += next.bytes;
+      loop().runInBackground(
+          [decoding, encoded, width = next.width, height = next.height] {
+            const auto decoded = decode(encoded->bytes);
+            if (decoded && decoded->width_ == width && decoded->height_ == height) {
+              decoding->pixels = std::move(decoded->pixels_);
+            }
+          },
+          [this, decoding] {
+            decoding->done = true;
+            decoding->doneAt = loop().now();
+            pump();
+          });
+    }
+  }
+
+  size_t heldBytes() {
+    letGo();
+    return heldBytes_;
+  }
+  size_t waiting() const { return waiting_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Encoded> encoded;
+    std::weak_ptr<Encoded::Decoding> decoding;
+    size_t bytes;
+    int width, height;
+  };
+
+  // Stops counting what a draw has taken, what its surface forgot, and what has waited too long for a draw.
+  void letGo() {
+    std::erase_if(held_, [this](const Entry& entry) {
+      const auto decoding = entry.decoding.lock();
+      const auto encoded = entry.encoded.lock();
+      bool over = !decoding || !encoded || encoded->decoding != decoding;
+      if (!over && decoding->done && loop().now() - decoding->doneAt > kLongestWait) {
+        encoded->decoding = nullptr;
+        over = true;
+      }
+      if (over) heldBytes_ -= entry.bytes;
+      return over;
+    });
+  }
+
+  std::deque<Entry> waiting_;
+  std::vector<Entry> held_;
+  size_t heldBytes_ = 0;
 };
 
 std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
@@ -170,21 +252,21 @@ const std::vector<uint32_t>& Surface::pixels() const {
 bool Surface::ready() {
   if (!undecoded_ || upload_) return true;
   if (const auto& decoding = encoded_->decoding) {
-    if (!decoding->done) return false;
-    takeDecoded();
-    return true;
+    if (decoding->done) {
+      takeDecoded();
+      return true;
+    }
+    perRun<DecodingQueue>().pump();
+    return false;
   }
-  const auto decoding = encoded_->decoding = std::make_shared<Encoded::Decoding>();
-  loop().runInBackground(
-      [decoding, encoded = encoded_, width = width_, height = height_] {
-        const auto decoded = decode(encoded->bytes);
-        if (decoded && decoded->width_ == width && decoded->height_ == height) {
-          decoding->pixels = std::move(decoded->pixels_);
-        }
-      },
-      [decoding] { decoding->done = true; });
+  encoded_->decoding = std::make_shared<Encoded::Decoding>();
+  perRun<DecodingQueue>().add(encoded_, width_, height_);
   return false;
 }
+
+size_t Surface::bytesDecoded() { return perRun<DecodingQueue>().heldBytes(); }
+
+size_t Surface::decodingsWaiting() { return perRun<DecodingQueue>().waiting(); }
 
 Bytes Surface::encodePng() const {
   Bytes png;

@@ -1,6 +1,8 @@
 #include "runtime/graphics/Surface.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,10 @@ std::atomic<size_t> bytesAlive = 0;
 // dropped pictures instead of giving it back.
 constexpr int kSmallestMappedBlock = 512 << 10;
 [[maybe_unused]] const int kThresholdFixed = mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+// And it gives each thread that allocates while others do a heap of its own, up to eight for each core, so that the
+// workers, the driver's threads and the network's each kept what they had freed apart from the rest.
+constexpr int kMostHeaps = 2;
+[[maybe_unused]] const int kHeapsBounded = mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
 
 uint32_t channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xff; }
@@ -142,6 +148,16 @@ void Surface::setUpload(std::shared_ptr<Upload> upload) {
   upload_ = std::move(upload);
   if (screenOnly || encoded_) pixels_ = std::vector<uint32_t>();
   undecoded_ = static_cast<bool>(encoded_);
+}
+
+void Surface::releaseRowsAbove(int row) {
+  if (!letsPixelsGoOnUpload() || undecoded_ || pixels_.empty()) return;
+  static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(pixels_.data());
+  const uintptr_t from = (start + kPage - 1) / kPage * kPage;
+  const uintptr_t to = (start + sizeof(uint32_t) * width_ * std::clamp(row, 0, height_)) / kPage * kPage;
+  // The pages stay mapped and read as zeros, so the vector and the allocator stay sound.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 void Surface::dropUpload() {

@@ -51,11 +51,21 @@ class Surface {
   void setUpload(std::shared_ptr<Upload> upload);
   // Whether it keeps the file that its pixels come from, so that it can let them go and decode them again.
   bool canDecodeAgain() const { return static_cast<bool>(encoded_); }
+  // Whether it gives its pixels up once they are on the GPU.
+  bool letsPixelsGoOnUpload() const { return screenOnly || encoded_; }
+  // For the renderer, while it sends a surface that lets its pixels go: the memory of the rows above `row` goes back
+  // to the system at once, so that a large picture is not whole in memory twice, once here and once in the driver.
+  // Those rows read as clear until the upload is set. A surface that keeps its pixels is left as it is.
+  void releaseRowsAbove(int row);
   // Lets the renderer's copy go, if it can decode its file again: it is decoded when it is next drawn.
   void dropUpload();
 
   // The bytes of all surfaces alive.
   static size_t liveBytes();
+  // The bytes of the pictures that the workers decode, or have decoded, for a draw that has not taken them yet; and how
+  // many more wait for the workers.
+  static size_t bytesDecoded();
+  static size_t decodingsWaiting();
 
   bool screenOnly = false;
   // The words that were drawn into it.
@@ -63,6 +73,7 @@ class Surface {
 
  private:
   struct Encoded;
+  class DecodingQueue;
   struct Undecoded {};
   Surface(int width, int height, Undecoded);
   void takeDecoded() const;

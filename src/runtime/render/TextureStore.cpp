@@ -41,14 +41,25 @@ std::vector<uint32_t> withBorder(const Surface& surface) {
   return pixels;
 }
 
+// A large picture that lets its pixels go goes up in strips of about this many bytes, each given back once sent.
+constexpr size_t kStripBytes = 1 << 20;
+
 struct OwnSlot final : TextureSlot {
-  explicit OwnSlot(const Surface& surface) {
+  explicit OwnSlot(Surface& surface) {
     const auto& pixels = surface.pixels();
-    texture = createTexture(surface.width(), surface.height());
-    texelWidth = 1.0f / surface.width();
-    texelHeight = 1.0f / surface.height();
+    const int width = surface.width(), height = surface.height();
+    texture = createTexture(width, height);
+    texelWidth = 1.0f / width;
+    texelHeight = 1.0f / height;
     opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) { return pixel >= 0xff000000; });
-    sendPixels(texture, 0, 0, surface.width(), surface.height(), pixels);
+    const int strip =
+        surface.letsPixelsGoOnUpload() ? static_cast<int>(std::max<size_t>(1, kStripBytes / (4 * width))) : height;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int y = 0; y < height; y += strip) {
+      const int rows = std::min(strip, height - y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[size_t(y) * width]);
+      surface.releaseRowsAbove(y + rows);
+    }
   }
   ~OwnSlot() override { glDeleteTextures(1, &texture); }
 };

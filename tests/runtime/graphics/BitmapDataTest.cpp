@@ -1,6 +1,11 @@
 #include "runtime/graphics/BitmapData.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "runtime/core/Codecs.h"
+#include "runtime/graphics/Surface.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace tillora {
@@ -30,6 +35,30 @@ TEST_F(BitmapDataTest, DecodesItsOwnPngAndRefusesDamagedOnes) {
        {Bytes(), png.substr(0, 20), png.substr(0, png.size() / 2), huge, Bytes("\xff\xd8\xff")}) {
     EXPECT_FALSE(BitmapData::decode(damaged));
   }
+}
+
+double residentMegabytes() {
+  double pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// While a surface that lets its pixels go is sent to the GPU, the rows already sent give their memory back; one that
+// keeps its pixels keeps them whole.
+TEST_F(BitmapDataTest, SurfacesThatLetTheirPixelsGoGiveSentRowsBack) {
+  constexpr int kSide = 2048;  // 16.8 MB.
+  Surface kept(kSide, kSide, 0xff102030);
+  kept.releaseRowsAbove(kSide);
+  EXPECT_EQ(kept.pixels().front(), 0xff102030u);
+  EXPECT_EQ(kept.pixels().back(), 0xff102030u);
+
+  Surface sent(kSide, kSide, 0xff102030);
+  sent.screenOnly = true;
+  const double before = residentMegabytes();
+  sent.releaseRowsAbove(kSide / 2);
+  EXPECT_GT(before - residentMegabytes(), 6);
+  EXPECT_EQ(sent.pixels()[size_t{kSide} * kSide / 2 + 1], 0xff102030u);
+  EXPECT_EQ(sent.pixels().back(), 0xff102030u);
 }
 
 }  // namespace

@@ -149,6 +149,77 @@ TEST_F(RendererTest, LetsUnpaintedArtGoFromTheGpuAndDecodesItAgain) {
   EXPECT_THAT(captureStage()->getPixel32(4, 4), IsColor(0xff0000));
 }
 
+// A picture too large for a page goes up in strips, each in its place, and the memory of its pixels goes back as they
+// go; the pixels of one that keeps them stay whole.
+TEST_F(RendererTest, SendsLargePicturesInStrips) {
+  constexpr int kWidth = 1100, kHeight = 600;  // Strips of 238 rows.
+  const uint32_t colors[] = {0xffff0000, 0xff00ff00, 0xff0000ff};
+  auto picture = make<BitmapData>(kWidth, kHeight, colors[0]);
+  picture->fillRect({0, 238, kWidth, 238}, colors[1]);
+  picture->fillRect({0, 476, kWidth, 124}, colors[2]);
+  const auto loaded = Surface::decodeLater(picture->encodePng());
+  const auto image = stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(loaded, 1)));
+  image->setScale(64.0 / kWidth, 64.0 / kHeight);
+  const auto kept = stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(picture->surface(), 1)));
+  kept->setScale(8.0 / kWidth, 8.0 / kHeight);
+  kept->setX(56);
+
+  const auto screen = captureStage();
+  ASSERT_TRUE(loaded->upload());
+  for (const auto& [row, color] : {std::pair{0, 0}, {230, 0}, {245, 1}, {470, 1}, {480, 2}, {599, 2}}) {
+    EXPECT_THAT(screen->getPixel32(20, row * 64 / kHeight), IsColor(colors[color])) << row;
+  }
+  EXPECT_EQ(picture->surface()->pixels().front(), colors[0]);
+  EXPECT_EQ(picture->surface()->pixels().back(), colors[2]);
+  // Read again, the loaded one decodes its file once more.
+  EXPECT_EQ(loaded->pixels().back(), colors[2]);
+}
+
+// Pictures decode for their first draw in the order they were asked for, as many at once as fit the bound, and what a
+// draw has taken no longer counts. Decoded pixels that no draw takes for a while go, and make room for the rest.
+TEST_F(RendererTest, DecodesLoadedArtWithinABoundOfBytes) {
+  constexpr int kWidth = 1200, kHeight = 1000;  // 4.8 MB: two do not fit together.
+  constexpr size_t kBytes = 4 * kWidth * kHeight;
+  const Bytes png = make<BitmapData>(kWidth, kHeight, 0xffff0000)->encodePng();
+  std::vector<Ref<gpu::Image>> images;
+  for (int i = 0; i < 3; ++i) {
+    images.push_back(stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(Surface::decodeLater(png), 1))));
+    images.back()->setScale(16.0 / kWidth, 16.0 / kHeight);
+    images.back()->setX(16 * i);
+  }
+  useOffscreenTarget(64, 64);
+  const auto frame = [] {
+    renderStage(64, 64, stage().screenRect());
+    return lastRenderStats().quads;
+  };
+  EXPECT_EQ(frame(), 0);
+  EXPECT_EQ(Surface::bytesDecoded(), kBytes);
+  EXPECT_EQ(Surface::decodingsWaiting(), 2u);
+  loop().settle();
+  EXPECT_EQ(Surface::decodingsWaiting(), 2u);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(Surface::bytesDecoded(), kBytes);
+  EXPECT_EQ(Surface::decodingsWaiting(), 1u);
+
+  // The second is decoded, but hidden before a draw takes it; the third waits until its pixels have gone.
+  loop().settle();
+  images[1]->setVisible(false);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(Surface::decodingsWaiting(), 1u);
+  loop().advance(1500);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(Surface::decodingsWaiting(), 0u);
+  loop().settle();
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(Surface::bytesDecoded(), 0u);
+
+  images[1]->setVisible(true);
+  EXPECT_EQ(frame(), 2);
+  loop().settle();
+  EXPECT_EQ(frame(), 3);
+  EXPECT_THAT(captureStage()->getPixel32(40, 4), IsColor(0xff0000));
+}
+
 // A page of small pictures starts low and grows as its shelves need, in the middle of a frame too; what it held before
 // keeps its place, and the quads gathered before it grew still join those after, in one call.
 TEST_F(RendererTest, GrowsPagesOfSmallPicturesAsTheyFill) {
