@@ -104,7 +104,8 @@ std::vector<std::string> Movie::exportNamesIn(std::string_view bytes) {
 
 void Movie::forgetRecentPictures() { perRun<RecentPictures>() = {}; }
 
-Movie::Movie(MovieFile file) : file_(std::make_unique<MovieFile>(std::move(file))), decoded_(file_->symbols.size()) {}
+Movie::Movie(MovieFile file)
+    : file_(std::make_shared<const MovieFile>(std::move(file))), decoded_(file_->symbols.size()) {}
 
 Movie::~Movie() = default;
 
@@ -141,8 +142,10 @@ std::shared_ptr<Surface> Movie::pixels(uint32_t symbol) {
   if (!bitmap || decoded.failed) return nullptr;
   auto surface = decoded.surface.lock();
   // On screen, it is decoded on a worker when it is first drawn.
-  if (!surface)
-    surface = Surface::decodeLater(Bytes(reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size()));
+  if (!surface) {
+    const std::string_view png(reinterpret_cast<const char*>(bitmap->png.data()), bitmap->png.size());
+    surface = Surface::decodeLater(file_, png);
+  }
   decoded = {.failed = !surface, .surface = surface};
   if (surface) perRun<RecentPictures>().keep(surface);
   return surface;

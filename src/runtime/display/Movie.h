@@ -41,7 +41,7 @@ class Movie final : public Object {
  private:
   struct Decoded;
 
-  std::unique_ptr<MovieFile> file_;
+  std::shared_ptr<const MovieFile> file_;  // Shared with the pictures that keep their PNG bytes.
   std::vector<Decoded> decoded_;
 };
 

@@ -135,7 +135,8 @@ struct Surface::Encoded {
     bool done = false;
     double doneAt = 0;
   };
-  const Bytes bytes;
+  const std::shared_ptr<const void> owner;  // What keeps `bytes` alive.
+  const std::string_view bytes;
   std::shared_ptr<Decoding> decoding;
 };
 
@@ -221,12 +222,19 @@ class Surface::DecodingQueue {
 std::shared_ptr<Surface> Surface::decodeLater(Bytes bytes) {
   const Header header = readHeader(bytes);
   if (!header.format || header.format != std::string_view("PNG")) return decode(bytes);
+  const auto owned = std::make_shared<const Bytes>(std::move(bytes));
+  return decodeLater(owned, *owned);
+}
+
+std::shared_ptr<Surface> Surface::decodeLater(std::shared_ptr<const void> owner, std::string_view bytes) {
+  const Header header = readHeader(bytes);
+  if (!header.format || header.format != std::string_view("PNG")) return decode(bytes);
   if (!isPlausible(header, bytes.size()) || bytes.size() > INT32_MAX || header.width < 1 || header.height < 1) {
     return nullptr;
   }
   auto surface = std::shared_ptr<Surface>(
       new Surface(static_cast<int>(header.width), static_cast<int>(header.height), Undecoded()));
-  surface->encoded_ = std::make_shared<Encoded>(Encoded{std::move(bytes)});
+  surface->encoded_ = std::make_shared<Encoded>(Encoded{std::move(owner), bytes});
   surface->undecoded_ = true;
   return surface;
 }

@@ -33,6 +33,8 @@ class Surface {
   // The same, but a PNG keeps its bytes until its pixels are first wanted, so that art which is loaded but not shown
   // costs what its file does. Safe on any thread.
   static std::shared_ptr<Surface> decodeLater(Bytes bytes);
+  // The same for bytes that `owner` keeps alive, which the picture then shares rather than copies.
+  static std::shared_ptr<Surface> decodeLater(std::shared_ptr<const void> owner, std::string_view bytes);
   // Whether the pixels are at hand. If they are not, they are decoded on a worker, and are there on a later turn of
   // the loop. Reading or editing the pixels before then decodes them at once.
   bool ready();
