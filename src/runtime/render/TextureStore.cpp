@@ -187,11 +187,21 @@ void TextureStore::upload(Surface& surface, uint64_t frame) {
 }
 
 void TextureStore::endFrame(uint64_t frame) {
-  std::vector<Surface*> idle;
+  std::vector<const TextureSlot*> idle;
+  size_t bytes = 0;
   for (const TextureSlot* slot : releasable_) {
-    if (frame - slot->usedInFrame > kIdleFrames) idle.push_back(slot->owner);
+    bytes += size_t{4} * slot->owner->width() * slot->owner->height();
+    if (frame - slot->usedInFrame > kBriefIdleFrames) idle.push_back(slot);
   }
-  for (Surface* surface : idle) surface->dropUpload();
+  std::ranges::sort(idle, {}, &TextureSlot::usedInFrame);
+  std::vector<Surface*> going;
+  for (const TextureSlot* slot : idle) {
+    const bool longIdle = frame - slot->usedInFrame > kIdleFrames;
+    if (!longIdle && bytes <= kMostIdleBytes) continue;
+    bytes -= size_t{4} * slot->owner->width() * slot->owner->height();
+    going.push_back(slot->owner);
+  }
+  for (Surface* surface : going) surface->dropUpload();
 }
 
 std::unique_ptr<TextureSlot> TextureStore::uploadShared(const Surface& surface) {

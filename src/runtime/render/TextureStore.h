@@ -46,6 +46,10 @@ class TextureStore {
   std::vector<Growth> takeGrowths() { return std::exchange(growths_, {}); }
 
   static constexpr uint64_t kIdleFrames = 600;  // Ten seconds at sixty frames a second.
+  // While what could go holds more than this, what no frame has painted for a second goes at once, least recently
+  // painted first, until it holds less.
+  static constexpr size_t kMostIdleBytes = 24u << 20;
+  static constexpr uint64_t kBriefIdleFrames = 60;
 
  private:
   class Page;

@@ -149,6 +149,50 @@ TEST_F(RendererTest, LetsUnpaintedArtGoFromTheGpuAndDecodesItAgain) {
   EXPECT_THAT(captureStage()->getPixel32(4, 4), IsColor(0xff0000));
 }
 
+// While more loaded art is on the GPU than the store keeps idle, what no frame has painted for a second goes at once,
+// the least recently painted first and only until the rest fits; what frames paint stays however much it is.
+TEST_F(RendererTest, LetsIdleArtGoSoonWhileThereIsMuchOfIt) {
+  constexpr int kWidth = 1600, kHeight = 1200;  // Six of these hold more than the store keeps idle.
+  static_assert(size_t{4} * kWidth * kHeight * 4 > TextureStore::kMostIdleBytes);
+  static_assert(size_t{4} * kWidth * kHeight * 3 < TextureStore::kMostIdleBytes);
+  const Bytes png = make<BitmapData>(kWidth, kHeight, 0xff336699)->encodePng();
+  std::vector<std::shared_ptr<Surface>> pictures;
+  std::vector<Ref<DisplayObject>> images;
+  for (int i = 0; i < 6; ++i) {
+    pictures.push_back(Surface::decodeLater(png));
+    images.push_back(stage().gpuStage().addChild(make<gpu::Image>(make<gpu::Texture>(pictures.back(), 1))));
+  }
+  useOffscreenTarget(64, 64);
+  const auto frames = [](uint64_t count) {
+    for (uint64_t frame = 0; frame < count; ++frame) renderStage(64, 64, stage().screenRect());
+  };
+  // They decode one at a time, each larger than the bound of decodings.
+  for (int turn = 0; turn < 12; ++turn) {
+    frames(1);
+    loop().settle();
+  }
+  frames(1);
+  for (const auto& picture : pictures) ASSERT_TRUE(picture->upload());
+
+  images[0]->setVisible(false);
+  frames(10);
+  images[1]->setVisible(false);
+  frames(TextureStore::kBriefIdleFrames - 5);
+  EXPECT_FALSE(pictures[0]->upload()) << "idle for over a second";
+  EXPECT_TRUE(pictures[1]->upload()) << "idle for less";
+  frames(10);
+  EXPECT_FALSE(pictures[1]->upload());
+  for (int i = 2; i < 6; ++i) EXPECT_TRUE(pictures[i]->upload()) << "painted, though more than is kept idle";
+
+  // Once the rest fits, idle art waits its ten seconds.
+  images[2]->setVisible(false);
+  frames(2);
+  images[3]->setVisible(false);
+  frames(TextureStore::kBriefIdleFrames + 5);
+  EXPECT_FALSE(pictures[2]->upload()) << "the first of the two brings the rest within the bound";
+  EXPECT_TRUE(pictures[3]->upload());
+}
+
 // A picture too large for a page goes up in strips, each in its place, and the memory of its pixels goes back as they
 // go; the pixels of one that keeps them stay whole.
 TEST_F(RendererTest, SendsLargePicturesInStrips) {
