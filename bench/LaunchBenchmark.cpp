@@ -82,6 +82,8 @@ void realWindow(benchmark::State& state) {
   }
   report("memory: peak of an empty window, MB", emptyMegabytes);
   reportAtMost("memory: peak on the farm above that, MB", figure("peakMegabytes") - emptyMegabytes, 150);
+  reportAtMost("memory: peak on the farm with its windows above that, MB", figure("windowsMegabytes") - emptyMegabytes,
+               150);
   reportAtMost("memory: peak in a sea round above that, MB", figure("seaMegabytes") - emptyMegabytes, 150);
   reportAtMost("memory: peak in the mine above that, MB", figure("mineMegabytes") - emptyMegabytes, 150);
   reportAtMost("memory: peak on the farm after the sea and the mine above that, MB",

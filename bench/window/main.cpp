@@ -32,8 +32,8 @@ constexpr double kGlance = 200, kRest = 2000, kWatch = 5000, kPatience = 60'000;
 constexpr double kPress = 50;
 
 // Each is followed for its rest. The worst frame after it counts towards `window`; closing counts towards none. A
-// tap with `memory` reads the peak memory under that name once its rest is over, one with `pace` the frames a second
-// of the rest's last seconds.
+// tap with `memory` reads under that name the peak memory since the reading before, once its rest is over; one with
+// `pace` the frames a second of the rest's last seconds.
 struct Tap {
   const char* target;
   const char* window = nullptr;
@@ -56,7 +56,7 @@ constexpr Tap kTaps[] = {
     {"btnMainClose"},
     {"uitools.buttons.view.UIToolsMenuIcon"},
     {"SkyWheelIcon", "wheel"},
-    {"panel_closeBtn"},
+    {"panel_closeBtn", nullptr, kRest, "windowsMegabytes"},
     {"seaEnter", "sea hub"},
     {"okBtn", "sea hub"},
     {"SeaMainView/startBtn", nullptr, kRound, nullptr, "seaFramesPerSecond"},
@@ -83,6 +83,13 @@ double procNumber(const std::string& path, std::string_view key) {
 }
 
 double peakMegabytes() { return procNumber("/proc/self/status", "VmHWM:") * 1024 / 1e6; }
+
+// The peak since the last reading: the kernel's high-water mark starts again from what is resident now.
+double peakMegabytesSinceLast() {
+  const double peak = peakMegabytes();
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
 
 // The CPU time of the threads in which Mesa's software driver draws.
 double rasteriserCpu() {
@@ -150,7 +157,7 @@ class Watcher final : public Object {
     figures.set("framesPerSecond", perSecond(frames_ - start_.frames));
     figures.set("ownPercent", percent(ownCpu() - start_.own));
     figures.set("allPercent", percent(processCpu() - start_.all));
-    figures.set("peakMegabytes", peakMegabytes());
+    figures.set("peakMegabytes", peakMegabytesSinceLast());
     tap(kTaps);
   }
 
@@ -171,7 +178,7 @@ class Watcher final : public Object {
       if (const char* window = taps[0].window) {
         figures.set(window, std::max(worstFrame_, figures[window].isNumber() ? figures[window].toNumber() : 0));
       }
-      if (const char* memory = taps[0].memory) figures.set(memory, peakMegabytes());
+      if (const char* memory = taps[0].memory) figures.set(memory, peakMegabytesSinceLast());
       if (const char* pace = taps[0].pace) {
         figures.set(pace, (frames_ - paceStart_.frames) * 1000 / (wallClock() - paceStart_.wall));
       }
