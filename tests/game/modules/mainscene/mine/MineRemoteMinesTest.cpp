@@ -135,6 +135,11 @@ TEST_F(MineRemoteMinesTest, HubListsOwnMineLastAndPiecesTwoToARow) {
   EXPECT_EQ(pieces->getItemAt(0).size(), 2u);
   EXPECT_EQ(pieces->getItemAt(2).size(), 1u);
   EXPECT_EQ(pieces->getItemAt(2)[0]["id"].toInt(), 1305);
+  play(R"J(
+    until remoteMinesFragment1/synthesisBtn1
+    until remoteMine2/KsBtn
+    shot hub
+  )J");
 }
 
 // A paid search asks first, refuses below the price, and takes the price only for mines found.

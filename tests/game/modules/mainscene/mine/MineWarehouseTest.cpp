@@ -167,7 +167,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
   EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 2);
   EXPECT_FALSE(find("WarehousePanel/labelBtn2")->touchable());
   play(R"(
-    tap saleBtn0
+    tap shelf1/saleBtn0
     until SalePanel/saleBtn
     tap SalePanel/saleBtn
     sent cgi_ios_mine?act=sale id=1 num=8

@@ -84,6 +84,7 @@ void CoursePanel::init() {
   }
   list_ = addChild(make<CoursePanelScroll>(mineView_.lock(), minerID_, app_, mineModel_, Value::list(),
                                            kGridListWidth * s, 420 * s, (kGridWidth - kGridListWidth) / 2 * s, 86 * s));
+  list_->scale = s;
   list_->createList();
   for (const Value& row : rows.values()) list_->list()->dataProvider()->addItem(row);
 }

@@ -58,7 +58,7 @@ void HandbookPanel::init() {
   addChild(mineLabel(480, 78, 18, kInk))->setText("完成度:");
   percent_ = addChild(mineLabel(556, 78, 18, 0xc0392b));
   list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
-                                             370 * s, 30 * s, 110 * s));
+                                             360 * s, 30 * s, 110 * s));
   list_->createList();
   mineModel_->getHandbook(weak(this, &HandbookPanel::onHandbook));
 }

@@ -12,6 +12,7 @@
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/kit/MineLabels.h"
 #include "game/modules/mainscene/mine/kit/MinePopups.h"
+#include "game/modules/mainscene/mine/scrolls/MineRecordRows.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Date.h"
@@ -31,6 +32,11 @@ constexpr double kListWidth = 490;
 constexpr double kListHeight = 288;
 constexpr double kListX = 49;
 constexpr double kListY = 84;
+// The list inside the frame: seven lines to a page, which stand in the frame's middle.
+constexpr double kRowsWidth = 500;
+constexpr double kRowsHeight = 240;
+constexpr double kRowsX = kListX + (kListWidth - kRowsWidth) / 2;
+constexpr double kRowsY = kListY + (kListHeight - 7 * LeaderboardScrollItemRenderer::ROW_HEIGHT) / 2;
 constexpr int kOwnNameLength = 5;
 constexpr int kPrizeIcon = 38;
 constexpr char kUnranked[] = "未上榜";
@@ -84,8 +90,8 @@ void LeaderboardPanel::init() {
   bonus->setScale(0.8);
   bonus->setPosition(490 * s, 408 * s);
 
-  list_ = addChild(make<LeaderboardScroll>(mineView_.lock(), app_, mineModel_, Value::list(), (kListWidth - 10) * s,
-                                           (kListHeight - 20) * s, (kListX + 5) * s, (kListY + 10) * s));
+  list_ = addChild(make<LeaderboardScroll>(mineView_.lock(), app_, mineModel_, Value::list(), kRowsWidth * s,
+                                           kRowsHeight * s, kRowsX * s, kRowsY * s));
   list_->createList();
   mineModel_->getRank(weak(this, &LeaderboardPanel::onRank));
 }

@@ -63,12 +63,14 @@ void RemoteMinesPanel::init() {
   background_->setPosition(0, -kTitleRise * s);
 
   const Ref<MineView> scene = mineView_.lock();
-  mines_ = addChild(make<RemoteMinesPanelScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
-                                                 330 * s, 280 * s, 30 * s, 128 * s));
-  mines_->createList();
+  // A pair of pieces stands right of its list's middle, so that list reaches under the mine list, which lies above
+  // it and keeps its touches.
   pieces_ = addChild(make<RemoteMinesFragmentScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
-                                                     280 * s, 270 * s, 404 * s, 128 * s));
+                                                     350 * s, 270 * s, 307 * s, 128 * s));
   pieces_->createList();
+  mines_ = addChild(make<RemoteMinesPanelScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
+                                                 332 * s, 280 * s, 29 * s, 128 * s));
+  mines_->createList();
   noPieces_ = addChild(mineLabel(470, 250, 20, kFaint));
   noPieces_->setText("还没有藏宝图碎片");
 

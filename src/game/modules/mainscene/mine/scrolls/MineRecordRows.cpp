@@ -115,6 +115,7 @@ WarehousePanelScrollItemRenderer::WarehousePanelScrollItemRenderer(Weak<DisplayO
 
 void WarehousePanelScrollItemRenderer::draw(const Value& item) {
   if (!item.isList()) return;
+  setName("shelf" + number(index() + 1));
   for (int k = 0; k < 4 && k < static_cast<int>(item.size()); ++k) drawTile(k, item[k]);
 }
 

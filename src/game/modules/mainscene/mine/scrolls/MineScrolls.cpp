@@ -55,8 +55,11 @@ void WoodenBoxScroll::init() {
   addChild(track);
 }
 
+// At design size: the list's scale, which the panel sets to the screen's, widens it.
 Ref<DisplayObject> WoodenBoxScroll::setBtnSkin() {
-  if (auto thumb = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.scrollBtn"))) return thumb;
+  if (auto thumb =
+          GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.scrollBtn", TextureScale::One)))
+    return thumb;
   return MineRowScroll::setBtnSkin();
 }
 

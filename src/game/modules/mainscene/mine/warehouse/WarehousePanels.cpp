@@ -350,8 +350,9 @@ void WarehousePanel::init() {
   }
   addChild(mineLabel(40, 440, 20, kInk))->setText("容量：");
   capacity_ = addChild(mineLabel(100, 440, 20, kInk));
-  list_ = addChild(make<WarehousePanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 640 * s,
-                                              350 * s, 40 * s, 76 * s));
+  list_ = addChild(make<WarehousePanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
+                                              380 * s, 50 * s, 58 * s));
+  list_->scale = s;
   list_->createList();
   upgradeBtn_ = addChild(make<MineCommonButton>("升级", weak(this, [this](const Ref<MineCommonButton>&) {
                                                   warehouse::openUpgrade(app_, mineModel_,
@@ -360,7 +361,7 @@ void WarehousePanel::init() {
                                                 })));
   upgradeBtn_->setName("upgradeBtn");
   upgradeBtn_->setScale(0.8);
-  upgradeBtn_->setPosition(600 * s, 452 * s);
+  upgradeBtn_->setPosition(600 * s, 460 * s);
   selectTab(1);
   refreshCapacity();
 }

@@ -59,6 +59,7 @@ void WoodenBoxPanel::init() {
   }
   addChild(mineLabel(66, 126, 17, kInk))->setText("开采费详情（最多显示十条）");
   list_ = addChild(make<WoodenBoxScroll>(latestFees(mineModel_->_homeData.bag()), 460 * s, 128 * s, 55 * s, 156 * s));
+  list_->scale = s;
   list_->createList();
   capacity_ = addChild(mineLabel(54, 318, 18, kInk));
   onRefresh();
