@@ -78,10 +78,20 @@ TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
     EXPECT_EQ(own, one.own) << one.text;
     rows.push(one.entry);
   }
-  show<RemoteMinesPanelScroll>(rows, 332, 280);
+  const auto list = show<RemoteMinesPanelScroll>(rows, 332, 280);
+  const double s = Consts::GLINT_SCREEN_SCALE;
   play(R"J(
     until "浅层遗迹2级(自己) (3:5后消失)"
     shot mines
+  )J");
+  // The clip is the button, centred on the list; the text over it takes the touch and opens nothing.
+  const Rect clip = find("remoteMine2/KsBtn")->getBounds(nullptr);
+  EXPECT_NEAR(clip.width, 300 * s, 0.5);
+  EXPECT_NEAR(clip.height, 57 * s, 0.5);
+  EXPECT_NEAR(clip.center().x, list->localToGlobal({(40 + 332.0 / 2) * s, 0}).x, 0.5);
+  play(R"J(
+    tap remoteMine2/mineText
+    unsent cgi_distant_mine?act=visit
     answer cgi_distant_mine?act=visit json {"ecode":0,"holeList":[]}
     tap remoteMine2/KsBtn
     sent cgi_distant_mine?act=visit fuin=10001 mineid=1301
@@ -91,10 +101,17 @@ TEST_P(MineRemoteRowsTest, AMineRowNamesItsKindOwnerAndTimeLeft) {
 TEST_P(MineRemoteRowsTest, PiecesAreCombinedIntoAMapOrUpgradedForIngots) {
   enterMine();
   const Value rows = Value::list({Value::list({piece(1300, 99), piece(1301, 100)}), Value::list({piece(1302, 2)})});
-  show<RemoteMinesFragmentScroll>(rows, 350, 270);
+  const auto list = show<RemoteMinesFragmentScroll>(rows, 350, 270);
   play(R"J(
     until synthesisBtn1
     shot pieces
+  )J");
+  // Tiles 110 apart, the first 6 right of the list's centre line; each button stands under its tile.
+  const double s = Consts::GLINT_SCREEN_SCALE;
+  const double middle = list->localToGlobal({(40 + 350.0 / 2) * s, 0}).x;
+  EXPECT_NEAR(find("remoteMinesFragment1/synthesisBtn0")->getBounds(nullptr).center().x, middle + 6 * s, 0.5);
+  EXPECT_NEAR(find("remoteMinesFragment1/synthesisBtn1")->getBounds(nullptr).center().x, middle + 116 * s, 0.5);
+  play(R"J(
     tap remoteMinesFragment1/synthesisBtn0
     until "碎片数量不足。"
     unsent cgi_distant_mine?act=compound

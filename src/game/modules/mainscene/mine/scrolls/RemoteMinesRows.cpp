@@ -31,14 +31,14 @@ constexpr uint32_t kInk = EmbedFont::normalColor;
 constexpr int kCombined = 1;
 constexpr int kUpgraded = 2;
 
-constexpr Point kMineClipSize{326, 57};
+constexpr Point kMineClipSize{300, 57};
 constexpr double kMineClipTop = 6;
-constexpr Point kMineTextPlace{-150, 20};
-constexpr double kMineTextSize = 17;
+constexpr Point kMineTextPlace{-138, 21};
+constexpr double kMineTextSize = 15;
 
 constexpr Point kPieceSize{97, 122};
 constexpr double kPieceStep = 110;
-constexpr double kFirstPiece = 6 - kPieceStep / 2;
+constexpr double kFirstPiece = 6;
 constexpr double kPieceTop = 0;
 constexpr double kPieceZoom = 1;
 constexpr double kPieceButtonZoom = 0.7;
@@ -76,12 +76,20 @@ void RemoteMinesPanelScrollItemRenderer::draw(const Value& item) {
   setName("remoteMine" + toText(double(index() + 1)));
   auto button = layer_->addChild(rowClip("remoteMinesKsItem", scale_));
   button->setName("KsBtn");
+  button->setSize(kMineClipSize.x * scale_, kMineClipSize.y * scale_);
   button->setPosition(-kMineClipSize.x / 2 * scale_, kMineClipTop * scale_);
   button->addEventListener(TouchEvent::TOUCH, this, [this](TouchEvent& touch) {
     if (touch.ended() && touch.isOn(touch.currentTarget().as<DisplayObject>())) onOpen();
   });
   const std::string text = mineText(item, app_.serverTime(), mineModel_->hostUin(), own_);
-  if (!text.empty()) addText(text, kMineTextPlace, kMineTextSize, kInk, true);
+  if (text.empty()) return;
+  const Ref<GlintImageTextField> label = addText(text, kMineTextPlace, kMineTextSize, kInk, true);
+  // The text lies over the clip and keeps its touches, so that only a touch on the clip itself opens the mine.
+  auto cover = make<gpu::Quad>(label->width(), label->height());
+  cover->setName("mineText");
+  cover->setAlpha(0);
+  cover->setPosition(label->x(), label->y());
+  layer_->addChildAt(cover, layer_->getChildIndex(label));
 }
 
 void RemoteMinesPanelScrollItemRenderer::onOpen() {
