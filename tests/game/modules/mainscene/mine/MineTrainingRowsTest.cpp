@@ -119,7 +119,8 @@ TEST_P(MineTrainingRowsTest, AFullyLitHandbookRowIsClaimedOnce) {
     return Value::map(
         {{"cfg", MineCfg::getHandbookCfg(id).attributes()}, {"has1", a}, {"has2", b}, {"has3", c}, {"hasGet", got}});
   };
-  const Value rows = Value::list({line(1, true, true, true, false), line(2, true, false, true, false),
+  // The server lists the second row as claimed, but not all its items are found: it reads "领取", greyed.
+  const Value rows = Value::list({line(1, true, true, true, false), line(2, true, false, true, true),
                                   line(3, true, true, true, true), line(4, false, false, false, false)});
   const Rect area = box(620, 360);
   auto list =
@@ -132,7 +133,9 @@ TEST_P(MineTrainingRowsTest, AFullyLitHandbookRowIsClaimedOnce) {
     shot handbook
   )");
   EXPECT_FALSE(find("handbookRow2/claimBtn")->touchable());
+  EXPECT_EQ(find("handbookRow2/claimBtn").as<MineCommonButton>()->text(), "领取");
   EXPECT_FALSE(find("handbookRow3/claimBtn")->touchable());
+  EXPECT_EQ(find("handbookRow3/claimBtn").as<MineCommonButton>()->text(), "已领取");
   play(R"(
     until "已领取"
     tap handbookRow1/claimBtn

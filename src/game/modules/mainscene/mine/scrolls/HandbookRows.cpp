@@ -74,8 +74,9 @@ void HandbookPanelScrollItemRenderer::draw(const Value& item) {
   }
   addText("本行全点亮奖励:", kPrizeTitle, 17, kInk, true);
   addText(row["prizeTxt"].textOr(), kPrizeText, 16, 0xc0500a, true);
+  // Only a fully lit row reads as claimed; any other is offered, greyed, until its three items are found.
   const bool claimed = item["hasGet"].truthy();
-  claimBtn_ = addButton(claimed ? "已领取" : "领取", kClaimCentre, kClaimZoom,
+  claimBtn_ = addButton(allLit && claimed ? "已领取" : "领取", kClaimCentre, kClaimZoom,
                         weak(this, [this](const Ref<MineCommonButton>&) { onClaim(); }));
   claimBtn_->setName("claimBtn");
   if (!allLit || claimed) StyleUtil::disable(claimBtn_);
