@@ -1,9 +1,10 @@
 #include "game/modules/common/GlintProgressBar.h"
 
 #include "game/gpu/GlintFactory.h"
-#include "game/modules/common/ProgressStarEffect.h"
+#include "game/modules/mainscene/sea/effects/ProgressStarEffect.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/particles/ParticleSystem.h"
 
 namespace tillora {
 

@@ -27,8 +27,10 @@ void StarEffect::init() {
 
 void StarEffect::finish() {
   if (!clip_) return;
-  std::exchange(clip_, nullptr)->stop();
-  removeChildren(true);
+  const Ref<TextureClip> clip = std::exchange(clip_, nullptr);
+  clip->stop();
+  // Taken off without being disposed.
+  clip->removeFromParent();
   if (auto done = std::exchange(onComplete_, nullptr)) done();
 }
 

@@ -1,4 +1,4 @@
-// A one-shot star sparkle around its origin. After its last frame it stops, drops its frames and calls back; the
+// A one-shot star sparkle around its origin. After its last frame it stops, takes its clip off and calls back; the
 // caller removes it.
 #pragma once
 

@@ -136,10 +136,8 @@ void SeaResouceLoadManager::loadBackground(Callback<const Ref<DisplayObject>&> i
   if (const Ref<gpu::Texture> texture = FarmAssetsManager::findTexture(kBackground)) {
     image = make<gpu::Image>(texture);
     if (image->width() > 0 && image->height() > 0) {
-      // Covers the screen; on a wide one the sea floor stays in sight and the open water above is cut.
-      const double scale = std::max(height / image->height(), width / image->width());
-      image->setPosition((width - image->width() * scale) / 2, (height - image->height() * scale) / 2);
-      image->setScale(scale);
+      // Covers the screen from its top left corner; what is left over at the right or the bottom is cut by the screen.
+      image->setScale(std::max(height / image->height(), width / image->width()));
     }
   } else {
     Debugger::log("海洋背景缺失, 以纯色代替", std::string(kBackground), LogType::WARNING);

@@ -9,10 +9,10 @@
 #include "game/gpu/TextureLoader.h"
 #include "game/mobile/StageInstance.h"
 #include "game/modules/common/GlintProgressBar.h"
-#include "game/modules/common/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/mainscene/sea/SeaText.h"
 #include "game/modules/mainscene/sea/StarEffect.h"
+#include "game/modules/mainscene/sea/effects/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/gun/GunVO.h"
 #include "game/modules/mainscene/sea/main/DetailsPanel.h"
 #include "game/modules/mainscene/sea/main/ItemElement.h"
@@ -22,6 +22,7 @@
 #include "game/utils/GameMathUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/gpu/Image.h"
+#include "runtime/particles/ParticleSystem.h"
 #include "runtime/tween/Tween.h"
 
 namespace tillora {

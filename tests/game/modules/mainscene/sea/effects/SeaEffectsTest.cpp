@@ -3,8 +3,10 @@
 #include "game/app/Consts.h"
 #include "game/gpu/TextureClip.h"
 #include "game/mobile/StageInstance.h"
+#include "game/modules/mainscene/sea/StarEffect.h"
 #include "game/modules/mainscene/sea/effects/FullScreenBackground.h"
 #include "game/modules/mainscene/sea/effects/GemSkillEff.h"
+#include "game/modules/mainscene/sea/effects/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/effects/ScoreEffect.h"
 #include "game/modules/mainscene/sea/effects/SeaBaseEffect.h"
 #include "game/modules/mainscene/sea/effects/SeaSparkEff.h"
@@ -184,6 +186,35 @@ TEST_F(GemCometTest, GoesQuietWhenItsFishLeaves) {
   fly(200);
   EXPECT_TRUE(removals_.empty());
   EXPECT_EQ(comet_->numChildren(), 0);
+}
+
+TEST_F(SeaEffectsTest, AStarSparkleTakesItsClipOffAtItsLastFrameAndLeavesItself) {
+  // The sea hub's windows play it, from the secondary atlas.
+  FarmAssetsManager::loadSubTexture();
+  loop().settle();
+  int done = 0;
+  const auto star = onStage(make<StarEffect>([&] { ++done; }));
+  ASSERT_EQ(star->numChildren(), 1);
+  const Ref<DisplayObject> clip = star->getChildAt(0);
+  loop().advance(2000);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(clip->parent());
+  EXPECT_FALSE(clip->disposed());
+  EXPECT_TRUE(star->parent());
+}
+
+TEST_F(SeaEffectsTest, BarSparksStreamLeftFromTheTipUntilCleared) {
+  const auto sparks = onStage(make<ProgressStarEffect>());
+  sparks->show();
+  ASSERT_TRUE(sparks->particle());
+  EXPECT_EQ(sparks->particle()->config.maxParticles, 20);
+  EXPECT_EQ(sparks->particle()->emitter, Point());
+  loop().advance(500);
+  EXPECT_GT(sparks->particle()->numParticles(), 0);
+  sparks->startdown(true);
+  EXPECT_FALSE(sparks->particle());
+  sparks->show();
+  EXPECT_FALSE(sparks->particle());
 }
 
 TEST_F(SeaEffectsTest, ScoreStarsStopWithoutBeingDisposed) {

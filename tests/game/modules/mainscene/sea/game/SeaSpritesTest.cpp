@@ -131,6 +131,11 @@ TEST_F(SeaSpritesTest, TheSeaCoversTheScreenAndAMissingPictureGivesAPlainSea) {
   EXPECT_GE(picture->width(), StageInstance::width - 0.5);
   EXPECT_GE(picture->height(), StageInstance::height - 0.5);
   EXPECT_NEAR(picture->scaleX(), picture->scaleY(), 1e-9);
+  // From the top left corner: what is left over is cut at the right or the bottom.
+  EXPECT_EQ(picture->x(), 0);
+  EXPECT_EQ(picture->y(), 0);
+  EXPECT_TRUE(std::abs(picture->width() - StageInstance::width) < 0.5 ||
+              std::abs(picture->height() - StageInstance::height) < 0.5);
   EXPECT_EQ(picture->blendMode(), BlendMode::None);
 
   FarmAssetsManager::disposeSeaPoolTexture();

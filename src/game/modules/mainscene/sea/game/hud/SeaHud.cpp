@@ -6,7 +6,7 @@
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
 #include "game/modules/common/GPUBtachTextField.h"
-#include "game/modules/common/ProgressStarEffect.h"
+#include "game/modules/mainscene/sea/effects/ProgressStarEffect.h"
 #include "game/modules/mainscene/sea/main/SeaMainView.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
@@ -244,18 +244,22 @@ void ScoreBar::init() {
   gpu::Sprite::init();
   const double s = Consts::GLINT_SCREEN_SCALE;
   if ((bg_ = picture("sea.ScoreUI"))) addChild(bg_);
-  const double height = bg_ ? bg_->height() : 40 * s;
-  tf = addChild(EmbedFont::createGlintImageTF(0, 0, 1, 25 * s, 0xffffff, {}));
+  // The field: 140 wide and as high as the background, its text left-aligned and in the middle of its height.
+  field_ = Rect(90 * s, 0, 140 * s, bg_ ? bg_->height() : 40 * s);
+  tf = addChild(EmbedFont::createGlintImageTF(0, 0, 1, 25 * s, 0xffffff, {}, field_));
   tf->setTouchable(false);
-  tf->setX(90 * s);
   setScore(0);
-  tf->setY((height - tf->height()) / 2);
 }
 
 uint32_t ScoreBar::score() const { return tf ? toUint(parseFloat(tf->text())) : 0; }
 
 void ScoreBar::setScore(uint32_t value) {
-  if (tf) tf->setText(std::to_string(value));
+  if (!tf) return;
+  tf->setText(std::to_string(value));
+  const double top = (field_.height - tf->height()) / 2;
+  tf->setPosition(field_.x, field_.y + top);
+  // A longer number is cut at the field's right edge.
+  tf->setClipRect(Rect(0, -top, field_.width, field_.height));
 }
 
 void ScoreBar::dispose() {

@@ -131,6 +131,7 @@ class ScoreBar final : public gpu::Sprite {
 
  private:
   Ref<gpu::Image> bg_;
+  Rect field_;
 };
 
 // The friend ranked just above the player's score, or the player's own card marked as a new record.

@@ -173,6 +173,14 @@ TEST_F(SeaHudTest, TheScoreAndTheNextTargetShowWhatTheyAreGiven) {
   EXPECT_EQ(bar->tf->text(), "0");
   bar->setScore(1234);
   EXPECT_EQ(bar->score(), 1234u);
+  // The text lies in a field 140 wide and as high as the bar, left-aligned and halfway down; beyond it, it is cut.
+  const double s = Consts::GLINT_SCREEN_SCALE;
+  EXPECT_NEAR(bar->tf->x(), 90 * s, 1e-9);
+  EXPECT_NEAR(bar->tf->y() + bar->tf->height() / 2, bar->height() / 2, 0.5);
+  bar->setScore(4000000000u);
+  ASSERT_TRUE(bar->tf->clipRect());
+  EXPECT_NEAR(bar->tf->clipRect()->width, 140 * s, 1e-9);
+  EXPECT_NEAR(bar->tf->y() + bar->tf->clipRect()->bottom(), bar->height(), 0.5);
 
   const auto card = onStage(make<NextTarget>());
   EXPECT_EQ(card->label->text(), "捕鱼玩家\n0");
