@@ -5,6 +5,7 @@
 
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
+#include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "runtime/core/Value.h"
 
 namespace tillora {
@@ -15,8 +16,6 @@ class MineCommonButton;
 class MineBuyView;
 class MineModel;
 class MineView;
-class ProgressNewPanelScroll;
-class ProgressPanelScroll;
 
 class ProgressPanel final : public GlintMainViewBase, public IProgressPanel {
  public:

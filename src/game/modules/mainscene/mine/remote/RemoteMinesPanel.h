@@ -9,6 +9,7 @@
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
 #include "game/modules/mainscene/mine/kit/MineHelpSheets.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrollHosts.h"
+#include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "runtime/core/Value.h"
 
 namespace tillora {
@@ -19,8 +20,6 @@ class IFarmApplication;
 class MineCommonButton;
 class MineModel;
 class MineView;
-class RemoteMinesFragmentScroll;
-class RemoteMinesPanelScroll;
 
 class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPanel {
  public:

@@ -49,9 +49,14 @@ class MineRowScroll : public MineScroll {
   std::tuple<Context...> context_;
 };
 
-// The lists whose rows are made with their panel, the mine scene, the application and the mine model.
+// The lists of the work-progress panel and the remote-mine hub, whose rows are made with their panel, the mine scene,
+// the application and the mine model.
 template <class Row>
-using MinePanelRowScroll = MineRowScroll<Row, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&, Ref<MineModel>>;
+class MinePanelScroll final
+    : public MineRowScroll<Row, Weak<DisplayObject>, Weak<MineView>, IFarmApplication&, Ref<MineModel>> {
+ public:
+  using MinePanelScroll::MineRowScroll::MineRowScroll;
+};
 // The lists whose rows are made with their panel, the application and the mine model.
 template <class Row>
 using MineHostRowScroll = MineRowScroll<Row, Weak<DisplayObject>, IFarmApplication&, Ref<MineModel>>;
@@ -75,28 +80,13 @@ extern template class MineRowScroll<CoursePanelScrollItemRenderer, Weak<MineView
 extern template class MineRowScroll<CourseGuideScrollItemRenderer, IFarmApplication&>;
 
 // The work-progress panel's miners out working: {"miner": a record, "index": from 1}.
-class ProgressPanelScroll final : public MinePanelRowScroll<ProgressPanelScrollItemRenderer> {
- public:
-  using MineRowScroll::MineRowScroll;
-};
-
+using ProgressPanelScroll = MinePanelScroll<ProgressPanelScrollItemRenderer>;
 // The work-progress panel's remote expeditions: {"miner": an element of "progress", "index": from 1}.
-class ProgressNewPanelScroll final : public MinePanelRowScroll<ProgressNewPanelScrollItemRenderer> {
- public:
-  using MineRowScroll::MineRowScroll;
-};
-
+using ProgressNewPanelScroll = MinePanelScroll<ProgressNewPanelScrollItemRenderer>;
 // The remote-mine hub's mines: one {`uin`, `mineId`, `cpTime`} a row.
-class RemoteMinesPanelScroll final : public MinePanelRowScroll<RemoteMinesPanelScrollItemRenderer> {
- public:
-  using MineRowScroll::MineRowScroll;
-};
-
+using RemoteMinesPanelScroll = MinePanelScroll<RemoteMinesPanelScrollItemRenderer>;
 // The remote-mine hub's map pieces, two warehouse entries {`id`, `num`} a row.
-class RemoteMinesFragmentScroll final : public MinePanelRowScroll<RemoteMinesFragmentScrollItemRenderer> {
- public:
-  using MineRowScroll::MineRowScroll;
-};
+using RemoteMinesFragmentScroll = MinePanelScroll<RemoteMinesFragmentScrollItemRenderer>;
 
 // The weekly leaderboard: one rank entry {`uin`, `name`, `score`, `rank`} a line.
 class LeaderboardScroll final
