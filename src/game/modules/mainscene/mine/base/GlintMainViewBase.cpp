@@ -17,7 +17,7 @@ constexpr double kCloseTop = 14;
 
 }  // namespace
 
-GlintMainViewBase::GlintMainViewBase() : scale_(Consts::GLINT_SCREEN_SCALE) {}
+GlintMainViewBase::GlintMainViewBase() : _scale(Consts::GLINT_SCREEN_SCALE) {}
 
 void GlintMainViewBase::initImg(const Ref<DisplayObject>& image, double x, double y, bool centred) {
   if (!image) return;
@@ -34,7 +34,7 @@ void GlintMainViewBase::initBtn(const Ref<DisplayObject>& button, std::string_vi
 
 void GlintMainViewBase::initBackground(double width, double height) {
   if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
-    back->setSize(width * scale_, height * scale_);
+    back->setSize(width * _scale, height * _scale);
     initImg(back, 0, 0);
   }
 }
@@ -42,7 +42,7 @@ void GlintMainViewBase::initBackground(double width, double height) {
 void GlintMainViewBase::initCloseButton(double width) {
   if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
     close->setTouchable(true);
-    initImg(close, (width - kCloseInset) * scale_, kCloseTop * scale_, true);
+    initImg(close, (width - kCloseInset) * _scale, kCloseTop * _scale, true);
     initBtn(close, "closeBtn");
   }
 }

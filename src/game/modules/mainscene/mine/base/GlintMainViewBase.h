@@ -29,7 +29,7 @@ class GlintMainViewBase : public gpu::Sprite {
   virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
 
   // The screen scale, for the layout of subclasses; the window itself is not scaled by it.
-  double scale_;
+  double _scale;
 
  private:
   void onButtonTouch(TouchEvent& touch);

@@ -13,8 +13,8 @@ constexpr double kPressedScale = 0.9;
 }  // namespace
 
 MineViewBase::MineViewBase() {
-  scale_ = Consts::GLINT_SCREEN_SCALE * (MobileSystemUtil::isLargeScene() ? kLargeSceneScale : 1);
-  setScale(scale_);
+  _scale = Consts::GLINT_SCREEN_SCALE * (MobileSystemUtil::isLargeScene() ? kLargeSceneScale : 1);
+  setScale(_scale);
 }
 
 void MineViewBase::init() {
@@ -34,11 +34,11 @@ void MineViewBase::initBtn(const Ref<DisplayObject>& button) {
 
 void MineViewBase::touchBeginHandler(MouseEvent& press) {
   press.currentTarget().as<DisplayObject>()->setScale(kPressedScale);
-  isBtnDown_ = true;
+  _isBtnDown = true;
 }
 
 void MineViewBase::touchEndHandler(MouseEvent& release) {
-  if (!isBtnDown_) return;
+  if (!_isBtnDown) return;
   const Ref<DisplayObject> button = release.currentTarget().as<DisplayObject>();
   button->setScale(1);
   if (button->name() == "closeBtn") {
@@ -46,7 +46,7 @@ void MineViewBase::touchEndHandler(MouseEvent& release) {
   } else {
     onTouchEnd(button);
   }
-  isBtnDown_ = false;
+  _isBtnDown = false;
 }
 
 void MineViewBase::onAddedToStage() {

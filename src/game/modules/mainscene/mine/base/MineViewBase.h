@@ -30,8 +30,8 @@ class MineViewBase : public Sprite {
   // Runs once, when the window leaves the stage: listeners and timers are let go here.
   virtual void destory() {}
 
-  double scale_ = 1;
-  bool isBtnDown_ = false;
+  double _scale = 1;
+  bool _isBtnDown = false;
 
  private:
   void onAddedToStage();

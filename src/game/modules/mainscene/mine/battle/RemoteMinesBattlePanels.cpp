@@ -93,8 +93,8 @@ bool RemoteMinesBattlePanel::at(const Side& side, int frame, std::string_view la
 
 void RemoteMinesBattlePanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   loop().setFrameRate(REPLAY_FRAME_RATE);
   view_ = addChild(art::clip("remoteMinesBattle"));
   sides_[0].icon = "iconA";
@@ -391,8 +391,8 @@ Value RemoteMinesBattleSuccPanel::mergeLoot(const Value& entries) {
 
 void RemoteMinesBattleSuccPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   loop().setFrameRate(RemoteMinesBattlePanel::REPLAY_FRAME_RATE);
   view_ = addChild(art::clip("BattleSucc"));
   initBtn(&view_->child("main/closeBtn"));
@@ -439,8 +439,8 @@ RemoteMinesBattleFailPanel::RemoteMinesBattleFailPanel(Weak<DisplayObject> opene
 
 void RemoteMinesBattleFailPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   loop().setFrameRate(RemoteMinesBattlePanel::REPLAY_FRAME_RATE);
   auto view = addChild(art::clip("Battlefail"));
   initBtn(&view->child("main/closeBtn"));
@@ -454,8 +454,8 @@ RemoteMinesBattleRulePanel::RemoteMinesBattleRulePanel(int page, IFarmApplicatio
 
 void RemoteMinesBattleRulePanel::init() {
   MineViewBase::init();
-  scale_ *= kRuleEnlarge;
-  setScale(scale_);
+  _scale *= kRuleEnlarge;
+  setScale(_scale);
   auto view = addChild(art::clip("remoteMinesBattleRule"));
   view->gotoAndStop(page_);
   initBtn(&view->child("closeBtn"));

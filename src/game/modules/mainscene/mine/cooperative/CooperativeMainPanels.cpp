@@ -68,8 +68,8 @@ CooperativeMainOfNotInPanel::CooperativeMainOfNotInPanel(Weak<MineView> mineView
 void CooperativeMainOfNotInPanel::init() {
   MineViewBase::init();
   setName("CooperativeMainOfNotInPanel");
-  scale_ *= kMainEnlarge;
-  setScale(scale_);
+  _scale *= kMainEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("cooperativeNotInMainView"));
   recommendList_ = TeamIndex(index_).recommendData();
   TextField& search = skin_->text("searchT");
@@ -300,8 +300,8 @@ CooperativeMainPanel::CooperativeMainPanel(Weak<MineView> mineView, IFarmApplica
 void CooperativeMainPanel::init() {
   MineViewBase::init();
   setName("CooperativeMainPanel");
-  scale_ *= kMainEnlarge;
-  setScale(scale_);
+  _scale *= kMainEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("cooperativeMainView"));
   addEventListener(MouseEvent::CLICK, this, &CooperativeMainPanel::onTap);
 }
@@ -341,8 +341,8 @@ CooperativeRulePanel::CooperativeRulePanel(int page, IFarmApplication& app) : pa
 void CooperativeRulePanel::init() {
   MineViewBase::init();
   setName("CooperativeRulePanel");
-  scale_ *= kRuleEnlarge;
-  setScale(scale_);
+  _scale *= kRuleEnlarge;
+  setScale(_scale);
   const Ref<MovieClip> skin = addChild(art::clip("CooperativeRulePanel"));
   skin->gotoAndStop(std::clamp(page_, 1, skin->totalFrames()));
   initBtn(&skin->child("closeBtn"));

@@ -68,8 +68,8 @@ CooperativePanel::CooperativePanel(IFarmApplication& app, Ref<MineModel> mineMod
 void CooperativePanel::init() {
   MineViewBase::init();
   setName("CooperativePanel");
-  scale_ *= kHallEnlarge;
-  setScale(scale_);
+  _scale *= kHallEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("CooperativePanel"));
   // The hall takes itself off the screen; whoever opened it does the same, which then does nothing.
   IFarmApplication* app = &app_;

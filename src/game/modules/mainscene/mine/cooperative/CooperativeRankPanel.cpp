@@ -27,8 +27,8 @@ CooperativeRankPanel::CooperativeRankPanel(IFarmApplication& app, Ref<MineModel>
 void CooperativeRankPanel::init() {
   MineViewBase::init();
   setName("CooperativeRankPanel");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("CooperativeRankPanel"));
   for (const char* name : {"closeBtn", "btntzLess", "btntzNext"}) initBtn(&skin_->child(name));
   for (int row = 1; row <= PAGE_SIZE; ++row) initBtn(&skin_->child("btnTzLook" + toText(row)));

@@ -39,8 +39,8 @@ int CooperativeSalePanel::unitPrice(int kind, int id) {
 void CooperativeSalePanel::init() {
   MineViewBase::init();
   setName("CooperativeSalePanel");
-  scale_ *= kSaleEnlarge;
-  setScale(scale_);
+  _scale *= kSaleEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("CooperativeSalePanel"));
   initBtn(&skin_->child("closeBtn"));
   initBtn(&skin_->child("saleBtn"));

@@ -47,8 +47,8 @@ CooperativeTeamPanel::CooperativeTeamPanel(IFarmApplication& app, Ref<MineModel>
 void CooperativeTeamPanel::init() {
   MineViewBase::init();
   setName("CooperativeTeamPanel");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("cooperativeTeamPanel"));
   addEventListener(MouseEvent::CLICK, this, &CooperativeTeamPanel::onTap);
   app_.addEventListener(FRESH_TEAM, this, &CooperativeTeamPanel::onFreshTeam);
@@ -238,8 +238,8 @@ CooperativeSelectMiner::CooperativeSelectMiner(IFarmApplication& app, Ref<MineMo
 void CooperativeSelectMiner::init() {
   MineViewBase::init();
   setName("CooperativeSelectMiner");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("cooperativeSelectMinerPanel"));
   for (const char* name : {"closeBtn", "leftBtn", "rightBtn", "confirmBtn"}) initBtn(&skin_->child(name));
   for (int card = 1; card <= PAGE_SIZE; ++card) initBtn(&skin_->child("panel" + toText(card)));
@@ -311,8 +311,8 @@ CooperativeTeamDetailPanel::CooperativeTeamDetailPanel(IFarmApplication& app, Re
 void CooperativeTeamDetailPanel::init() {
   MineViewBase::init();
   setName("CooperativeTeamDetailPanel");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("cooperativeMinerInfoPanel"));
   addEventListener(MouseEvent::CLICK, this, &CooperativeTeamDetailPanel::onTap);
   const TeamMineMiner miner(miner_);

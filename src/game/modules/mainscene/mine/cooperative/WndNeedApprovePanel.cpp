@@ -40,8 +40,8 @@ WndNeedApprovePanel::WndNeedApprovePanel(IFarmApplication& app, Weak<Cooperative
 void WndNeedApprovePanel::init() {
   MineViewBase::init();
   setName("WndNeedApprovePanel");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("WndNeedApprove"));
   for (const char* name :
        {"closeBtn", "btntzLess", "btntzNext", "DropOutBtn", "CooperativeDisbandBtn", "ChanelDisbandBtn"})

@@ -56,7 +56,7 @@ void CoursePanel::open(IFarmApplication& app, Weak<MineView> mineView, int miner
 void CoursePanel::init() {
   GlintMainViewBase::init();
   setName("CoursePanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kGridWidth, kGridHeight);
   // The title plate sits on the top edge, low enough to stay on a short screen.
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kGridWidth / 2 * s,
@@ -90,7 +90,7 @@ void CoursePanel::init() {
 }
 
 Rect CoursePanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kGridWidth * scale_, kGridHeight * scale_});
+  return matrix.apply(Rect{0, 0, kGridWidth * _scale, kGridHeight * _scale});
 }
 
 void CoursePanel::onTouchEnd(const Ref<DisplayObject>& button) {
@@ -106,7 +106,7 @@ CourseGuidePanel::CourseGuidePanel(IFarmApplication& app, Ref<MineModel> mineMod
 void CourseGuidePanel::init() {
   GlintMainViewBase::init();
   setName("CourseGuidePanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kGuideWidth, kGuideHeight);
   if (auto paper = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.leaderboardBg"))) {
     paper->setSize(490 * s, 288 * s);
@@ -132,7 +132,7 @@ void CourseGuidePanel::init() {
 }
 
 Rect CourseGuidePanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kGuideWidth * scale_, kGuideHeight * scale_});
+  return matrix.apply(Rect{0, 0, kGuideWidth * _scale, kGuideHeight * _scale});
 }
 
 // ---- A training.
@@ -143,8 +143,8 @@ StudyPanel::StudyPanel(IFarmApplication& app, Ref<MineModel> mineModel, int cour
 void StudyPanel::init() {
   MineViewBase::init();
   setName("StudyPanel");
-  scale_ *= kStudyEnlarge;
-  setScale(scale_);
+  _scale *= kStudyEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("studyPanel"));
   const Xml course = MineCfg::getCourseCfg(courseId_);
   const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(minerID_);

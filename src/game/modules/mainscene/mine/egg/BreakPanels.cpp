@@ -45,8 +45,8 @@ BreakPanel::BreakPanel(IFarmApplication& app, Ref<MineModel> mineModel) : app_(a
 void BreakPanel::init() {
   MineViewBase::init();
   setName("BreakPanel");
-  scale_ *= kEggEnlarge;
-  setScale(scale_);
+  _scale *= kEggEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("breakPanel"));
   for (const char* name : {"closeBtn", "breakBtn", "jumpBtn", "BreakEggJump"}) initBtn(&skin_->child(name));
   drawCounts();
@@ -140,8 +140,8 @@ HammerShopPanel::HammerShopPanel(IFarmApplication& app, Ref<MineModel> mineModel
 void HammerShopPanel::init() {
   MineViewBase::init();
   setName("HammerShopPanel");
-  scale_ *= kShopEnlarge;
-  setScale(scale_);
+  _scale *= kShopEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("hammerShopPanel"));
   for (const char* name : {"closeBtn", "buyBtn1", "buyBtn2"}) initBtn(&skin_->child(name));
   for (const char* name : {"buyBtn1/txt", "buyBtn1/price", "buyBtn1/diamond"}) skin_->child(name).setTouchable(false);

@@ -49,7 +49,7 @@ int HandbookPanel::rowCount() {
 void HandbookPanel::init() {
   GlintMainViewBase::init();
   setName("HandbookPanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.handBookTitle")), kWidth / 2 * s, 0,
           true);
@@ -64,7 +64,7 @@ void HandbookPanel::init() {
 }
 
 Rect HandbookPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kReportedWidth * scale_, kReportedHeight * scale_});
+  return matrix.apply(Rect{0, 0, kReportedWidth * _scale, kReportedHeight * _scale});
 }
 
 void HandbookPanel::onHandbook(const Value& answer) {

@@ -12,8 +12,8 @@ MineHelpSheet::MineHelpSheet(std::string symbol, int frame, double enlarge)
 void MineHelpSheet::init() {
   MineViewBase::init();
   if (enlarge_ != 1) {
-    scale_ *= enlarge_;
-    setScale(scale_);
+    _scale *= enlarge_;
+    setScale(_scale);
   }
   auto skin = addChild(art::clip(symbol_));
   if (frame_ > 0) skin->gotoAndStop(frame_);

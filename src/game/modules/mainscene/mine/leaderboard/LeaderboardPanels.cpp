@@ -59,7 +59,7 @@ std::string LeaderboardPanel::ownName(const std::string& name) { return cutName(
 void LeaderboardPanel::init() {
   GlintMainViewBase::init();
   setName("LeaderboardPanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.panelBgEx")), kWidth / 2 * s, 0,
           true);
@@ -97,7 +97,7 @@ void LeaderboardPanel::init() {
 }
 
 Rect LeaderboardPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kWidth * scale_, kHeight * scale_});
+  return matrix.apply(Rect{0, 0, kWidth * _scale, kHeight * _scale});
 }
 
 void LeaderboardPanel::onRank(const Value& answer) {
@@ -122,7 +122,7 @@ void LeaderboardPanel::onRank(const Value& answer) {
     gemIcon_ = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.diamondIcon"));
     if (gemIcon_) {
       gemIcon_->setScale(0.6);
-      initImg(gemIcon_, 296 * scale_, 404 * scale_);
+      initImg(gemIcon_, 296 * _scale, 404 * _scale);
     }
   }
 }

@@ -46,7 +46,7 @@ ProgressPanel::ProgressPanel(Weak<MineView> mineView, IFarmApplication& app, Ref
 void ProgressPanel::init() {
   GlintMainViewBase::init();
   setName("ProgressPanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.progresstitle")), kWidth / 2 * s, 0,
           true);
@@ -95,7 +95,7 @@ void ProgressPanel::init() {
 }
 
 Rect ProgressPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kWidth * scale_, kReportedHeight * scale_});
+  return matrix.apply(Rect{0, 0, kWidth * _scale, kReportedHeight * _scale});
 }
 
 void ProgressPanel::onClosing() {

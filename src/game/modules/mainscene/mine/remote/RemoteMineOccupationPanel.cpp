@@ -92,8 +92,8 @@ RemoteMineOccupationPanel::RemoteMineOccupationPanel(Weak<MineView> mineView, We
 void RemoteMineOccupationPanel::init() {
   MineViewBase::init();
   setName("RemoteMineOccupationPanel");
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
   skin_ = Ref<MovieClip>(&addChild(art::clip("remoteMines"))->clip("ui"));
   occupants_ = visit_["member_list"].isList() ? visit_["member_list"] : Value::list();

@@ -57,7 +57,7 @@ void RemoteMinesPanel::init() {
   GlintMainViewBase::init();
   setName("RemoteMinesPanel");
   setScale(kEnlarge);
-  const double s = scale_;
+  const double s = _scale;
   background_ = addChild(artClip("RemoteMinesBg", s, true));
   // The title plate stands above the board's edge.
   background_->setPosition(0, -kTitleRise * s);
@@ -134,7 +134,7 @@ void RemoteMinesPanel::init() {
 }
 
 Rect RemoteMinesPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, -kTitleRise * scale_, kWidth * scale_, (kHeight + kTitleRise) * scale_});
+  return matrix.apply(Rect{0, -kTitleRise * _scale, kWidth * _scale, (kHeight + kTitleRise) * _scale});
 }
 
 void RemoteMinesPanel::onClosing() { app_.clearGroupToolTips(TIP_GROUP); }

@@ -90,8 +90,8 @@ Value RemoteWorkingPanel::lootSoFar(const Value& answer) {
 
 void RemoteWorkingPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   view_ = addChild(art::clip("RemoteWorkingPanel"));
   initBtn(&view_->child("closeBtn"));
   view_->text("titleT").setText(ended_ ? "开采结束" : "开采中");
@@ -203,8 +203,8 @@ Value RemoteWorkingEndPanel::mergeLoot(const Value& entries, std::string_view co
 
 void RemoteWorkingEndPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   view_ = addChild(art::clip("RemoteWorkingEndPanel"));
   initBtn(&view_->child("closeBtn"));
   const auto shownOrNone = [](const Value& entries) {

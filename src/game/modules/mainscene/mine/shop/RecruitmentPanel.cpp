@@ -41,8 +41,8 @@ RecruitmentPanel::RecruitmentPanel(IFarmApplication& app, Ref<MineModel> mineMod
 void RecruitmentPanel::init() {
   MineViewBase::init();
   setName("RecruitmentPanel");
-  scale_ *= ENLARGE;
-  setScale(scale_);
+  _scale *= ENLARGE;
+  setScale(_scale);
   skin_ = addChild(art::clip("recruitmentPanel"));
   for (const char* name : {"closeBtn", "detailBtn", "refreshBtn"}) initBtn(&skin_->child(name));
   for (const char* part : {"refreshBtn/icon", "refreshBtn/price", "refreshBtn/txt"}) {
@@ -77,7 +77,7 @@ void RecruitmentPanel::stopTicker() { clearTimer(ticker_); }
 // The offer's touch area does not shrink when pressed.
 void RecruitmentPanel::touchBeginHandler(MouseEvent& press) {
   if (press.currentTarget().as<DisplayObject>()->name() == "touch1") {
-    isBtnDown_ = true;
+    _isBtnDown = true;
     return;
   }
   MineViewBase::touchBeginHandler(press);

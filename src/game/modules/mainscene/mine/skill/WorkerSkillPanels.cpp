@@ -358,8 +358,8 @@ Value RemoteWorkerSkillUpdatePanel::entry() const {
 
 void RemoteWorkerSkillUpdatePanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   view_ = addChild(art::clip("WorkerSkillUpdate"));
   initBtn(&view_->child("closeBtn"));
   initBtn(&view_->child("UpdateBtn"));
@@ -464,8 +464,8 @@ RemoteMinesSkillRulePanel::RemoteMinesSkillRulePanel(int page, IFarmApplication&
 
 void RemoteMinesSkillRulePanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   auto view = addChild(art::clip("WorkerSkillRule"));
   view->gotoAndStop(page_);
   initBtn(&view->child("closeBtn"));

@@ -50,8 +50,8 @@ int UpgradeMinePanel::oreKinds(int level) {
 
 void UpgradeMinePanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   maxLevel_ = MineCfg::getMineMaxLv();
   // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
   skin_ = Ref<MovieClip>(&addChild(art::clip("upgradeMine"))->clip("ui"));

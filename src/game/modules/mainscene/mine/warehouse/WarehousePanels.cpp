@@ -116,8 +116,8 @@ NewWareHousePanel::NewWareHousePanel(IFarmApplication& app, Ref<MineModel> mineM
 void NewWareHousePanel::init() {
   MineViewBase::init();
   setName("NewWareHousePanel");
-  scale_ *= kWarehouseEnlarge;
-  setScale(scale_);
+  _scale *= kWarehouseEnlarge;
+  setScale(_scale);
   composeLimit_ = Addon::xml().child("minerComposeLimit").value("limit").toInt();
   skin_ = addChild(art::clip("NewWareHouseView"));
   for (const char* name : {"closeBtn", "upgradeBtn", "leftBtn", "rightBtn"}) initBtn(&skin_->child(name));
@@ -132,7 +132,7 @@ void NewWareHousePanel::init() {
 }
 
 // Presses act on release, but the buttons keep their size.
-void NewWareHousePanel::touchBeginHandler(MouseEvent& /*press*/) { isBtnDown_ = true; }
+void NewWareHousePanel::touchBeginHandler(MouseEvent& /*press*/) { _isBtnDown = true; }
 
 void NewWareHousePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string& name = button->name();
@@ -266,8 +266,8 @@ SalePanel::SalePanel(Weak<DisplayObject> opener, int id, int num, IFarmApplicati
 void SalePanel::init() {
   MineViewBase::init();
   setName("SalePanel");
-  scale_ *= kSaleEnlarge;
-  setScale(scale_);
+  _scale *= kSaleEnlarge;
+  setScale(_scale);
   skin_ = addChild(art::clip("salePanel"));
   for (const char* name : {"closeBtn", "saleBtn"}) initBtn(&skin_->child(name));
   const Xml config = MineCfg::getItemCfg(id_);
@@ -338,7 +338,7 @@ WarehousePanel::WarehousePanel(Weak<MineView> mineView, IFarmApplication& app, R
 void WarehousePanel::init() {
   GlintMainViewBase::init();
   setName("WarehousePanel");
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kGpuWidth, kGpuHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.warehouseTitle")), kGpuWidth / 2 * s,
           0, true);
@@ -367,12 +367,12 @@ void WarehousePanel::init() {
 }
 
 Rect WarehousePanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kReportedWidth * scale_, kReportedHeight * scale_});
+  return matrix.apply(Rect{0, 0, kReportedWidth * _scale, kReportedHeight * _scale});
 }
 
 void WarehousePanel::selectTab(int tab) {
   tab_ = std::clamp(tab, 1, 5);
-  const double s = scale_;
+  const double s = _scale;
   for (int n = 1; n <= 5; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
     const bool selected = n == tab_;

@@ -45,7 +45,7 @@ void WoodenBoxPanel::init() {
   GlintMainViewBase::init();
   setName("WoodenBoxPanel");
   setScale(kEnlarge);
-  const double s = scale_;
+  const double s = _scale;
   initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.woodenBoxTitle")), kWidth / 2 * s, 0,
           true);
@@ -75,7 +75,7 @@ void WoodenBoxPanel::init() {
 }
 
 Rect WoodenBoxPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kWidth * scale_, kReportedHeight * scale_});
+  return matrix.apply(Rect{0, 0, kWidth * _scale, kReportedHeight * _scale});
 }
 
 void WoodenBoxPanel::onRefresh() {

@@ -52,8 +52,8 @@ MyWorkerPanel::MyWorkerPanel(Weak<MineView> mineView, int page, IFarmApplication
 
 void MyWorkerPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
   skin_ = Ref<MovieClip>(&addChild(art::clip("myWorkerPanel"))->clip("ui"));
   DreamyArenaModel::getInstance().resetMinerArr();
@@ -76,10 +76,10 @@ void MyWorkerPanel::init() {
     });
     for (int k = 1; k <= 3; ++k) {
       auto& skill = card.child("skill" + toText(k));
-      skill.addEventListener(MouseEvent::MOUSE_DOWN, this, [this](MouseEvent&) { isBtnDown_ = true; });
+      skill.addEventListener(MouseEvent::MOUSE_DOWN, this, [this](MouseEvent&) { _isBtnDown = true; });
       skill.addEventListener(MouseEvent::MOUSE_UP, this, [this, slot](MouseEvent&) {
-        if (!isBtnDown_) return;
-        isBtnDown_ = false;
+        if (!_isBtnDown) return;
+        _isBtnDown = false;
         const MinerRecord miner = minerOfCard(skin_->child("panel" + toText(slot) + "/skill1"));
         if (miner) onSkillSlot(miner);
       });

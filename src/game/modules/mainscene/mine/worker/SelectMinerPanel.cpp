@@ -32,8 +32,8 @@ SelectMinerPanel::SelectMinerPanel(Weak<MineView> mineView, int index, IFarmAppl
 
 void SelectMinerPanel::init() {
   MineViewBase::init();
-  scale_ *= kEnlarge;
-  setScale(scale_);
+  _scale *= kEnlarge;
+  setScale(_scale);
   // The window is drawn inside "ui", whose buttons keep a scale of 1 for the press.
   skin_ = Ref<MovieClip>(&addChild(art::clip("selectMinerPanel"))->clip("ui"));
   for (const char* name :
