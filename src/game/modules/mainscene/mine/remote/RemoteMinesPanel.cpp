@@ -36,7 +36,6 @@ constexpr int kFirstPiece = 1300;
 constexpr int kLastPiece = 1319;
 constexpr uint32_t kInk = 0x591806;
 constexpr uint32_t kLight = 0xfff4d6;
-constexpr uint32_t kFaint = 0xa5794a;
 constexpr char kCoinTip[] = "财宝币在财宝活动中使用。";
 
 // Option 1 prices by the row of level 0, the others by their own level.
@@ -69,8 +68,6 @@ void RemoteMinesPanel::init() {
   pieces_ = addChild(make<RemoteMinesFragmentScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
                                                      280 * s, 270 * s, 404 * s, 128 * s));
   pieces_->createList();
-  noPieces_ = addChild(mineLabel(470, 250, 20, kFaint));
-  noPieces_->setText("还没有藏宝图碎片");
 
   auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.RemoteMinesClose"));
   if (close) {
@@ -221,7 +218,6 @@ void RemoteMinesPanel::refresh() {
     }
   }
   if (row.size() > 0) pieces->addItem(row);
-  noPieces_->setVisible(pieces->length() == 0);
 }
 
 void RemoteMinesPanel::chooseOption(int option) {
