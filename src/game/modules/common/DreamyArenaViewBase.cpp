@@ -15,30 +15,30 @@ constexpr double kLargeSceneScale = 0.9;
 }  // namespace
 
 void DreamyArenaViewBase::initPanel(Ref<MovieClip> panel) {
-  scale_ = Consts::GLINT_SCREEN_SCALE * (MobileSystemUtil::isLargeScene() ? kLargeSceneScale : 1);
-  view_ = std::move(panel);
-  view_->setScale(view_->scaleX() * scale_, view_->scaleY() * scale_);
-  view_->addEventListener(Event::ADDED_TO_STAGE, this, &DreamyArenaViewBase::onAddedToStage);
-  view_->addEventListener(Event::REMOVED_FROM_STAGE, this, &DreamyArenaViewBase::onRemovedFromStage);
-  view_->addEventListener(MouseEvent::CLICK, this, &DreamyArenaViewBase::onClick);
+  _scale = Consts::GLINT_SCREEN_SCALE * (MobileSystemUtil::isLargeScene() ? kLargeSceneScale : 1);
+  view = std::move(panel);
+  view->setScale(view->scaleX() * _scale, view->scaleY() * _scale);
+  view->addEventListener(Event::ADDED_TO_STAGE, this, &DreamyArenaViewBase::onAddedToStage);
+  view->addEventListener(Event::REMOVED_FROM_STAGE, this, &DreamyArenaViewBase::onRemovedFromStage);
+  view->addEventListener(MouseEvent::CLICK, this, &DreamyArenaViewBase::onClick);
 }
 
-void DreamyArenaViewBase::show() { app_.popUpWin(view_, Utils::createNatModal); }
+void DreamyArenaViewBase::show() { _app.popUpWin(view, Utils::createNatModal); }
 
-void DreamyArenaViewBase::closeView() { app_.removePopUpWin(view_); }
+void DreamyArenaViewBase::closeView() { _app.removePopUpWin(view); }
 
 void DreamyArenaViewBase::onClick(MouseEvent& click) {
   if (click.targetName() == "closeBtn") closeView();
 }
 
 void DreamyArenaViewBase::onNetFail(const Value& data) {
-  isRequest_ = false;
-  app_.showAlert(data["direction"].textOr("系统繁忙，请稍后重试！"));
+  isRequest = false;
+  _app.showAlert(data["direction"].textOr("系统繁忙，请稍后重试！"));
 }
 
 void DreamyArenaViewBase::clampPage(int& page, int last) {
-  const Ref<DisplayObject> left = &view_->child("leftBtn");
-  const Ref<DisplayObject> right = &view_->child("rightBtn");
+  const Ref<DisplayObject> left = &view->child("leftBtn");
+  const Ref<DisplayObject> right = &view->child("rightBtn");
   if (page <= 1) {
     page = 1;
     StyleUtil::disable(left);
@@ -54,13 +54,13 @@ void DreamyArenaViewBase::clampPage(int& page, int last) {
 }
 
 void DreamyArenaViewBase::onAddedToStage() {
-  view_->removeEventListener(Event::ADDED_TO_STAGE, this, &DreamyArenaViewBase::onAddedToStage);
+  view->removeEventListener(Event::ADDED_TO_STAGE, this, &DreamyArenaViewBase::onAddedToStage);
   onInitToStage();
 }
 
 void DreamyArenaViewBase::onRemovedFromStage(Event& leaving) {
   leaving.currentTarget()->removeEventListeners(this);
-  if (leaving.currentTarget() == view_) view_ = nullptr;
+  if (leaving.currentTarget() == view) view = nullptr;
 }
 
 }  // namespace tillora

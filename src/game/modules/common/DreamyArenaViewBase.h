@@ -11,13 +11,13 @@ class MovieClip;
 
 class DreamyArenaViewBase : public EventDispatcher {
  public:
-  explicit DreamyArenaViewBase(IFarmApplication& app) : app_(app) {}
+  explicit DreamyArenaViewBase(IFarmApplication& app) : _app(app) {}
 
   virtual void show();
   virtual void closeView();
 
-  // Empty before initPanel(), and again once the skin has left the stage.
-  const Ref<MovieClip>& view() const { return view_; }
+  // The skin shown: empty before initPanel(), and again once the skin has left the stage.
+  Ref<MovieClip> view;
 
  protected:
   void initPanel(Ref<MovieClip> panel);
@@ -29,11 +29,10 @@ class DreamyArenaViewBase : public EventDispatcher {
   // Keeps `page` within 1 to `last` and greys the skin's "leftBtn" and "rightBtn" where there is no page further on.
   void clampPage(int& page, int last);
 
-  IFarmApplication& app_;
-  Ref<MovieClip> view_;
-  double scale_ = 1;
-  bool isRequest_ = false;  // For subclasses to set while they wait for an answer.
-  int _exIndex = 0;         // Free for subclasses.
+  IFarmApplication& _app;
+  double _scale = 1;
+  bool isRequest = false;  // For subclasses to set while they wait for an answer.
+  int _exIndex = 0;        // Free for subclasses.
 
  private:
   void onAddedToStage();

@@ -44,7 +44,7 @@ void JuBaoPanel::show() {
   playerData_ = teamData_ = Value();
   std::vector<Ref<MovieClip>> boxes;
   for (const Reason& reason : formOf(type_).reasons) {
-    boxes.push_back(&view_->clip("sel" + std::to_string(boxes.size())));
+    boxes.push_back(&view->clip("sel" + std::to_string(boxes.size())));
     boxes.back()->text("labelTf").setText(reason.label);
   }
   gSelBox_ = make<GroupSelectBoxCtrl>(boxes, GroupSelectBoxCtrl::Mode::Several);
@@ -57,15 +57,15 @@ void JuBaoPanel::setData(const Value& record) {
 }
 
 void JuBaoPanel::getPlayerDataByUin(const std::string& uin) {
-  friends::lookUpOne(app_, uin, strong(this, [this, shown = view_](const Value& record) {
-                       if (view_ != shown) return;
+  friends::lookUpOne(_app, uin, strong(this, [this, shown = view](const Value& record) {
+                       if (view != shown) return;
                        playerData_ = record;
                        updateView();
                      }));
 }
 
 void JuBaoPanel::updateView() {
-  if (view_) view_->text("nameTf").setText(reported()[formOf(type_).nameField].textOr());
+  if (view) view->text("nameTf").setText(reported()[formOf(type_).nameField].textOr());
 }
 
 std::string JuBaoPanel::getReasonId(const std::vector<bool>& ticked) const {
@@ -88,19 +88,19 @@ void JuBaoPanel::onClick(MouseEvent& click) {
 
 void JuBaoPanel::sendReport() {
   const std::string reason = getReasonId(gSelBox_->ticked());
-  if (reason.empty()) return app_.showAlert("请选择举报内容.");
+  if (reason.empty()) return _app.showAlert("请选择举报内容.");
   const Form& form = formOf(type_);
-  const std::string& description = view_->text("detailTf").text();
-  friends::request(app_, "/cgi-bin/cgi_ios_report", {},
+  const std::string& description = view->text("detailTf").text();
+  friends::request(_app, "/cgi-bin/cgi_ios_report", {},
                    {{"fuin", reported()[form.uinField]},
                     {"reason", reason},
                     {"scene", form.scene},
                     {"category", form.category},
                     {"desc", description == kDescriptionHint ? "" : description}},
-                   strong(this, [this, shown = view_](const Value& answer) {
-                     if (!friends::succeeded(answer)) return friends::showRefusal(app_, answer);
-                     app_.showAlert("举报信息已发送.");
-                     if (view_ == shown) closeView();
+                   strong(this, [this, shown = view](const Value& answer) {
+                     if (!friends::succeeded(answer)) return friends::showRefusal(_app, answer);
+                     _app.showAlert("举报信息已发送.");
+                     if (view == shown) closeView();
                    }));
 }
 

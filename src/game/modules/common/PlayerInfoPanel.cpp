@@ -22,7 +22,7 @@ void PlayerInfoPanel::show() {
   initPanel(art::clip("ui.PlayerInfo.InfoPanel"));
   playerData_ = Value();
   if (const Xml regions = Addon::xml().child("openPlayerIP")) {
-    view_->child("ipTf").setVisible(regions.value("open").toInt() == 1);
+    view->child("ipTf").setVisible(regions.value("open").toInt() == 1);
   }
   DreamyArenaViewBase::show();
 }
@@ -46,7 +46,7 @@ void PlayerInfoPanel::setData(const PlayerData& player) {
 void PlayerInfoPanel::getPlayerDataByUin(const std::string& uin) {
   if (uin.empty()) return;
   uin_ = uin;
-  friends::lookUpOne(app_, uin, strong(this, [this, uin](const Value& record) {
+  friends::lookUpOne(_app, uin, strong(this, [this, uin](const Value& record) {
                        if (uin == uin_) draw(record);
                      }));
 }
@@ -63,15 +63,15 @@ void PlayerInfoPanel::onClick(MouseEvent& click) {
 }
 
 void PlayerInfoPanel::draw(const Value& record) {
-  if (!view_) return;
+  if (!view) return;
   playerData_ = record;
   const bool hasExp = !record["exp"].isNone();
-  view_->text("nameTf").setText(record["userName"].textOr());
-  view_->text("lvTf").setText(hasExp ? toText(friends::levelOf(record)) : "-");
-  view_->text("expTf").setText(record["exp"].textOr("-"));
+  view->text("nameTf").setText(record["userName"].textOr());
+  view->text("lvTf").setText(hasExp ? toText(friends::levelOf(record)) : "-");
+  view->text("expTf").setText(record["exp"].textOr("-"));
   removeAvatar();
-  avatar_ = view_->clip("headMc/container").addChild(friends::avatar(app_, record["uin"].textOr(), kAvatarSide));
-  view_->clip("headMc/kuangMc").gotoAndStop(1);
+  avatar_ = view->clip("headMc/container").addChild(friends::avatar(_app, record["uin"].textOr(), kAvatarSide));
+  view->clip("headMc/kuangMc").gotoAndStop(1);
   loadRegion();
 }
 
@@ -80,15 +80,15 @@ void PlayerInfoPanel::removeAvatar() {
 }
 
 void PlayerInfoPanel::loadRegion() {
-  friends::request(app_, "/cgi-bin/cgi_farm_ip_real_addr", {}, {{"act", "index"}, {"uin", uin_}},
+  friends::request(_app, "/cgi-bin/cgi_farm_ip_real_addr", {}, {{"act", "index"}, {"uin", uin_}},
                    strong(this, [this, uin = uin_](const Value& answer) {
-                     if (view_ && uin == uin_) showRegion(answer);
+                     if (view && uin == uin_) showRegion(answer);
                    }));
 }
 
 void PlayerInfoPanel::showRegion(const Value& answer) {
-  view_->text("ipTf").setText(friends::regionLine(answer));
-  if (!friends::succeeded(answer)) friends::showRefusal(app_, answer);
+  view->text("ipTf").setText(friends::regionLine(answer));
+  if (!friends::succeeded(answer)) friends::showRefusal(_app, answer);
 }
 
 }  // namespace tillora

@@ -26,8 +26,8 @@ constexpr Point kCardStep(160, 85);
 
 void AddFriendCtrl::show() {
   initPanel(art::clip("ui.FriendList.AddFriendView"));
-  wantedHobby_ = make<AddFriendSelectBox>(&view_->clip("sel_0"), kHobbies);
-  ownHobby_ = make<AddFriendSelectBox>(&view_->clip("sel_1"), kHobbies);
+  wantedHobby_ = make<AddFriendSelectBox>(&view->clip("sel_0"), kHobbies);
+  ownHobby_ = make<AddFriendSelectBox>(&view->clip("sel_1"), kHobbies);
   DreamyArenaViewBase::show();
   loadHobby();
 }
@@ -51,30 +51,30 @@ void AddFriendCtrl::onClick(MouseEvent& click) {
 }
 
 void AddFriendCtrl::loadHobby() {
-  friends::ask(app_, {{"act", "set"}}, {{"type", kReadHobby}}, [selector = ownHobby_](const Value& answer) {
+  friends::ask(_app, {{"act", "set"}}, {{"type", kReadHobby}}, [selector = ownHobby_](const Value& answer) {
     if (const int hobby = answer["hobby"].toInt(); hobby > 0) selector->setSelectLab(hobby - 1);
   });
 }
 
 void AddFriendCtrl::saveHobby() {
-  friends::ask(app_, {{"act", "set"}}, {{"id", ownHobby_->selectIndex() + 1}, {"type", kSaveHobby}},
-               strong(this, [this] { app_.showAlert("兴趣设置成功"); }));
+  friends::ask(_app, {{"act", "set"}}, {{"id", ownHobby_->selectIndex() + 1}, {"type", kSaveHobby}},
+               strong(this, [this] { _app.showAlert("兴趣设置成功"); }));
 }
 
 void AddFriendCtrl::searchByNumber() {
-  if (const std::string& typed = view_->text("lumoTF").text(); !typed.empty()) lookUp(typed);
+  if (const std::string& typed = view->text("lumoTF").text(); !typed.empty()) lookUp(typed);
 }
 
 void AddFriendCtrl::searchByHobby() {
   if (wantedHobby_->selectIndex() < 0) return;
-  friends::ask(app_, {{"act", "s"}}, {{"id", wantedHobby_->selectIndex() + 1}},
+  friends::ask(_app, {{"act", "s"}}, {{"id", wantedHobby_->selectIndex() + 1}},
                strong(this, [this](const Value& answer) {
-                 if (view_) lookUp(answer["list"].textOr());
+                 if (view) lookUp(answer["list"].textOr());
                }));
 }
 
 void AddFriendCtrl::lookUp(const std::string& uins) {
-  friends::lookUp(app_, friends::asHost(app_, {{"uinlist", uins}}), strong(this, [this](const Value::List& records) {
+  friends::lookUp(_app, friends::asHost(_app, {{"uinlist", uins}}), strong(this, [this](const Value::List& records) {
                     results_ = records;
                     rebuildCards();
                   }));
@@ -82,14 +82,14 @@ void AddFriendCtrl::lookUp(const std::string& uins) {
 
 void AddFriendCtrl::rebuildCards() {
   for (const auto& card : std::exchange(cards_, {})) card->destroy();
-  if (!view_) return;
+  if (!view) return;
   for (const Value& record : results_) {
     const int place = static_cast<int>(cards_.size());
     const auto& card = cards_.emplace_back(make<AddFriendPlayerUnity>());
     card->setPlayerData(record);
     card->addEventListener(AddFriendPlayerUnity::ADD_FRIEND, this, &AddFriendCtrl::onInvited);
     card->view()->setPosition(place % kColumns * kCardStep.x, place / kColumns * kCardStep.y);
-    view_->clip("playerContainer").addChild(card->view());
+    view->clip("playerContainer").addChild(card->view());
   }
 }
 

@@ -30,7 +30,7 @@ void FriendMsgCtrl::show() {
   page_ = 0;
   messages_.clear();
   drawPage();
-  friends::ask(app_, {{"act", "invitlist"}}, {}, strong(this, &FriendMsgCtrl::onListLoaded));
+  friends::ask(_app, {{"act", "invitlist"}}, {}, strong(this, &FriendMsgCtrl::onListLoaded));
 }
 
 void FriendMsgCtrl::onClick(MouseEvent& click) {
@@ -67,10 +67,10 @@ void FriendMsgCtrl::turnTo(int page) {
 }
 
 void FriendMsgCtrl::drawPage() {
-  if (!view_) return;
-  view_->text("pageTf").setText(fmt::format("{}/{}", page_ + 1, std::max(pageCount(), 1)));
-  StyleUtil::setEnabled(&view_->child("upBt"), page_ > 0);
-  StyleUtil::setEnabled(&view_->child("downBt"), page_ + 1 < pageCount());
+  if (!view) return;
+  view->text("pageTf").setText(fmt::format("{}/{}", page_ + 1, std::max(pageCount(), 1)));
+  StyleUtil::setEnabled(&view->child("upBt"), page_ > 0);
+  StyleUtil::setEnabled(&view->child("downBt"), page_ + 1 < pageCount());
   rebuildRows();
 
   std::vector<std::string> unknown;
@@ -83,7 +83,7 @@ void FriendMsgCtrl::drawPage() {
     }
   }
   if (unknown.empty()) return;
-  friends::lookUp(app_, friends::asHost(app_, {{"uinlist", join(unknown, ",")}}),
+  friends::lookUp(_app, friends::asHost(_app, {{"uinlist", join(unknown, ",")}}),
                   strong(this, &FriendMsgCtrl::onPlayersFound));
 }
 
@@ -93,7 +93,7 @@ void FriendMsgCtrl::rebuildRows() {
   for (int index = first; index < first + kRowsPerPage && index < std::ssize(messages_); ++index) {
     const auto& row = rows_.emplace_back(make<FriendMsgUnityView>());
     row->msgData = messages_[index];
-    view_->clip("container").addChild(row->view())->setY((index - first) * kRowStep);
+    view->clip("container").addChild(row->view())->setY((index - first) * kRowStep);
   }
 }
 
@@ -103,7 +103,7 @@ void FriendMsgCtrl::onPlayersFound(const Value::List& records) {
 }
 
 void FriendMsgCtrl::redrawRows() {
-  if (!view_) return;
+  if (!view) return;
   for (const auto& row : rows_) {
     if (const auto known = players_.find(row->uin()); known != players_.end()) row->playerData = known->second;
     row->updateView();
@@ -112,10 +112,10 @@ void FriendMsgCtrl::redrawRows() {
 
 void FriendMsgCtrl::answerAll(int status) {
   if (std::ranges::none_of(messages_, [](const auto& message) { return message->awaitsAnswer(); })) {
-    return app_.showAlert("没有可操作性的消息.");
+    return _app.showAlert("没有可操作性的消息.");
   }
-  friends::ask(app_, {{"act", "acceptonekey"}, {"id", status}}, {}, strong(this, [this, status] {
-                 app_.showAlert(status == FriendMsg::ACCEPTED ? "好友请求已全部通过." : "好友请求已全部拒绝.");
+  friends::ask(_app, {{"act", "acceptonekey"}, {"id", status}}, {}, strong(this, [this, status] {
+                 _app.showAlert(status == FriendMsg::ACCEPTED ? "好友请求已全部通过." : "好友请求已全部拒绝.");
                  for (const auto& message : messages_) {
                    if (message->awaitsAnswer()) message->status = status;
                  }
@@ -125,7 +125,7 @@ void FriendMsgCtrl::answerAll(int status) {
 
 void FriendMsgCtrl::clearList() {
   if (messages_.empty()) return;
-  friends::ask(app_, {{"act", "acceptonekey"}, {"id", kClearList}}, {}, strong(this, [this] {
+  friends::ask(_app, {{"act", "acceptonekey"}, {"id", kClearList}}, {}, strong(this, [this] {
                  messages_.clear();
                  page_ = 0;
                  drawPage();

@@ -38,16 +38,16 @@ using friends::succeeded;
 void HeadFramePanelCtrl::show() {
   initPanel(art::clip("HeadFrameMainView"));
   showTabs();
-  ownedOnly_ = make<SelectBoxCtrl>(&view_->clip("selBox"));
+  ownedOnly_ = make<SelectBoxCtrl>(&view->clip("selBox"));
   for (int i = 0; i < kCells; ++i) cell(i).setVisible(false);
   showRegion();
   DreamyArenaViewBase::show();
-  app_.showLoading();
+  _app.showLoading();
   request("/cgi-bin/cgi_farm_nickicon?act=index", {}, [this](const Value& answer) { onIndex(answer); });
 }
 
 void HeadFramePanelCtrl::closeView() {
-  if (!view_) return;
+  if (!view) return;
   ownedOnly_->destory();
   for (int i = 0; i < kCells; ++i) cell(i).removeEventListeners(this);
   DreamyArenaViewBase::closeView();
@@ -64,7 +64,7 @@ void HeadFramePanelCtrl::request(std::string_view path, const RequestParams& for
 }
 
 void HeadFramePanelCtrl::onIndex(const Value& answer) {
-  if (!view_ || !succeeded(answer)) return;
+  if (!view || !succeeded(answer)) return;
   data_.getedHeadFrameArr = answer["frameList"];
   data_.nowUseID = answer["ncframeid"].toInt();
   for (int i = 0; i < kCells; ++i) cell(i).addEventListener(MouseEvent::CLICK, this, [this, i] { select(i); });
@@ -76,11 +76,11 @@ void HeadFramePanelCtrl::showRegion() {
   const Xml option = Addon::xml().child("openPlayerIP");
   if (!option) return;
   const bool open = option.value("open").toInt() == 1;
-  view_->child("ipTf").setVisible(open);
+  view->child("ipTf").setVisible(open);
   if (!open) return;
-  request("/cgi-bin/cgi_farm_ip_real_addr", {{"act", "index"}, {"uin", app_.hostPlayer()->uin}},
+  request("/cgi-bin/cgi_farm_ip_real_addr", {{"act", "index"}, {"uin", _app.hostPlayer()->uin}},
           [this](const Value& answer) {
-            if (view_) view_->text("ipTf").setText(friends::regionLine(answer));
+            if (view) view->text("ipTf").setText(friends::regionLine(answer));
           });
 }
 
@@ -103,18 +103,18 @@ void HeadFramePanelCtrl::onClick(MouseEvent& click) {
 
 // The selection may change while the request is under way; the frame that counts is the one that was sent.
 void HeadFramePanelCtrl::useSelected() {
-  app_.showLoading();
+  _app.showLoading();
   request("/cgi-bin/cgi_farm_nickicon?act=set", {{"id", selectedId_}, {"type", 2}, {"af", 1}},
-          [this, id = selectedId_, host = app_.hostPlayer()](const Value& answer) {
+          [this, id = selectedId_, host = _app.hostPlayer()](const Value& answer) {
             if (!succeeded(answer)) return;
             data_.nowUseID = host->headFrame = id;
-            app_.dispatch(HEAD_FRAME_CHANGE);
-            if (view_) refresh();
+            _app.dispatch(HEAD_FRAME_CHANGE);
+            if (view) refresh();
           });
 }
 
 void HeadFramePanelCtrl::chooseTab(int tab) {
-  if (tab >= kOpenTabs) return app_.showAlert(kNotOpen);
+  if (tab >= kOpenTabs) return _app.showAlert(kNotOpen);
   tab_ = tab;
   refresh();
 }
@@ -131,33 +131,33 @@ void HeadFramePanelCtrl::refresh(int page) {
     if (index < count) fillCell(cell(i), list_[index]);
   }
   select(kNoCell);
-  view_->text("pageNum").setText(fmt::format("{}/{}", page_ + 1, pageCount_));
+  view->text("pageNum").setText(fmt::format("{}/{}", page_ + 1, pageCount_));
 }
 
 void HeadFramePanelCtrl::showTabs() {
   for (int i = 0; i < std::ssize(kTabs); ++i) {
-    MovieClip& tab = view_->clip(i == 0 ? "totalTab" : fmt::format("tab{}", i));
+    MovieClip& tab = view->clip(i == 0 ? "totalTab" : fmt::format("tab{}", i));
     tab.gotoAndStop(i == tab_ ? 2 : 1);
     if (i > 0) tab.text("tabName").setText(kTabs[i].name);
   }
 }
 
-MovieClip& HeadFramePanelCtrl::cell(int index) const { return view_->clip(fmt::format("item_{}", index)); }
+MovieClip& HeadFramePanelCtrl::cell(int index) const { return view->clip(fmt::format("item_{}", index)); }
 
 void HeadFramePanelCtrl::fillCell(MovieClip& cell, const HeadFrame& frame) {
   cell.child("usingMc").setVisible(frame.id == data_.nowUseID);
   cell.child("lockMc").setVisible(!data_.isGetHeadFrame(frame.id));
   auto& holder = cell.child<Container>("container");
   holder.removeChildren(true);
-  holder.addChild(make<NatImage>(&app_))->setLink(HeadFrameData::pictureUrl(frame.id), kPictureSize, kPictureSize);
+  holder.addChild(make<NatImage>(&_app))->setLink(HeadFrameData::pictureUrl(frame.id), kPictureSize, kPictureSize);
 }
 
 void HeadFramePanelCtrl::select(int index) {
   for (int i = 0; i < kCells; ++i) cell(i).child("selMc").setVisible(i == index);
   const HeadFrame* frame = index == kNoCell ? nullptr : &list_.at(page_ * kCells + index);
   selectedId_ = frame ? frame->id : 0;
-  view_->text("nameTf").setText(frame ? frame->name : "");
-  view_->text("infoTf").setText(frame ? frame->text1 + "\n" + frame->text2 : "");
+  view->text("nameTf").setText(frame ? frame->name : "");
+  view->text("infoTf").setText(frame ? frame->text1 + "\n" + frame->text2 : "");
 }
 
 }  // namespace tillora

@@ -30,8 +30,8 @@ TEST_F(PlayerDialogsTest, TheInformationPanelShowsWhatIsKnown) {
           answer ip_real_addr json {"ecode":0,"country":"a","province":"b","city":""})");
   panel->setData(Value::map({{"uin", 5}, {"userName", "无名"}}));
   play(R"(until "归属地:未知")");
-  EXPECT_EQ(panel->view()->text("lvTf").text(), "-");
-  EXPECT_EQ(panel->view()->text("expTf").text(), "-");
+  EXPECT_EQ(panel->view->text("lvTf").text(), "-");
+  EXPECT_EQ(panel->view->text("expTf").text(), "-");
 
   play("tap closeBt \n absent ui.PlayerInfo.InfoPanel");
   Addon::xml().child("openPlayerIP").setAttribute("open", "0");
@@ -51,7 +51,7 @@ TEST_F(PlayerDialogsTest, ATeamIsReportedThroughItsHeadAndARefusalKeepsTheChoice
   const auto report = make<JuBaoPanel>(JuBaoPanel::Type::Team);
   report->show();
   report->setData(Value::map({{"name", "麦浪之家"}, {"patriarch", 20001}}));
-  report->view()->text("detailTf").setText("广告");
+  report->view->text("detailTf").setText("广告");
   play(R"(until "麦浪之家"
           tap "名称违规"
           tap "公告违规"

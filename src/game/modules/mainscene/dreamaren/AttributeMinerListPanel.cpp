@@ -32,7 +32,7 @@ void AttributeMinerListPanel::init() {
     if (miner.star() >= kLowestStar) miners_.push_back(miner);
   }
   countPages();
-  view_->text("pageTf").setText("1");
+  view->text("pageTf").setText("1");
 }
 
 void AttributeMinerListPanel::countPages() {
@@ -51,16 +51,16 @@ void AttributeMinerListPanel::onHouseData(const Value& answer) {
     if (miner && miner.star() >= kLowestStar) miners_.push_back(miner);
   }
   countPages();
-  if (view_) DreamyArenaViewBase::show();
+  if (view) DreamyArenaViewBase::show();
 }
 
 void AttributeMinerListPanel::onInitToStage() { drawPage(0); }
 
 void AttributeMinerListPanel::drawPage(int page) {
-  if (!view_) return;
+  if (!view) return;
   page_ = page;
   for (int row = 0; row < ROWS; ++row) {
-    auto& item = view_->child<Container>("item" + toText(row));
+    auto& item = view->child<Container>("item" + toText(row));
     const size_t index = static_cast<size_t>(page * ROWS + row);
     if (index >= miners_.size()) {
       item.setVisible(false);
@@ -70,12 +70,12 @@ void AttributeMinerListPanel::drawPage(int page) {
     auto& icon = item.child<Container>("icon");
     icon.removeChildren(true);
     if (const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miners_[index].id())) {
-      auto head = make<NatImage>(&app_);
+      auto head = make<NatImage>(&_app);
       head->setLink(type->headURL, kHeadBox, kHeadBox);
       icon.addChild(head);
     }
   }
-  view_->text("pageTf").setText(toText(page + 1));
+  view->text("pageTf").setText(toText(page + 1));
 }
 
 void AttributeMinerListPanel::onClick(MouseEvent& click) {
@@ -101,7 +101,7 @@ void AttributeMinerListPanel::onClick(MouseEvent& click) {
 }
 
 void AttributeMinerListPanel::showDreamyArenaMinerAttributeUnLockView(const MinerRecord& miner) {
-  grid_ = make<DreamyArenaMinerAttributeUnLockView>(app_);
+  grid_ = make<DreamyArenaMinerAttributeUnLockView>(_app);
   auto& grid = grid_;
   grid->_star = miner.star();
   grid->_minerId = miner.id();

@@ -35,12 +35,12 @@ void DreamyArenaMinerAttributeDescribeView::reset() {
   page_ = 1;
   const int count = static_cast<int>(_data.size());
   pageCount_ = count > ROWS ? static_cast<int>(std::ceil(count / static_cast<double>(ROWS))) : 1;
-  view_->child("leftBtn").setVisible(count > ROWS);
-  view_->child("rightBtn").setVisible(count > ROWS);
+  view->child("leftBtn").setVisible(count > ROWS);
+  view->child("rightBtn").setVisible(count > ROWS);
 }
 
 void DreamyArenaMinerAttributeDescribeView::hideRows() {
-  for (int r = 1; r <= ROWS; ++r) view_->child("describe" + toText(r)).setVisible(false);
+  for (int r = 1; r <= ROWS; ++r) view->child("describe" + toText(r)).setVisible(false);
 }
 
 void DreamyArenaMinerAttributeDescribeView::refresh() {
@@ -48,7 +48,7 @@ void DreamyArenaMinerAttributeDescribeView::refresh() {
   const int count = static_cast<int>(_data.size());
   const int shown = std::min(ROWS, count - (page_ - 1) * ROWS);
   for (int r = 1; r <= shown; ++r) {
-    auto& row = view_->child<Container>("describe" + toText(r));
+    auto& row = view->child<Container>("describe" + toText(r));
     row.setVisible(true);
     row.text("attributeT").setText(lineText(_data[(page_ - 1) * ROWS + r - 1]));
   }

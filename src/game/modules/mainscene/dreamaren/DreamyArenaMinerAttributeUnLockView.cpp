@@ -65,7 +65,7 @@ bool DreamyArenaMinerAttributeUnLockView::isUnlocked(int gridIndex) const {
 
 void DreamyArenaMinerAttributeUnLockView::onInitToStage() {
   model_ = &DreamyArenaModel::getInstance();
-  view_->child("infoPage").setVisible(false);
+  view->child("infoPage").setVisible(false);
   reset();
 }
 
@@ -87,11 +87,11 @@ void DreamyArenaMinerAttributeUnLockView::reset() {
 void DreamyArenaMinerAttributeUnLockView::clear() {
   for (int v = 1; v <= CELLS_SHOWN; ++v) {
     const std::string n = toText(v);
-    view_->text("attributeT" + n).setHtmlText("");
-    view_->child("lock" + n + "_1").setVisible(false);
-    view_->child("lock" + n + "_2").setVisible(false);
-    view_->clip("attribute" + n).gotoAndStop(1);
-    view_->child("attributeBtn" + n).setVisible(false);
+    view->text("attributeT" + n).setHtmlText("");
+    view->child("lock" + n + "_1").setVisible(false);
+    view->child("lock" + n + "_2").setVisible(false);
+    view->clip("attribute" + n).gotoAndStop(1);
+    view->child("attributeBtn" + n).setVisible(false);
   }
 }
 
@@ -102,8 +102,8 @@ void DreamyArenaMinerAttributeUnLockView::refresh() {
 
 void DreamyArenaMinerAttributeUnLockView::drawPage() {
   clampPage(page_, lastPage_);
-  view_->text("unlockGroupT1").setText("第" + toText(page_) + "螺旋");
-  view_->text("unlockGroupT2").setText("第" + toText(page_ + 1) + "螺旋");
+  view->text("unlockGroupT1").setText("第" + toText(page_) + "螺旋");
+  view->text("unlockGroupT2").setText("第" + toText(page_ + 1) + "螺旋");
 
   for (int v = 1; v <= CELLS_SHOWN; ++v) {
     const std::string n = toText(v);
@@ -112,10 +112,10 @@ void DreamyArenaMinerAttributeUnLockView::drawPage() {
     if (cell && isUnlocked(g)) {
       const std::string value = cell.value("valueType").toInt() == 1 ? perMille(cell.value("attrValue").toInt()) + "%"
                                                                      : cell.attribute("attrValue");
-      view_->text("attributeT" + n).setHtmlText(withBreaks(cell.attribute("showName")) + "+" + value);
-      view_->child("attributeBtn" + n).setVisible(true);
+      view->text("attributeT" + n).setHtmlText(withBreaks(cell.attribute("showName")) + "+" + value);
+      view->child("attributeBtn" + n).setVisible(true);
     } else {
-      view_->child("lock" + n + "_2").setVisible(true);
+      view->child("lock" + n + "_2").setVisible(true);
     }
   }
 }
@@ -131,30 +131,30 @@ void DreamyArenaMinerAttributeUnLockView::markUnlockable(int gridIndex) {
   const int v = positionOf(gridIndex);
   if (v == 0) return;
   const std::string n = toText(v);
-  view_->child("lock" + n + "_2").setVisible(false);
-  view_->child("lock" + n + "_1").setVisible(true);
-  view_->child("attributeBtn" + n).setVisible(true);
+  view->child("lock" + n + "_2").setVisible(false);
+  view->child("lock" + n + "_1").setVisible(true);
+  view->child("attributeBtn" + n).setVisible(true);
 }
 
 void DreamyArenaMinerAttributeUnLockView::drawSelection() {
-  view_->text("attributeMsgT").setHtmlText("");
-  view_->child("upgradeBtn1").setVisible(false);
-  view_->child("upgradeBtn2").setVisible(false);
+  view->text("attributeMsgT").setHtmlText("");
+  view->child("upgradeBtn1").setVisible(false);
+  view->child("upgradeBtn2").setVisible(false);
 
   const int v = positionOf(selected_);
   const Xml cell = model_->getAttributeCfg(_star, selected_);
   if (v > 0 && cell) {
-    view_->clip("attribute" + toText(v)).gotoAndStop(2);
+    view->clip("attribute" + toText(v)).gotoAndStop(2);
     const std::string name = withBreaks(cell.attribute("showName"));
     const std::string text = cell.value("valueType").toInt() == 1
                                  ? "矿工" + name + "增加" + perMille(cell.value("attrValue").toInt()) + "%"
                                  : "矿工" + name + "增加" + cell.attribute("attrValue") + "点";
-    view_->text("attributeMsgT").setHtmlText(text);
+    view->text("attributeMsgT").setHtmlText(text);
     if (!isUnlocked(selected_)) {
       const std::vector<std::string> tools = split(cell.attribute("unLockToolList"), ",");
       const std::vector<std::string> costs = split(cell.attribute("unLockCost"), ",");
       for (int option = 1; option <= 2 && option <= static_cast<int>(tools.size()); ++option) {
-        auto& button = view_->child<Container>("upgradeBtn" + toText(option));
+        auto& button = view->child<Container>("upgradeBtn" + toText(option));
         button.setVisible(true);
         button.text("upgradeT")
             .setText(currencyName(at(tools, option)) + "升级\n" +
@@ -205,10 +205,10 @@ void DreamyArenaMinerAttributeUnLockView::onClick(MouseEvent& click) {
   }
   if (name == "attributeDescribeBtn") return openSummary();
   if (name == "infoBtn") {
-    auto& page = view_->child("infoPage");
+    auto& page = view->child("infoPage");
     return page.setVisible(!page.visible());
   }
-  if (name == "infoPageCloseBtn") return view_->child("infoPage").setVisible(false);
+  if (name == "infoPageCloseBtn") return view->child("infoPage").setVisible(false);
   DreamyArenaViewBase::onClick(click);
 }
 
@@ -219,18 +219,18 @@ void DreamyArenaMinerAttributeUnLockView::payWith(int option) {
   const int price = at(split(cell.attribute("unLockCost"), ","), option);
   if (currency < 0 || price < 0) return;
 
-  const Ref<MineAPI>& mine = app_.getMineAPI();
+  const Ref<MineAPI>& mine = _app.getMineAPI();
   const Ref<MineModel> mineModel = model_->_mineModel;
   switch (currency) {
     case 1:
-      if (app_.hostPlayerCash() < price) return app_.showAlert("您的星钻不足，无法购买！");
-      return app_.showZuanUseConfirmDialog("您确定要花费" + toText(price) + "星钻升级吗？",
+      if (_app.hostPlayerCash() < price) return _app.showAlert("您的星钻不足，无法购买！");
+      return _app.showZuanUseConfirmDialog("您确定要花费" + toText(price) + "星钻升级吗？",
                                            weak(this, [this, currency, price] { unlock(currency, price); }));
     case 2:
-      if (!mine || mine->getHostBaoShi() < price) return app_.showAlert("您的宝石不足，无法升级！");
+      if (!mine || mine->getHostBaoShi() < price) return _app.showAlert("您的宝石不足，无法升级！");
       break;
     case 3:
-      if (!mineModel || mineModel->_homeData.cb_coin() < price) return app_.showAlert("您的财宝币不足，无法升级！");
+      if (!mineModel || mineModel->_homeData.cb_coin() < price) return _app.showAlert("您的财宝币不足，无法升级！");
       break;
     default: break;
   }
@@ -241,22 +241,22 @@ void DreamyArenaMinerAttributeUnLockView::payWith(int option) {
 }
 
 void DreamyArenaMinerAttributeUnLockView::unlock(int currency, int price) {
-  isRequest_ = true;
+  isRequest = true;
   model_->unLockAttribute(_minerId, selected_, currency,
                           strong(this, [this, currency, price] { onUnlocked(currency, price); }),
                           strong(this, [this](const Value& failure) { onNetFail(failure); }));
 }
 
 void DreamyArenaMinerAttributeUnLockView::onUnlocked(int currency, int price) {
-  isRequest_ = false;
-  app_.showAlert("升级成功！");
+  isRequest = false;
+  _app.showAlert("升级成功！");
   _attr_list.push(Value::map({{"gridId", selected_}}));
-  const Ref<MineAPI>& mine = app_.getMineAPI();
+  const Ref<MineAPI>& mine = _app.getMineAPI();
   switch (currency) {
     case 0:
       if (mine) mine->updateWarehouse();
       break;
-    case 1: app_.updateHostAccount(0, 0, -price, 0); break;
+    case 1: _app.updateHostAccount(0, 0, -price, 0); break;
     case 2:
       if (mine) mine->updateHostInfo(-price, 0);
       break;
@@ -267,7 +267,7 @@ void DreamyArenaMinerAttributeUnLockView::onUnlocked(int currency, int price) {
       break;
     default: break;
   }
-  if (!view_) return;
+  if (!view) return;
   clear();
   refresh();
 }
@@ -290,7 +290,7 @@ void DreamyArenaMinerAttributeUnLockView::openSummary() {
     lines.push("当前总体力：" + toText(total));
   }
   for (const Value& entry : summary.values()) lines.push(entry);
-  summary_ = make<DreamyArenaMinerAttributeDescribeView>(app_);
+  summary_ = make<DreamyArenaMinerAttributeDescribeView>(_app);
   summary_->_data = lines;
   summary_->show();
 }

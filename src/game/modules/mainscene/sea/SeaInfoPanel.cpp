@@ -18,7 +18,7 @@ constexpr double kLabelRoom = 188;
 constexpr double kIconSize = 46;
 constexpr double kBarWidth = 188;
 constexpr double kBarHeight = 36;
-constexpr double kGap = 44;  // Between two widgets, for the icons that overhang them.
+constexpr double kGap = 52;  // Between two widgets, for the icons that overhang them.
 
 Ref<gpu::Image> iconOf(std::string_view name, double height) {
   auto icon = GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name, TextureScale::One));
@@ -39,7 +39,7 @@ SeaInfoBar::SeaInfoBar(std::string iconTextureName, double size, double w, doubl
   if ((_icon = iconOf(iconTextureName, size * scale))) {
     addChild(_icon)->setPosition(-_icon->width() / 2, (barHeight - _icon->height()) / 2);
   }
-  if (showAddIcon && (_addIcon = iconOf("AddBtnIcon", size * scale * 0.6))) {
+  if (showAddIcon && (_addIcon = iconOf("AddBtnIcon", size * scale))) {
     addChild(_addIcon)->setPosition(_progressBar->width() - _addIcon->width() / 2,
                                     (barHeight - _addIcon->height()) / 2);
   }
@@ -47,8 +47,8 @@ SeaInfoBar::SeaInfoBar(std::string iconTextureName, double size, double w, doubl
 
 void SeaInfoBar::setText(std::string_view text) {
   label->setText(text);
-  label->setPosition((kLabelRoom * (_progressBar->width() / kBarWidth) - label->width()) / 2,
-                     (_progressBar->height() - label->height()) / 2);
+  // Centred within the room of the hub's widgets, whatever this bar's width.
+  label->setPosition((kLabelRoom - label->width()) / 2, (_progressBar->height() - label->height()) / 2);
 }
 
 void SeaInfoBar::dispose() {

@@ -92,7 +92,7 @@ TEST_F(MineCoopTest, TheBrowserPagesItsListsAndNeverOffersAPageThatIsNotThere) {
   EXPECT_FALSE(find("cooperativeNotInMainView/rankT1"));
   play("tap cooperativeNotInMainView/closeBtn\nabsent cooperativeNotInMainView/closeBtn");
 
-  browser(R"({"ecode":0,"isJoin":0,"recommendData":)" + teams(7) + "}");
+  const auto panel = browser(R"({"ecode":0,"isJoin":0,"recommendData":)" + teams(7) + "}");
   EXPECT_EQ(text("cooperativeNotInMainView/pageT"), "1/2");
   EXPECT_TRUE(find("cooperativeNotInMainView/btntzApply6"));
   play("tap cooperativeNotInMainView/btntzNext\nuntil \"2/2\"");
@@ -121,6 +121,12 @@ TEST_F(MineCoopTest, TheBrowserPagesItsListsAndNeverOffersAPageThatIsNotThere) {
     tap btnSearchCooperation
     unsent cgi_mine_cooperation
   )");
+  // A redraw shows the kept recommended page again, also while the search tab is in view.
+  ASSERT_EQ(panel->tab(), 3);
+  panel->refresh();
+  EXPECT_EQ(text("cooperativeNotInMainView/pageT"), "2/2");
+  EXPECT_EQ(text("cooperativeNotInMainView/rankT1"), "107");
+  EXPECT_FALSE(find("cooperativeNotInMainView/rankT2"));
 }
 
 TEST_F(MineCoopTest, FoundingIsPricedByTheMineLevelAndTheTeamsFoundedBefore) {

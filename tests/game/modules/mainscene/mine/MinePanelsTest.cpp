@@ -183,7 +183,7 @@ TEST_F(MinePanelsTest, TheMinerHousePagesAndCountsTheWaitDown) {
   house->_severData = Value::map({{"ecode", 0}, {"houseList", list}});
   house->show();
   play("wait 600");
-  MovieClip& view = *house->view();
+  MovieClip& view = *house->view;
   EXPECT_EQ(view.text("pageText").text(), "1/2");
   // The head sits in its well, beside the countdown and not over it.
   const DisplayObject& row = view.child("item1");

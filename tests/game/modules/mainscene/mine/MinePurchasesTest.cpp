@@ -262,8 +262,8 @@ TEST_F(MinePurchasesTest, TheCardDialogShowsTheCouponsAsItsOtherKinds) {
   view->_type = 1;
   view->show();
   play("until buyPanelUI/=红色招聘券");
-  EXPECT_TRUE(view->view()->child("item1").visible());
-  EXPECT_FALSE(view->view()->child("item3").visible());
+  EXPECT_TRUE(view->view->child("item1").visible());
+  EXPECT_FALSE(view->view->child("item3").visible());
   play(R"(
     tap buyPanelUI/btn_right
     tap buyPanelUI/btn_buy

@@ -27,6 +27,27 @@ class MineTourTest : public GameTest {
     return talk ? Ref<MineGuide>(dynamic_cast<MineGuide*>(talk->parent())) : nullptr;
   }
   bool hintShows() { return find("mcTalk/click") != nullptr; }
+  Rect light() { return find("mcLight")->getBounds(nullptr); }
+  // The highlight's square, laid by the tour's own figures, has the window's close button in its middle.
+  void expectOnCloseButton(const std::string& window) {
+    const Rect close = find(window + "/closeBtn")->getBounds(nullptr);
+    const Rect box = light();
+    EXPECT_NEAR(box.x + box.width / 2, close.x + close.width / 2, 1) << window;
+    EXPECT_NEAR(box.y + box.height / 2, close.y + close.height / 2, 1) << window;
+  }
+  // Steps 2, 9 and 17 open their windows, whose close buttons the next step frames.
+  void expectTheClosingStepsOnTheCloseButtons() {
+    play("tap 640,100\nuntil \"这是你的矿场等级\"\ntap mcLight\nuntil upgradeMine/closeBtn\nwait 1000");
+    expectOnCloseButton("upgradeMine");
+    play(
+        "tap mcLight\nuntil \"矿场里有6个洞\"\ntap 200,200\ntap mcLight\ntap mcLight\ntap mcLight\n"
+        "until \"被使用的矿洞上方\"\ntap 200,200\nuntil \"这里可以查看矿工开采的进度\"\ntap mcLight\nwait 1000");
+    expectOnCloseButton("ProgressPanel");
+    play(
+        "tap mcLight\nuntil \"收取后的东西\"\ntap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\n"
+        "tap 200,200\nuntil \"你需要招聘更多工人\"\ntap mcLight\nuntil RecruitmentPanel/closeBtn\nwait 1000");
+    expectOnCloseButton("RecruitmentPanel");
+  }
 };
 
 TEST_F(MineTourTest, OnlyTheHighlightMovesSomeStepsOnAndTheEndLetsGo) {
@@ -61,6 +82,11 @@ TEST_F(MineTourTest, OnlyTheHighlightMovesSomeStepsOnAndTheEndLetsGo) {
   app().dispatch(MineGuideController::SENT_WORKER_ERROR);
 }
 
+TEST_F(MineTourTest, TheClosingStepsFrameTheCloseButtons) {
+  repairAndEnter();
+  expectTheClosingStepsOnTheCloseButtons();
+}
+
 TEST_F(MineTourTest, LeavingTheMineTakesTheTourAndItsListenerAway) {
   repairAndEnter();
   play("tap 640,100\nuntil \"这是你的矿场等级\"");
@@ -82,13 +108,6 @@ TEST_F(MineTourTest, LeavingTheMineTakesTheTourAndItsListenerAway) {
 class SquareMineTourTest : public MineTourTest {
  protected:
   SquareMineTourTest() : MineTourTest(desktop::PhoneOptions{.width = 1024, .height = 768}) {}
-  Rect light() { return find("mcLight")->getBounds(nullptr); }
-  void expectOnCloseButton(const std::string& window) {
-    const Rect close = find(window + "/closeBtn")->getBounds(nullptr);
-    const Rect box = light();
-    EXPECT_NEAR(box.x + box.width / 2, close.x + close.width / 2, 1) << window;
-    EXPECT_NEAR(box.y + box.height / 2, close.y + close.height / 2, 1) << window;
-  }
 };
 
 TEST_F(SquareMineTourTest, WhatTheTourPointsAtIsOnTheScreen) {
@@ -122,6 +141,11 @@ TEST_F(SquareMineTourTest, WhatTheTourPointsAtIsOnTheScreen) {
       "tap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\nuntil \"你需要招聘更多工人\"\ntap mcLight\n"
       "until RecruitmentPanel/closeBtn\nwait 1000");
   expectOnCloseButton("RecruitmentPanel");
+}
+
+TEST_F(SquareMineTourTest, TheClosingStepsFrameTheCloseButtons) {
+  repairAndEnter();
+  expectTheClosingStepsOnTheCloseButtons();
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST_F(SeaTopBarTest, FillsTheStaminaBarAtMostFull) {
   EXPECT_EQ(panel_->hpBar->label->text(), "0/40");
 }
 
+// The value stands in the middle of the hub's 188 units whatever the bar's width; the plus icon is as high as the
+// currency icon.
+TEST_F(SeaTopBarTest, AValueWidgetCentresItsTextInItsRoomAndShowsAWholePlus) {
+  for (const double width : {100.0, 188.0, 260.0}) {
+    const auto bar = make<SeaInfoBar>("sea.ShellIcon", 46, width, 36);
+    bar->setText("1234");
+    EXPECT_NEAR(bar->label->x(), (188 - bar->label->width()) / 2, 0.01) << width;
+    const Ref<DisplayObject> plus = bar->getChildAt(bar->numChildren() - 1);
+    EXPECT_NEAR(plus->height(), 46, 0.01) << width;
+    EXPECT_NEAR(plus->x() + plus->width() / 2, width, 0.01) << "centred on the bar's right edge";
+  }
+}
+
 TEST_F(SeaTopBarTest, ShowsTheFishHouseOfTheLevelsTier) {
   for (const auto& [level, tier] : {std::pair(0u, 1), {3u, 1}, {4u, 2}, {6u, 2}, {7u, 3}, {10u, 3}}) {
     EXPECT_EQ(FishHouse::tierOf(level), tier) << level;

@@ -175,6 +175,22 @@ TEST_F(SeaWindows, GunWindowAnnouncesTheNextPropertyInTurn) {
   play("shot gun");
 }
 
+// A locked row's lock stands on the row's top right corner, and the list shows it whole.
+TEST_F(SeaWindows, GunRowsShowTheirLocksWholeOnTheirCorners) {
+  const auto view = open(make<GunView>(900, 580));
+  const Rect list = view->gunListScroller->list()->getBounds(nullptr);
+  for (int id = 2; id <= 6; ++id) {
+    SCOPED_TRACE("gun " + std::to_string(id));
+    const Ref<GunItemListRenderer> row = find("gun" + std::to_string(id)).as<GunItemListRenderer>();
+    ASSERT_TRUE(row && row->lockIcon && row->lockIcon->visible());
+    const Rect box = row->getChildAt(0)->getBounds(nullptr);
+    const Rect lock = row->lockIcon->getBounds(nullptr);
+    EXPECT_NEAR(lock.x + lock.width / 2, box.right(), 1);
+    EXPECT_NEAR(lock.y + lock.height / 2, box.y, 1);
+    EXPECT_TRUE(list.contains(lock)) << "cut by the list";
+  }
+}
+
 TEST_F(SeaWindows, BackOnTheEquippedGunItsOwnValuesHoldAgain) {
   const auto view = open(make<GunView>(900, 580));
   model_->updateAttack();

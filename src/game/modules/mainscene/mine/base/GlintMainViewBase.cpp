@@ -39,10 +39,12 @@ void GlintMainViewBase::initBackground(double width, double height) {
   }
 }
 
-void GlintMainViewBase::initCloseButton(double width) {
+void GlintMainViewBase::initCloseButton(double width) { initCloseButtonAt(width - kCloseInset, kCloseTop); }
+
+void GlintMainViewBase::initCloseButtonAt(double x, double y) {
   if (auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.closeBt"))) {
     close->setTouchable(true);
-    initImg(close, (width - kCloseInset) * _scale, kCloseTop * _scale, true);
+    initImg(close, x * _scale, y * _scale, true);
     initBtn(close, "closeBtn");
   }
 }

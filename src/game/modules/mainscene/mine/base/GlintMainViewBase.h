@@ -26,6 +26,8 @@ class GlintMainViewBase : public gpu::Sprite {
   void initBackground(double width, double height);
   // The "closeBtn" in the top right corner of a window `width` nominal units wide.
   void initCloseButton(double width);
+  // The "closeBtn" with its middle at (x, y) nominal units.
+  void initCloseButtonAt(double x, double y);
   virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
 
   // The screen scale, for the layout of subclasses; the window itself is not scaled by it.

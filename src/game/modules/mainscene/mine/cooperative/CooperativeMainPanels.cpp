@@ -79,7 +79,7 @@ void CooperativeMainOfNotInPanel::init() {
   addEventListener(MouseEvent::CLICK, this, &CooperativeMainOfNotInPanel::onTap);
   skin_->clip("btntzCooperationTab1").gotoAndStop(1);
   skin_->clip("btntzCooperationTab2").gotoAndStop(1);
-  drawPage();
+  drawPage(tab_);
 }
 
 void CooperativeMainOfNotInPanel::wirePrompt(MovieClip& form, const char* field, const char* prompt) {
@@ -122,7 +122,7 @@ bool CooperativeMainOfNotInPanel::act(const std::string& name) {
     int& page = pageOf(tab_);
     page += has("btntzNext") ? 1 : -1;
     page = std::clamp(page, 1, totalOf(tab_));
-    drawPage();
+    drawPage(tab_);
   } else if (has("btntzset")) {
     openDetail(coop::numberAfter(name, "btntzset"));
   } else if (has("btntzApply")) {
@@ -135,9 +135,7 @@ bool CooperativeMainOfNotInPanel::act(const std::string& name) {
   return true;
 }
 
-void CooperativeMainOfNotInPanel::refresh() {
-  if (tab_ == 1) drawPage();
-}
+void CooperativeMainOfNotInPanel::refresh() { drawPage(1); }
 
 const Value& CooperativeMainOfNotInPanel::listOf(int tab) const {
   return tab == 1 ? recommendList_ : tab == 2 ? rankList_ : searchList_;
@@ -154,15 +152,15 @@ int CooperativeMainOfNotInPanel::totalOf(int tab) const {
   return std::max(1, (count + PAGE_SIZE - 1) / PAGE_SIZE);
 }
 
-void CooperativeMainOfNotInPanel::drawPage() {
-  const int total = totalOf(tab_);
-  int& page = pageOf(tab_);
+void CooperativeMainOfNotInPanel::drawPage(int tab) {
+  const int total = totalOf(tab);
+  int& page = pageOf(tab);
   page = std::clamp(page, 1, total);
   skin_->text("pageT").setText(toText(page) + "/" + toText(total));
   StyleUtil::setEnabled(&skin_->child("btntzLess"), page > 1);
   StyleUtil::setEnabled(&skin_->child("btntzNext"), page < total);
-  const Value& list = listOf(tab_);
-  std::vector<Value>& rows = rows_[static_cast<size_t>(tab_ - 1)];
+  const Value& list = listOf(tab);
+  std::vector<Value>& rows = rows_[static_cast<size_t>(tab - 1)];
   rows.clear();
   for (int row = 1; row <= PAGE_SIZE; ++row) {
     const size_t at = static_cast<size_t>((page - 1) * PAGE_SIZE + row - 1);
@@ -193,7 +191,7 @@ void CooperativeMainOfNotInPanel::selectTab(int tab) {
   skin_->clip("btntzCooperationTab1").gotoAndStop(tab);
   skin_->clip("btntzCooperationTab2").gotoAndStop(tab);
   tab_ = tab;
-  if (tab == 1) return drawPage();
+  if (tab == 1) return drawPage(tab_);
   mineModel_->requestGetRank(weak(this, &CooperativeMainOfNotInPanel::onRank));
 }
 
@@ -201,7 +199,7 @@ void CooperativeMainOfNotInPanel::onRank(const Value& answer) {
   if (!answer["rank_list"].isList()) Debugger::log("co-op ranking without teams");
   rankList_ = answer["rank_list"].isList() ? answer["rank_list"] : Value::list();
   coop::sortRanking(rankList_);
-  if (tab_ == 2) drawPage();
+  if (tab_ == 2) drawPage(tab_);
 }
 
 void CooperativeMainOfNotInPanel::search() {
@@ -214,7 +212,7 @@ void CooperativeMainOfNotInPanel::search() {
                                          searchList_ = Value::list();
                                          if (answer["searchData"].isMap()) searchList_.push(answer["searchData"]);
                                          searchPage_ = 1;
-                                         if (tab_ == 3) drawPage();
+                                         if (tab_ == 3) drawPage(tab_);
                                        }));
 }
 

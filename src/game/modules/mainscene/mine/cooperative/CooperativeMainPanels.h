@@ -26,7 +26,7 @@ class CooperativeMainOfNotInPanel final : public MineViewBase {
 
   CooperativeMainOfNotInPanel(Weak<MineView> mineView, IFarmApplication& app, Ref<MineModel> mineModel, Value index);
 
-  // Draws the kept page of the recommended teams again.
+  // Draws the kept page of the recommended teams again, whichever tab shows.
   void refresh();
 
   int tab() const { return tab_; }
@@ -38,7 +38,8 @@ class CooperativeMainOfNotInPanel final : public MineViewBase {
   void onTap(MouseEvent& tap);
   bool act(const std::string& name);
   void selectTab(int tab);
-  void drawPage();
+  // Draws the kept page of that tab's list.
+  void drawPage(int tab);
   const Value& listOf(int tab) const;
   int& pageOf(int tab);
   int totalOf(int tab) const;

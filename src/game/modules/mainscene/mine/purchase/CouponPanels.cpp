@@ -262,19 +262,19 @@ void ZhaoPinQuanPanel::onBought(const Value& answer, int count) {
 void MineBuyLottoryView::init() {
   DreamyArenaViewBase::init();
   initPanel(art::clip("buyLottoryPanelUI"));
-  view_->setName("buyLottoryPanelUI");
+  view->setName("buyLottoryPanelUI");
 }
 
 void MineBuyLottoryView::onInitToStage() { drawCounts(); }
 
 void MineBuyLottoryView::drawCounts() {
-  if (!view_) return;
-  const bool vip = isVip(app_);
+  if (!view) return;
+  const bool vip = isVip(_app);
   const MineHomeData& home = DreamyArenaModel::getInstance()._mineModel->_homeData;
-  view_->child("red_count").setVisible(!vip);
-  view_->child("green_count").setVisible(!vip);
-  view_->text("red_count").setText(toText(home.piece_a_count()) + "/10");
-  view_->text("green_count").setText(toText(home.piece_b_count()) + "/10");
+  view->child("red_count").setVisible(!vip);
+  view->child("green_count").setVisible(!vip);
+  view->text("red_count").setText(toText(home.piece_a_count()) + "/10");
+  view->text("green_count").setText(toText(home.piece_b_count()) + "/10");
 }
 
 void MineBuyLottoryView::onClick(MouseEvent& click) {
@@ -291,17 +291,17 @@ void MineBuyLottoryView::onClick(MouseEvent& click) {
 void MineBuyLottoryView::buy(int type) {
   const purchase::Good& good = purchase::good(type);
   const MineHomeData& home = DreamyArenaModel::getInstance()._mineModel->_homeData;
-  if (!isVip(app_) && home.num(good.today) >= purchase::dailyCap(false)) {
-    app_.showAlert("当前购买超过今日最大上限！");
+  if (!isVip(_app) && home.num(good.today) >= purchase::dailyCap(false)) {
+    _app.showAlert("当前购买超过今日最大上限！");
     return;
   }
-  if (app_.hostPlayerCash() < good.price) {
-    app_.showAlert("您的星钻不足！");
+  if (_app.hostPlayerCash() < good.price) {
+    _app.showAlert("您的星钻不足！");
     return;
   }
-  app_.showZuanUseConfirmDialog("您确定要花费" + toText(good.price) + "星钻购买吗？", strong(this, [this, type] {
-                                  if (isRequest_) return;
-                                  isRequest_ = true;
+  _app.showZuanUseConfirmDialog("您确定要花费" + toText(good.price) + "星钻购买吗？", strong(this, [this, type] {
+                                  if (isRequest) return;
+                                  isRequest = true;
                                   DreamyArenaModel::getInstance().queryBuyLottory(
                                       type, 1,
                                       strong(this, [this, type](const Value& answer) { onBought(type, answer); }),
@@ -310,15 +310,15 @@ void MineBuyLottoryView::buy(int type) {
 }
 
 void MineBuyLottoryView::onBought(int type, const Value& answer) {
-  isRequest_ = false;
+  isRequest = false;
   const purchase::Good& good = purchase::good(type);
   const MineHomeData& home = DreamyArenaModel::getInstance()._mineModel->_homeData;
   home.set(good.held, answer["count"].toInt());
   home.set(good.today, home.num(good.today) + 1);
   drawCounts();
-  app_.updateHostAccount(0, 0, -good.price, 0);
+  _app.updateHostAccount(0, 0, -good.price, 0);
   if (const Ref<RecruitmentPanel> panel = _recruitmentPanel.lock()) panel->refreshPiece();
-  app_.showAlert("购买成功！");
+  _app.showAlert("购买成功！");
 }
 
 // ---- Speed-up cards.
@@ -326,31 +326,31 @@ void MineBuyLottoryView::onBought(int type, const Value& answer) {
 void MineBuyView::init() {
   DreamyArenaViewBase::init();
   initPanel(art::clip("buyPanelUI"));
-  view_->setName("buyPanelUI");
-  TextField& field = view_->text("num");
+  view->setName("buyPanelUI");
+  TextField& field = view->text("num");
   field.setRestrict("0-9");
   field.addEventListener(TextField::FOCUS_IN, this, &MineBuyView::onFieldIn);
   field.addEventListener(TextField::FOCUS_OUT, this, &MineBuyView::onFieldOut);
 }
 
 void MineBuyView::onInitToStage() {
-  for (int type = 1; type <= 3; ++type) view_->child("item" + toText(type)).setVisible(type == _type);
-  view_->text("itemName").setText(purchase::good(_type).name);
-  view_->text("num").setText(toText(_count));
+  for (int type = 1; type <= 3; ++type) view->child("item" + toText(type)).setVisible(type == _type);
+  view->text("itemName").setText(purchase::good(_type).name);
+  view->text("num").setText(toText(_count));
 }
 
 int MineBuyView::fieldNumber() const {
-  const double number = typedNumber(view_->text("num").text());
+  const double number = typedNumber(view->text("num").text());
   return std::isnan(number) ? _count : toInt(number);
 }
 
 void MineBuyView::onFieldIn() {
-  if (view_ && view_->text("num").text() == "1") view_->text("num").setText("");
+  if (view && view->text("num").text() == "1") view->text("num").setText("");
 }
 
 void MineBuyView::onFieldOut() {
-  if (!view_) return;
-  TextField& field = view_->text("num");
+  if (!view) return;
+  TextField& field = view->text("num");
   const double number = typedNumber(field.text());
   if (field.text().empty()) {
     field.setText("1");
@@ -367,14 +367,14 @@ void MineBuyView::onFieldOut() {
 }
 
 void MineBuyView::onClick(MouseEvent& click) {
-  if (!view_) return;
+  if (!view) return;
   const std::string name = click.targetName();
   if (name == "btn_left") {
     if (_count <= 1) return;
-    view_->text("num").setText(toText(--_count));
+    view->text("num").setText(toText(--_count));
   } else if (name == "btn_right") {
     if (fieldNumber() >= kMostCards) return;
-    view_->text("num").setText(toText(++_count));
+    view->text("num").setText(toText(++_count));
   } else if (name == "btn_buy") {
     buy();
   } else {
@@ -385,13 +385,13 @@ void MineBuyView::onClick(MouseEvent& click) {
 void MineBuyView::buy() {
   const int count = fieldNumber();
   const int total = count * _price;
-  if (app_.hostPlayerCash() < total) {
-    app_.showAlert("您的星钻不足！");
+  if (_app.hostPlayerCash() < total) {
+    _app.showAlert("您的星钻不足！");
     return;
   }
-  app_.showZuanUseConfirmDialog("您确定要花费" + toText(total) + "星钻购买吗？", strong(this, [this, count, total] {
-                                  if (isRequest_) return;
-                                  isRequest_ = true;
+  _app.showZuanUseConfirmDialog("您确定要花费" + toText(total) + "星钻购买吗？", strong(this, [this, count, total] {
+                                  if (isRequest) return;
+                                  isRequest = true;
                                   DreamyArenaModel::getInstance().queryBuyLottory(
                                       _type, count,
                                       strong(this, [this, total](const Value& answer) { onBought(total, answer); }),
@@ -400,11 +400,11 @@ void MineBuyView::buy() {
 }
 
 void MineBuyView::onBought(int total, const Value& answer) {
-  isRequest_ = false;
+  isRequest = false;
   DreamyArenaModel::getInstance()._mineModel->_homeData.set(purchase::good(_type).held, answer["count"].toInt());
-  app_.updateHostAccount(0, 0, -total, 0);
+  _app.updateHostAccount(0, 0, -total, 0);
   if (const Ref<ProgressPanel> panel = _progressPanel.lock()) panel->refreshJiaSuKaNum();
-  app_.showAlert("购买成功！");
+  _app.showAlert("购买成功！");
 }
 
 }  // namespace tillora

@@ -36,7 +36,6 @@ constexpr int kFirstPiece = 1300;
 constexpr int kLastPiece = 1319;
 constexpr uint32_t kInk = 0x591806;
 constexpr uint32_t kLight = 0xfff4d6;
-constexpr uint32_t kFaint = 0xa5794a;
 constexpr char kCoinTip[] = "财宝币在财宝活动中使用。";
 
 // Option 1 prices by the row of level 0, the others by their own level.
@@ -71,8 +70,6 @@ void RemoteMinesPanel::init() {
   mines_ = addChild(make<RemoteMinesPanelScroll>(Ref<DisplayObject>(this), scene, app_, mineModel_, Value::list(),
                                                  332 * s, 280 * s, 29 * s, 128 * s));
   mines_->createList();
-  noPieces_ = addChild(mineLabel(470, 250, 20, kFaint));
-  noPieces_->setText("还没有藏宝图碎片");
 
   auto close = GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.RemoteMinesClose"));
   if (close) {
@@ -223,7 +220,6 @@ void RemoteMinesPanel::refresh() {
     }
   }
   if (row.size() > 0) pieces->addItem(row);
-  noPieces_->setVisible(pieces->length() == 0);
 }
 
 void RemoteMinesPanel::chooseOption(int option) {

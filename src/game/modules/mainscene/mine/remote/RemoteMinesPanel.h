@@ -69,7 +69,6 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
   std::array<Ref<GlintImageTextField>, OPTIONS> optionLines_;
   Ref<GlintImageTextField> coins_;
   Ref<GlintImageTextField> teams_;
-  Ref<GlintImageTextField> noPieces_;
   Ref<MineCommonButton> combineBtn_;
   Ref<MineCommonButton> upgradeBtn_;
   int chosen_ = 1;

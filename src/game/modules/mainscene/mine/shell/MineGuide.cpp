@@ -51,17 +51,6 @@ constexpr std::array<std::string_view, MineGuide::LAST_STEP + 1> kTexts = {
 
 void setGpuTouch(bool on) { stage().gpuStage().setTouchable(on); }
 
-// The first object of that name anywhere inside, depth first.
-Ref<DisplayObject> findNamed(const Ref<DisplayObject>& within, std::string_view name) {
-  const auto box = within.as<Container>();
-  if (!box) return nullptr;
-  for (const Ref<DisplayObject>& child : box->children()) {
-    if (child->name() == name) return child;
-    if (Ref<DisplayObject> inner = findNamed(child, name)) return inner;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 MineGuide::MineGuide(IFarmApplication& app, Ref<MineModel> model, const Ref<MineView>& view)
@@ -136,7 +125,7 @@ void MineGuide::runHighlightAction() {
       app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
                       if (!_popupPanel || _nowStep != 3) return;
                       const Rect place = _popupPanel->getBounds(nullptr);
-                      highlightCloseButton(96 * s_, place.x + place.width - 96 * s_, place.y + 30 * s_);
+                      setHighlight(place.x + place.width - 96 * s_, place.y + 30 * s_, 96 * s_, 96 * s_);
                       pointArrow(Edge::Bottom);
                     }));
       break;
@@ -169,8 +158,8 @@ void MineGuide::runHighlightAction() {
                       setGpuTouch(false);
                       if (!_popupPanel || _nowStep != 10) return;
                       const Rect size = _popupPanel->getBounds(_popupPanel->parent());
-                      highlightCloseButton(80 * s_, _popupPanel->x() / 2 + size.width - 50 * s_,
-                                           _popupPanel->y() - size.height / 2 - 60 * s_);
+                      setHighlight(_popupPanel->x() / 2 + size.width - 50 * s_,
+                                   _popupPanel->y() - size.height / 2 - 60 * s_, 80 * s_, 80 * s_);
                       pointArrow(Edge::Bottom);
                     }));
       setGpuTouch(false);
@@ -183,7 +172,7 @@ void MineGuide::runHighlightAction() {
       app_.popUpWin(panel, Utils::createNatModal, weak(this, [this] {
                       if (!_popupPanel || _nowStep != 18) return;
                       const Rect place = _popupPanel->getBounds(nullptr);
-                      highlightCloseButton(80 * s_, place.x + place.width - 85 * s_, place.y + 30 * s_);
+                      setHighlight(place.x + place.width - 85 * s_, place.y + 30 * s_, 80 * s_, 80 * s_);
                       pointArrow(Edge::Bottom);
                     }));
       break;
@@ -294,19 +283,6 @@ void MineGuide::gotoStep(int step) {
 void MineGuide::setHighlight(double x, double y, double width, double height) {
   light_->setPosition(x, y);
   light_->setSize(width, height);
-}
-
-// The square falls on the open panel's close button, whatever the panel's frame around it; a panel without one
-// takes it at the given corner.
-void MineGuide::highlightCloseButton(double size, double x, double y) {
-  if (const Ref<DisplayObject> close = _popupPanel ? findNamed(_popupPanel, "closeBtn") : nullptr) {
-    const Rect box = close->getBounds(nullptr);
-    if (box.width > 0 && box.height > 0) {
-      x = box.x + (box.width - size) / 2;
-      y = box.y + (box.height - size) / 2;
-    }
-  }
-  setHighlight(x, y, size, size);
 }
 
 void MineGuide::frameAround(std::string_view name) {

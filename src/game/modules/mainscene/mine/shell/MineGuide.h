@@ -39,7 +39,6 @@ class MineGuide final : public Sprite {
   void onTap(MouseEvent& tap);
   void runHighlightAction();
   void setHighlight(double x, double y, double width, double height);
-  void highlightCloseButton(double size, double x, double y);
   void frameAround(std::string_view name);
   void highlightAtPoint(std::string_view name, double width, double height);
   void pointArrow(Edge edge);

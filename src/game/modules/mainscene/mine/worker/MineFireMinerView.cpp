@@ -13,20 +13,20 @@ void MineFireMinerView::init() {
   initPanel(art::clip("fireMinerView"));
 }
 
-void MineFireMinerView::onInitToStage() { view_->child("sureNode").setVisible(false); }
+void MineFireMinerView::onInitToStage() { view->child("sureNode").setVisible(false); }
 
 void MineFireMinerView::onClick(MouseEvent& click) {
-  if (!view_) return;
+  if (!view) return;
   const std::string name = click.targetName();
   const Ref<MyWorkerPanel> roster = _myWorkerPanel.lock();
   if (name == "btn_sure") {
-    view_->child("sureNode").setVisible(true);
-    view_->text("sureNode/text").setText("确定要解雇" + _minerName + "吗?");
+    view->child("sureNode").setVisible(true);
+    view->text("sureNode/text").setText("确定要解雇" + _minerName + "吗?");
   } else if (name == "confirmBtn") {
     if (roster) roster->onClickFireCallBack();
     closeView();
   } else if (name == "btn_cancle") {
-    view_->child("sureNode").setVisible(false);
+    view->child("sureNode").setVisible(false);
   } else if (name == "btn_house") {
     if (roster) roster->onClickInMinerHouseCallBack();
     closeView();

@@ -47,20 +47,20 @@ void MineMinerHouseView::onInitToStage() {
 void MineMinerHouseView::countPages() { total_ = toInt(std::ceil(static_cast<double>(houseList().size()) / ROWS)); }
 
 void MineMinerHouseView::drawArrows() {
-  if (!view_) return;
+  if (!view) return;
   if (page_ < 1) page_ = 1;
   if (page_ > total_) page_ = total_;
-  StyleUtil::setEnabled(&view_->child("btn_left"), page_ > 1);
-  StyleUtil::setEnabled(&view_->child("btn_right"), page_ < total_);
-  view_->text("pageText").setText(toText(page_) + "/" + toText(total_));
+  StyleUtil::setEnabled(&view->child("btn_left"), page_ > 1);
+  StyleUtil::setEnabled(&view->child("btn_right"), page_ < total_);
+  view->text("pageText").setText(toText(page_) + "/" + toText(total_));
 }
 
 void MineMinerHouseView::drawRows() {
-  if (!view_) return;
+  if (!view) return;
   const Value list = houseList();
-  const double now = app_.serverTime();
+  const double now = _app.serverTime();
   for (int row = 1; row <= ROWS; ++row) {
-    auto& item = view_->child<Container>("item" + toText(row));
+    auto& item = view->child<Container>("item" + toText(row));
     const size_t entry = static_cast<size_t>((page_ - 1) * ROWS + row - 1);
     item.setVisible(page_ >= 1 && entry < list.size());
     if (!item.visible()) continue;
@@ -68,10 +68,10 @@ void MineMinerHouseView::drawRows() {
     auto& holder = item.child<Container>("MinerHeadIcon");
     holder.removeChildren(true);
     if (const Ref<MinerCfgVO> type = MineCfg::getMinerCfg(miner.id())) {
-      auto head = make<NatImage>(&app_);
+      auto head = make<NatImage>(&_app);
       head->setLink(type->headURL, kHeadBox, kHeadBox);
       holder.addChild(head);
-      app_.registerToolTips(&holder, type->name, kTipGroup);
+      _app.registerToolTips(&holder, type->name, kTipGroup);
     }
     const int64_t left = WAIT_SECONDS - (toInt64(now) - miner.num64("stamp"));
     item.child("btn_send").setVisible(left <= 0);
@@ -80,13 +80,13 @@ void MineMinerHouseView::drawRows() {
 }
 
 void MineMinerHouseView::onTick() {
-  if (!view_) return stopTimer();
+  if (!view) return stopTimer();
   const Value list = houseList();
-  const double now = app_.serverTime();
+  const double now = _app.serverTime();
   for (int row = 1; row <= ROWS; ++row) {
     const size_t entry = static_cast<size_t>((page_ - 1) * ROWS + row - 1);
     if (page_ < 1 || entry >= list.size()) continue;
-    auto& item = view_->child<Container>("item" + toText(row));
+    auto& item = view->child<Container>("item" + toText(row));
     const int64_t left = WAIT_SECONDS - (toInt64(now) - MineRecord(list[entry]).num64("stamp"));
     item.child("btn_send").setVisible(left <= 0);
     item.text("timer").setText(left <= 0 ? "" : TimeUtils::formatTimeCount2(toInt(left), 2, false));
@@ -94,7 +94,7 @@ void MineMinerHouseView::onTick() {
 }
 
 void MineMinerHouseView::onClick(MouseEvent& click) {
-  if (!view_) return;
+  if (!view) return;
   const std::string name = click.targetName();
   if (name == "btn_left") {
     --page_;
@@ -128,7 +128,7 @@ void MineMinerHouseView::takeOut(int row) {
   DreamyArenaModel::getInstance().outHouse(MinerRecord(miner).id(),
                                            strong(this,
                                                   [this, miner](const Value&) {
-                                                    app_.showAlert("取出成功！");
+                                                    _app.showAlert("取出成功！");
                                                     Value back = miner.clone();
                                                     back.remove("stamp");
                                                     if (const Ref<MyWorkerPanel> roster = _myWorkerPanel.lock())
@@ -149,7 +149,7 @@ void MineMinerHouseView::stopTimer() {
 
 void MineMinerHouseView::closeView() {
   stopTimer();
-  app_.clearGroupToolTips(kTipGroup);
+  _app.clearGroupToolTips(kTipGroup);
   DreamyArenaViewBase::closeView();
 }
 

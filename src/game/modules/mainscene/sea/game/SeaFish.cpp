@@ -183,9 +183,10 @@ void SeaFish::update() {
   if (disposed_) return;
   if (doting && !isDotHurt) {
     isDotHurt = true;
+    // A tick already on its way lands even when the status ends before it.
     delays_.push_back(setTimeout(this, kDotTick, [this] {
       isDotHurt = false;
-      if (doting) hurtByNormalAttack(dotHurtLevel, 0, 0, fishDieCallback, false);
+      hurtByNormalAttack(dotHurtLevel, 0, 0, fishDieCallback, false);
     }));
   }
   if (slowing && !isSlow) {
@@ -232,7 +233,7 @@ void SeaFish::hurtByNormalAttack(double baseAttack, double bigAttack, double kil
     stopMove();
     if (killAttack <= 0) return startDeath(true);
     raiseFloat(record);
-    delays_.push_back(setTimeout(this, kInstantKillWait, [this] { startDeath(false); }));
+    killWait_ = setTimeout(this, kInstantKillWait, [this] { startDeath(false); });
     return;
   }
   hp = static_cast<int32_t>(left);
@@ -279,6 +280,8 @@ void SeaFish::hurtByDot() {
 void SeaFish::startDeath(bool withEffect) {
   if (deathStarted_) return;
   deathStarted_ = true;
+  deathWithEffect_ = withEffect;
+  killWait_ = nullptr;
   if (disposed_ || !_fishLayer) return afterDeathJump(withEffect);
   auto jump = make<TweenSequence>();
   jump->append(_fishLayer, 0.1).y(-10);
@@ -291,7 +294,7 @@ void SeaFish::startDeath(bool withEffect) {
 void SeaFish::afterDeathJump(bool withEffect) {
   _dieTweener = nullptr;
   const Ref<gpu::Sprite> layer = effLayer_.lock();
-  if (withEffect && !disposed_ && layer) {
+  if (withEffect && layer) {
     const Ref<FishDieEffect> effect = FishDieEffect::create(
         [self = Ref<SeaFish>(this)](const Ref<FishDieEffect>& ended, const Callback<>& value) {
           self->stopEvtSound();
@@ -434,10 +437,17 @@ void SeaFish::dispose() {
   if (hurtEff) std::exchange(hurtEff, nullptr)->removeFromParent(true);
   if (_evtLayer) std::exchange(_evtLayer, nullptr)->removeFromParent(true);
   paths.clear();
-  // A death under way still ends in its kill, once: without its jump and its effect, once this turn is over.
+  // A death under way runs to its end and its kill, once. The wait of an instant kill and a death effect go on as
+  // they are; a death jump has no fish left to move, so its end follows once this turn is over.
   if (isDie && !killed_) {
-    if (const Ref<Animation> jump = std::exchange(_dieTweener, nullptr).lock()) jump->kill();
-    setTimeout(0, strong(this, [this] { callKiller(); }));
+    const Ref<FishDieEffect> effect = _dieEff.lock().as<FishDieEffect>();
+    if (const Ref<Animation> jump = std::exchange(_dieTweener, nullptr).lock()) {
+      jump->kill();
+      setTimeout(0, strong(this, [this] { afterDeathJump(deathWithEffect_); }));
+    } else if (!(killWait_ && killWait_->running()) && !(effect && effect->clip())) {
+      // Its effect went with the layer that held it.
+      setTimeout(0, strong(this, [this] { callKiller(); }));
+    }
   }
   if (_swimTextureClip) std::exchange(_swimTextureClip, nullptr)->dispose();
   if (_turnTextureClip) std::exchange(_turnTextureClip, nullptr)->dispose();

@@ -152,10 +152,12 @@ class SeaFish final : public gpu::Sprite {
   Ref<Animation> _hurtJumpTweener;
   std::deque<Float> _floats;
   std::vector<Ref<Timer>> delays_;
+  Ref<Timer> killWait_;  // The wait of an instant kill before its death; a dispose lets it run.
   Ref<SoundChannel> evtSound;
   KillHandler killer_;
   bool killed_ = false;
   bool deathStarted_ = false;
+  bool deathWithEffect_ = false;
   bool disposed_ = false;
 };
 

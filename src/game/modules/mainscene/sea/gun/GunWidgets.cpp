@@ -152,7 +152,7 @@ void GunShellBar::init() {
   auto plate =
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.brown.bar", TextureScale::One)));
   if (plate) plate->setSize(w_ * scale_, h_ * scale_);
-  label = addChild(sea::label(20 * scale_, kWhite, EmbedFont::normalColor, "0"));
+  label = addChild(sea::label(20 * scale_, EmbedFont::normalColor, std::nullopt, "0"));
   sea::centerAt(*label, {w_ * scale_ / 2, h_ * scale_ / 2});
 }
 
@@ -242,33 +242,39 @@ GunItemListRenderer::GunItemListRenderer(IFarmApplication*, Ref<SeaModel> model,
 void GunItemListRenderer::init() {
   ui::ItemRenderer::init();
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
-  setSize(w, h);
+  lockIcon = atlasImage("sea.Lock");
+  // The lock stands out of the row's top right corner by half its size: the tile keeps room for it above and to the
+  // right, so that the list does not cut it, and the row stands at the bottom left of the tile.
+  if (lockIcon) room_ = Point(lockIcon->width() / 2, lockIcon->height() / 2);
+  const double top = room_.y;
+  setSize(w + room_.x, h + top);
   auto box =
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
   if (box) {
     box->setSize(w, h);
+    box->setY(top);
     box->setTouchable(false);
   }
   auto backdrop = addChild(make<gpu::Quad>(w - 8, w - 8, 0xf4fbff));
-  backdrop->setPosition(4, h - w + 4);
+  backdrop->setPosition(4, top + h - w + 4);
   backdrop->setTouchable(false);
   levelLabel = addChild(sea::label(16 * scale_, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   lockLayer = addChild(make<gpu::Sprite>());
   lockLayer->setTouchable(false);
   auto shade = make<gpu::Quad>(w, w, 0x000000);
   shade->setAlpha(0.5);
-  shade->setPosition(0, h - w);
+  shade->setPosition(0, top + h - w);
   mask = lockLayer->addChild(shade);
-  lockIcon = lockLayer->addChild(atlasImage("sea.Lock"));
   if (lockIcon) {
     // Turns about its middle, which stands on the row's top right corner.
+    lockLayer->addChild(lockIcon);
     lockIcon->setPivot(lockIcon->width() / 2 / lockIcon->scaleX(), lockIcon->height() / 2 / lockIcon->scaleY());
-    lockIcon->setPosition(w - lockIcon->width() / 2, lockIcon->height() / 2);
+    lockIcon->setPosition(w, top);
   }
-  nameLabel = addChild(sea::label(16 * scale_, kWhite, 0x1a4a6e, "捕鱼枪"));
-  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
+  nameLabel = addChild(sea::label(16 * scale_, EmbedFont::normalColor, kWhite, "捕鱼枪"));
+  sea::centerAt(*nameLabel, {w / 2, top + kNameMiddle * scale_});
   selectedIcon = make<SeaItemSelectedIcon>("sea.SelectShare", w, h, true);
-  selectedIcon->setY(-4);
+  selectedIcon->setY(top - 4);
   setDownSkin(nullptr);
   setDefaultSkin(nullptr);
   addChild(selectedIcon);
@@ -290,16 +296,17 @@ void GunItemListRenderer::setData(const Value& item) {
   setName("gun" + std::to_string(gun->id()));
   gun->itemRenderer = Weak<Object>(this);
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
+  const double top = room_.y;
   nameLabel->setText(gun->property("name").toText());
-  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
+  sea::centerAt(*nameLabel, {w / 2, top + kNameMiddle * scale_});
   if (!gunItem) {
     gunItem = addChild(make<GunItem>(gun->id(), 0.7 * ITEM_WIDTH * scale_));
   } else {
     gunItem->setIcon(GunItem::gunTexture(gun->id()), 0.7 * ITEM_WIDTH * scale_);
   }
-  sea::centerAt(*gunItem, {w / 2, h - w / 2});
+  sea::centerAt(*gunItem, {w / 2, top + h - w / 2});
   levelLabel->setText(sea::levelText(gun->level()));
-  sea::centerAt(*levelLabel, {w / 2, h - 12 * scale_});
+  sea::centerAt(*levelLabel, {w / 2, top + h - 12 * scale_});
 
   if (sameGun && unlocking_) {
     addChild(lockLayer);
@@ -343,7 +350,7 @@ void GunItemListRenderer::playUnlock() {
       mask->setVisible(false);
       unlocking_ = false;
     })));
-    star_->setPosition(width() / 2, height() / 2);
+    star_->setPosition(ITEM_WIDTH * scale_ / 2, room_.y + ITEM_HEIGHT * scale_ / 2);
   }));
 }
 
@@ -386,7 +393,7 @@ void GunProertyListRenderer::init() {
     auto dash = dashes->addChild(make<gpu::Quad>(10, 2.5, 0xc8a878));
     dash->setPosition(x, h - 2.5);
   }
-  bonusLabel = addChild(sea::label(20 * scale_, EmbedFont::normalColor));
+  bonusLabel = addChild(sea::label(24 * scale_, EmbedFont::normalColor));
   levelLabel = addChild(sea::label(22 * scale_, kRed));
 }
 

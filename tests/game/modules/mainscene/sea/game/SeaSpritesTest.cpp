@@ -269,18 +269,32 @@ TEST_F(SeaSpritesTest, AHitDealsItsSpreadAndAnInstantKillCannotOverflow) {
   EXPECT_EQ(strong->hp, 0);
 }
 
+// A death runs to its end and its kill, once, also when the game disposes the fish meanwhile: a disposed fish skips its
+// jump, but a normal kill still bursts, and an instant kill still waits its 500 ms.
 TEST_F(SeaSpritesTest, AKillIsReportedOnceEvenWhenTheFishIsDisposedMeanwhile) {
   struct Case {
     double kill;
     bool disposeEarly;
+    double quietUntil;  // No kill before this many milliseconds.
   };
-  for (const Case c : {Case{0, false}, Case{2147483647.0, false}, Case{0, true}, Case{2147483647.0, true}}) {
+  const auto burst = [&] {
+    for (const Ref<DisplayObject>& child : effects_->children()) {
+      if (child.as<FishDieEffect>()) return true;
+    }
+    return false;
+  };
+  for (const Case c :
+       {Case{0, false, 400}, Case{2147483647.0, false, 880}, Case{0, true, 100}, Case{2147483647.0, true, 480}}) {
+    SCOPED_TRACE(std::to_string(c.kill) + (c.disposeEarly ? " disposed" : ""));
     const auto fish = swim(2, {{200, 200}, {900, 200}});
     fish->hp = 50;
     int kills = 0;
     int floats = 0;
     layer_->addEventListener(SeaFish::SHOW_HURT_FLOAT, layer_.get(), [&] { ++floats; });
-    fish->hurtByNormalAttack(100, 0, c.kill, [&](const Ref<SeaFish>&) { ++kills; });
+    fish->hurtByNormalAttack(100, 0, c.kill, [&](const Ref<SeaFish>& killed) {
+      ++kills;
+      EXPECT_EQ(killed, fish);
+    });
     EXPECT_TRUE(fish->isDie);
     EXPECT_FALSE(fish->moveTween());
     fish->hurtByNormalAttack(100, 0, 0, [&](const Ref<SeaFish>&) { ++kills; });
@@ -288,11 +302,46 @@ TEST_F(SeaSpritesTest, AKillIsReportedOnceEvenWhenTheFishIsDisposedMeanwhile) {
       fish->removeFromParent();
       fish->dispose();
     }
-    loop().advance(3000);
-    EXPECT_EQ(kills, 1) << c.kill << (c.disposeEarly ? " disposed" : "");
+    bool burstSeen = false;
+    for (double at = 20; at <= 3000; at += 20) {
+      loop().advance(20);
+      burstSeen = burstSeen || burst();
+      if (at < c.quietUntil) {
+        ASSERT_EQ(kills, 0) << at << " ms";
+      }
+    }
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(burstSeen, c.kill == 0) << "only a normal kill bursts";
+    EXPECT_FALSE(burst()) << "the burst goes at its end";
     EXPECT_EQ(floats, c.kill > 0 ? 1 : 0) << "only an instant kill shows its number";
     layer_->removeEventListeners(SeaFish::SHOW_HURT_FLOAT, layer_.get());
   }
+}
+
+// The dot status deals a tick a second; one already on its way when the status ends still lands, and no further one
+// follows.
+TEST_F(SeaSpritesTest, ADotTickUnderWayLandsAfterTheStatusEnds) {
+  const auto fish = swim(2, {{200, 200}, {20000, 200}});
+  fish->hp = 100000;
+  fish->dotHurtLevel = 100;
+  fish->attackBySkill(6, 100);
+  fish->update();
+  EXPECT_TRUE(fish->isDotHurt);
+  for (int i = 0; i < 20 && fish->doting; ++i) {
+    loop().advance(40);
+    fish->update();
+  }
+  ASSERT_FALSE(fish->doting) << "the status has ended before its first tick";
+  EXPECT_EQ(fish->hp, 100000);
+  loop().advance(1000);
+  EXPECT_GE(100000 - fish->hp, 91);
+  EXPECT_LE(100000 - fish->hp, 110);
+  const int32_t after = fish->hp;
+  for (int i = 0; i < 10; ++i) {
+    loop().advance(300);
+    fish->update();
+  }
+  EXPECT_EQ(fish->hp, after);
 }
 
 TEST_F(SeaSpritesTest, HitsThatDoNotKillShowTheirNumbersInTurn) {
