@@ -17,7 +17,8 @@ namespace {
 constexpr char kTables[] = R"(CREATE TABLE IF NOT EXISTS families (id INTEGER PRIMARY KEY, data TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS family_members (uin INTEGER PRIMARY KEY, family INTEGER NOT NULL, data TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS family_applies (id INTEGER PRIMARY KEY, uin INTEGER, family INTEGER, ts INTEGER,
-  status INTEGER))";
+  status INTEGER);
+CREATE TABLE IF NOT EXISTS family_days (uin INTEGER PRIMARY KEY, data TEXT NOT NULL))";
 
 // Offices.
 constexpr int kPatriarch = 1;
@@ -116,18 +117,45 @@ int64_t memberCount(World& world, int64_t familyId) {
 
 int64_t weekOf(int64_t day) { return (day + 3) / 7; }
 
-Value newMember(World& world, int office) {
-  return Value::map({{"level", office},
-                     {"contribution", 0},
-                     {"day_contribution", 0},
-                     {"week_contribution", 0},
-                     {"day", world.today()},
-                     {"week", weekOf(world.today())},
-                     {"sign_ts", 0},
-                     {"shake_ts", 0},
-                     {"task_day", world.today()},
-                     {"task_info", 0},
-                     {"ts", world.now}});
+// What a player has done today stays the player's when they leave a family: the sign-in, the shake, the claimed tasks
+// and the shop's exchanges.
+constexpr const char* kDayFields[] = {"sign_ts", "shake_ts", "task_day", "task_info", "shop"};
+
+void keepDays(World& world, const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    const Value record = *parseJson(row["data"].text());
+    const Value day = Value::map();
+    for (const char* field : kDayFields) {
+      if (record.has(field)) day.set(field, record[field]);
+    }
+    world.database.run("REPLACE INTO family_days (uin, data) VALUES (?, ?)", {row["uin"].number(), toJson(day)});
+  }
+}
+
+void leaveFamily(World& world, int64_t uin) {
+  keepDays(world, world.database.rows("SELECT uin, data FROM family_members WHERE uin = ?", {uin}));
+  world.database.run("DELETE FROM family_members WHERE uin = ?", {uin});
+}
+
+Value newMember(World& world, int office, int64_t uin = 0) {
+  Value record = Value::map({{"level", office},
+                             {"contribution", 0},
+                             {"day_contribution", 0},
+                             {"week_contribution", 0},
+                             {"day", world.today()},
+                             {"week", weekOf(world.today())},
+                             {"sign_ts", 0},
+                             {"shake_ts", 0},
+                             {"task_day", world.today()},
+                             {"task_info", 0},
+                             {"ts", world.now}});
+  if (const std::optional<Row> row = world.database.row("SELECT data FROM family_days WHERE uin = ?", {uin})) {
+    const Value day = *parseJson((*row)["data"].text());
+    for (const char* field : kDayFields) {
+      if (day.has(field)) record.set(field, day[field]);
+    }
+  }
+  return record;
 }
 
 // A family as it is founded: level 1 with an empty house and treasury, the badge it was given, nothing done today.
@@ -185,6 +213,7 @@ constexpr const char* kStartFields[] = {"upfamily_ts", "rep_ts", "shop_ts"};
 
 void dissolve(World& world, int64_t familyId) {
   world.database.run("DELETE FROM families WHERE id = ?", {familyId});
+  keepDays(world, world.database.rows("SELECT uin, data FROM family_members WHERE family = ?", {familyId}));
   world.database.run("DELETE FROM family_members WHERE family = ?", {familyId});
   world.database.run("DELETE FROM family_applies WHERE family = ?", {familyId});
 }
@@ -267,7 +296,7 @@ void letTheServiceAnswer(World& world, int64_t uin) {
     const bool full = memberCount(world, num(*f, "family_id")) >= memberMax(world, num(*f, "lv"), num(*f, "rep_lv"));
     const bool accept = (*f)["answers"].toText() == "accept" && !full && !membership(world, uin);
     if (accept) {
-      saveMember(world, uin, num(*f, "family_id"), newMember(world, kMember));
+      saveMember(world, uin, num(*f, "family_id"), newMember(world, kMember, uin));
       world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
       return;
     }
@@ -468,7 +497,7 @@ Value create(Call& call) {
   const Value family = newFamily(world, {familyId, name, notice, uin, pattern, colour, border});
   family.set("Lumo", call.text("lumo", ""));
   saveFamily(world, family);
-  saveMember(world, uin, familyId, newMember(world, kPatriarch));
+  saveMember(world, uin, familyId, newMember(world, kPatriarch, uin));
   call.player().setRecord(kCreateCards, cards - 1);
   world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
   // Two players who have no family yet ask to join at once.
@@ -747,7 +776,7 @@ Value manager(Call& call) {
   const int lowestAllowed = office == kVice ? kPatriarch : office == kElder || office == kExpel ? kVice : kElder;
   requireOffice(context, lowestAllowed);
   if (office == kExpel) {
-    world.database.run("DELETE FROM family_members WHERE uin = ?", {uin});
+    leaveFamily(world, uin);
     return ok();
   }
   if (office < kMember) {
@@ -795,7 +824,7 @@ Value dismiss(Call& call) {
 Value out(Call& call) {
   Context context = mine(call);
   if (context.office() == kPatriarch) throw Refusal("需要转移族长职务才能推出！");
-  call.world.database.run("DELETE FROM family_members WHERE uin = ?", {call.player().uin()});
+  leaveFamily(call.world, call.player().uin());
   return ok();
 }
 
@@ -835,7 +864,7 @@ Value check(Call& call) {
   if (memberCount(call.world, context.id()) >= memberMax(call.world, num(f, "lv"), num(f, "rep_lv"))) {
     throw Refusal("家族成员已满。");
   }
-  saveMember(call.world, uin, context.id(), newMember(call.world, kMember));
+  saveMember(call.world, uin, context.id(), newMember(call.world, kMember, uin));
   call.world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
   return ok();
 }

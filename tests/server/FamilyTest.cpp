@@ -87,6 +87,23 @@ TEST_F(FamilyRules, AMembersDayPaysWhatTheWindowBooks) {
   EXPECT_EQ(balance(Currency::Gold) - gold, bought["pkg"][0]["num"].toInt64());
 }
 
+TEST_F(FamilyRules, LeavingAndJoiningAgainKeepsThePlayersDay) {
+  join();
+  ASSERT_FALSE(refused("sign", "id=1"));
+  ASSERT_FALSE(refused("task", "task_type=exchange&draw_id=1"));
+  ASSERT_FALSE(refused("shop", "shop_type=exchange&draw_id=1"));
+  ASSERT_FALSE(refused("out"));
+  join();
+  const int64_t fund = family()["coin"].toInt64();
+  EXPECT_TRUE(refused("sign", "id=1")) << "signed in today";
+  EXPECT_TRUE(refused("task", "task_type=exchange&draw_id=1")) << "claimed today";
+  EXPECT_EQ(act("shop", "shop_type=query")["daily_shop_draw"], Value(1));
+  EXPECT_EQ(family()["coin"].toInt64(), fund);
+
+  now_ += kDay;
+  EXPECT_FALSE(refused("sign", "id=1")) << "a new day";
+}
+
 TEST_F(FamilyRules, CardsCostStarDiamonds) {
   EXPECT_TRUE(refused("create", "name=a&comment=b&lumo=&id=1&icon_color=1&huawen_id=1&huawen_color=1"));
   EXPECT_TRUE(refused("mobilebuy", "id=1")) << "200 star diamonds are not enough";
