@@ -523,11 +523,12 @@ Value harvest(Call& call) {
   return ok({{"tips", ""}});
 }
 
-// A speed-up card ends a stint at once, with the whole stint's ore.
+// A speed-up card ends a stint in the player's own pit at once, with the whole stint's ore.
 Value speedUp(Call& call) {
   const Mine mine = readMine(call, call.player());
   const Value miner = mine.miner(call.integer("id"));
   if (!miner.isMap() || num(miner, "b_t") == 0) throw Refusal("这个矿工没有在开采", kCannotWork);
+  if (num(miner, "f_uin") != call.player().uin()) throw Refusal("加速卡仅可用于在自己家开采哦。", kCannotWork);
   if (mine.state()["jia_su"].toInt() < 1) throw Refusal("加速卡不足", ecode::kCannotAfford);
   mine.add("jia_su", -1);
   mine.finish(miner, num(miner, "power") * kMinute);

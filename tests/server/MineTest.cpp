@@ -93,6 +93,17 @@ TEST_F(MineRules, HeartsAndTheDailyLimitBoundWork) {
   EXPECT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0));
 }
 
+TEST_F(MineRules, ASpeedUpCardWorksOnlyInTheOwnPit) {
+  ASSERT_EQ(mine("work", "fuin=20002&index=4&id=40&safe=0")["ecode"], Value(0));
+  const int cards = index()["jia_su"].toInt();
+  ASSERT_GE(cards, 1);
+  const Value refused = mine("js", "id=40");
+  EXPECT_EQ(refused["ecode"], Value(-102));
+  EXPECT_EQ(refused["direction"].toText(), "加速卡仅可用于在自己家开采哦。");
+  EXPECT_EQ(index()["jia_su"], Value(cards));
+  EXPECT_NE(miner(40)["b_t"], Value(0)) << "still at work there";
+}
+
 TEST_F(MineRules, AFullWarehouseRefusesTheHarvest) {
   mine("work", "fuin=10001&index=1&id=1&safe=0");
   mine("js", "id=1");
