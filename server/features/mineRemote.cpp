@@ -87,6 +87,14 @@ class Remote {
     return found;
   }
 
+  // When a mine that the player knew has vanished, else 0. Vanished mines are remembered for a day.
+  int64_t vanishedAt(int64_t owner, int kind) const {
+    if (const Value found = mine(owner, kind); found.isMap()) {
+      return vanishesAt(found) <= world().now ? vanishesAt(found) : 0;
+    }
+    return state_["vanished"][key(owner, kind)].toInt64();
+  }
+
   int64_t vanishesAt(const Value& found) const {
     const Xml cfg = remoteCfg(world(), found["mineId"].toInt());
     return found["cpTime"].toInt64() + (cfg ? cfg.value("totalTime").toInt64() : 0);
@@ -167,11 +175,20 @@ class Remote {
   }
 
   void dropVanished() {
+    Value vanished = Value::map();
+    for (const auto& [name, at] : state_["vanished"].entries()) {
+      if (at.toInt64() + kDay > world().now) vanished.set(name, at);
+    }
     Value kept = Value::map();
     for (const auto& [name, found] : state_["mines"].entries()) {
-      if (vanishesAt(found) > world().now || hasTeamIn(found)) kept.set(name, found);
+      if (vanishesAt(found) > world().now || hasTeamIn(found)) {
+        kept.set(name, found);
+      } else if (vanishesAt(found) + kDay > world().now) {
+        vanished.set(name, vanishesAt(found));
+      }
     }
     state_.set("mines", kept);
+    state_.set("vanished", vanished);
     Value offered = Value::list();
     for (const Value& entry : state_["offered"].values()) {
       if (mine(entry["uin"].toInt64(), entry["mineId"].toInt()).isMap()) offered.push(entry);
@@ -438,9 +455,14 @@ Value queryHole(Call& call) {
   const Value mine = mineOf(player, {"remoteTeams"});
   const int64_t owner = toInt64(parseNumber(call.text("fuin")));
   const int kind = call.integer("type", kFirstMap, kLastMap);
+  const int idx = call.integer("idx", 1, 4);
   const Remote remote(player);
+  // The game closes the mine's panel on a team whose mine has vanished.
+  if (const int64_t vanished = remote.vanishedAt(owner, kind); vanished > 0) {
+    return ok({{"miner_list", Value::list({Value::map({{"cpTime", vanished}, {"enterTime", 0}, {"overTime", 0}})})}});
+  }
   const Value found = remote.requireMine(owner, kind);
-  const Value hole = holeOf(found, call.integer("idx", 1, 4));
+  const Value hole = holeOf(found, idx);
   const int64_t asked = toInt64(parseNumber(call.text("queryuin")));
   if (!hole.isMap() || !standing(hole, call.world.now) || hole["uin"].toInt64() != asked) {
     throw Refusal("这个矿洞的队伍已经变了。", kStaleHole);

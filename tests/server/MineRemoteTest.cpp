@@ -105,6 +105,19 @@ TEST_F(MineRemoteRules, SearchesAreFreeThenPaidAndPiecesMakeOneMine) {
   EXPECT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
 }
 
+TEST_F(MineRemoteRules, AHoleOfAVanishedMineAnswersThatTheMineIsGone) {
+  const Value offered = remote("index")["common_list"][0];
+  const std::string owner = offered["uin"].textOr(), kind = text(offered["mineId"].toInt());
+  ASSERT_EQ(remote("visit&fuin=" + owner + "&mineid=" + kind)["ecode"], Value(0));
+  now_ += kDay + kHour;  // Past its time, whatever its kind.
+  const Value hole = remote("queryHole&fuin=" + owner + "&type=" + kind + "&idx=2&queryuin=20001");
+  ASSERT_EQ(hole["ecode"], Value(0)) << hole["direction"].textOr();
+  EXPECT_LE(hole["miner_list"][0]["cpTime"].toInt64(), now_.load()) << "the game's own path for a vanished mine";
+  EXPECT_FALSE(hole["miner_list"][0].has("miner_info"));
+  EXPECT_EQ(remote("visit&fuin=" + owner + "&mineid=" + kind)["ecode"], Value(-101));
+  EXPECT_EQ(remote("queryHole&fuin=20001&type=1303&idx=2&queryuin=20001")["ecode"], Value(-101)) << "never known";
+}
+
 TEST_F(MineRemoteRules, DispatchesCheckHolesTeamsAndCosts) {
   ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
   EXPECT_EQ(dispatch(1300, 1, 1, 10001, "5,1,2,40,8")["ecode"], Value(-1)) << "five miners";
