@@ -1,5 +1,6 @@
 // A round of the sea game: its paid start and its signed report, which pays once.
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
@@ -13,12 +14,88 @@ namespace {
 using namespace Farm_DataIFC;
 
 constexpr int kStarFishPerDay = 20;
-constexpr int kTopGrade = 6;
 constexpr int kRoundTooOld = -301;
 constexpr int kBadSignature = -302;
+constexpr int kImpossible = -303;
+// A round lasts 90 seconds and an extra time adds 30, as the game plays them; a game whose clock runs a little ahead
+// may report a moment early.
+constexpr int64_t kRoundSeconds = 90;
+constexpr int64_t kDelaySeconds = 30;
+constexpr int64_t kClockAllowance = 2;
+// A generous ceiling on the fish that swim into the sea in a second of play. The game lets in two schools on its spawn
+// timer and two more whenever a fish leaves, under its cap of thirty at a time; the rounds that it plays bring in
+// about one fish a second.
+constexpr int64_t kFishPerSecond = 8;
+constexpr char kNoReward[] = "游戏数据不合理，这一局没有奖励，也不收延时的星钻。";
 
-int delayCost(World& world) {
-  return Value(world.catalog.addon().child("seaPoolCfg").attribute("gameDelayCost")).toInt();
+int seaPoolSetting(World& world, const char* name) {
+  return Value(world.catalog.addon().child("seaPoolCfg").attribute(name)).toInt();
+}
+
+// The grade follows from the report's counters, whatever it claims: by the share of the total that was scored and by
+// the time fish, as the game grades: the smaller of the two, by the last row that each reaches.
+int gradeOf(World& world, int64_t score, int64_t total, int64_t timeFish) {
+  const int64_t share = total == 0 ? 0 : static_cast<int64_t>(std::trunc(double(score) / double(total) * 100));
+  int byScore = 1, byTime = 1;
+  for (const Value& row : sea::tuning(world)["scoringRate"].values()) {
+    if (row["score"].toInt64() <= share) byScore = row["level"].toInt();
+    if (row["timeFish"].toInt64() <= timeFish) byTime = row["level"].toInt();
+  }
+  return std::min(byScore, byTime);
+}
+
+// The most that one fish of the sea at this level can score, and what the special fish allow.
+struct FishLimits {
+  int64_t topScore = 0;
+  int64_t timeFishGap = 0;     // Milliseconds from one time fish to the next, at the least.
+  int64_t timeFishLength = 0;  // Milliseconds that one adds to the round, at the most.
+  int64_t starFish = 0;        // In a round.
+};
+
+FishLimits fishLimits(World& world, int level) {
+  const double bonus = 1 + sea::levelConfig(world, level)["score"].toNumber() * 0.001;
+  FishLimits limits;
+  for (const Value& fish : sea::config(world)["seaFish"].values()) {
+    if (fish["minSeaLevel"].toInt() > level) continue;
+    double highest = fish["minValue"].toNumber() + fish["maxValue"].toNumber();
+    for (const Value& entry : fish["extension"].values()) {
+      if (entry.has("maxValue"))
+        highest = std::max(highest, entry["minValue"].toNumber() + entry["maxValue"].toNumber());
+    }
+    limits.topScore = std::max(limits.topScore, static_cast<int64_t>(std::ceil(highest * bonus)));
+    const Value extension = fish["extension"];
+    if (extension.size() == 0 || extension[0]["type"].toInt() == 0) continue;
+    if (extension[0]["type"].toInt() == 1) {
+      for (const Value& entry : extension.values()) {
+        const int64_t gap = entry["minRefTick"].toInt64();
+        limits.timeFishGap = limits.timeFishGap == 0 ? gap : std::min(limits.timeFishGap, gap);
+        limits.timeFishLength = std::max(limits.timeFishLength, entry["timeValue"].toInt64());
+      }
+    } else if (extension[0]["type"].toInt() == 2) {
+      limits.starFish = static_cast<int64_t>(extension.size());
+    }
+  }
+  return limits;
+}
+
+// Refuses a report that no round, begun at `stamp`, could have brought.
+void requirePossible(SeaCall& call, const ReqEndGame& request, int64_t stamp) {
+  const int64_t elapsed = call.world.now - stamp;
+  if (request.delayTimes < 0 || request.delayTimes > seaPoolSetting(call.world, "gameMaxDelayTimes")) {
+    throw Refusal(kNoReward, kImpossible);
+  }
+  if (elapsed + kClockAllowance < kRoundSeconds + request.delayTimes * kDelaySeconds) {
+    throw Refusal("这一局还没有结束，成绩没有记录。", kImpossible);
+  }
+  const FishLimits limits = fishLimits(call.world, call.state["level"].toInt());
+  const int64_t timeFish = request.timeFish, starFish = request.starFish;
+  const int64_t mostTimeFish = limits.timeFishGap > 0 ? (elapsed + kClockAllowance) * 1000 / limits.timeFishGap + 1 : 0;
+  const int64_t playSeconds = std::min(elapsed + kClockAllowance, kRoundSeconds + request.delayTimes * kDelaySeconds +
+                                                                      timeFish * limits.timeFishLength / 1000);
+  const bool possible = request.score >= 0 && request.score <= request.totalScore &&
+                        request.totalScore <= playSeconds * kFishPerSecond * limits.topScore && timeFish >= 0 &&
+                        timeFish <= mostTimeFish && starFish >= 0 && starFish <= limits.starFish;
+  if (!possible) throw Refusal(kNoReward, kImpossible);
 }
 
 Bytes begin(SeaCall& call) {
@@ -60,15 +137,15 @@ Bytes report(SeaCall& call) {
                               std::to_string(round["stamp"].toInt64() + call.world.seaReportAddend) +
                               call.world.seaReportText + call.token + std::to_string(request.score);
   if (request.seakey.value_or("") != md5Hex(signed_)) throw Refusal("游戏数据校验失败。", kBadSignature);
+  requirePossible(call, request, round["stamp"].toInt64());
 
-  const int delays = std::clamp(request.delayTimes, 0, 2);
-  const int64_t delayPrice = int64_t{delays} * delayCost(call.world);
+  const int64_t delayPrice = int64_t{request.delayTimes} * seaPoolSetting(call.world, "gameDelayCost");
   if (call.player.balance(Currency::Diamonds) < delayPrice)
     throw Refusal("您的星钻不足,快去充值吧!", ecode::kCannotAfford);
 
-  const int grade = std::clamp(request.pinji, 1, kTopGrade);
+  const int grade = gradeOf(call.world, request.score, request.totalScore, request.timeFish);
   const Value level = sea::levelConfig(call.world, call.state["level"].toInt());
-  const int score = std::max(0, request.score);
+  const int score = request.score;
   const Value day = call.state["day"];
   const int stars = std::clamp(std::min(request.starFish, kStarFishPerDay - day["star"].toInt()), 0, kStarFishPerDay);
 

@@ -93,12 +93,23 @@ class SeaTest : public ServiceTest {
     EXPECT_TRUE(std::regex_search(all, found, std::regex(name + R"( = "([^"]*)\")")));
     return found[1];
   }
+  // A round of one extra time with a time fish in which half of the fish's score was won, signed.
   ReqEndGame signedReport(int64_t stamp, int score) {
-    ReqEndGame report{.pinji = 3, .score = score, .delayTimes = 1};
+    ReqEndGame report{.totalScore = 2 * score, .pinji = 2, .score = score, .timeFish = 1, .delayTimes = 1};
+    return signedAs(stamp, report);
+  }
+  ReqEndGame signedAs(int64_t stamp, ReqEndGame report) {
     report.seakey = md5Hex("10001" + std::to_string(stamp + std::stoll(setting("report_addend"))) +
-                           setting("report_text") + token_ + std::to_string(score));
+                           setting("report_text") + token_ + std::to_string(report.score));
     return report;
   }
+  // Begins a round and answers its stamp.
+  int64_t beginRound() {
+    const Reply begun = ask(CMD_GAME_BEGIN, ReqComm{}.encode());
+    EXPECT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
+    return RspComm::decode(begun.data).reserve;
+  }
+  static constexpr int64_t kRoundWithExtraTime = 90 + 30 + 5;
 
   std::string skey_;
   std::string token_;
@@ -133,6 +144,7 @@ TEST_F(SeaTest, TheListenerRefusesStrangersAndForgedReports) {
   const Reply begun = askOverTheWire(CMD_GAME_BEGIN, ReqComm{}.encode());
   ASSERT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
   const int64_t stamp = RspComm::decode(begun.data).reserve;
+  now_ += kRoundWithExtraTime;
   const int64_t gold = balance(Currency::Gold);
   ReqEndGame unsigned_ = signedReport(stamp, 500);
   unsigned_.seakey = md5Hex("10001");
@@ -166,6 +178,7 @@ TEST_F(SeaTest, PaysARoundOnceAndChargesItsExtraTimes) {
   ASSERT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
   const int64_t stamp = RspComm::decode(begun.data).reserve;
   EXPECT_EQ(index().userBase->health, 26);
+  now_ += kRoundWithExtraTime;
 
   ReqEndGame forged = signedReport(stamp, 500);
   forged.score = 5000;
@@ -188,6 +201,46 @@ TEST_F(SeaTest, PaysARoundOnceAndChargesItsExtraTimes) {
   // Stamina runs low: a round is refused.
   for (int i = 0; i < 1; ++i) ask(CMD_GAME_BEGIN, ReqComm{}.encode());
   EXPECT_EQ(ask(CMD_GAME_BEGIN, ReqComm{}.encode()).cmd, static_cast<uint32_t>(CMD_ERROR));
+}
+
+// The report's counters are the game's own and unsigned: it pays what such a round could have earned, by the grade
+// that its score and time fish give, or nothing with a plain word of it.
+TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
+  const int64_t stamp = beginRound();
+  now_ += 1;
+  EXPECT_EQ(ask(CMD_GAME_END, signedReport(stamp, 500).encode()).cmd, static_cast<uint32_t>(CMD_ERROR)) << "too soon";
+  now_ += kRoundWithExtraTime;
+  const ReqEndGame honest = signedReport(stamp, 500);
+  const struct {
+    const char* what;
+    ReqEndGame report;
+  } impossible[] = {
+      {"more than the total", {.totalScore = 400, .score = 500, .timeFish = 1, .delayTimes = 1}},
+      {"more fish than a round lets in", {.totalScore = 2000000000, .score = 2000000000, .timeFish = 6}},
+      {"a negative score", {.totalScore = 1000, .score = -5, .timeFish = 1}},
+      {"three star fish", {.starFish = 3, .totalScore = 1000, .score = 500, .timeFish = 1}},
+      {"a time fish every second", {.totalScore = 1000, .score = 500, .timeFish = 120}},
+      {"more extra times than the add-on allows", {.totalScore = 1000, .score = 500, .delayTimes = 3}},
+      {"fewer than none", {.totalScore = 1000, .score = 500, .delayTimes = -1}},
+  };
+  const int64_t gold = balance(Currency::Gold), diamonds = balance(Currency::Diamonds);
+  for (const auto& [what, report] : impossible) {
+    const Reply refused = ask(CMD_GAME_END, signedAs(stamp, report).encode());
+    ASSERT_EQ(refused.cmd, static_cast<uint32_t>(CMD_ERROR)) << what;
+    const ErrorMsg error = ErrorMsg::decode(refused.data);
+    EXPECT_EQ(error.code, -303) << what;
+    EXPECT_EQ(error.msg.value_or(""), "游戏数据不合理，这一局没有奖励，也不收延时的星钻。") << what;
+  }
+  EXPECT_EQ(balance(Currency::Gold), gold);
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds);
+
+  // A claim of the top grade is graded by its counters: half the total and one time fish make grade 2.
+  ReqEndGame boasting = honest;
+  boasting.pinji = 6;
+  const Reply paid = ask(CMD_GAME_END, signedAs(stamp, boasting).encode());
+  ASSERT_EQ(paid.cmd, static_cast<uint32_t>(CMD_GAME_END));
+  EXPECT_EQ(RspEndGame::decode(paid.data).exp, 2 * 16) << "level 3 gives 16 experience a grade";
+  EXPECT_EQ(RspEndGame::decode(paid.data).coupon, 0) << "coupons from grade 5";
 }
 
 TEST_F(SeaTest, GrowsStaminaWithTime) {
