@@ -133,8 +133,9 @@ Bytes report(SeaCall& call) {
   }
 
   const ReqEndGame request = call.request<ReqEndGame>();
-  const std::string signed_ = std::to_string(call.player.uin()) +
-                              std::to_string(round["stamp"].toInt64() + call.world.seaReportAddend) +
+  // The game signs over the stamp as the begin's answer carried it, in 32 bits.
+  const int64_t carried = static_cast<int32_t>(round["stamp"].toInt64());
+  const std::string signed_ = std::to_string(call.player.uin()) + std::to_string(carried + call.world.seaReportAddend) +
                               call.world.seaReportText + call.token + std::to_string(request.score);
   if (request.seakey.value_or("") != md5Hex(signed_)) throw Refusal("游戏数据校验失败。", kBadSignature);
   requirePossible(call, request, round["stamp"].toInt64());

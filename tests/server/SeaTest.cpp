@@ -243,6 +243,17 @@ TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
   EXPECT_EQ(RspEndGame::decode(paid.data).coupon, 0) << "coupons from grade 5";
 }
 
+TEST_F(SeaTest, AReportAfter2038IsSignedOverTheStampThatTheWireCarried) {
+  now_ = int64_t{1} << 31;
+  const Value login = post("/desktop/sign-in", "account=farmer");
+  skey_ = login["openid"].toText() + "|" + login["token"].toText();
+  token_ = login["token"].toText();
+  const int64_t stamp = beginRound();
+  EXPECT_LT(stamp, 0) << "32 bits";
+  now_ += kRoundWithExtraTime;
+  EXPECT_EQ(ask(CMD_GAME_END, signedReport(stamp, 500).encode()).cmd, static_cast<uint32_t>(CMD_GAME_END));
+}
+
 TEST_F(SeaTest, GrowsStaminaWithTime) {
   ask(CMD_GAME_BEGIN, ReqComm{}.encode());
   now_ += 2 * 1200 + 5;
