@@ -112,6 +112,7 @@ Bytes buy(SeaCall& call) {
   if (call.state["weapons"][std::to_string(id)].isMap()) throw Refusal("您已经有这把捕鱼枪了。");
   if (call.state["level"].toNumber() < config["seaLevel"].toNumber())
     throw Refusal("你的鱼塘需要达" + config["seaLevel"].toText() + "级才可以购买!");
+  if (!unlocked(call, config)) throw Refusal("开启这把武器需要前置武器满级。");
   takeShells(call, config["buyBeike"].toInt64());
   const Value attrs = Value::map();
   for (const Value& property : propertiesOf(call.world, id)) attrs.set(property["type"].toText(), 0);

@@ -93,6 +93,12 @@ const std::string kSeaShells = kSeaJoined +
                                "tap shellBar; tap itemRenderer_3/buyBtn; tap okBtn; until \"购买成功!\";"
                                "tap SeaShellShop/closeBtn;";
 const std::string kSeaGuns = kSea + "tap gunBtn; until GunView; wait 800;";
+// Gun 1 raised to its top level, which the purchase of gun 2 needs, in the gun window.
+const std::string kGunOneToTop = [] {
+  std::string lines;
+  for (int level = 2; level <= 15; ++level) lines += "tap upBtn; sent gateway:101 level=" + std::to_string(level) + ";";
+  return lines + "until \"15/15\";";
+}();
 const std::string kSeaGems = kSea + "tap gemBtn; until GemView; wait 800;";
 const std::string kSeaExchange = kSea + "tap exBtn; until SeaExchangeView; wait 800;";
 // A sea round from the hub to its time-out, and on to its result; a round costs stamina, which grows back with time.
@@ -418,7 +424,8 @@ const Case kCases[] = {
     {"SeaBuyGun", "gateway:107", kSeaGuns + "tap gun2; until \"购 买\"; !; tap upBtn",
      {"购买捕鱼枪失败!", "购买捕鱼枪失败!", "购买成功!"}, kSeaShells},
     {"SeaEquipGun", "gateway:102", kSeaGuns + "tap gun1; !; tap GunView/closeBtn", {"", "", ""},
-     kSeaShells + "tap gunBtn; until GunView; tap gun2; tap upBtn; until \"购买成功!\"; tap GunView/closeBtn;"},
+     kSeaShells + "tap gunBtn; until GunView; wait 800;" + kGunOneToTop +
+         "tap gun2; until \"购 买\"; tap upBtn; until \"购买成功!\"; tap GunView/closeBtn;"},
     {"SeaEquipGem", "gateway:103", kSeaGems + "tap gem6_1; !; tap equipBtn", {"装备宝石失败!", "装备宝石失败!", ""},
      kSeaJoined},
     {"SeaComposeGems", "gateway:104", kSeaGems + "tap gem6_1; tap compoundBtn; !; tap CompositionDialog/okBtn",

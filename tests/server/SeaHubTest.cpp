@@ -75,6 +75,13 @@ TEST_F(SeaHubTest, RaisesAGunsPropertiesInTurnAndBuysTheNext) {
     state.value().set("beike", 800);
     state.save();
   });
+  EXPECT_FALSE(ask(CMD_BUY_GUN, comm(2))) << "gun 1 is below its top level, 15";
+  EXPECT_EQ(shells(), 800);
+  withPlayer([](const Player& player) {
+    SeaState state(player.world(), player);
+    state.value()["weapons"]["1"].set("level", 15);
+    state.save();
+  });
   EXPECT_EQ(expect<RspComm>(CMD_BUY_GUN, comm(2)).reserve, 2);
   const RspIndex after = index();
   EXPECT_EQ(after.stGameData.weaponId, 2) << "a gun bought is equipped";
