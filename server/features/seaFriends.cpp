@@ -88,16 +88,19 @@ Bytes harvest(SeaCall& call) {
   const Value day = call.state["day"];
   if (day["harvested"].toInt() >= kDailyHarvest) throw Refusal("每天只可以接收20点体力哦～!");
   RspOneKey reply{.onekey = asked.size() > 1 ? 1 : 0};
+  // Gifts beyond the day's room stay for another day.
+  const int room = kDailyHarvest - day["harvested"].toInt();
   int points = 0;
   std::vector<int64_t> collected;
   for (const int64_t uin : chosen(call, asked)) {
+    if (points >= room) break;
     if (!holds(call.state["gifts"], uin)) continue;
     drop(call.state["gifts"], uin);
     points += kGiftPoints;
     collected.push_back(uin);
   }
   if (collected.empty()) throw Refusal("您当前没有可收获的体力!");
-  points = std::min(points, kDailyHarvest - day["harvested"].toInt());
+  points = std::min(points, room);
   day.set("harvested", day["harvested"].toInt() + points);
   call.state.set("health", call.state["health"].toInt() + points);
   reply.health = call.state["health"].toInt();

@@ -150,6 +150,30 @@ TEST_F(SeaHubTest, GiftsTravelBetweenFriendsOnceADay) {
   EXPECT_EQ(expect<RspFriList>(CMD_GET_FRIENDLIST, comm()).mFriInfo->at(10001).harvest, 1);
 }
 
+TEST_F(SeaHubTest, GiftsBeyondTheDailyCapStayForTomorrow) {
+  const RspFriList ranking = expect<RspFriList>(CMD_GET_FRIENDLIST, comm());
+  std::vector<int64_t> senders;
+  for (const auto& [uin, row] : *ranking.mFriInfo) {
+    if (row.harvest == 1) senders.push_back(uin);
+  }
+  ASSERT_GE(senders.size(), 3u);
+  withPlayer([](const Player& player) {
+    SeaState state(player.world(), player);
+    state.value()["day"].set("harvested", 16);
+    state.save();
+  });
+  const RspOneKey got = expect<RspOneKey>(CMD_HARVEST_TILI, ReqOneKey{.vUin = senders}.encode());
+  EXPECT_EQ(got.vUins->size(), 2u) << "room for 4 points";
+  EXPECT_EQ(got.health, 46 + 4);
+  EXPECT_FALSE(ask(CMD_HARVEST_TILI, ReqOneKey{.vUin = senders}.encode())) << "the cap is reached";
+  size_t waiting = 0;
+  const RspFriList after = expect<RspFriList>(CMD_GET_FRIENDLIST, comm());
+  for (const auto& [uin, row] : *after.mFriInfo) waiting += row.harvest;
+  EXPECT_EQ(waiting, senders.size() - 2);
+  now_ += kDay;
+  EXPECT_EQ(expect<RspOneKey>(CMD_HARVEST_TILI, ReqOneKey{.vUin = senders}.encode()).vUins->size(), senders.size() - 2);
+}
+
 TEST_F(SeaHubTest, SellsShellsStaminaAndOffers) {
   expect<RspComm>(CMD_BUY_BEIKE, comm(2));
   EXPECT_EQ(shells(), 1600);
