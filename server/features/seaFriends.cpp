@@ -1,6 +1,7 @@
 // The sea's weekly friend ranking, the stamina that friends give each other, and dropping a friend from the week's
 // ranking.
 #include <algorithm>
+#include <map>
 
 #include "server/Refusal.h"
 #include "server/Sea.h"
@@ -72,15 +73,21 @@ Bytes ignore(SeaCall& call) {
   return RspComm{}.encode();
 }
 
-// The friends of a request that the player may act on: neither the player, nor ignored, nor strangers.
-std::vector<int64_t> chosen(SeaCall& call, const std::vector<int64_t>& asked) {
-  std::vector<int64_t> uins;
+// The friends of a request that the player may act on: neither the player, nor ignored, nor strangers, each once. The
+// game sends at most the numbers of its ranking, the player's own among them.
+std::vector<Player> chosen(SeaCall& call, const std::vector<int64_t>& asked) {
+  const std::vector<Player> friends = call.player.friends();
+  if (asked.size() > friends.size() + 1) throw Refusal("名单里的人数超过了好友数。");
+  std::map<int64_t, const Player*> byUin;
+  for (const Player& other : friends) byUin.emplace(other.uin(), &other);
+  std::vector<Player> found;
   for (const int64_t uin : asked) {
-    if (uin == call.player.uin() || holds(call.state["ignores"], uin)) continue;
-    const std::optional<Player> other = Player::byUin(call.world, uin);
-    if (other && other->isFriendOf(call.player) && std::ranges::find(uins, uin) == uins.end()) uins.push_back(uin);
+    const auto known = byUin.find(uin);
+    if (known == byUin.end() || holds(call.state["ignores"], uin)) continue;
+    found.push_back(*known->second);
+    byUin.erase(known);
   }
-  return uins;
+  return found;
 }
 
 Bytes harvest(SeaCall& call) {
@@ -92,8 +99,9 @@ Bytes harvest(SeaCall& call) {
   const int room = kDailyHarvest - day["harvested"].toInt();
   int points = 0;
   std::vector<int64_t> collected;
-  for (const int64_t uin : chosen(call, asked)) {
+  for (const Player& other : chosen(call, asked)) {
     if (points >= room) break;
+    const int64_t uin = other.uin();
     if (!holds(call.state["gifts"], uin)) continue;
     drop(call.state["gifts"], uin);
     points += kGiftPoints;
@@ -113,9 +121,10 @@ Bytes present(SeaCall& call) {
   const Value day = call.state["day"];
   if (!day["presented"].isList()) day.set("presented", Value::list());
   int given = 0;
-  for (const int64_t uin : chosen(call, asked)) {
+  for (const Player& friend_ : chosen(call, asked)) {
+    const int64_t uin = friend_.uin();
     if (holds(day["presented"], uin)) continue;
-    SeaState other(call.world, *Player::byUin(call.world, uin));
+    SeaState other(call.world, friend_);
     other.catchUp();
     if (!other.value()["gifts"].isList()) other.value().set("gifts", Value::list());
     if (!holds(other.value()["gifts"], call.player.uin())) other.value()["gifts"].push(call.player.uin());

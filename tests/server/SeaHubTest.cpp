@@ -174,6 +174,17 @@ TEST_F(SeaHubTest, GiftsBeyondTheDailyCapStayForTomorrow) {
   EXPECT_EQ(expect<RspOneKey>(CMD_HARVEST_TILI, ReqOneKey{.vUin = senders}.encode()).vUins->size(), senders.size() - 2);
 }
 
+TEST_F(SeaHubTest, AListOfFriendsIsNoLongerThanTheRanking) {
+  const size_t ranked = expect<RspFriList>(CMD_GET_FRIENDLIST, comm()).mFriInfo->size();
+  std::vector<int64_t> flood(33000);
+  for (size_t n = 0; n < flood.size(); ++n) flood[n] = 20001 + static_cast<int64_t>(n % 12);
+  EXPECT_FALSE(ask(CMD_PRESENT_TILI, ReqOneKey{.vUin = flood}.encode()));
+  EXPECT_FALSE(ask(CMD_HARVEST_TILI, ReqOneKey{.vUin = flood}.encode()));
+  flood.resize(ranked);
+  EXPECT_EQ(expect<RspOneKey>(CMD_HARVEST_TILI, ReqOneKey{.vUin = flood}.encode()).vUins->size(), 6u)
+      << "each of the six neighbours that sent stamina once";
+}
+
 TEST_F(SeaHubTest, SellsShellsStaminaAndOffers) {
   expect<RspComm>(CMD_BUY_BEIKE, comm(2));
   EXPECT_EQ(shells(), 1600);
