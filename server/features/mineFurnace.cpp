@@ -115,13 +115,22 @@ void remember(World& world, const Value& mine, int type, int id) {
   if (log.size() > kOwnRecords) log.resize(kOwnRecords);
 }
 
-// The draw itself, once the price is paid: new items, or their materials for the qualities in `resolve`.
-Value drawItems(Call& call, const Value& mine, const Furnace& furnace, int count) {
-  World& world = call.world;
-  std::vector<int> decomposed;
-  for (const int64_t q : numberList(replaceAll(call.text("resolve", ""), "_", ","))) {
-    decomposed.push_back(static_cast<int>(q));
+// The qualities to decompose at once: those that the draw page offers, 2 and 3, each once, joined by "_".
+std::vector<int> decomposedQualities(Call& call) {
+  const std::string resolve = call.text("resolve", "");
+  std::vector<int> qualities;
+  if (resolve.empty()) return qualities;
+  for (const std::string& part : split(resolve, "_")) {
+    const int q = part == "2" ? 2 : part == "3" ? 3 : 0;
+    if (q == 0 || std::ranges::find(qualities, q) != qualities.end()) throw Refusal("参数错误", ecode::kMalformed);
+    qualities.push_back(q);
   }
+  return qualities;
+}
+
+// The draw itself, once the price is paid: new items, or their materials for the qualities to decompose.
+Value drawItems(Call& call, const Value& mine, const Furnace& furnace, int count, const std::vector<int>& decomposed) {
+  World& world = call.world;
   Value drawn = Value::list();
   std::map<int, int64_t> yields;
   for (int n = 0; n < count; ++n) {
@@ -167,6 +176,7 @@ Value drawFrom(Call& call, const Furnace& furnace) {
   const Value mine = mineOf(player, {"equipList", "equipRep"});
   const int kind = call.integer("id", 1, 2);
   const int count = kind == 2 ? 10 : 1;
+  const std::vector<int> decomposed = decomposedQualities(call);
   if (static_cast<int>(mine["equipList"].size()) >= kEquipLimit) throw Refusal("您的装备数量已经达到上限");
   bool free = false;
   if (furnace.type == kBronze.type && kind == 1) {
@@ -181,7 +191,7 @@ Value drawFrom(Call& call, const Furnace& furnace) {
     mine.set("lingli", mine["lingli"].toInt64() - count);
   }
   if (furnace.key > 0) addEssence(call.world, mine, kind == 2 ? furnace.essenceTen : furnace.essenceOnce);
-  Value answer = drawItems(call, mine, furnace, count);
+  Value answer = drawItems(call, mine, furnace, count, decomposed);
   if (furnace.type == kBronze.type) answer.set("freeUseTimes", mine["freeUseTimes"].toInt());
   player.setRecord("mine", mine);
   return answer;

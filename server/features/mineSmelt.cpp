@@ -69,10 +69,11 @@ Value smelt(Call& call) {
     if (count <= 0 || ores.contains(id)) throw Refusal("参数错误", ecode::kMalformed);
     if (itemCfg(world, id).value("rl").toInt() <= 0) throw Refusal("这种矿石不能熔炼");
     ores[id] = count;
+    // Each count is checked before it is added, so that no sum of counts can overflow.
+    if (count > limit - units) throw Refusal("每次最多熔炼" + std::to_string(limit) + "个矿石哦。");
     units += count;
   }
   if (units <= 0) throw Refusal("请选择您要熔炼的矿石。");
-  if (units > limit) throw Refusal("每次最多熔炼" + std::to_string(limit) + "个矿石哦。");
   const int64_t seconds = (kSecondsPerUnitLevel1 - (level - 1) * kLessPerLevel) * units;
   if (seconds <= 0) throw Refusal("熔炉等级错误");
   const int64_t fee = (seconds + kSecondsPerGem - 1) / kSecondsPerGem;

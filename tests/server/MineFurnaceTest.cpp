@@ -54,6 +54,15 @@ TEST_F(MineFurnaceRules, FreeDrawsThenKeysAndEssenceTurnsIntoPower) {
   EXPECT_GE(equip("act=worldRecord")["word_record"].size(), 10u);
 }
 
+TEST_F(MineFurnaceRules, OnlyTheQualitiesThatTheDrawPageOffersAreDecomposed) {
+  for (const char* resolve : {"1", "4", "5", "2_2", "2_3_3", "x", "_"}) {
+    EXPECT_EQ(equip(std::string("act=qing_tong&id=1&resolve=") + resolve)["ecode"], Value(ecode::kMalformed))
+        << resolve;
+  }
+  EXPECT_EQ(index()["freeUseTimes"].toInt(), 0) << "nothing was drawn";
+  EXPECT_EQ(equip("act=qing_tong&id=1&resolve=2_3")["ecode"], Value(0));
+}
+
 TEST_F(MineFurnaceRules, RefiningChecksOwnershipLocksAndWear) {
   EXPECT_NE(equip("act=jing_lian&type=1&list=3_9")["ecode"], Value(0)) << "the suit is locked";
   EXPECT_NE(equip("act=jing_lian&type=1&list=0_5")["ecode"], Value(0)) << "item 0 is a hat of another id";
@@ -73,6 +82,8 @@ TEST_F(MineFurnaceRules, SmeltingWithinTheLimitForGemsAndCollectingForDiamonds) 
   EXPECT_NE(act("act=rl&s=9_3")["ecode"], Value(0)) << "two diamond ores are held";
   EXPECT_NE(act("act=rl&s=1_1")["ecode"], Value(0)) << "stone ore cannot be smelted";
   EXPECT_NE(act("act=rl&s=9_2|8_1|9_1")["ecode"], Value(0));
+  const Value huge = act("act=rl&s=9_9223372036854775807|8_9223372036854775807");
+  EXPECT_EQ(huge["direction"].textOr(), "每次最多熔炼3个矿石哦。");
   EXPECT_NE(act("act=rlget")["ecode"], Value(0)) << "nothing is smelting";
   const Value started = act("act=rl&s=9_2|8_1");
   ASSERT_EQ(started["ecode"], Value(0)) << started["direction"].textOr();
