@@ -4,7 +4,9 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <thread>
+#include <utility>
 
 #include "game/gateway/Relayd_WebDef/Macros.h"
 #include "game/gateway/Relayd_WebDef/PackageStream.h"
@@ -22,40 +24,72 @@ using Relayd_WebDef::Macros::TWEB_ERR_BAD_PKGLEN;
 using Relayd_WebDef::Macros::TWEB_ERR_IDLE_CLOSE;
 using Relayd_WebDef::Macros::TWEB_ERR_MAX_CONN;
 
+struct Counts {
+  int open = 0;
+  int waiting = 0;  // Not signed in yet.
+};
+
 // Reads and answers by turns. Its pending operations keep it alive, so it closes when it starts no other; its deadline
-// does not. Every package must be whole within the idle time after the one before it, or after connecting.
+// does not. The first answered package must be whole within the sign-in time after connecting, every later one within
+// the idle time after the one before it. A package whose login fails is answered with a stop.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const GatewayListener::Handler& handler, std::chrono::milliseconds idleTime,
-             int& count)
+  Connection(tcp::socket socket, const GatewayListener::Handler& handler, const GatewayLimits& limits, Counts& counts)
       : socket_(std::move(socket)),
         handler_(handler),
-        idleTime_(idleTime),
+        limits_(limits),
         deadline_(socket_.get_executor()),
-        count_(count) {
-    ++count_;
+        counts_(counts) {
+    ++counts_.open;
+    ++counts_.waiting;
   }
-  ~Connection() { --count_; }
+  ~Connection() {
+    --counts_.open;
+    leaveWaiting();
+  }
 
   void start() {
     awaitPackage();
     serve();
   }
 
+  bool waiting() const { return waiting_; }
+
+  // Stopped to make room for a newer one that has not signed in either.
+  void evict() {
+    leaveWaiting();
+    if (writing_) {
+      asio::error_code ignored;
+      socket_.close(ignored);
+    } else {
+      socket_.cancel();
+      write(stopGateway(TWEB_ERR_MAX_CONN));
+    }
+  }
+
  private:
+  void leaveWaiting() {
+    if (std::exchange(waiting_, false)) --counts_.waiting;
+  }
+
   void serve() {
     try {
       std::optional<ByteArray> package = received_.next();
       if (!package) return read();
+      GatewayAnswer answer = handler_(*package);
+      if (!answer.last && !signedIn_) {
+        signedIn_ = true;
+        leaveWaiting();
+      }
       awaitPackage();
-      write(handler_(*package));
+      write(std::move(answer));
     } catch (const FormatError&) {
       write(stopGateway(TWEB_ERR_BAD_PKGLEN));
     }
   }
 
   void awaitPackage() {
-    deadline_.expires_after(idleTime_);
+    deadline_.expires_after(signedIn_ ? limits_.idleTime : std::min(limits_.signInTime, limits_.idleTime));
     deadline_.async_wait([weak = weak_from_this()](asio::error_code error) {
       const auto self = weak.lock();
       if (!self || error) return;
@@ -63,7 +97,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
         asio::error_code ignored;
         self->socket_.close(ignored);
       } else {
-        // The peer gets the time once more to take the stop.
+        // The peer gets the time once more to take the stop, and holds no place meanwhile.
+        self->leaveWaiting();
         self->socket_.cancel();
         self->write(stopGateway(TWEB_ERR_IDLE_CLOSE));
         self->awaitPackage();
@@ -91,9 +126,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   tcp::socket socket_;
   const GatewayListener::Handler& handler_;
-  const std::chrono::milliseconds idleTime_;
+  const GatewayLimits& limits_;
   asio::steady_timer deadline_;
-  int& count_;
+  Counts& counts_;
+  bool signedIn_ = false;
+  bool waiting_ = true;
   std::array<char, 4096> buffer_;
   Relayd_WebDef::PackageStream received_;
   GatewayAnswer answer_;
@@ -119,13 +156,29 @@ struct GatewayListener::State {
         });
         return;
       }
-      if (connections < limits.connections) {
-        std::make_shared<Connection>(std::move(socket), handler, limits.idleTime, connections)->start();
+      if (counts.open < limits.connections) {
+        admit(std::move(socket));
       } else {
         refuse(std::move(socket));
       }
       accept();
     });
+  }
+
+  // When too many wait to sign in, the one that has waited longest makes room: a peer that keeps connecting without
+  // signing in cannot keep players out.
+  void admit(tcp::socket socket) {
+    std::erase_if(waiting, [](const std::weak_ptr<Connection>& weak) {
+      const auto connection = weak.lock();
+      return !connection || !connection->waiting();
+    });
+    if (counts.waiting >= limits.waitingConnections && !waiting.empty()) {
+      waiting.front().lock()->evict();
+      waiting.pop_front();
+    }
+    const auto connection = std::make_shared<Connection>(std::move(socket), handler, limits, counts);
+    waiting.push_back(connection);
+    connection->start();
   }
 
   static void refuse(tcp::socket socket) {
@@ -137,7 +190,8 @@ struct GatewayListener::State {
   Handler handler;
   GatewayLimits limits;
   // Before the context, whose end ends the connections that are left.
-  int connections = 0;
+  Counts counts;
+  std::deque<std::weak_ptr<Connection>> waiting;  // Oldest first.
   asio::io_context context;
   tcp::acceptor acceptor;
   asio::steady_timer pause{context};

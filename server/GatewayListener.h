@@ -22,6 +22,10 @@ struct GatewayLimits {
   std::chrono::milliseconds idleTime{65'000};
   // Those beyond are stopped at once.
   int connections = 64;
+  // Of those, so many may not have signed in yet, the one that has waited longest making room for the next; each must
+  // sign in (bring a package that is answered) within the sign-in time after connecting.
+  int waitingConnections = 8;
+  std::chrono::milliseconds signInTime{10'000};
 };
 
 class GatewayListener {

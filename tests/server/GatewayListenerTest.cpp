@@ -82,6 +82,33 @@ TEST(GatewayListenerTest, StopsThoseBeyondItsConnectionsUntilOneLeaves) {
   close(second);
 }
 
+// Connections that have not signed in hold only a few places, each only for the sign-in time, and the oldest of them
+// makes room for the next: a peer that keeps connecting without signing in keeps no player out.
+TEST(GatewayListenerTest, KeepsRoomForPlayersThatSignIn) {
+  // A package whose login fails is answered with a stop.
+  const auto signIn = [](ByteArray& bytes) {
+    return bytes.bytes() == package() ? GatewayAnswer{package()} : stopGateway(Macros::TWEB_ERR_AUTH_FAIL);
+  };
+  GatewayListener listener(
+      0, signIn, {.idleTime = milliseconds(60'000), .waitingConnections = 2, .signInTime = milliseconds(300)});
+  const auto answered = [](int peer) {
+    sendAll(peer, package());
+    return readSome(peer, package().size()) == package();
+  };
+  const auto started = steady_clock::now();
+  const int player = connectTo(listener.port());
+  ASSERT_TRUE(answered(player));
+  const int first = connectTo(listener.port()), second = connectTo(listener.port());
+  std::this_thread::sleep_for(milliseconds(50));
+  const int latecomer = connectTo(listener.port());
+  EXPECT_EQ(readToEnd(first), stop(Macros::TWEB_ERR_MAX_CONN)) << "the longest waiting makes room";
+  EXPECT_TRUE(answered(latecomer));
+  EXPECT_EQ(readToEnd(second), stop(Macros::TWEB_ERR_IDLE_CLOSE));
+  EXPECT_LT(steady_clock::now() - started, milliseconds(2000)) << "stopped by the sign-in time, not the idle time";
+  EXPECT_TRUE(answered(player)) << "the player that signed in stays";
+  for (const int peer : {player, first, second, latecomer}) close(peer);
+}
+
 // Accepting fails while the process has no file descriptor left; trying again at once would spin.
 TEST(GatewayListenerTest, WaitsWhileItCannotAccept) {
   GatewayListener listener(0, echo);
