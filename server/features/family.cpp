@@ -406,12 +406,19 @@ std::string plain(std::string_view escaped) {
   return replaceAll(replaceAll(replaceAll(escaped, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
 }
 
+// A family's chat group number: up to twelve digits.
+void requireGroupNumber(const std::string& lumo) {
+  if (lumo.empty() || lumo.size() > 12 || !std::ranges::all_of(lumo, ::isdigit)) throw Refusal("群号只能是数字。");
+}
+
 // ---- The lobby.
 
 Value index(Call& call) {
   World& world = call.world;
   letTheServiceAnswer(world, call.player().uin());
-  const Value answer = ok({{"rankNum", static_cast<int64_t>(ranking(world).size())},
+  // Each family is read and settled once.
+  const std::vector<Value> ranked = ranking(world);
+  const Value answer = ok({{"rankNum", static_cast<int64_t>(ranked.size())},
                            {"createCard", call.player().record(kCreateCards).toInt()},
                            {"nameCard", call.player().record(kNameCards).toInt()}});
   std::optional<Membership> member = membership(world, call.player().uin());
@@ -424,12 +431,11 @@ Value index(Call& call) {
     return answer;
   }
   const Value recommend = Value::list();
-  for (const Value& candidate : ranking(world)) {
+  for (const Value& candidate : ranked) {
     const bool full = memberCount(world, num(candidate, "family_id")) >=
                       memberMax(world, num(candidate, "lv"), num(candidate, "rep_lv"));
     if (!full && recommend.size() < kRecommended) recommend.push(listEntry(world, candidate));
   }
-  answer.set("rankNum", static_cast<int64_t>(ranking(world).size()));
   answer.set("recommend", recommend);
   return answer;
 }
@@ -489,13 +495,17 @@ Value create(Call& call) {
   const std::string notice = call.text("comment");
   if (trim(plain(name)).empty()) throw Refusal("请输入家族名字。");
   if (utf16Length(name) > 6) throw Refusal("家族名字不能大于6个字。");
+  if (trim(notice).empty()) throw Refusal("请设置家族说明。");
   if (utf16Length(notice) > 20) throw Refusal("家族公告不能大于20个字。");
+  // The game founds a family without a group number; one that comes is checked as a change of it is.
+  const std::string lumo = call.text("lumo", "");
+  if (!lumo.empty()) requireGroupNumber(lumo);
   const int pattern = call.integer("huawen_id", 1, 14);
   const int colour = call.integer("huawen_color", 1, 4);
   const int border = call.integer("icon_color", 1, 4);
   const int64_t familyId = std::max<int64_t>(world.database.number("SELECT MAX(id) FROM families"), 1000) + 1;
   const Value family = newFamily(world, {familyId, name, notice, uin, pattern, colour, border});
-  family.set("Lumo", call.text("lumo", ""));
+  family.set("Lumo", lumo);
   saveFamily(world, family);
   saveMember(world, uin, familyId, newMember(world, kPatriarch, uin));
   call.player().setRecord(kCreateCards, cards - 1);
@@ -913,7 +923,7 @@ Value modify(Call& call) {
       break;
     default: {
       const std::string lumo = call.text("lumo");
-      if (lumo.empty() || lumo.size() > 12 || !std::ranges::all_of(lumo, ::isdigit)) throw Refusal("群号只能是数字。");
+      requireGroupNumber(lumo);
       f.set("Lumo", lumo);
       break;
     }

@@ -104,6 +104,19 @@ TEST_F(FamilyRules, LeavingAndJoiningAgainKeepsThePlayersDay) {
   EXPECT_FALSE(refused("sign", "id=1")) << "a new day";
 }
 
+TEST_F(FamilyRules, CreatingChecksEveryFieldAsChangingItDoes) {
+  withPlayer([](const Player& player) { player.setRecord("familyCreateCards", 1); });
+  const std::string badge = "&id=1&icon_color=1&huawen_id=1&huawen_color=1";
+  for (const std::string& form :
+       std::vector<std::string>{"name=a&comment=b&lumo=1234567890123", "name=a&comment=b&lumo=12a",
+                                "name=a&comment=%20&lumo=", "name=a&comment=b&lumo=" + std::string(100000, '7')}) {
+    EXPECT_TRUE(refused("create", form + badge)) << form.substr(0, 40);
+  }
+  EXPECT_FALSE(act("index")["family"].isMap());
+  ASSERT_FALSE(refused("create", "name=a&comment=b&lumo=" + badge));
+  EXPECT_EQ(family()["Lumo"], Value(""));
+}
+
 TEST_F(FamilyRules, CardsCostStarDiamonds) {
   EXPECT_TRUE(refused("create", "name=a&comment=b&lumo=&id=1&icon_color=1&huawen_id=1&huawen_color=1"));
   EXPECT_TRUE(refused("mobilebuy", "id=1")) << "200 star diamonds are not enough";
