@@ -453,11 +453,13 @@ Value work(Call& call) {
   const int index = call.integer("index", 1, kPits);
   const int id = call.integer("id");
   const bool safe = call.integer("safe", 0, 1) == 1;
-  const Mine own = readMine(call, player);
+  const Mine settled = readMine(call, player);
   const bool atHome = fuin == player.uin() || fuin == 0;
   std::optional<Player> ownerPlayer = atHome ? player : Player::byUin(call.world, fuin);
   if (!ownerPlayer) throw Refusal("没有找到这座矿山", kNoMine);
-  const Mine host = atHome ? own : readMine(call, *ownerPlayer);
+  const Mine host = atHome ? settled : readMine(call, *ownerPlayer);
+  // Settling the host may have freed a pit of the player's mine: what is saved is read after it.
+  const Mine own = atHome ? settled : Mine(player);
 
   const Value miner = own.miner(id);
   if (!miner.isMap()) throw Refusal("没有这个矿工", kCannotWork);
@@ -560,8 +562,10 @@ Value duel(Call& call) {
   const bool safe = call.integer("safe", 0, 1) == 1;
   std::optional<Player> ownerPlayer = Player::byUin(call.world, call.number("fuin"));
   if (!ownerPlayer || *ownerPlayer == player) throw Refusal("没有找到这座矿山", kNoMine);
-  const Mine own = readMine(call, player);
+  readMine(call, player);
   const Mine host = readMine(call, *ownerPlayer);
+  // Settling the host may have freed a pit of the player's mine: what is saved is read after it.
+  const Mine own(player);
   const Value pit = host.pit(index);
   if (!pit.isMap() || num(pit, "uin") == 0) throw Refusal("这个矿坑没有人在开采", kCannotDuel);
   if (num(pit, "uin") == player.uin()) throw Refusal("不能赶走自己的矿工", kCannotDuel);

@@ -104,6 +104,48 @@ TEST_F(MineRules, ASpeedUpCardWorksOnlyInTheOwnPit) {
   EXPECT_NE(miner(40)["b_t"], Value(0)) << "still at work there";
 }
 
+// Two players in each other's mines: settling the veteran's mine, as the farmer's work or duel there does, frees the
+// farmer's pit that the veteran's miner held, and the farmer's own mine must not write it back.
+class MinePitRules : public MineRules {
+ protected:
+  // The veteran's miner works in a free pit of the farmer's mine, and has finished; the farmer is signed in.
+  int veteranHasWorkedAtTheFarmers() {
+    int visited = 0;
+    for (const Value& pit : index()["pitlist"].values()) {
+      if (pit["id"].toInt() != 1 && pit["uin"].toInt() == 0) visited = pit["id"].toInt();
+    }
+    EXPECT_NE(visited, 0) << "a free pit in the farmer's mine";
+    signIn("veteran");
+    EXPECT_EQ(mine("reg")["ecode"], Value(0));
+    EXPECT_EQ(mine("work", "fuin=10001&index=" + std::to_string(visited) + "&id=1&safe=0")["ecode"], Value(0));
+    now_ += miner(1)["power"].toInt() * kMinute + 10;
+    signIn("farmer");
+    return visited;
+  }
+};
+
+TEST_F(MinePitRules, WorkingInTheHostsMine) {
+  const int visited = veteranHasWorkedAtTheFarmers();
+  ASSERT_EQ(mine("work", "fuin=10003&index=2&id=2&safe=0")["ecode"], Value(0));
+  EXPECT_EQ(byId(index()["pitlist"], visited)["uin"], Value(0));
+}
+
+TEST_F(MinePitRules, DuellingInTheHostsMine) {
+  const int visited = veteranHasWorkedAtTheFarmers();
+  signIn("veteran");
+  const int64_t now = now_;
+  withPlayer([now](const Player& player) {
+    const Value mine = player.record("mine");
+    const Value pit = byId(mine["pitlist"], 3);
+    pit.set("uin", 20001).set("userName", "").set("m_id", 1).set("b_t", now - 50 * kMinute).set("power", 60);
+    pit.set("pk", 1).set("safe", 0).set("pk_rate", 60);
+    player.setRecord("mine", mine);
+  });
+  signIn("farmer");
+  ASSERT_EQ(mine("pk", "fuin=10003&index=3&id=5&tid=0&safe=0")["ecode"], Value(0));
+  EXPECT_EQ(byId(index()["pitlist"], visited)["uin"], Value(0));
+}
+
 TEST_F(MineRules, AFullWarehouseRefusesTheHarvest) {
   mine("work", "fuin=10001&index=1&id=1&safe=0");
   mine("js", "id=1");
