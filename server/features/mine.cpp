@@ -8,6 +8,7 @@
 
 #include "runtime/core/Numbers.h"
 #include "server/Feature.h"
+#include "server/features/mineRecords.h"
 #include "server/features/mineShop.h"
 
 namespace tillora::server {
@@ -731,6 +732,8 @@ Value dismiss(Call& call) {
   if (num(*found, "b_t") != 0 || num(*found, "output") != 0 || num(*found, "dispatch_t") != 0) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
+  // What it wore stays in the equipment list, free.
+  takeOffEquipment(call.world, mine.state(), *found);
   if (call.has("type") && call.integer("type", 0, 1) == 1) {
     if (!mine.state()["house"].isList()) mine.state().set("house", Value::list());
     mine.state()["house"].push(found->clone().set("stamp", call.world.now));

@@ -122,14 +122,14 @@ Value dress(Call& call) {
   if (!miner["useEquip"].isList()) miner.set("useEquip", Value::list());
   Value::List& worn = miner["useEquip"].items();
   if (type == 1) {
-    if (item["useMiner"].toInt() != 0) throw Refusal("这件装备已经穿在别的矿工身上了");
+    if (wearerOf(mine, item).isMap()) throw Refusal("这件装备已经穿在别的矿工身上了");
     if (slot >= openSlots(call.world)) throw Refusal("这个位置还没有开放");
     if (entryOf(miner["useEquip"], "key", slot).isMap()) throw Refusal("这个位置已经有装备了");
     worn.push_back(Value::map({{"key", slot}, {"value", item["idx"].toInt() + 1}}));
     item.set("useMiner", miner["id"]);
     applyBonus(miner, bonus, 1);
   } else {
-    if (item["useMiner"].toInt() != miner["id"].toInt()) throw Refusal("这个矿工没有穿这件装备");
+    if (wearerOf(mine, item) != miner) throw Refusal("这个矿工没有穿这件装备");
     std::erase_if(worn, [&](const Value& wear) { return wear["value"].toInt() == item["idx"].toInt() + 1; });
     item.set("useMiner", 0);
     applyBonus(miner, bonus, -1);
@@ -146,7 +146,7 @@ Value upgrade(Call& call) {
   const Value item = ownItem(mine, call.integer("idx"), call.integer("id"));
   const int minerId = call.integer("miner");
   const Value miner = ownMiner(mine, minerId);
-  if (item["useMiner"].toInt() != minerId) throw Refusal("这个矿工没有穿这件装备");
+  if (wearerOf(mine, item) != miner) throw Refusal("这个矿工没有穿这件装备");
   const Xml cfg = equipCfg(call.world, item["id"].toInt());
   if (!cfg) throw Refusal("没有这件装备");
   const int level = item["lv"].toInt();
@@ -203,6 +203,22 @@ Value buyPotions(Call& call) {
   player.setRecord("mine", mine);
   return ok();
 }
+
+}  // namespace
+
+void takeOffEquipment(World& world, const Value& mine, const Value& miner) {
+  for (const Value& wear : miner["useEquip"].values()) {
+    const Value item = entryOf(mine["equipList"], "idx", wear["value"].toInt64() - 1);
+    if (!item.isMap() || item["useMiner"].toInt64() != miner["id"].toInt64()) continue;
+    if (const Xml cfg = equipCfg(world, item["id"].toInt())) {
+      applyBonus(miner, flatBonus(cfg, item["lv"].toInt(), item["star"].toInt()), -1);
+    }
+    item.set("useMiner", 0);
+  }
+  miner.set("useEquip", Value::list());
+}
+
+namespace {
 
 const Feature kFeature({
     .name = "mineEquip",

@@ -241,7 +241,7 @@ Value refine(Call& call) {
   if (type == 1) {
     std::map<int, int64_t> yields;
     for (const Value& item : items) {
-      if (item["useMiner"].toInt() != 0) throw Refusal("请先卸下装备再进行精炼");
+      if (wearerOf(mine, item).isMap()) throw Refusal("请先卸下装备再进行精炼");
       if (item["lockStatus"].toInt() == 1) throw Refusal("请先解锁再进行精炼");
       for (const auto& [material, num] : yieldsOf(call.world, item)) yields[material] += num;
     }

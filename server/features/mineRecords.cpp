@@ -20,4 +20,10 @@ Value mineOf(const Player& player, std::initializer_list<const char*> lists) {
   return mine;
 }
 
+Value wearerOf(const Value& mine, const Value& item) {
+  const Value miner = entryOf(mine["miner"], "id", item["useMiner"].toInt64());
+  if (!miner.isMap() || item["useMiner"].toInt64() == 0) return {};
+  return entryOf(miner["useEquip"], "value", item["idx"].toInt64() + 1).isMap() ? miner : Value();
+}
+
 }  // namespace tillora::server

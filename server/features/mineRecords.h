@@ -6,6 +6,7 @@
 
 #include "runtime/core/Value.h"
 #include "server/Player.h"
+#include "server/World.h"
 
 namespace tillora::server {
 
@@ -14,5 +15,10 @@ Value entryOf(const Value& list, std::string_view key, int64_t id);
 // The player's mine record, with each of `lists` made an empty list where it is none. Refused while the mine lies in
 // ruins.
 Value mineOf(const Player& player, std::initializer_list<const char*> lists = {});
+
+// The miner that wears an item of the equipment list: the one it names that also has it on; null when none does.
+Value wearerOf(const Value& mine, const Value& item);
+// Takes off everything that a miner wears, with the bonuses that it gave.
+void takeOffEquipment(World& world, const Value& mine, const Value& miner);
 
 }  // namespace tillora::server

@@ -56,6 +56,31 @@ TEST_F(MineEquipRules, WearingStrengtheningAndStarringUpMoveTheFiveAttributes) {
   EXPECT_EQ(miner(8)["useEquip"].size(), 0u);
 }
 
+TEST_F(MineEquipRules, FiringAMinerTakesItsEquipmentOff) {
+  const Value bare = miner(1);
+  ASSERT_EQ(equip("act=dress&type=1&miner=1&idx=0&id=2&cellId=0")["ecode"], Value(0));
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=fire&id=1&type=1")["ecode"], Value(0)) << "into the miner house";
+  EXPECT_EQ(item(0)["useMiner"], Value(0));
+  ASSERT_EQ(equip("act=dress&type=1&miner=2&idx=0&id=2&cellId=0")["ecode"], Value(0)) << "free to wear";
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=releaseMine&id=1")["ecode"], Value(0));
+  const Value back = miner(1);
+  EXPECT_EQ(back["useEquip"].size(), 0u);
+  EXPECT_EQ(back["pk"], bare["pk"]) << "the hat's rank went with the hat";
+  EXPECT_NE(equip("act=dress&type=2&miner=1&idx=0&id=2&cellId=0")["ecode"], Value(0)) << "miner 2 wears it";
+  EXPECT_NE(equip("act=up&type=1&idx=0&id=2&miner=1&idType=0")["ecode"], Value(0));
+}
+
+// An item bound to a miner that no longer wears it, as firing once left it, is free.
+TEST_F(MineEquipRules, AnItemThatNobodyWearsIsFree) {
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["equipList"], "idx", 0).set("useMiner", 33);
+    player.setRecord("mine", mine);
+  });
+  EXPECT_EQ(equip("act=dress&type=1&miner=1&idx=0&id=2&cellId=0")["ecode"], Value(0));
+  EXPECT_EQ(item(0)["useMiner"], Value(1));
+}
+
 TEST_F(MineEquipRules, WhatIsNotThePlayersOrNotAllowedIsRefused) {
   ASSERT_EQ(equip("act=dress&type=1&miner=8&idx=0&id=2&cellId=0")["ecode"], Value(0));
   const Value before = index();
