@@ -396,10 +396,12 @@ Value raiseLevel(Call& call) {
   return ok({{"teamLv", level + 1}, {"coin", self.team["coin"]}});
 }
 
+// A member's miner leaves the crew and is free again; while the crew is out, it stays with the crew until the crew
+// comes home.
 void releaseCrewMiner(World& world, const Value& record, int64_t uin) {
   const Value miner = entryOf(record["crew"], "uin", uin);
-  if (!miner.isMap()) return;
-  if (num(record, "departureTime") == 0) removeWhere(record["crew"], "uin", uin);
+  if (!miner.isMap() || num(record, "departureTime") != 0) return;
+  removeWhere(record["crew"], "uin", uin);
   if (std::optional<Player> owner = Player::byUin(world, uin)) {
     const Value mine = owner->record("mine");
     if (const Value own = entryOf(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {

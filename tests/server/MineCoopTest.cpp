@@ -153,5 +153,13 @@ TEST_F(MineCoopRules, TheCrewTakesOneIdleMinerOfEachMemberAndDigsForTwoHours) {
   ASSERT_EQ(form("dispatch_miner", "id=1")["ecode"].toInt(), 0);
 }
 
+TEST_F(MineCoopRules, AMinerOfOneWhoLeavesStaysWithTheCrewUntilItComesHome) {
+  ASSERT_EQ(form("dispatch_miner", "id=1")["ecode"].toInt(), 0);
+  ASSERT_EQ(form("work")["ecode"].toInt(), 0);
+  ASSERT_EQ(coop("dissolve", "type=2&uin=20001")["ecode"].toInt(), 0);
+  EXPECT_EQ(post("/cgi-bin/cgi_ios_mine?act=work&fuin=10001&index=1&id=1&safe=0")["ecode"].toInt(), -102)
+      << "still out with the crew";
+}
+
 }  // namespace
 }  // namespace tillora::server
