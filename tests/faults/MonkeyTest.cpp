@@ -68,7 +68,10 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
     findTheFarm();  // Time moved on, and something may have come up on the farm.
-    if (GetParam().door) bringIntoView(GetParam().door);
+    if (GetParam().door) {
+      bringIntoView(GetParam().door);
+      findTheFarm();  // A drag across the farm may have worked a plot, whose answer can bring a window up.
+    }
     play(fmt::format(fmt::runtime(GetParam().way), kLaterMoment * (round % kMoments)));
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));
     requireLiveFarm();

@@ -98,7 +98,16 @@ void MyWorkerPanel::init() {
 
 void MyWorkerPanel::destory() {
   app_.clearGroupToolTips(TIP_GROUP);
-  popupView_ = nullptr;  // The attribute grid holds the roster.
+  // What it opened acts on the roster, so it goes with it; and the attribute grid holds the roster.
+  keepPopup(nullptr);
+}
+
+// One pop-up of the roster's shows at a time: the one before, if it still shows, closes, since the roster that it
+// acts on keeps it no longer.
+void MyWorkerPanel::keepPopup(Ref<DreamyArenaViewBase> popup) {
+  const Ref<DreamyArenaViewBase> before = std::move(popupView_);
+  popupView_ = std::move(popup);
+  if (before && before->view) before->closeView();
 }
 
 std::string MyWorkerPanel::sortMode() const {
@@ -340,7 +349,7 @@ void MyWorkerPanel::onFire(const MinerRecord& miner) {
   auto choice = make<MineFireMinerView>(app_);
   choice->_myWorkerPanel = Weak<MyWorkerPanel>(this);
   choice->_minerName = type ? type->name : "";
-  popupView_ = choice;
+  keepPopup(choice);
   choice->show();
 }
 
@@ -410,7 +419,7 @@ void MyWorkerPanel::onAttributeGrid(const MinerRecord& miner) {
   grid->_attr_list = miner.attrData();
   grid->_miner = miner;
   grid->_myWorkerPanel = Ref<Object>(this);
-  popupView_ = grid;
+  keepPopup(grid);
   grid->show();
 }
 
@@ -464,7 +473,7 @@ void MyWorkerPanel::openMinerHouseView(const Value& answer) {
   auto house = make<MineMinerHouseView>(app_);
   house->_myWorkerPanel = Weak<MyWorkerPanel>(this);
   house->_severData = answer;
-  popupView_ = house;
+  keepPopup(house);
   house->show();
 }
 

@@ -53,6 +53,7 @@ class MyWorkerPanel final : public MineViewBase {
   void switchMode();
   void openHelp();
   void onFire(const MinerRecord& miner);
+  void keepPopup(Ref<DreamyArenaViewBase> popup);
   void onTrain(const MinerRecord& miner);
   void onLevelUp(const MinerRecord& miner);
   void onSkillSlot(const MinerRecord& miner);
