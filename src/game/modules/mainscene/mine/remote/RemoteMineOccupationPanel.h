@@ -43,7 +43,7 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   // Hole number of position 1 to 4 for a mine of `holes` holes, 0 where the position is hidden.
   static int holeAt(int position, int holes);
   // The hole picture's frame for a yield rate.
-  static int rateFrame(int rate);
+  static int MinesType(int rate);
   // The end of a team's protection: entered plus 60 % of its stay, rounded up.
   static int64_t protectionEnd(int64_t enterTime, int64_t overTime);
   // "撤回成功" and what a withdrawal brought, merged by id.
