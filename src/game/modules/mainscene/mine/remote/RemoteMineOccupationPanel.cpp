@@ -917,12 +917,4 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
   mineModel_->_homeData.set("love", mineModel_->_homeData.love() - HEARTS);
   if (scene) scene->refreshHeart();
 }
-
-// ---- The rules.
-
-RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& /*app*/)
-    : MineHelpSheet("remoteMinesBattleInfo", frame, 1.2) {
-  setName("RemoteMinesBattleInfoPanel");
-}
-
 }  // namespace tillora

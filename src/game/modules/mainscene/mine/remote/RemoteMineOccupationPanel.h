@@ -135,10 +135,4 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   std::vector<MinerRecord> idle_;
 };
 
-// The mine's rules, on frame 5 of their art.
-class RemoteMinesBattleInfoPanel final : public MineHelpSheet {
- public:
-  RemoteMinesBattleInfoPanel(int frame, IFarmApplication& app);
-};
-
 }  // namespace tillora
