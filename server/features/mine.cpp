@@ -17,6 +17,9 @@ namespace {
 constexpr int kRepairCoupons = 3000;
 constexpr int kFreeMiner = 40;  // Works without a heart.
 constexpr int kFossilEgg = 109;
+// The rare ores that a stint may find, in the range 11 to 99 of the mine's item ids.
+constexpr int kFirstRareOre = 11;
+constexpr int kLastRareOre = 14;
 constexpr int kMaxWork = 3;
 constexpr int kPkRate = 60;  // Per cent of a stint after which a worker may be chased away.
 constexpr int kPits = 6;
@@ -301,7 +304,8 @@ class Mine {
     miner.set("output", yield(world, miner, miner["f_lv"].toInt(), seconds));
     // The own pit yields alchemist stones by the hour; a friend's mine a fossil egg.
     miner.set("s_output", host == owner_.uin() ? 1 + static_cast<int>(seconds / kHour) : 1);
-    miner.set("xiyou_output", world.roll(1, 1000) <= miner["rate"].toInt() ? world.roll(6, 9) : 0);
+    miner.set("xiyou_output",
+              world.roll(1, 1000) <= miner["rate"].toInt() ? world.roll(kFirstRareOre, kLastRareOre) : 0);
     miner.set("b_t", 0);
     freeHostPit(host, index);
   }
@@ -1030,7 +1034,7 @@ void seed(const Player& player) {
   mine["bag"].push(Value::map({{"id", 2}, {"num", 2}, {"t", world.now - 3 * kHour}, {"userName", "南瓜大叔"}}));
   mine["bag"].push(Value::map({{"id", 1}, {"num", 3}, {"t", world.now - kHour}, {"userName", "青禾"}}));
   for (const auto& [id, count] :
-       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {8, 1}, {9, 2}, {203, 1}})
+       {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {13, 1}, {14, 2}, {203, 1}})
     addItem(mine, id, count);
   // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},
@@ -1048,7 +1052,7 @@ void seed(const Player& player) {
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   // Sold once each, which lights the handbook's first row whole and its second in part.
   mine.set("history", Value::list()).set("book", Value::list());
-  for (const int id : {1, 2, 3, 4, 6}) mine["history"].push(Value::map({{"id", id}}));
+  for (const int id : {1, 2, 3, 4, 11}) mine["history"].push(Value::map({{"id", id}}));
   player.setRecord("mine", mine);
 }
 

@@ -521,10 +521,10 @@ constexpr std::array<Offer, 12> kStock{{{kMineTool, 106, 1, 30},
                                         {kMineItem, 3, 1, 20},
                                         {kMineItem, 4, 1, 25},
                                         {kMineItem, 5, 1, 40},
-                                        {kMineItem, 6, 1, 50},
-                                        {kMineItem, 7, 1, 100},
-                                        {kMineItem, 8, 1, 90},
-                                        {kMineItem, 9, 1, 110}}};
+                                        {kMineItem, 11, 1, 50},
+                                        {kMineItem, 12, 1, 100},
+                                        {kMineItem, 13, 1, 90},
+                                        {kMineItem, 14, 1, 110}}};
 
 Value drawShop(World& world) {
   std::vector<size_t> order(kStock.size());
@@ -743,7 +743,7 @@ Value outputOf(int depth) {
     const int count = depth / (ore * 20);
     if (count > 0) list.push(Value::map({{"type", kMineItem}, {"id", ore}, {"num", count}}));
   }
-  if (depth > 200) list.push(Value::map({{"type", kMineItem}, {"id", 6 + depth / 400 % 4}, {"num", 1 + depth / 300}}));
+  if (depth > 200) list.push(Value::map({{"type", kMineItem}, {"id", 11 + depth / 400 % 4}, {"num", 1 + depth / 300}}));
   return list;
 }
 
@@ -898,7 +898,7 @@ void seedTeams(World& world) {
       record["crew"].push(botMiner(20003, 9, 20));
       record["applies"].push(Value::map({{"uin", 30003}, {"date", world.now - 3 * kHour}}));
       record["applies"].push(Value::map({{"uin", 30004}, {"date", world.now - kDay}}));
-      for (const auto& [id, amount] : {std::pair{2, 12}, {5, 3}, {106, 2}, {9, 1}})
+      for (const auto& [id, amount] : {std::pair{2, 12}, {5, 3}, {106, 2}, {14, 1}})
         addStock(record["warehouse"], id, amount);
     }
     save(world, record);

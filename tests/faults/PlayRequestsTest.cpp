@@ -61,6 +61,12 @@ const std::string kEggAndHammer =
     "until infoVisual/=我的矿山; tap progressBtn; tap progressRow1/harvestBtn; until \"化石蛋x1\";"
     "tap harvestPanel/closeBtn; tap ProgressPanel/closeBtn; tap platform; tap BreakPanel/jumpBtn;"
     "tap HammerShopPanel/buyBtn1; until \"购买成功\"";
+// Ten fragments of 矿灯小妹, enough for the miner.
+const std::string kFragments =
+    kMine +
+    "tap recruitmentBtn; until MineShopPanel/closeBt; tap MineShopPanel/pageBt_1;"
+    "tap page_1/item_2/buyBt; tap ShoppingCountPanel/numTf; type \"10\"; tap ShoppingCountPanel/nameTf;"
+    "until ShoppingCountPanel/=200; tap ShoppingCountPanel/yesBt; until \"购买成功\"";
 const std::string kBeforeDuel = kMine + "tap othersMineBtn; until OthersMinePanel/panel1/=桃花阿婆; clock +1680";
 const std::string kRemote = kMine + "tap remoteminesBtn; until RemoteMinesPanel; wait 1000;";
 const std::string kRemoteMine = kRemote + "tap remoteMine1/KsBtn; until RemoteMineOccupationPanel; wait 1000;";
@@ -243,6 +249,11 @@ const Case kCases[] = {
     {"MineSale", "cgi_ios_mine?act=sale",
      kMine + "tap warehouse; until NewWareHousePanel/closeBtn; tap NewWareHousePanel/item1/sellBtn; !; tap SalePanel/saleBtn",
      {"", "网络错误", "网络错误"}},
+    // A compose that fails keeps the fragments; an answer without ecode is no success.
+    {"MineCompose", "cgi_ios_mine",
+     kMine + "tap warehouse; until NewWareHousePanel/closeBtn; tap NewWareHousePanel/tab5;"
+             "tap NewWareHousePanel/item1/composeBtn; until WndAlert; !; tap btnOK",
+     {kBusy, kReason, kBusyWide}, kFragments},
     // A leaderboard that does not load stays empty and unranked.
     {"MineRank", "cgi_ios_mine?act=rank", kMine + "!; tap leaderboardBtn", {"", "网络错误", "网络错误"}},
     {"MineRankVisit", "cgi_ios_mine?act=index", kMine + "tap leaderboardBtn; until rankRow2/visitBtn; !; tap rankRow2/visitBtn",
@@ -395,14 +406,14 @@ const Case kCases[] = {
      kMine + "tap ronglu; tap btnQuicklyRL; tap btnOK; tap btnRLian; until WndInRongLian; tap btnZuan; tap btnOK;"
              "until kdVisual/=55"},
     {"PitLevel", "cgi_ios_mine", kMine + "tap pit_pz_2; !; tap btnLevelUp", {"", "网络错误", "网络错误"}},
-    {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, ""}},
+    {"Wheel", "cgi_farm_ios_zhuanpan_index", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelAtlas", "SW_prize_atlas_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelPicture", "SW_prize_sheet_v_", kMenu + "tap SkyWheelIcon", {kWheelFailed, kWheelFailed, kWheelFailed}},
     // The roll bought beforehand stays: the service never sees a spoilt roll.
     {"WheelRoll", "cgi_farm_ios_zhuanpan_gift", kWheel + "tap againBtn; wait 1200; drag 1100,200 1100,450 200",
-     {kWheelFailed, kWheelFailed, ""}, kRollShop + "tap skywheelBuyBtn1; until OneAgainPanel; tap panel_closeBtn"},
+     {kWheelFailed, kWheelFailed, kWheelFailed}, kRollShop + "tap skywheelBuyBtn1; until OneAgainPanel; tap panel_closeBtn"},
     {"WheelPack", "cgi_farm_zhuanpan_pay", kRollShop + "tap skywheelBuyBtn1",
-     {kWheelFailed, kWheelFailed, "您成功购买了1次机会。"}},
+     {kWheelFailed, kWheelFailed, kWheelFailed}},
     {"WheelHandbook", "cgi_farm_getallinfo", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
     {"WheelFishHandbook", "cgi_fish_getall", kWheel + "tap swhandbookBtn; wait 600", {"", "", ""}},
 

@@ -127,9 +127,9 @@ TEST_F(MineCoopRules, TheShopAndTheWarehousesMoveItemsPointsAndCoins) {
   for (const Value& item : team["item_list"].values()) stored |= item["id"].toInt() == 1 && item["num"].toInt() == 8;
   EXPECT_TRUE(stored);
   const int coins = coop("selfTeam")["coin"].toInt();
-  ASSERT_EQ(coop("teamSale", "id=9&num=1")["ecode"].toInt(), 0);
+  ASSERT_EQ(coop("teamSale", "id=14&num=1")["ecode"].toInt(), 0);
   EXPECT_EQ(coop("selfTeam")["coin"].toInt(), coins + 120);
-  expectRefused(coop("teamSale", "id=9&num=1"), "社团仓库里没有这么多");
+  expectRefused(coop("teamSale", "id=14&num=1"), "社团仓库里没有这么多");
 }
 
 TEST_F(MineCoopRules, TheCrewTakesOneIdleMinerOfEachMemberAndDigsForTwoHours) {

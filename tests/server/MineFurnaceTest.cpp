@@ -79,17 +79,17 @@ TEST_F(MineFurnaceRules, RefiningChecksOwnershipLocksAndWear) {
 }
 
 TEST_F(MineFurnaceRules, SmeltingWithinTheLimitForGemsAndCollectingForDiamonds) {
-  EXPECT_NE(act("act=rl&s=9_3")["ecode"], Value(0)) << "two diamond ores are held";
+  EXPECT_NE(act("act=rl&s=14_3")["ecode"], Value(0)) << "two diamond ores are held";
   EXPECT_NE(act("act=rl&s=1_1")["ecode"], Value(0)) << "stone ore cannot be smelted";
-  EXPECT_NE(act("act=rl&s=9_2|8_1|9_1")["ecode"], Value(0));
-  const Value huge = act("act=rl&s=9_9223372036854775807|8_9223372036854775807");
+  EXPECT_NE(act("act=rl&s=14_2|13_1|14_1")["ecode"], Value(0));
+  const Value huge = act("act=rl&s=14_9223372036854775807|13_9223372036854775807");
   EXPECT_EQ(huge["direction"].textOr(), "每次最多熔炼3个矿石哦。");
   EXPECT_NE(act("act=rlget")["ecode"], Value(0)) << "nothing is smelting";
-  const Value started = act("act=rl&s=9_2|8_1");
+  const Value started = act("act=rl&s=14_2|13_1");
   ASSERT_EQ(started["ecode"], Value(0)) << started["direction"].textOr();
   EXPECT_EQ(started["kd_num"], Value(15)) << "21 less 28 per cent";
   EXPECT_EQ(started["baoshi"], Value(800 - 90));
-  EXPECT_NE(act("act=rl&s=8_1")["ecode"], Value(0)) << "the furnace is busy";
+  EXPECT_NE(act("act=rl&s=13_1")["ecode"], Value(0)) << "the furnace is busy";
   EXPECT_NE(act("act=rlget")["ecode"], Value(0)) << "not done yet";
   now_ += 6 * 3600 - 601;
   const Value early = act("act=rlget&id=1");

@@ -24,6 +24,9 @@ constexpr int kHandbookFlag = 8;
 
 int platform() { return MobileSystemUtil::isIOS() ? kIosPlatform : kOtherPlatform; }
 
+// Only `ecode` 0 is a success: an answer without one has done nothing.
+bool succeeded(const RequestResultEvent& answer) { return answer["ecode"].looseEquals(0); }
+
 // The entries of a list that are there, as prizes.
 SuperSkywheelModel::Gifts giftsOf(const Value& list, bool withFrom) {
   SuperSkywheelModel::Gifts gifts;
@@ -84,7 +87,7 @@ void SuperSkywheelModel::readCounts(const Value& answer) {
 
 void SuperSkywheelModel::getSkywheelInfo(Callback<> success, Callback<> fault) {
   auto onAnswer = [this, success, fault](const RequestResultEvent& answer) {
-    if (!answer.ok()) return notify(fault);
+    if (!succeeded(answer)) return notify(fault);
     readCounts(answer.data);
     gold_ = answer["gold"].toInt();
     small_ = giftsOf(answer["list_1"], false);
@@ -102,7 +105,7 @@ void SuperSkywheelModel::getRollResult(Callback<> success, Callback<> fault) {
   auto onAnswer = [this, success, fault](const RequestResultEvent& answer) {
     app_.hideLoading("all");
     awards_.clear();
-    if (!answer.ok()) return notify(fault);
+    if (!succeeded(answer)) return notify(fault);
     readCounts(answer.data);
     const int gold = answer["gold"].toInt();
     goldChanged_ = gold != gold_;
@@ -135,7 +138,7 @@ void SuperSkywheelModel::credit(const SuperSkywheelGiftVO& gift) {
 
 void SuperSkywheelModel::requestBuySkyWheelLotteryTimes(int count, Callback<> success, Callback<> fault) {
   auto onAnswer = [this, count, success, fault](const RequestResultEvent& answer) {
-    if (!answer.ok()) return notify(fault);
+    if (!succeeded(answer)) return notify(fault);
     LumoPayManager::getInstance().requestLumoCashBalance(app_);
     paid_ += count;
     notify(success);

@@ -12,6 +12,7 @@
 #include "game/modules/superskywheel/panels/SuperSkywheelPanels.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Xml.h"
+#include "runtime/gpu/QuadBatch.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/storage/File.h"
 #include "server/Player.h"
@@ -58,6 +59,19 @@ TEST_F(SkywheelFlowTest, ANewPlayersFirstOpeningFromTheGameShowsTheWheel) {
   play(std::string(kOpen) + "until SuperSkyWheelDialogView\nuntil panel_closeBtn");
   EXPECT_TRUE(wheel().controller()->fromGame());
   play("tap panel_closeBtn\nabsent SuperSkyWheelDialogView\ntap uitools.buttons.view.ShopIcon\nuntil ShopView");
+}
+
+// Each ring's arc is one batch of its segment's copies, below its chairs.
+TEST_F(SkywheelFlowTest, EachRingsArcIsOneBatch) {
+  play(std::string("include common/farm.journey\n") + kOpen + "until panel_closeBtn");
+  const Ref<SuperSkywheelView> view = wheel().controller()->view();
+  ASSERT_TRUE(view);
+  for (const auto& [ring, copies] : {std::pair{1, 8}, {2, 12}}) {
+    const Ref<gpu::QuadBatch> arc = view->ring(ring)->getChildAt(0).as<gpu::QuadBatch>();
+    ASSERT_TRUE(arc) << ring;
+    EXPECT_EQ(arc->numQuads(), copies);
+    EXPECT_GT(arc->bounds().width, 0);
+  }
 }
 
 TEST_F(SkywheelFlowTest, OpeningAgainDuringTheFadeFinishesTheCloseFirst) {

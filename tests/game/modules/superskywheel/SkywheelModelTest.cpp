@@ -52,6 +52,9 @@ TEST_F(SkywheelModelTest, ReadsLooseAnswersAndPlacesPrizes) {
   play(R"(answer zhuanpan_index json {"ecode":-1})");
   EXPECT_FALSE(await(&SuperSkywheelModel::getSkywheelInfo));
   EXPECT_EQ(model_->freeLotteryTimes(), 1) << "a refusal keeps the counts";
+  play("answer zhuanpan_index json {}");
+  EXPECT_FALSE(await(&SuperSkywheelModel::getSkywheelInfo)) << "an answer without ecode has done nothing";
+  EXPECT_EQ(model_->freeLotteryTimes(), 1);
 }
 
 TEST_F(SkywheelModelTest, ARollCreditsGoldAndTellsAChangedGoldFinger) {
@@ -69,9 +72,11 @@ TEST_F(SkywheelModelTest, ARollCreditsGoldAndTellsAChangedGoldFinger) {
   play(R"(answer zhuanpan_gift json {"ecode":0,"gold":1,"gift":[]})");
   ASSERT_TRUE(await(&SuperSkywheelModel::getRollResult));
   EXPECT_FALSE(model_->isGoldFingerChanged());
-  play("answer zhuanpan_gift status 500");
-  EXPECT_FALSE(await(&SuperSkywheelModel::getRollResult));
-  EXPECT_TRUE(model_->currAwardList().empty());
+  for (const char* spoilt : {"status 500", "json {}"}) {
+    play(std::string("answer zhuanpan_gift ") + spoilt);
+    EXPECT_FALSE(await(&SuperSkywheelModel::getRollResult)) << spoilt;
+    EXPECT_TRUE(model_->currAwardList().empty());
+  }
   app().removeEventListeners(model_.get());
 }
 
@@ -82,6 +87,13 @@ TEST_F(SkywheelModelTest, PacksAndHandbook) {
   EXPECT_EQ(model_->getLotteryWheelShopInfo(1)->num, 5);
 
   bool bought = false;
+  bool failed = false;
+  play("answer cgi_farm_zhuanpan_pay json {}");
+  model_->requestBuySkyWheelLotteryTimes(
+      5, [&] { bought = true; }, [&] { failed = true; });
+  waitUntil([&] { return failed; });
+  EXPECT_FALSE(bought);
+  EXPECT_EQ(model_->remainLotteryTimes(), 0) << "an answer without ecode buys nothing";
   model_->requestBuySkyWheelLotteryTimes(5, [&] { bought = true; }, {});
   waitUntil([&] { return bought; });
   EXPECT_EQ(model_->remainLotteryTimes(), 5) << "added before the balance comes";

@@ -48,11 +48,7 @@ Value firstWith(const Value& list, std::string_view key, double id) {
   return {};
 }
 
-// An answer without `ecode` is no success.
-bool succeeded(const RequestResultEvent& answer) {
-  const Value code = answer.data["ecode"];
-  return (code.isNumber() || code.isText()) && code.toNumber() == 0;
-}
+bool succeeded(const RequestResultEvent& answer) { return MineModel::isSuccess(answer.data); }
 
 std::string joined(const std::vector<int>& numbers) {
   std::vector<std::string> texts;
@@ -61,6 +57,11 @@ std::string joined(const std::vector<int>& numbers) {
 }
 
 }  // namespace
+
+bool MineModel::isSuccess(const Value& answer) {
+  const Value code = answer["ecode"];
+  return (code.isNumber() || code.isText()) && code.toNumber() == 0;
+}
 
 MineModel::MineModel(IFarmApplication& app) : app_(app) { CooperativeModel::getInstance().initAPP(app); }
 

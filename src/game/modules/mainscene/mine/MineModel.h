@@ -51,6 +51,9 @@ class MineModel final : public Object {
 
   explicit MineModel(IFarmApplication& app);
 
+  // `ecode` 0, as a number or a text; an answer without one did nothing.
+  static bool isSuccess(const Value& answer);
+
   IFarmApplication& app() const { return app_; }
 
   // ---- Records and flags.

@@ -513,7 +513,7 @@ void MineView::reloadHome() {
 
 // ---- Tips.
 
-void MineView::setTip(std::string_view name, bool shown, DisplayObject* over, Point offset) {
+void MineView::setTip(std::string_view name, bool shown, DisplayObject* over, Point offset, Point pivot) {
   Ref<gpu::Image> tip;
   for (const Ref<gpu::Image>& each : tips_) {
     if (each->name() == name) tip = each;
@@ -532,7 +532,7 @@ void MineView::setTip(std::string_view name, bool shown, DisplayObject* over, Po
   Container* layer = over->parent();
   if (!layer) return;
   layer->addChild(tip);
-  tip->setPosition(over->position() + offset);
+  tip->setPosition(over->position() + offset - Point{pivot.x * tip->width(), pivot.y * tip->height()});
   tip->setVisible(true);
 }
 
@@ -552,8 +552,8 @@ void MineView::showTips() {
   bool harvestable = false;
   for (const MinerRecord& miner : home.miners()) harvestable = harvestable || miner.output() > 0;
   if (auto progress = _UILayer->getChildByName("progressBtn")) {
-    setTip("progressTip", harvestable, progress.get(),
-           {progress->width() - kTipInset * 1.5 * _scale, -kTipInset * 0.4 * _scale});
+    // Just left of the button, level with its middle.
+    setTip("progressTip", harvestable, progress.get(), {0, progress->height() / 2}, {1, 0.5});
   }
 
   auto has = [this](const Xml& row, std::array<int, 3> items) {

@@ -170,7 +170,8 @@ class MineView final : public EventDispatcher {
   void onTick();
   void showTips();
   void clearAllTips();
-  void setTip(std::string_view name, bool shown, DisplayObject* over, Point offset);
+  // The tip's point `pivot` (a share of its own size) goes to `offset` from the top left of `over`.
+  void setTip(std::string_view name, bool shown, DisplayObject* over, Point offset, Point pivot = {});
   void onUpgradeWarehouse();
   void onUpgradeMinecar();
   void onRemoveMinercarDiamond();

@@ -335,9 +335,11 @@ void SeaController::onDelayClick(Event& click) {
     _model->reportGame();
     closeDelayDialog();
   } else if (name == "okBtn") {
-    // Every extra time of the round is charged with the report, so this one must leave enough for all.
+    // Every extra time of the round is charged with the report, so this one must leave enough for all. With none
+    // left the round says so, whatever the balance.
+    const bool delayLeft = _model->alreadyDelayTime < static_cast<int>(_model->delayMaxTimes);
     const int64_t owed = int64_t{_model->alreadyDelayTime + 1} * _model->delayPrice;
-    if (owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
+    if (delayLeft && owed > _app.hostPlayerCash()) return _app.showAlert("您的星钻不足,快去充值吧!");
     closeDelayDialog();
     if (_seaGame) _seaGame->addTime();
   }

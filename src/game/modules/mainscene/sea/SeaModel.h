@@ -151,8 +151,8 @@ class SeaModel final : public EventDispatcher {
   // Combat values, recomputed by updateAttack() from curGun and the equipped gems.
   void updateAttack();
   double baseAttack() const;
-  double attack() const { return baseAttack_ + addAttack_; }
-  double attackSpeed() const { return attackSpeed_; }
+  double attack() const { return _baseAttack + _addAttack; }
+  double attackSpeed() const { return _attackSpeed; }
   double bulletSpeed() const;
   double getBigAttack();
   double getKillAttack();
@@ -160,13 +160,13 @@ class SeaModel final : public EventDispatcher {
   // The next friend to beat: {uin, name, score}, score "新纪录" past the top; undefined without a ranking.
   Value compareScore();
   int highScoreCent() const;
-  double bigRate() const { return bigRate_; }
-  double killRate() const { return killRate_; }
-  double bigHurtRate() const { return bigHurtRate_; }
-  double dotRate() const { return dotRate_; }
-  double slowRate() const { return slowRate_; }
-  double freezeRate() const { return freezeRate_; }
-  double scoreRete() const { return scoreRete_; }
+  double bigRate() const { return _bigRate; }
+  double killRate() const { return _killRate; }
+  double bigHurtRate() const { return _bigHurtRate; }
+  double dotRate() const { return _dotRate; }
+  double slowRate() const { return _slowRate; }
+  double freezeRate() const { return _freezeRate; }
+  double scoreRete() const { return _scoreRete; }
 
   // The round's score.
   void clearScoreByC();
@@ -284,21 +284,21 @@ class SeaModel final : public EventDispatcher {
   Ref<SeaScoreKeeper> scoreKeeper_;
   std::optional<Farm_DataIFC::ReqEndGame> report_;  // Of the running round, once sent: a resend sends it again.
   bool scoreBonusDue_ = true;
-  bool isNewScore_ = false;
+  bool _isNewScore = false;
   Ref<Timer> resendTimer_;
 
   // Combat values.
-  double baseAttack_ = 0;
-  double bigRate_ = 0;
-  double killRate_ = 0;
-  double addAttack_ = 0;
-  double bigHurtRate_ = 0;
-  double dotRate_ = 0;
-  double slowRate_ = 0;
-  double freezeRate_ = 0;
-  double attackSpeed_ = 0;
-  double bulletSpeed_ = 0;
-  double scoreRete_ = 0;
+  double _baseAttack = 0;
+  double _bigRate = 0;
+  double _killRate = 0;
+  double _addAttack = 0;
+  double _bigHurtRate = 0;
+  double _dotRate = 0;
+  double _slowRate = 0;
+  double _freezeRate = 0;
+  double _attackSpeed = 0;
+  double _bulletSpeed = 0;
+  double _scoreRete = 0;
 };
 
 template <class Message>

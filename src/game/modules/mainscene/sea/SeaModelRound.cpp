@@ -47,23 +47,23 @@ double roll() { return randomNumber() * 100; }
 }  // namespace
 
 void SeaModel::updateAttack() {
-  baseAttack_ = bigRate_ = killRate_ = addAttack_ = bigHurtRate_ = 0;
-  dotRate_ = slowRate_ = freezeRate_ = attackSpeed_ = bulletSpeed_ = scoreRete_ = 0;
+  _baseAttack = _bigRate = _killRate = _addAttack = _bigHurtRate = 0;
+  _dotRate = _slowRate = _freezeRate = _attackSpeed = _bulletSpeed = _scoreRete = 0;
   if (!curGun) return;
   const GunVO& gun = *curGun;
   const double base = gun.property("baseAttack").toNumber();
-  baseAttack_ = base;
-  bigRate_ = gun.property("baseBig").toNumber() / 10;
-  killRate_ = gun.property("baseKill").toNumber() / 10;
-  attackSpeed_ = gun.property("baseSpeed").toNumber();
-  bulletSpeed_ = gun.property("bulletSpeed").toNumber();
+  _baseAttack = base;
+  _bigRate = gun.property("baseBig").toNumber() / 10;
+  _killRate = gun.property("baseKill").toNumber() / 10;
+  _attackSpeed = gun.property("baseSpeed").toNumber();
+  _bulletSpeed = gun.property("bulletSpeed").toNumber();
 
   for (const Value& skill : gun.property("baseSkill").values()) {
     const double rate = std::trunc(skill["attrNum"].toNumber() / 10);
     switch (skill["attrId"].toInt()) {
-      case kDot: dotRate_ += rate; break;
-      case kSlow: slowRate_ += rate; break;
-      case kFreeze: freezeRate_ += rate; break;
+      case kDot: _dotRate += rate; break;
+      case kSlow: _slowRate += rate; break;
+      case kFreeze: _freezeRate += rate; break;
       default: break;
     }
   }
@@ -71,13 +71,13 @@ void SeaModel::updateAttack() {
   for (const Value& attr : gun.propertys().values()) {
     const double a = attr["level"].toNumber() * attr["length"].toNumber() / 10;
     switch (attr["type"].toInt()) {
-      case kScore: scoreRete_ += a / 100; break;
-      case kAttack: addAttack_ += a; break;
-      case kBig: bigHurtRate_ += a; break;
-      case kHurt: addAttack_ += base * a / 100; break;
-      case kDot: dotRate_ += a; break;
-      case kSlow: slowRate_ += a; break;
-      case kFreeze: freezeRate_ += a; break;
+      case kScore: _scoreRete += a / 100; break;
+      case kAttack: _addAttack += a; break;
+      case kBig: _bigHurtRate += a; break;
+      case kHurt: _addAttack += base * a / 100; break;
+      case kDot: _dotRate += a; break;
+      case kSlow: _slowRate += a; break;
+      case kFreeze: _freezeRate += a; break;
       default: break;
     }
   }
@@ -87,19 +87,19 @@ void SeaModel::updateAttack() {
     const Value gem = SeaConfig::getGemCfg(slot.stone->stoneId);
     const double v = gem["levelup"][slot.stone->level - 1]["value"].toNumber();
     switch (gem["type"].toInt()) {
-      case kScore: scoreRete_ += v * 0.001; break;
-      case kAttack: addAttack_ += v; break;
-      case kBig: bigHurtRate_ += v / 10; break;
-      case kHurt: addAttack_ += base * (v / 10) / 100; break;
-      case kDot: dotRate_ += v / 10; break;
-      case kSlow: slowRate_ += v / 10; break;
-      case kFreeze: freezeRate_ += v / 10; break;
+      case kScore: _scoreRete += v * 0.001; break;
+      case kAttack: _addAttack += v; break;
+      case kBig: _bigHurtRate += v / 10; break;
+      case kHurt: _addAttack += base * (v / 10) / 100; break;
+      case kDot: _dotRate += v / 10; break;
+      case kSlow: _slowRate += v / 10; break;
+      case kFreeze: _freezeRate += v / 10; break;
       case kSpeed:
-        attackSpeed_ *= 1 - v / 1000;
-        bulletSpeed_ += v / 1000;
+        _attackSpeed *= 1 - v / 1000;
+        _bulletSpeed += v / 1000;
         break;
-      case kKill: killRate_ += v / 10; break;
-      case kBigRate: bigRate_ += v / 10; break;
+      case kKill: _killRate += v / 10; break;
+      case kBigRate: _bigRate += v / 10; break;
       default: break;
     }
   }
@@ -107,17 +107,17 @@ void SeaModel::updateAttack() {
 
 double SeaModel::baseAttack() const { return curGun ? curGun->property("baseAttack").toNumber() : 0; }
 
-double SeaModel::bulletSpeed() const { return bulletSpeed_ * 60 / Consts::FRAME_RATE; }
+double SeaModel::bulletSpeed() const { return _bulletSpeed * 60 / Consts::FRAME_RATE; }
 
-double SeaModel::getBigAttack() { return roll() <= bigRate_ ? baseAttack_ * (kCritBase + bigHurtRate_) / 100 : 0; }
+double SeaModel::getBigAttack() { return roll() <= _bigRate ? _baseAttack * (kCritBase + _bigHurtRate) / 100 : 0; }
 
-double SeaModel::getKillAttack() { return roll() <= killRate_ ? kKillAttack : 0; }
+double SeaModel::getKillAttack() { return roll() <= _killRate ? kKillAttack : 0; }
 
 int SeaModel::getSkillRate() {
   std::vector<std::pair<int, double>> candidates;
-  if (dotRate_ > 0) candidates.emplace_back(kDot, dotRate_);
-  if (slowRate_ > 0) candidates.emplace_back(kSlow, slowRate_);
-  if (freezeRate_ > 0) candidates.emplace_back(kFreeze, freezeRate_);
+  if (_dotRate > 0) candidates.emplace_back(kDot, _dotRate);
+  if (_slowRate > 0) candidates.emplace_back(kSlow, _slowRate);
+  if (_freezeRate > 0) candidates.emplace_back(kFreeze, _freezeRate);
   if (candidates.empty()) return 0;
   const size_t pick = std::min(candidates.size() - 1, static_cast<size_t>(randomNumber() * candidates.size()));
   return roll() <= candidates[pick].second ? candidates[pick].first : 0;
@@ -128,13 +128,13 @@ Value SeaModel::compareScore() {
   const auto record = [](const SeaPlayer& player, Value score) {
     return Value::map({{"uin", player.uin}, {"name", player.name}, {"score", std::move(score)}});
   };
-  if (!isNewScore_ && hostSeaPlayer && curScore > static_cast<int64_t>(hostSeaPlayer->score)) isNewScore_ = true;
+  if (!_isNewScore && hostSeaPlayer && curScore > static_cast<int64_t>(hostSeaPlayer->score)) _isNewScore = true;
   const auto found = std::ranges::find_if(
       sortList, [&](const Ref<SeaPlayer>& player) { return static_cast<int64_t>(player->score) <= curScore; });
   const size_t i = found - sortList.begin();
   if (i == 0) {
     const SeaPlayer& top = *sortList.front();
-    if (curScore > static_cast<int64_t>(top.score) && isNewScore_ && hostSeaPlayer) {
+    if (curScore > static_cast<int64_t>(top.score) && _isNewScore && hostSeaPlayer) {
       return record(*hostSeaPlayer, "新纪录");
     }
     return record(top, top.score);
@@ -148,7 +148,7 @@ int SeaModel::highScoreCent() const {
 
 void SeaModel::clearScoreByC() {
   if (scoreKeeper_) scoreKeeper_->clearScore();
-  isNewScore_ = false;
+  _isNewScore = false;
   scoreBonusDue_ = true;
   report_.reset();
 }
@@ -169,7 +169,7 @@ void SeaModel::reportGame(bool showLoading) {
   if (!canSend()) return;
   if (!report_) {
     gameScore = scoreKeeper_ ? scoreKeeper_->getScore() : 0;
-    if (std::exchange(scoreBonusDue_, false)) curScore = static_cast<int>(std::trunc(curScore * (1 + scoreRete_)));
+    if (std::exchange(scoreBonusDue_, false)) curScore = static_cast<int>(std::trunc(curScore * (1 + _scoreRete)));
     const int p = totalScore == 0 ? 0 : static_cast<int>(std::trunc(double(gameScore) / totalScore * 100));
     int byScore = 1;
     int byTime = 1;
@@ -206,7 +206,7 @@ void SeaModel::applyReport(const RspEndGame& reply) {
   if (reply.star > 0) app_.setHostPlayerCash(app_.hostPlayerCash() + reply.star);
   award(reply.star, Consts::ITEM_TYPE_CASH, 0);
 
-  if (isNewScore_ && hostSeaPlayer) {
+  if (_isNewScore && hostSeaPlayer) {
     hostSeaPlayer->score = static_cast<uint32_t>(std::max(0, curScore));
     updateSortList();
   }

@@ -7,6 +7,7 @@
 #include "game/gpu/GlintImage.h"
 #include "game/gpu/SingleTexture.h"
 #include "game/services/texture/FarmAssetsManager.h"
+#include "runtime/gpu/QuadBatch.h"
 #include "runtime/gpu/Texture.h"
 
 namespace tillora {
@@ -29,20 +30,22 @@ void WheelSprite::init() {
 
 void WheelSprite::setAsset(const Ref<SuperSkywheelAssets>&, std::string_view name, bool outer) {
   const auto texture = FarmAssetsManager::getBatchTexture(name);
-  const auto batch = addChildAt(make<gpu::Sprite>(), 0);
-  batch->setTouchable(false);
+  const auto segment = GlintFactory::newImage(texture);
+  if (!segment || !segment->texture()) return;
+  const auto& frame = texture->texture()->frame;
+  const double fs = frame ? frame->frameScaleX : 1;
+  segment->setScale(Consts::GLINT_SCREEN_SCALE / fs);
+  // One image, placed in turn for each copy that the batch draws.
+  const auto batch = addChildAt(make<gpu::QuadBatch>(), 0);
   const int n = outer ? kOuterSegments : kInnerSegments;
   const Point pivot = outer ? kOuterPivot : kInnerPivot;
   for (int i = 0; i < n; ++i) {
-    const auto segment = GlintFactory::newImage(texture);
-    if (!segment) return;
-    const auto& frame = texture->texture() ? texture->texture()->frame : std::nullopt;
-    const double fs = frame ? frame->frameScaleX : 1;
-    segment->setScale(Consts::GLINT_SCREEN_SCALE / fs);
-    segment->setPivot(pivot.x * fs, pivot.y * fs);
+    segment->setPivot(0, 0);
+    segment->setRotation(0);
     segment->setPosition(0, 0);
+    segment->setPivot(pivot.x * fs, pivot.y * fs);
     segment->setRotation(i * 2 * std::numbers::pi / n + (outer ? kOuterTurn : kInnerTurn));
-    batch->addChild(segment);
+    batch->addTexture(segment->texture(), segment->matrix(), segment->alpha());
   }
 }
 

@@ -1,4 +1,5 @@
-// One ring of the wheel: N copies of one arc segment, each turned about the ring's centre. Its chairs lie above.
+// One ring of the wheel: one batch of N copies of one arc segment, each turned about the ring's centre. Its chairs lie
+// above.
 #pragma once
 
 #include <string_view>

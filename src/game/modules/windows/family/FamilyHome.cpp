@@ -108,14 +108,18 @@ void FamilyModuleCtrlr::onUpdateMainFamilyInfoPanel() {
   const int office = myLevel();
   family::setEnabled(page, "btnOpenFamilyUpdate", office == 1 || office == 2);
 
+  // A number is asked for once: its masked text is kept meanwhile, and may be empty, so that a redraw after the answer
+  // asks no more. A family without a patriarch's number shows none.
   const uint64_t patriarch = static_cast<uint64_t>(std::max<int64_t>(family::num(record, "patriarch"), 0));
-  const std::optional<std::string> nick = getNick(patriarch);
+  const std::optional<std::string> nick = patriarch > 0 ? getNick(patriarch) : std::optional<std::string>("");
   if (nick && !nick->empty()) {
     family::setText(page, "masterNameT", *nick);
   } else {
     family::setText(page, "masterNameT", getUinNick(patriarch));
-    saveNick(patriarch, getUinNick(patriarch));
-    requestUserNick({patriarch});
+    if (!nick) {
+      saveNick(patriarch, getUinNick(patriarch));
+      requestUserNick({patriarch});
+    }
   }
   EmbedFont::useEmbedFont(page.find("masterNameT").as<TextField>());
   onUpdateFamilySignInfoPanel();

@@ -13,7 +13,6 @@
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/windows/family/FamilyUi.h"
 #include "game/services/texture/FarmAssetsManager.h"
-#include "game/utils/EffHelper.h"
 #include "game/utils/StyleUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Text.h"
@@ -23,6 +22,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/tween/Tween.h"
 
 namespace tillora {
 namespace {
@@ -205,10 +205,21 @@ void FamilyModuleCtrlr::onViewClickHandler(MouseEvent& click) {
   onViewClickShop(name);
 }
 
+// The control shrinks at once and tweens back to its former scale; a press on its way back starts from that scale
+// again, so that quick taps do not shrink it for good.
 void FamilyModuleCtrlr::clickEff(const Ref<DisplayObject>& target) {
   if (!target) return;
+  constexpr double kPressedScale = 0.9;
+  constexpr double kBackSeconds = 0.1;
   FarmAssetsManager::playSound(Consts::SOUND_CLICK);
-  EffHelper::clickDisplayEff(target);
+  const auto kept = pressedScales_.find(target.get());
+  const Point former = kept != pressedScales_.end() ? kept->second : Point{target->scaleX(), target->scaleY()};
+  pressedScales_[target.get()] = former;
+  target->setScaleX(former.x * kPressedScale);
+  target->setScaleY(former.y * kPressedScale);
+  tween(target, kBackSeconds).scaleX(former.x).scaleY(former.y).onComplete(weak(this, [this, pressed = target.get()] {
+    pressedScales_.erase(pressed);
+  }));
 }
 
 bool FamilyModuleCtrlr::onViewClickGeneric(const std::string& name) {

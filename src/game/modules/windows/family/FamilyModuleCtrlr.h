@@ -15,6 +15,7 @@
 #include "game/control/NMXCtrlr.h"
 #include "game/control/http/RequestEvent.h"
 #include "game/modules/windows/family/FamilyTables.h"
+#include "runtime/core/Geometry.h"
 
 namespace tillora {
 
@@ -293,6 +294,8 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   bool _bInFrameLoop = false;
   int _loopType = 0;
   std::map<uint64_t, std::string> _nickData;
+  // The scales that pressed controls tween back to.
+  std::map<const DisplayObject*, Point> pressedScales_;
   Value _familyData = Value::map();
   Value _homeData = Value::map();
   int _createCardNum = 0;

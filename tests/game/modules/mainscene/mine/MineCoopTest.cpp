@@ -224,11 +224,11 @@ TEST_F(MineCoopTest, APurchaseCreditsItsRewardsAndOnlyAMineItemLandsInTheMine) {
   show(make<CooperativePanel>(app(), model_));
   const double gold = app().hostPlayer()->money;
   const double coupons = app().hostPlayer()->coupon;
-  const int ore = model_->getItemNum(7);
+  const int ore = model_->getItemNum(12);
   const int gems = model_->getItemNum(6);
   play(R"(
     until "1/2"
-    answer act=shop json {"ecode":0,"daily_shop_draw":0,"shop_list":[{"itemId":6,"type":6,"desc":"2000金币","coastNum":10,"isBuy":0},{"itemId":7,"type":99,"desc":"红宝石原石","coastNum":40,"isBuy":0},{"itemId":39,"type":39,"desc":"100点券","coastNum":60,"isBuy":0}]}
+    answer act=shop json {"ecode":0,"daily_shop_draw":0,"shop_list":[{"itemId":6,"type":6,"desc":"2000金币","coastNum":10,"isBuy":0},{"itemId":12,"type":99,"desc":"红宝石原石","coastNum":40,"isBuy":0},{"itemId":39,"type":39,"desc":"100点券","coastNum":60,"isBuy":0}]}
     tap tab2
     until "0/7"
     answer act=buy json {"ecode":0,"daily_shop_draw":1,"pkg":[{"id":1,"type":6,"num":2000}]}
@@ -241,7 +241,7 @@ TEST_F(MineCoopTest, APurchaseCreditsItsRewardsAndOnlyAMineItemLandsInTheMine) {
   )");
   EXPECT_EQ(app().hostPlayer()->money, gold + 2000);
   EXPECT_EQ(model_->getItemNum(6), gems) << "gold is no mine item";
-  EXPECT_EQ(model_->getItemNum(7), ore + 1);
+  EXPECT_EQ(model_->getItemNum(12), ore + 1);
   // 60 points cost more than the 0 left: the third offer is greyed; the bought ones too.
   EXPECT_FALSE(takesTaps("shopIcon3/btnShopBuy"));
   EXPECT_FALSE(takesTaps("shopIcon1/btnShopBuy"));
@@ -407,7 +407,7 @@ TEST_F(MineCoopTest, TheSaleChoosesWithinTheCountAndPatchesTheWarehouse) {
   show(make<CooperativePanel>(app(), model_));
   play(R"(
     until "1/2"
-    answer act=warehouse json {"ecode":0,"item_list":[{"id":2,"num":12,"type":99,"desc":"铁矿"},{"id":9,"num":1,"type":99,"desc":"钻石原石"}]}
+    answer act=warehouse json {"ecode":0,"item_list":[{"id":2,"num":12,"type":99,"desc":"铁矿"},{"id":14,"num":1,"type":99,"desc":"钻石原石"}]}
     tap tab3
     until "x12"
     tap warehouseItem2/suleBtn

@@ -90,8 +90,13 @@ TEST_F(MineFurnaceTest, TheBronzeKeyExchangeIsPaidInGemsUpToWhatTheyBuy) {
   model_->_homeData.set("baoshi", 31);
   auto poor = make<ExchangeRongLuKeyPanel>(app(), model_, 1, Callback<>());
   EXPECT_EQ(poor->count(), 0);
+  answer("act=exchange", R"({"ecode":-1,"direction":"您的宝石不足。"})");
   poor->exchange();
-  EXPECT_TRUE(received("act=exchange").size() == 1) << "nothing is sent for no keys";
+  const auto again = received("act=exchange");
+  ASSERT_EQ(again.size(), 2u) << "no key affordable is sent all the same, and the service answers";
+  EXPECT_EQ(again[1].query.at("num"), "0");
+  EXPECT_EQ(model_->getEquipSystemItemNumByID(4), 3);
+  EXPECT_TRUE(showing("您的宝石不足。"));
 }
 
 TEST_F(MineFurnaceTest, SmeltingTimesFeesAndPrices) {

@@ -32,9 +32,9 @@ TEST(RemoteMineRules, HolesMapOntoPositionsByTheirCount) {
   for (int holes = 2; holes <= 4; ++holes) {
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(Panel::holeAt(p, holes), expected[holes - 2][p - 1]) << holes << p;
   }
-  EXPECT_EQ(Panel::rateFrame(100), 1);
-  EXPECT_EQ(Panel::rateFrame(125), 5);
-  EXPECT_EQ(Panel::rateFrame(135), 6);
+  EXPECT_EQ(Panel::MinesType(100), 1);
+  EXPECT_EQ(Panel::MinesType(125), 5);
+  EXPECT_EQ(Panel::MinesType(135), 6);
 }
 
 TEST(RemoteMineRules, ProtectionLastsSixTenthsOfTheStayRoundedUp) {

@@ -106,6 +106,13 @@ TEST_F(MineSceneTest, TheOwnMineShowsItsPitsAndSigns) {
   EXPECT_TRUE(has("cooperativeBtn"));
   EXPECT_TRUE(has("EquipBt"));
   EXPECT_FALSE(has("dreamyArenaEnterBtn"));  // The arena is switched off.
+  // Miner 8's ore waits: the progress tip shows just left of the progress button, level with its middle.
+  const Ref<DisplayObject> tip = find("progressTip");
+  const Ref<DisplayObject> progress = find("progressBtn");
+  ASSERT_TRUE(tip && progress && tip->visible());
+  EXPECT_EQ(tip->parent(), progress->parent());
+  EXPECT_NEAR(tip->x() + tip->width(), progress->x(), 1e-6);
+  EXPECT_NEAR(tip->y() + tip->height() / 2, progress->y() + progress->height() / 2, 1e-6);
 
   // A locked pit's sign does nothing; a pit below the top level asks for its level-up.
   play("tap pit_pz_5\nwait 300");

@@ -82,7 +82,7 @@ TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
   enterMine();
   const Ref<NewWareHousePanel> panel = openNative();
   ASSERT_TRUE(panel);
-  // Twelve entries have an item row: 1, 2, 3, 101, 201, 8, 9, 203 and the four fragments.
+  // Twelve entries have an item row: 1, 2, 3, 101, 201, 13, 14, 203 and the four fragments.
   EXPECT_EQ(panel->pageCount(), 2);
   EXPECT_FALSE(panel->skin()->child("leftBtn").mouseEnabled());
   EXPECT_TRUE(panel->skin()->child("rightBtn").mouseEnabled());
@@ -92,6 +92,11 @@ TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
   EXPECT_FALSE(panel->skin()->child("item5").visible());
   EXPECT_FALSE(panel->skin()->child("rightBtn").mouseEnabled());
 
+  // The rare ores have a tab of their own.
+  play("tap NewWareHousePanel/tab3\nuntil \"蓝宝石原石\"\nuntil \"钻石原石\"");
+  EXPECT_TRUE(panel->skin()->child("item2").visible());
+  EXPECT_FALSE(panel->skin()->child("item3").visible());
+  play("tap NewWareHousePanel/tab2\nabsent \"钻石原石\"");
   play("tap NewWareHousePanel/tab5");
   EXPECT_EQ(panel->tab(), 5);
   EXPECT_EQ(panel->page(), 1);
@@ -164,7 +169,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     tap WarehousePanel/labelBtn2
   )");
   EXPECT_EQ(panel->selectedTab(), 2);
-  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 2);
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1) << "stone, iron and copper";
   EXPECT_FALSE(find("WarehousePanel/labelBtn2")->touchable());
   play(R"(
     tap shelf1/saleBtn0
@@ -181,7 +186,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     tap WarehousePanel/closeBtn
   )");
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron, copper and two rare ones.
+  EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 1);  // The ore left: iron and copper.
 }
 
 INSTANTIATE_MINE_SCREENS(MineWarehouseTest);

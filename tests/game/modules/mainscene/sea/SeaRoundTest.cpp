@@ -93,6 +93,18 @@ until SeaDelayUI)");
   play("tap SeaDelayUI/okBtn\nabsent SeaDelayUI");
 }
 
+// With both extra times used, the round says so, also to a player who could not pay for a third.
+TEST_F(SeaRoundTest, UsedUpExtraTimesAreToldBeforeThePrice) {
+  model_->alreadyDelayTime = 2;
+  app().setHostPlayerCash(0);
+  timeIsUp();
+  play(R"(tap SeaDelayUI/okBtn
+until "您的两次延时机会已用完啦!"
+absent "您的星钻不足,快去充值吧!"
+tap okBtn
+sent gateway:106 delayTimes=2)");
+}
+
 // The link fails while the round is being reported: giving up brings the farm back before the hub is left.
 TEST_F(SeaRoundTest, AFailedLinkDuringTheRoundGivesTheFarmBack) {
   timeIsUp();

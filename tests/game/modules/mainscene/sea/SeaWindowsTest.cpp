@@ -157,6 +157,30 @@ TEST_F(SeaWindows, RankingRowCutsANameTooLongForItsGunCell) {
   hub->removeFromParent(true);
 }
 
+// The ignore, head, get and send cells are squares of one size side by side; a ranking that changes before the list
+// is built builds none.
+TEST_F(SeaWindows, RankingRowCellsAndTheListThatIsNotYetBuilt) {
+  auto hub = open(make<SeaMainView>(924, 527));
+  model_->dispatch(SeaModel::UPDATE_ALL_SORT_LIST);
+  EXPECT_FALSE(hub->scroller);
+  hub->createSortList();
+  play("wait 800");
+  const Ref<SeaMainListItemRenderer> row = find("player20001").as<SeaMainListItemRenderer>();
+  ASSERT_TRUE(row);
+  double right = 0;
+  for (const Ref<ItemElement>& cell :
+       std::vector<Ref<ItemElement>>{row->ignoreSortElement, row->headElement, row->getElement, row->sendElement}) {
+    EXPECT_EQ(cell->maxWidth, 58);
+    EXPECT_EQ(cell->maxHeight, 58);
+    EXPECT_GE(cell->x(), right) << "the cells do not overlap";
+    right = cell->x() + cell->maxWidth;
+  }
+  const Ref<SeaMainItemScroller> built = hub->scroller;
+  model_->dispatch(SeaModel::UPDATE_ALL_SORT_LIST);
+  EXPECT_TRUE(hub->scroller && hub->scroller != built) << "a built list is built anew";
+  hub->removeFromParent(true);
+}
+
 TEST_F(SeaWindows, GunWindowAnnouncesTheNextPropertyInTurn) {
   const auto view = open(make<GunView>(900, 580));
   // Gun 1 at level 5, its properties sorted by type (2, 3, 6), none full: the next is open[5 mod 3], of type 6.

@@ -42,6 +42,8 @@ class FamilyModuleCtrlrTest : public GameTest {
   }
   void setPendingName(const std::string& name) { ctrl()._tempFamilyName = name; }
   void buy(int kind) { ctrl().requestBuyProp(kind); }
+  void drawHome() { ctrl().onUpdateMainFamilyInfoPanel(); }
+  void press(const Ref<DisplayObject>& control) { ctrl().clickEff(control); }
 
   // Opens the window on an index answer of a member of office `level` in a family that the fields describe.
   // The farm must be on screen.
@@ -106,6 +108,46 @@ TEST_F(FamilyModuleCtrlrTest, NicknamesAreCutForShowAndAskedForOnce) {
   EXPECT_TRUE(askForNicks(list, 2));
   EXPECT_FALSE(askForNicks(list, 2)) << "asked for already";
   play("sent act=2010029 uinlist=40001,5000000001");
+}
+
+// Whatever the answer, a patriarch's number is asked for once, also one that masks to nothing; a family without one
+// asks for nothing and shows no name.
+TEST_F(FamilyModuleCtrlrTest, ThePatriarchsNameIsAskedForOnce) {
+  play("include common/farm.journey");
+  openHome(R"("sign_num":0)");
+  play("wait 1000");
+  const size_t asked = requests("2010029").size();
+  for (const Value& patriarch : {Value(1234), Value(), Value(0)}) {
+    family().set("patriarch", patriarch);
+    play(R"(answer act=2010029 json {"ecode":0,"name":[]})");
+    for (int redraw = 0; redraw < 3; ++redraw) {
+      drawHome();
+      play("wait 1000");
+    }
+    EXPECT_EQ(requests("2010029").size(), asked + 1) << patriarch.toText();
+    EXPECT_EQ(find("masterNameT").as<TextField>()->text(), "");
+  }
+  EXPECT_EQ(requests("2010029").back().request.form.at("uinlist"), "1234");
+}
+
+// A pressed control shrinks at once and tweens back in a tenth of a second; pressed again on its way back, it starts
+// from its former scale.
+TEST_F(FamilyModuleCtrlrTest, APressedControlTweensBack) {
+  play("include common/farm.journey");
+  openHome(R"("sign_num":0)");
+  const Ref<DisplayObject> link = find("btnSignLink");
+  ASSERT_TRUE(link);
+  const double former = link->scaleX();
+  press(link);
+  EXPECT_NEAR(link->scaleX(), former * 0.9, 1e-9);
+  play("wait 50");
+  EXPECT_GT(link->scaleX(), former * 0.9);
+  EXPECT_LT(link->scaleX(), former);
+  press(link);
+  EXPECT_NEAR(link->scaleY(), former * 0.9, 1e-9);
+  play("wait 200");
+  EXPECT_NEAR(link->scaleX(), former, 1e-9);
+  EXPECT_NEAR(link->scaleY(), former, 1e-9);
 }
 
 TEST_F(FamilyModuleCtrlrTest, APageIsHeldWithinTheList) {

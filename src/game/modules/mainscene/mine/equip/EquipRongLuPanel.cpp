@@ -610,8 +610,8 @@ void ExchangeRongLuKeyPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (name == "yesBt") exchange();
 }
 
+// Sent also for no keys at all: the service's answer tells the player.
 void ExchangeRongLuKeyPanel::exchange() {
-  if (count_ <= 0) return;
   mineModel_->exchangeKeyRequest(mode_, count_, strong(this, &ExchangeRongLuKeyPanel::onExchanged));
 }
 

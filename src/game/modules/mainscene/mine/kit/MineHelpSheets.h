@@ -8,6 +8,7 @@
 
 namespace tillora {
 
+class IFarmApplication;
 class MovieClip;
 
 // A sheet of one art symbol whose only control is its press-scaling "closeBtn". A `frame` above 0 stops the art on
@@ -35,6 +36,22 @@ class SkillIntroduction final : public MineHelpSheet {
   friend Ref<SkillIntroduction> make<SkillIntroduction>();
   SkillIntroduction() : MineHelpSheet("SkillIntroduction") {}
 };
+
+// The rules pages of the remote mines, the hub's and a mine's: one sheet at 1.2 times the base scale over the clip of
+// each, known by its panel's name.
+template <const char* Symbol, const char* Name>
+class RemoteMineRules final : public MineHelpSheet {
+ public:
+  RemoteMineRules(int frame, IFarmApplication& /*app*/) : MineHelpSheet(Symbol, frame, 1.2) { setName(Name); }
+};
+
+inline constexpr char kHubRulesArt[] = "RemoteMinesInfoPanel";
+inline constexpr char kHubRulesName[] = "RemoteMinesRulePanel";
+inline constexpr char kMineRulesArt[] = "remoteMinesBattleInfo";
+inline constexpr char kMineRulesName[] = "RemoteMinesBattleInfoPanel";
+// The hub's rules and a remote mine's, each on frame 5 of its art.
+using RemoteMinesRulePanel = RemoteMineRules<kHubRulesArt, kHubRulesName>;
+using RemoteMinesBattleInfoPanel = RemoteMineRules<kMineRulesArt, kMineRulesName>;
 
 // Closed by a plain click of its `closeBt`, without the press scaling of the other buttons.
 class MinerAttributeInfoPanel final : public MineViewBase {

@@ -124,7 +124,7 @@ int RemoteMineOccupationPanel::holeAt(int p, int holes) {
   return p <= holes ? p : 0;
 }
 
-int RemoteMineOccupationPanel::rateFrame(int rate) {
+int RemoteMineOccupationPanel::MinesType(int rate) {
   constexpr std::array<int, 6> kRates{100, 105, 110, 115, 125, 135};
   const auto* found = std::find(kRates.begin(), kRates.end(), rate);
   return found == kRates.end() ? 1 : static_cast<int>(found - kRates.begin()) + 1;
@@ -179,7 +179,7 @@ void RemoteMineOccupationPanel::drawMine() {
     MovieClip& at = position(p);
     const int hole = holeAt(p, holes_);
     at.setVisible(hole > 0);
-    if (hole > 0) at.gotoAndStop(rateFrame(rates[static_cast<size_t>(hole - 1)].value("rate").toInt()));
+    if (hole > 0) at.gotoAndStop(MinesType(rates[static_cast<size_t>(hole - 1)].value("rate").toInt()));
     at.child("Select").setVisible(false);
     auto& head = at.child<Container>("HeadIcon");
     if (auto old = head.getChildByName(kAvatarName)) head.removeChild(old, true);
@@ -917,12 +917,4 @@ void RemoteMineOccupationPanel::onDispatched(const Value& answer, bool attack, i
   mineModel_->_homeData.set("love", mineModel_->_homeData.love() - HEARTS);
   if (scene) scene->refreshHeart();
 }
-
-// ---- The rules.
-
-RemoteMinesBattleInfoPanel::RemoteMinesBattleInfoPanel(int frame, IFarmApplication& /*app*/)
-    : MineHelpSheet("remoteMinesBattleInfo", frame, 1.2) {
-  setName("RemoteMinesBattleInfoPanel");
-}
-
 }  // namespace tillora

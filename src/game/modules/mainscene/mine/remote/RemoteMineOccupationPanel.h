@@ -43,7 +43,7 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   // Hole number of position 1 to 4 for a mine of `holes` holes, 0 where the position is hidden.
   static int holeAt(int position, int holes);
   // The hole picture's frame for a yield rate.
-  static int rateFrame(int rate);
+  static int MinesType(int rate);
   // The end of a team's protection: entered plus 60 % of its stay, rounded up.
   static int64_t protectionEnd(int64_t enterTime, int64_t overTime);
   // "撤回成功" and what a withdrawal brought, merged by id.
@@ -133,12 +133,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   bool buying_ = false;
   Ref<DisplayObject> released_;
   std::vector<MinerRecord> idle_;
-};
-
-// The mine's rules, on frame 5 of their art.
-class RemoteMinesBattleInfoPanel final : public MineHelpSheet {
- public:
-  RemoteMinesBattleInfoPanel(int frame, IFarmApplication& app);
 };
 
 }  // namespace tillora

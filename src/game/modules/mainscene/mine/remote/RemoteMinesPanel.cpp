@@ -282,12 +282,4 @@ void RemoteMinesPanel::toggleMode() {
 }
 
 void RemoteMinesPanel::openRules() { showMinePopup(app_, make<RemoteMinesRulePanel>(5, app_)); }
-
-// ---- The rules.
-
-RemoteMinesRulePanel::RemoteMinesRulePanel(int frame, IFarmApplication& /*app*/)
-    : MineHelpSheet("RemoteMinesInfoPanel", frame, 1.2) {
-  setName("RemoteMinesRulePanel");
-}
-
 }  // namespace tillora

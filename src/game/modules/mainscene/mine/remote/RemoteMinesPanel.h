@@ -76,10 +76,4 @@ class RemoteMinesPanel final : public GlintMainViewBase, public IRemoteMinesPane
   int cost_ = 0;
 };
 
-// The hub's rules, on frame 5 of their art.
-class RemoteMinesRulePanel final : public MineHelpSheet {
- public:
-  RemoteMinesRulePanel(int frame, IFarmApplication& app);
-};
-
 }  // namespace tillora

@@ -313,7 +313,7 @@ void ProgressPanelScrollItemRenderer::onRevenge() {
       [app, model, panel, scene, visit, target, enemy, pitIndex](const RequestResultEvent& answer) {
         app->hideLoading();
         const Value& data = answer.data;
-        if (data["ecode"].toInt() != 0 || !data["pitlist"].isList()) return;
+        if (!MineModel::isSuccess(data) || !data["pitlist"].isList()) return;
         const auto chaserThere = [&](const Value& pit) {
           const uint32_t uin = pit["uin"].toUint();
           return uin != 0 && uin == enemy && pit["id"].toInt() == pitIndex;

@@ -40,6 +40,8 @@ constexpr double kSaleEnlarge = 1.2;
 constexpr int kIconSide = 80;
 constexpr char kMineCgi[] = "/cgi-bin/cgi_ios_mine";
 constexpr char kBusy[] = "系统繁忙,请稍后重试!";
+// A refusal without a reason of its own.
+constexpr char kRefused[] = "系统繁忙，请稍后重试！";
 // Fragments lie strictly between these ids; the miner type is the id modulo 1000.
 constexpr int kFirstFragment = 1000;
 constexpr int kLastFragment = 1300;
@@ -242,8 +244,9 @@ void NewWareHousePanel::compose(int row) {
 
 void NewWareHousePanel::onComposeAnswer(const Value& answer) {
   app_.hideLoading();
-  if (answer["ecode"].toInt() != 0) {
-    app_.showAlert(answer["direction"].textOr());
+  if (!MineModel::isSuccess(answer)) {
+    const std::string direction = answer["direction"].textOr();
+    app_.showAlert(direction.empty() ? kRefused : direction);
     return;
   }
   const Ref<MinerCfgVO> config = MineCfg::getMinerCfg(composing_["id"].toInt() % 1000);

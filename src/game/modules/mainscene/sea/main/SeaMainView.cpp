@@ -181,15 +181,16 @@ void SeaMainListItemRenderer::init() {
     addChild(backdrop);
   }
   const double middle = (ITEM_HEIGHT - kCell) / 2;
-  ignoreSortElement = addChild(make<IgnoreSortElement>(44, kCell));
-  ignoreSortElement->setPosition(4, middle);
+  ignoreSortElement = addChild(make<IgnoreSortElement>(kCell, kCell));
+  ignoreSortElement->setPosition(0, middle);
   headElement = addChild(make<SeaHeadElement>(kCell, kCell));
-  headElement->setPosition(52, middle);
+  headElement->setPosition(60, middle);
   nameTF = addChild(sea::label(20, EmbedFont::normalColor, std::nullopt, "匿名玩家"));
-  nameTF->setPosition(128, 14);
+  // Clear of the rank badge, which sits on the head cell's right edge.
+  nameTF->setPosition(140, 14);
   gunElement = addChild(make<SeaGunElement>(36, 36));
   scoreTF = addChild(sea::label(22, 0xc0392b, std::nullopt, "0"));
-  scoreTF->setPosition(128, 50);
+  scoreTF->setPosition(140, 50);
   ignoreSortElement->setName("ignoreCell");
   getElement = addChild(make<SeaGetSendElement>(true, kCell, kCell));
   getElement->setName("getCell");
@@ -276,7 +277,7 @@ void SeaMainView::init() {
     titleLabel->setX(titleLabel->x() + kLeftMiddle - (banner.x + banner.width / 2));
   }
   _model->addEventListener(SeaModel::UPDATE_SEA_PLAYER, this, &SeaMainView::onPlayerChanged);
-  _model->addEventListener(SeaModel::UPDATE_ALL_SORT_LIST, this, &SeaMainView::createSortList);
+  _model->addEventListener(SeaModel::UPDATE_ALL_SORT_LIST, this, &SeaMainView::onAllSortListChanged);
 
   scrollerBg =
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("vscrollerBar.bg", TextureScale::One)));
@@ -326,6 +327,11 @@ void SeaMainView::createSortList() {
   scroller->list()->setSnapToPages(false);
   scroller->setPosition(kList.x, kList.y);
   addChild(closeBtn);
+}
+
+// A ranking that changes while no list is built changes nothing: the list comes when the controller builds it.
+void SeaMainView::onAllSortListChanged() {
+  if (scroller) createSortList();
 }
 
 void SeaMainView::onPlayerChanged(Event& event) {

@@ -171,6 +171,7 @@ class SeaMainView final : public SeaDialog {
 
  private:
   void onPlayerChanged(Event& event);
+  void onAllSortListChanged();
 };
 
 }  // namespace tillora
