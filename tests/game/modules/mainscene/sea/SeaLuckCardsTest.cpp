@@ -1,5 +1,4 @@
-// The luck cards after a round. Until the sea game itself is there, the round is started by the hub's start button and
-// ended by raising its "gameOver" on the model, as the round does when its time has run out.
+// The luck cards after a round, which is played to its end: the service pays no report that comes sooner.
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
 #include "game/modules/mainscene/sea/SeaDialog.h"
@@ -13,11 +12,9 @@ namespace {
 class SeaLuckCards : public GameTest {
  protected:
   Ref<SeaScoreView> playARound() {
-    play("include common/sea.journey\ntap startBtn\nsent gateway:105\nwait 3000");
-    const Ref<SeaModel> model = SeaDialog::sharedModel();
-    EXPECT_TRUE(model);
-    model->dispatch(SeaModel::GAME_OVER);
-    play("tap exitBtn\nsent gateway:106\nuntil SeaScoreView\nwait 1000");
+    play("include common/sea.journey\ntap startBtn\nsent gateway:105\nuntil SeaDelayUI 120000");
+    EXPECT_TRUE(SeaDialog::sharedModel());
+    play("tap SeaDelayUI/exitBtn\nsent gateway:106\nuntil SeaScoreView\nwait 1000");
     return find("SeaScoreView").as<SeaScoreView>();
   }
 };
