@@ -323,6 +323,19 @@ TEST_F(MinePurchasesTest, DuelCountsSellOncePerServerDayAndHeartsCheckTheCash) {
   EXPECT_EQ(model_->_homeData.love(), 10);
 }
 
+// The paid shop's countdown stays empty until its first tick writes the time left: nothing of the art shows first.
+TEST_F(MinePurchasesTest, ThePaidHammerShopWritesItsCountdownAtTheFirstTick) {
+  enterMine();
+  model_->_homeData.set("chui_t", static_cast<int64_t>(app().serverTime()) - 100);
+  auto shop = make<HammerShopPanel>(app(), model_);
+  show(shop);
+  EXPECT_FALSE(shop->isFree());
+  EXPECT_TRUE(shop->skin()->child("countdown").visible());
+  EXPECT_EQ(shop->skin()->text("countdown").text(), "");
+  play("wait 1000");
+  EXPECT_EQ(shop->skin()->text("countdown").text(), "免费购买1个：11时58分");
+}
+
 TEST_F(MinePurchasesTest, TheHammerShopCountsDownToTheFreeHammer) {
   enterMine();
   model_->_homeData.set("chui_t", static_cast<int64_t>(app().serverTime()) - 43200);

@@ -181,6 +181,8 @@ void HammerShopPanel::setPaid(int64_t secondsLeft) {
   caption.setWidth(paidCaptionWidth_);
   skin_->child("buyBtn1/price").setVisible(true);
   skin_->child("buyBtn1/diamond").setVisible(true);
+  // The first tick writes the time left; until then the line stays empty, whatever an earlier count left in it.
+  skin_->text("countdown").setText("");
   skin_->child("countdown").setVisible(true);
 }
 
