@@ -319,6 +319,21 @@ TEST_F(MineRules, TheConfigurationKeepsTheLimitsThatTheGameReliesOn) {
   });
 }
 
+// The game lists only the warehouse's items that have their rows, while the room counts them all.
+TEST_F(MineRules, EveryItemOfTheSeededWarehouseHasItsRow) {
+  const Value rep = index()["rep"];
+  ASSERT_GT(rep.size(), 0u);
+  withPlayer([&](const Player& player) {
+    const Xml items = player.world().catalog.addon().child("mineCfg").child("items");
+    for (const Value& entry : rep.values()) {
+      const Xml row = items.childWhere("item", "id", entry["id"].textOr());
+      ASSERT_TRUE(row) << entry["id"].textOr();
+      EXPECT_FALSE(row.attribute("name").empty()) << entry["id"].textOr();
+      EXPECT_FALSE(row.attribute("itemurl").empty()) << entry["id"].textOr();
+    }
+  });
+}
+
 TEST_F(MineRules, ACourseNeedsItsCardGemsAndAnEndedCooldown) {
   EXPECT_EQ(mine("study", "id=1&sid=6")["ecode"], Value(-1));  // The farmer owns the cards of courses 1 to 5.
   EXPECT_EQ(mine("study", "id=99&sid=1")["ecode"], Value(-1));

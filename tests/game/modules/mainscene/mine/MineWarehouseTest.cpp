@@ -82,14 +82,14 @@ TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
   enterMine();
   const Ref<NewWareHousePanel> panel = openNative();
   ASSERT_TRUE(panel);
-  // Twelve entries have an item row: 1, 2, 3, 101, 201, 13, 14, 203 and the four fragments.
+  // Thirteen entries have an item row: 1, 2, 3, 101, 201, 110, 13, 14, 203 and the four fragments.
   EXPECT_EQ(panel->pageCount(), 2);
   EXPECT_FALSE(panel->skin()->child("leftBtn").mouseEnabled());
   EXPECT_TRUE(panel->skin()->child("rightBtn").mouseEnabled());
   play("tap NewWareHousePanel/rightBtn");
   EXPECT_EQ(panel->page(), 2);
-  EXPECT_TRUE(panel->skin()->child("item4").visible());
-  EXPECT_FALSE(panel->skin()->child("item5").visible());
+  EXPECT_TRUE(panel->skin()->child("item5").visible());
+  EXPECT_FALSE(panel->skin()->child("item6").visible());
   EXPECT_FALSE(panel->skin()->child("rightBtn").mouseEnabled());
 
   // The rare ores have a tab of their own.
