@@ -47,6 +47,24 @@ class MineLeaderboardTest : public MineTest {
   Ref<LeaderboardPanel> panel_;
 };
 
+// Each line's "进入" lies whole inside the list, clear of the buttons of the lines above and below.
+TEST_F(MineLeaderboardTest, TheVisitButtonsStayInsideTheListAndApart) {
+  openBoard("");
+  play("until rankRow7/visitBtn");
+  const Ref<ui::List>& list = panel_->list()->list();
+  const Rect area = list->localBounds();
+  std::optional<Rect> above;
+  for (int k = 1; k <= 7; ++k) {
+    const Rect button = find("rankRow" + std::to_string(k) + "/visitBtn")->getBounds(list.get());
+    EXPECT_GE(button.x, area.x) << k;
+    EXPECT_LE(button.right(), area.right()) << k;
+    if (above) {
+      EXPECT_LT(above->bottom(), button.y) << k;
+    }
+    above = button;
+  }
+}
+
 TEST_F(MineLeaderboardTest, MatchesTheHostAtItsFirstLineAndNumbersTheLines) {
   openBoard(R"({"ecode":0,"rank":[{"uin":20001,"name":"桃花阿婆","score":900},)"
             R"({"uin":"10001","name":"麦田守望","score":700},{"uin":10001,"name":"麦田守望","score":5}]})");
