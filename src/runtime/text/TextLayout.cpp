@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 
@@ -51,6 +54,115 @@ void addAttributes(PangoAttrList* list, const TextFormat& format, double sizeFac
   if (format.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
   if (format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (format.letterSpacing != 0) add(pango_attr_letter_spacing_new(toPango(format.letterSpacing)));
+}
+
+// Chinese lines neither start with closing punctuation nor end with opening punctuation.
+bool isClosing(gunichar c) {
+  static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉〕｝］”’…‥·・,.;:?!)]}%％‰";
+  return kClosing.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+bool isOpening(gunichar c) {
+  static constexpr std::u32string_view kOpening = U"（《「『【〈〔｛［“‘([{";
+  return kOpening.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+}
+
+// The byte where each character of the text begins, and one past the end.
+std::vector<int> characterStarts(const std::string& text) {
+  std::vector<int> starts;
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+    starts.push_back(static_cast<int>(at - text.c_str()));
+  starts.push_back(static_cast<int>(text.size()));
+  return starts;
+}
+
+// Forbids a break before each character of `noBreakBefore` (indices into `starts`): each such character is kept on
+// one line with the one before it.
+void forbidBreaks(PangoAttrList* list, const std::vector<int>& starts, std::vector<int> noBreakBefore) {
+  std::sort(noBreakBefore.begin(), noBreakBefore.end());
+  for (size_t i = 0; i < noBreakBefore.size();) {
+    size_t last = i;
+    while (last + 1 < noBreakBefore.size() && noBreakBefore[last + 1] <= noBreakBefore[last] + 1) ++last;
+    PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+    attribute->start_index = static_cast<guint>(starts[noBreakBefore[i] - 1]);
+    attribute->end_index = static_cast<guint>(starts[noBreakBefore[last] + 1]);
+    pango_attr_list_insert(list, attribute);
+    i = last + 1;
+  }
+}
+
+int widestLine(PangoLayout* layout) {
+  int widest = 0;
+  for (GSList* entry = pango_layout_get_lines_readonly(layout); entry; entry = entry->next) {
+    PangoRectangle extent;
+    pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(entry->data), nullptr, &extent);
+    widest = std::max(widest, extent.width);
+  }
+  return widest;
+}
+
+// How many of the characters `shown` lie on each line, counted from the last line up.
+std::vector<int> shownPerLineFromTheEnd(PangoLayout* layout, const std::vector<int>& starts,
+                                        const std::vector<int>& shown) {
+  std::vector<int> counts;
+  auto end = shown.end();
+  for (int line = pango_layout_get_line_count(layout) - 1; line >= 0; --line) {
+    const int first = pango_layout_get_line_readonly(layout, line)->start_index;
+    const auto begin = std::find_if(shown.begin(), end, [&](int i) { return starts[i] >= first; });
+    counts.push_back(static_cast<int>(end - begin));
+    end = begin;
+  }
+  return counts;
+}
+
+// Chinese text, broken where Pango finds the words' bounds, with two rules more. Punctuation keeps to the character
+// that it belongs to, also where a run too long for its line breaks between any two characters. A last line of one or
+// two characters takes more from the line before, and that one, if it is left as short, from the one before it, and so
+// on up to a first line of two characters at least, where the box allows it: with no line more and none wider than the
+// box. Latin words are left as they are.
+void breakLines(PangoLayout* layout, const std::string& text, PangoAttrList* attributes) {
+  constexpr int kShortest = 3;
+  const std::vector<int> starts = characterStarts(text);
+  const int count = static_cast<int>(starts.size()) - 1;
+  const auto at = [&](int i) { return g_utf8_get_char(text.c_str() + starts[i]); };
+  std::vector<int> kept, shown;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && (isClosing(at(i)) || isOpening(at(i - 1)))) kept.push_back(i);
+    if (!g_unichar_isspace(at(i))) shown.push_back(i);
+  }
+  PangoAttrList* rules = pango_attr_list_copy(attributes);
+  forbidBreaks(rules, starts, kept);
+  pango_layout_set_attributes(layout, rules);
+
+  const int lines = pango_layout_get_line_count(layout);
+  std::vector<int> perLine = shownPerLineFromTheEnd(layout, starts, shown);
+  const auto isChinese = [&](int i) { return g_unichar_iswide(at(i)) || g_unichar_ispunct(at(i)); };
+  if (lines < 2 || perLine[0] == 0 || perLine[0] >= kShortest ||
+      !std::all_of(shown.end() - perLine[0], shown.end(), isChinese)) {
+    return pango_attr_list_unref(rules);
+  }
+  const int widest = std::max(widestLine(layout), pango_layout_get_width(layout));
+  std::vector<int> together = kept;
+  int end = static_cast<int>(shown.size());  // Of the line that is too short, in `shown`.
+  bool done = false;
+  for (int line = 0; line + 1 < lines && end >= kShortest; ++line) {
+    // The line's last characters and the ones that it lacks stay together.
+    for (int i = shown[end - kShortest] + 1; i <= shown[end - 1]; ++i) together.push_back(i);
+    PangoAttrList* longer = pango_attr_list_copy(attributes);
+    forbidBreaks(longer, starts, together);
+    pango_layout_set_attributes(layout, longer);
+    pango_attr_list_unref(longer);
+    perLine = shownPerLineFromTheEnd(layout, starts, shown);
+    if (static_cast<int>(perLine.size()) != lines || widestLine(layout) > widest) break;
+    // The first line may keep two characters.
+    if (perLine[line + 1] >= (line + 2 == lines ? kShortest - 1 : kShortest)) {
+      done = true;
+      break;
+    }
+    end -= perLine[line];
+  }
+  if (!done) pango_layout_set_attributes(layout, rules);
+  pango_attr_list_unref(rules);
 }
 
 // Valid UTF-8 in which every line break is one "\n".
@@ -111,12 +223,15 @@ void TextLayout::addParagraph(const std::vector<TextRun>& runs, std::optional<do
     size = std::max(size, sizeOf(run.format, sizeFactor));
   }
   pango_layout_set_text(paragraph.layout, paragraph.text.data(), static_cast<int>(paragraph.text.size()));
-  pango_layout_set_attributes(paragraph.layout, attributes);
-  pango_attr_list_unref(attributes);
   pango_layout_set_auto_dir(paragraph.layout, false);
   pango_layout_set_wrap(paragraph.layout, PANGO_WRAP_WORD_CHAR);
-  if (wrapWidth)
+  if (wrapWidth) {
     pango_layout_set_width(paragraph.layout, toPango(std::max(*wrapWidth - paragraph.format.leftMargin, 1.0)));
+    breakLines(paragraph.layout, paragraph.text, attributes);
+  } else {
+    pango_layout_set_attributes(paragraph.layout, attributes);
+  }
+  pango_attr_list_unref(attributes);
 
   for (GSList* entry = pango_layout_get_lines_readonly(paragraph.layout); entry; entry = entry->next) {
     auto* glyphs = static_cast<PangoLayoutLine*>(entry->data);
