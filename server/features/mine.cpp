@@ -370,8 +370,8 @@ class Mine {
     return true;
   }
 
-  // The service's players: a level and pits by number, two miners at work in pits 1 and 3, and a neighbour's miner
-  // visiting pit 2.
+  // The service's players: a level and pits by number, two miners at work in pits 1 and 3, and a neighbour's miners
+  // visiting pits 2 and 5.
   Value botMine() const {
     World& world = owner_.world();
     const int64_t uin = owner_.uin();
@@ -391,6 +391,11 @@ class Mine {
       Value visiting = newMiner(world, type(3));
       visiting.set("out_id", rollOre(world, level));
       occupyPit(mine["pitlist"][1], visiting, neighbour->uin(), neighbour->name(), world.now - 10 * kMinute, 0);
+      // Another of its miners is two thirds into its stint in pit 5, so that a visitor may chase it at once.
+      Value late = newMiner(world, type(7));
+      late.set("out_id", rollOre(world, level));
+      occupyPit(mine["pitlist"][4], late, neighbour->uin(), neighbour->name(),
+                world.now - num(late, "power") * kMinute * 2 / 3, 0);
     }
     // Every third of them sends its chasers under a rule of its own: any share below 0 is 60.
     if (uin % 3 == 0) {

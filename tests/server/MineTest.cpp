@@ -180,7 +180,7 @@ TEST_F(MineRules, NeighboursChaseAMinerAwayUnlessACardProtectsIt) {
   EXPECT_EQ(byId(visited["pitlist"], 2)["uin"], Value(20002));  // A neighbour visits.
   EXPECT_EQ(byId(visited["pitlist"], 3)["uin"], Value(20001));  // The chaser of the farmer's miner 8.
   ASSERT_EQ(mine("work", "fuin=20001&index=4&id=1&safe=0")["ecode"], Value(0));
-  ASSERT_EQ(mine("work", "fuin=20001&index=5&id=2&safe=1")["ecode"], Value(0));
+  ASSERT_EQ(mine("work", "fuin=20001&index=6&id=2&safe=1")["ecode"], Value(0));
   const int power = miner(1)["power"].toInt();
   now_ += power * kMinute * 60 / 100 + 5;
   const Value chased = miner(1);
@@ -251,6 +251,18 @@ TEST_F(MineRules, ADuelNeedsTimeAndRank) {
   EXPECT_EQ(lost["pk"], Value(0));
   EXPECT_EQ(index()["pk_num"], Value(4));
   EXPECT_EQ(mine("pk", "fuin=10001&index=1&id=1&tid=0&safe=0")["ecode"], Value(ecode::kMalformed));
+}
+
+// A visitor need not wait: the neighbour's miner in pit 5 of a friend's mine may be chased away from the start.
+TEST_F(MineRules, AFriendsMineHasAPitToFightForAtOnce) {
+  for (const int fuin : {20001, 20002}) {
+    const Value pit = byId(index("fuin=" + std::to_string(fuin))["pitlist"], 5);
+    EXPECT_NE(pit["uin"].toInt(), 0) << fuin;
+    EXPECT_NE(pit["uin"].toInt(), fuin) << fuin;
+    EXPECT_GT((now_ - pit["b_t"].toInt64()) * 100, pit["power"].toInt64() * kMinute * 60) << fuin;
+    EXPECT_LT(now_ - pit["b_t"].toInt64(), pit["power"].toInt64() * kMinute) << fuin;
+  }
+  EXPECT_EQ(mine("pk", "fuin=20002&index=5&id=1&tid=0&safe=0")["ecode"], Value(0));
 }
 
 TEST_F(MineRules, AGridCellIsUnlockedOnceForOneOfItsPrices) {
