@@ -16,11 +16,13 @@ std::map<int, const SeaCommand*>& registry() {
   return commands;
 }
 
-// Each farm starts at a level of its own, so that rankings and pond labels differ.
+// A new player starts at the first level; the service's players each at a level of their own, so that rankings and
+// pond labels differ.
 int firstLevel(const Player& player) {
   switch (player.role()) {
     case Role::Farmer: return 3;
     case Role::Veteran: return 7;
+    case Role::Newcomer: return 1;
     default: return 1 + static_cast<int>(player.uin() % 9);
   }
 }

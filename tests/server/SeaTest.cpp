@@ -173,6 +173,12 @@ TEST_F(SeaTest, GivesTheWholeSeaState) {
   EXPECT_EQ(post("/cgi-bin/cgi_fish_index")["seaLv"].toInt(), 3);
 }
 
+TEST_F(SeaTest, ANewPlayerStartsAtTheFirstLevel) {
+  signIn("newcomer");
+  ASSERT_EQ(post("/cgi-bin/cgi_farm_register"), "ret:0");
+  EXPECT_EQ(post("/cgi-bin/cgi_fish_index")["seaLv"].toInt(), 1);
+}
+
 TEST_F(SeaTest, PaysARoundOnceAndChargesItsExtraTimes) {
   const Reply begun = ask(CMD_GAME_BEGIN, ReqComm{}.encode());
   ASSERT_EQ(begun.cmd, static_cast<uint32_t>(CMD_GAME_BEGIN));
