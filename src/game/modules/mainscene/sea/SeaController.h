@@ -79,6 +79,7 @@ class SeaController final : public EventDispatcher {
   bool routeFeatures(TouchEvent& event);
   bool routeTopBar(TouchEvent& event);
   void closeWindow(const Ref<DisplayObject>& window);
+  void onWindowOverHubGone();
   void sentGetHandler(Event& event);
   void startGame();
 
@@ -104,6 +105,8 @@ class SeaController final : public EventDispatcher {
   Ref<gpu::Sprite> _shellLayer;
   Ref<SeaInfoPanel> _infoPanel;
   Weak<SeaMainView> _mainView;
+  // The windows open over the hub, which hides its close button meanwhile: only the window on top offers one.
+  int windowsOverHub_ = 0;
   Weak<SeaShellShop> _shellShopView;
   Weak<SeaExchangeView> _exchangeView;
   Weak<GunView> _gunView;

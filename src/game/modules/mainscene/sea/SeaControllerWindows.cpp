@@ -59,9 +59,23 @@ void SeaController::openWin(const Ref<DisplayObject>& dialog, Callback<> effCall
   const double offset = _infoPanel ? (_infoPanel->y() + _infoPanel->height()) / 2 : 0;
   dialog->setScale(_scale);
   dialog->addEventListener(TouchEvent::TOUCH, this, &SeaController::touchViewHandler);
+  // The hub hears the window go, so that closing it, which drops the controller's listeners, still counts.
+  if (const Ref<SeaMainView> hub = _mainView.lock(); hub && dialog != hub && hub->closeBtn) {
+    ++windowsOverHub_;
+    hub->closeBtn->setVisible(false);
+    dialog->addEventListener(Event::REMOVED_FROM_STAGE, hub.get(), [controller = Weak<SeaController>(this)] {
+      if (SeaController* alive = controller.get()) alive->onWindowOverHubGone();
+    });
+  }
   _app.popUpWin(dialog, Utils::createGltModal,
                 weak(this, [this, effCallback = std::move(effCallback)] { showInfoPanel(effCallback); }), {}, true, 0,
                 offset);
+}
+
+void SeaController::onWindowOverHubGone() {
+  if (--windowsOverHub_ > 0) return;
+  windowsOverHub_ = 0;
+  if (const Ref<SeaMainView> hub = _mainView.lock(); hub && hub->closeBtn) hub->closeBtn->setVisible(true);
 }
 
 void SeaController::removeMainView() {
@@ -81,6 +95,7 @@ void SeaController::openMainView() {
   auto hub = make<SeaMainView>(924, 527);
   hub->setName("SeaMainView");
   _mainView = hub;
+  windowsOverHub_ = 0;
   hub->addEventListener(SeaMainListItemRenderer::HARVEST_HP, this, &SeaController::sentGetHandler);
   hub->addEventListener(SeaMainListItemRenderer::SENT_HP, this, &SeaController::sentGetHandler);
   hub->addEventListener(SeaMainListItemRenderer::IGNORE, this, &SeaController::sentGetHandler);
