@@ -27,7 +27,7 @@ struct Account {
 
 constexpr Account kAccounts[] = {
     {10001, "farmer", "麦田守望", Role::Farmer, 30, 120'000, 200, 300},
-    {10002, "newcomer", "小芽", Role::Newcomer, 0, 500, 10, 0},
+    {10002, "newcomer", "小芽", Role::Newcomer, 0, 500, 10, 3000},  // Coupons for the repair of the mine.
     {10003, "veteran", "老把式", Role::Veteran, 80, 9'000'000, 9000, 20'000},
     {20001, "neighbour1", "桃花阿婆", Role::Neighbour, 58, 860'000},
     {20002, "neighbour2", "南瓜大叔", Role::Neighbour, 47, 420'000},

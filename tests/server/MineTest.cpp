@@ -45,6 +45,13 @@ TEST_F(MineRules, RepairingOpensTheMineForCoupons) {
   for (int id = 1; id <= 25; ++id) EXPECT_EQ(repaired["card"][id - 1]["id"], Value(id));
 }
 
+TEST_F(MineRules, ANewPlayerCanRepairItsMine) {
+  signIn("newcomer");
+  ASSERT_EQ(post("/cgi-bin/cgi_farm_register"), "ret:0");
+  ASSERT_EQ(mine("reg")["ecode"], Value(0));
+  EXPECT_EQ(index()["lv"], Value(1));
+}
+
 TEST_F(MineRules, AStintIsSettledWhenItsTimeIsUp) {
   ASSERT_EQ(mine("work", "fuin=10001&index=1&id=1&safe=0")["ecode"], Value(0));
   Value home = index();
