@@ -9,7 +9,9 @@
 #include "runtime/core/Text.h"
 #include "server/Catalog.h"
 #include "server/Feature.h"
+#include "server/Mailbox.h"
 #include "server/World.h"
+#include "server/features/family.h"
 
 namespace tillora::server {
 namespace {
@@ -298,6 +300,14 @@ void letTheServiceAnswer(World& world, int64_t uin) {
     if (accept) {
       saveMember(world, uin, num(*f, "family_id"), newMember(world, kMember, uin));
       world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
+      const std::optional<Player> player = Player::byUin(world, uin);
+      const std::optional<Player> patriarch = Player::byUin(world, num(*f, "patriarch"));
+      if (player && patriarch) {
+        const std::string name = (*f)["name"].textOr();
+        const std::string deed =
+            name.empty() ? "同意了你加入家族的申请。" : "同意了你加入家族“" + escapeMarkup(name) + "”的申请。";
+        noteVisit(*player, *patriarch, deed, std::max<int64_t>(0, world.now - apply["ts"].number() - kServiceAnswers));
+      }
       return;
     }
     world.database.run("UPDATE family_applies SET status = ? WHERE id = ?", {kRefused, apply["id"]});
@@ -1080,4 +1090,7 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+void answerFamilyApplications(World& world, int64_t uin) { letTheServiceAnswer(world, uin); }
+
 }  // namespace tillora::server

@@ -1,6 +1,7 @@
 // The mailbox, the operators' notice, and the record of which pop-ups a player has seen.
 #include "server/Feature.h"
 #include "server/Mailbox.h"
+#include "server/features/family.h"
 
 namespace tillora::server {
 namespace {
@@ -9,6 +10,7 @@ constexpr char kPopUpsKey[] = "popUps";
 constexpr int64_t kFirstNeighbour = 20001;
 
 Value mailbox(Call& call) {
+  answerFamilyApplications(call.world, call.player().uin());  // A family that took the player in has written.
   const Value mail = mailOf(call.player());
   mail.items().resize(std::min<size_t>(mail.size(), call.integer("feedsnum")));
   return ok({{"data", mail}});

@@ -43,6 +43,23 @@ TEST_F(FamilyRules, TheServicesPatriarchAnswersAfterAMinute) {
   EXPECT_EQ(act("myapply")["myrecord"].size(), 0u) << "joining drops the other applications";
 }
 
+// The player hears of it in the mailbox, also before opening the family window again.
+TEST_F(FamilyRules, AFamilyThatTakesThePlayerInLeavesAMessage) {
+  const auto mail = [this] { return post("/cgi-bin/feeds/quelt_feeds_select", "feedsnum=50")["data"]; };
+  const size_t before = mail().size();
+  ASSERT_FALSE(refused("apply", "id=1001"));
+  EXPECT_EQ(mail().size(), before);
+  now_ += kMinute + 30;
+  const Value after = mail();
+  ASSERT_EQ(after.size(), before + 1);
+  EXPECT_THAT(after[0]["cn"].textOr(), testing::HasSubstr("桃花阿婆"));
+  EXPECT_THAT(after[0]["cn"].textOr(),
+              testing::HasSubstr("同意了你加入家族“" + family()["name"].textOr() + "”的申请。"));
+  EXPECT_EQ(after[0]["t"].toInt64(), now_ - 30);
+  EXPECT_EQ(my()["level"], Value(5));
+  EXPECT_EQ(mail().size(), before + 1) << "once";
+}
+
 TEST_F(FamilyRules, AMemberWithoutTheOfficeIsRefused) {
   join();
   const Value before = family();
