@@ -268,6 +268,15 @@ TEST_P(HudLayoutTest, TheOpenFriendBarLeavesTheRightColumnClear) {
   EXPECT_GE(find(hud_button::kShop)->getBounds(nullptr).y, 0);
 }
 
+// The right column's last icon, with its caption, ends above the menu's button, and the farm's mine entrance stands
+// clear of that button.
+TEST_P(HudLayoutTest, TheMenuButtonStandsApartFromTheColumnAndTheMineEntrance) {
+  play("include common/farm.journey\nuntil mine_entrance");
+  const Rect menu = find(hud_button::kMenu)->getBounds(nullptr);
+  EXPECT_LE(find(hud_button::kFamily)->getBounds(nullptr).bottom(), menu.y);
+  EXPECT_FALSE(find("mineEntrance")->getBounds(nullptr).intersects(menu));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125), Point(2400, 1080)));
 

@@ -78,6 +78,10 @@ void DogClip::showBubble() {
   addFoodTexts(bubble, kCardWidth * s);
   bubble.setPosition(-bubble.width() / 2, -(animationHeight() + bubble.height()));
   keepClearOfHud(bubble);
+  // The HUD's left column may still be coming, as when the farm comes back: the bubble then moves when it does.
+  bubble.addEventListener(Event::ENTER_FRAME, this, [this] {
+    if (bubble_ && showingFood_) keepClearOfHud(*bubble_);
+  });
 }
 
 // Centred over the dog, the bubble can reach under the HUD's left column; it then moves right until it clears it.

@@ -190,6 +190,23 @@ TEST_P(DogLayoutTest, TheFoodBubbleKeepsClearOfTheHudsLeftColumn) {
   EXPECT_GE(find("foodBubble")->getBounds(nullptr).x, column);
 }
 
+// Coming back from the mine the farm asks for the dog's food at once, and its bubble shows before the column is back.
+TEST_P(DogLayoutTest, TheBubbleOfTheReturnMovesClearOfTheColumnWhenItComes) {
+  play(R"(
+    include common/farm.journey
+    until mine_entrance
+    tap mineEntrance
+    until mineView 30000
+    tap backBtn
+    until foodBubble 30000
+    until dailyGiftWaitingIcon
+    wait 100
+  )");
+  const double column = app().moduleAs<IModuleUITools>(Consts::MODULE_UITOOLS)->leftColumnRight();
+  ASSERT_GT(column, 0);
+  EXPECT_GE(find("foodBubble")->getBounds(nullptr).x, column);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DogLayoutTest,
                          testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125)));
 
