@@ -35,7 +35,7 @@ constexpr double kRankWidth = 60;
 constexpr Point kNamePlace{-170, kLineTop};
 constexpr Point kGemPlace{40, 16};
 constexpr Point kScorePlace{62, kLineTop};
-constexpr Point kVisitCentre{182, 16};  // The whole button inside the list, whose half is 240 wide.
+constexpr Point kVisitCentre{182, 16};  // The whole button within the list and its frame, 490 wide.
 constexpr double kVisitZoom = 0.7;
 
 // A fee line.
