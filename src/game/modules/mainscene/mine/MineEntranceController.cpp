@@ -32,7 +32,8 @@ void MineEntranceController::hideEntranceView() {
 }
 
 void MineEntranceController::onEntranceTouch(TouchEvent& touch) {
-  if (!touch.endedOn(view_)) return;
+  // A touch that ends on the picture: one that drags the farm away from it leads nowhere.
+  if (!touch.endedOn(view_) || !view_->getBounds(nullptr).contains(touch.position)) return;
   if (GuestModeManager::gi().guestMode()) return app_.showAlert("请登录游戏帐号，体验更多精彩玩法！");
   if (!app_.isHostPlayer()) return;
   const Ref<MineController> owner = owner_.lock();

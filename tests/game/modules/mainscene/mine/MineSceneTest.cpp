@@ -1,6 +1,8 @@
 // The mine's scene, its visitor mode and the way in and out, played against the local service.
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "desktop/Options.h"
 #include "game/app/Consts.h"
 #include "game/app/ConstsEvent.h"
@@ -16,6 +18,7 @@
 #include "game/modules/mainscene/mine/shell/MineResInit.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 #include "runtime/gpu/Image.h"
@@ -345,6 +348,15 @@ TEST_F(BrokenMineTest, GuestsAndVisitorsDoNotGetIn) {
   play("drag 640,690 900,690 100\nuntil visitedPanel\nwait 1000");
   ASSERT_FALSE(app().isHostPlayer());
   play("tap mineEntrance\nunsent act=index\nabsent popupRepair");
+}
+
+// A drag of the farm that begins on the entrance and ends elsewhere leads nowhere; a tap on it goes in.
+TEST_F(BrokenMineTest, ADragFromTheEntranceLeadsNowhere) {
+  play("include common/farm.journey\nuntil mine_entrance");
+  const Point from = find("mineEntrance")->getBounds(nullptr).center();
+  play(fmt::format("drag {},{} {},{} 400\nwait 1000\nunsent act=index", toInt(from.x), toInt(from.y),
+                   toInt(from.x) - 300, toInt(from.y) - 300));
+  play("tap mineEntrance\nsent act=index\nuntil mineView 30000");
 }
 
 TEST_F(BrokenMineTest, TheRepairWantsAllItsCoupons) {
