@@ -240,13 +240,17 @@ void removeHole(const Value& found, int idx) {
   found.set("holes", kept);
 }
 
+Xml dreamSkillCfg(World& world, int skillId) {
+  return world.catalog.cooperative()
+      .child("distant_skilllist")
+      .childWhere("distant_skill", "specSkillId", std::to_string(skillId));
+}
+
 // The value of a miner's dream skill at its level, 0 without it.
 int skillValue(World& world, const Value& miner, int skillId) {
   const Value skill = entryOf(miner["skill_list"], "skillId", skillId);
   if (!skill.isMap()) return 0;
-  const Xml config = world.catalog.cooperative()
-                         .child("distant_skilllist")
-                         .childWhere("distant_skill", "specSkillId", std::to_string(skillId));
+  const Xml config = dreamSkillCfg(world, skillId);
   return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
 }
 
@@ -303,18 +307,73 @@ Value bringHome(const Value& mine, const Value& team, int64_t until, World& worl
 }
 
 // ---- The battle: the two front fighters hit each other every round until one side has nobody left standing.
+//
+// A hit does a third of the striker's rank and up to 10 more; 10 in 100 are dodged and 15 in 100 are critical, half as
+// much again. The fighters' dream skills (their configured values, per mille where the skill shows a share) add to
+// that: 1 a shield of that share of the most HP, which takes the hits until it is spent; 2 that share more damage;
+// 3 that share more HP, in the battle only; 4 that many HP back at the end of each round the fighter stands in, but no
+// more than half of what it lost in the round; 5 that share less chance for the other to dodge; 6 that share more
+// chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 a shield with the strength it has
+// left (`hudun`), 102 a heal of `zhiliao`.
+
+constexpr int kCriticalHit = 10;
+constexpr int kDodged = 11;
+constexpr int kShielded = 14;
+constexpr int kHealed = 102;
+enum DreamSkill { kShieldSkill = 1, kAttackSkill, kHealthSkill, kHealSkill, kHitSkill, kDodgeSkill };
+constexpr int kDodgePercent = 10;
+constexpr int kCriticalPercent = 15;
 
 struct Fighter {
   int id = 0;
   int hp = 0;
   int maxHp = 0;
   int pk = 0;
+  Value skills = Value::list();  // As the report lists them.
+  int shield = 0;
+  int attackPerMille = 0;
+  int healing = 0;
+  int hitPerMille = 0;
+  int dodgePerMille = 0;
+  int bonusHp = 0;  // From skill 3, gone after the battle.
 };
+
+// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP before its skills.
+Fighter fighterOf(World& world, const Value& record, int hp, int maxHp) {
+  Fighter f{.id = record[record.has("selfid") ? "selfid" : "id"].toInt(),
+            .hp = hp,
+            .maxHp = maxHp,
+            .pk = record["pk"].toInt()};
+  for (const Value& skill : record["skill_list"].values()) {
+    const int id = skill["skillId"].toInt();
+    if (!dreamSkillCfg(world, id)) continue;
+    f.skills.push(Value::map({{"skill_Id", id}, {"skill_Lv", skill["lv"].toInt()}}));
+  }
+  f.bonusHp = maxHp * skillValue(world, record, kHealthSkill) / 1000;
+  f.maxHp += f.bonusHp;
+  if (f.hp > 0) f.hp += f.bonusHp;
+  f.shield = f.maxHp * skillValue(world, record, kShieldSkill) / 1000;
+  f.attackPerMille = skillValue(world, record, kAttackSkill);
+  f.healing = skillValue(world, record, kHealSkill);
+  f.hitPerMille = skillValue(world, record, kHitSkill);
+  f.dodgePerMille = skillValue(world, record, kDodgeSkill);
+  return f;
+}
+
+// The service's fighters have one dream skill each, by their type and most HP, at about their mine's level.
+Value botSkills(World& world, const Value& bot, int level) {
+  const std::vector<Xml> skills = world.catalog.cooperative().child("distant_skilllist").children("distant_skill");
+  if (skills.empty()) return Value::list();
+  const int pick = (bot["selfid"].toInt() + bot["max_blood"].toInt()) % static_cast<int>(skills.size());
+  const int lv = std::clamp(level + bot["max_blood"].toInt() % 2, 1, 5);
+  return Value::list(
+      {Value::map({{"skillId", skills[static_cast<size_t>(pick)].value("specSkillId").toInt()}, {"lv", lv}})});
+}
 
 Value originOf(const std::vector<Fighter>& side) {
   Value list = Value::list();
   for (const Fighter& f : side) {
-    list.push(Value::map({{"selfid", f.id}, {"blood", f.hp}, {"max_blood", f.maxHp}, {"skill_List", Value::list()}}));
+    list.push(Value::map({{"selfid", f.id}, {"blood", f.hp}, {"max_blood", f.maxHp}, {"skill_List", f.skills}}));
   }
   return list;
 }
@@ -340,28 +399,52 @@ Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& ene
     Fighter& y = enemy[b];
     Value skillsX = Value::list();
     Value skillsY = Value::list();
-    auto strike = [&world](const Fighter& from, Value& fromSkills, Value& toSkills) {
-      if (world.roll(1, 100) <= 10) {
-        toSkills.push(Value::map({{"id", 11}}));
+    auto mark = [](Value& skills, int id) { skills.push(Value::map({{"id", id}})); };
+    auto strike = [&](const Fighter& from, const Fighter& to, Value& fromSkills, Value& toSkills) {
+      const int dodge = kDodgePercent * 10 + to.dodgePerMille - from.hitPerMille;
+      if (world.roll(1, 100) * 10 <= dodge) {
+        mark(toSkills, kDodged);
         return 0;
       }
       int damage = std::max(1, from.pk / 3 + world.roll(0, 10));
-      if (world.roll(1, 100) <= 15) {
-        fromSkills.push(Value::map({{"id", 10}}));
+      damage += damage * from.attackPerMille / 1000;
+      if (world.roll(1, 100) <= kCriticalPercent) {
+        mark(fromSkills, kCriticalHit);
         damage = damage * 3 / 2;
       }
       return damage;
     };
-    int toY = strike(x, skillsX, skillsY);
-    int toX = strike(y, skillsY, skillsX);
+    // A shield takes what it can of a hit.
+    auto absorb = [](Fighter& to, int damage) {
+      const int taken = std::min(to.shield, damage);
+      to.shield -= taken;
+      return damage - taken;
+    };
+    const bool shieldX = x.shield > 0;
+    const bool shieldY = y.shield > 0;
+    int toY = absorb(y, strike(x, y, skillsX, skillsY));
+    int toX = absorb(x, strike(y, x, skillsY, skillsX));
     // The last round allowed ends with a fall, so that a replay always comes to its end.
     if (round + 1 == kMaxRounds) {
       (x.hp - toX <= y.hp - toY ? toX : toY) = std::max(x.hp, y.hp);
     }
     x.hp = std::max(0, x.hp - toX);
     y.hp = std::max(0, y.hp - toY);
-    battle.mine.push(Value::map({{"selfid", x.id}, {"blood", x.hp}, {"attact", toY}, {"useSkill", skillsX}}));
-    battle.enemy.push(Value::map({{"selfid", y.id}, {"blood", y.hp}, {"attact", toX}, {"useSkill", skillsY}}));
+    auto record = [&](Fighter& f, Value& skills, bool shielded, int dealt, int lost) {
+      Value entry = Value::map({{"selfid", f.id}, {"attact", dealt}});
+      if (shielded) {
+        mark(skills, kShielded);
+        entry.set("hudun", f.shield);
+      }
+      if (const int healed = std::min({f.healing, lost / 2, f.maxHp - f.hp}); f.hp > 0 && healed > 0) {
+        f.hp += healed;
+        mark(skills, kHealed);
+        entry.set("zhiliao", healed);
+      }
+      return entry.set("blood", f.hp).set("useSkill", skills);
+    };
+    battle.mine.push(record(x, skillsX, shieldX, toY, toX));
+    battle.enemy.push(record(y, skillsY, shieldY, toX, toY));
     a = next(mine, a);
     b = next(enemy, b);
   }
@@ -543,14 +626,18 @@ Value dispatch(Call& call) {
     std::vector<Fighter> theirs;
     for (const Value& miner : team) {
       const int most = std::max(miner["blood"].toInt(), miner["power"].toInt() * 4);
-      ours.push_back({miner["id"].toInt(), miner["blood"].toInt(), most, miner["pk"].toInt()});
+      ours.push_back(fighterOf(world, miner, miner["blood"].toInt(), most));
     }
     for (const Value& bot : hole["team"].values()) {
-      theirs.push_back({bot["selfid"].toInt(), bot["blood"].toInt(), bot["max_blood"].toInt(), bot["pk"].toInt()});
+      const Value armed = bot.clone().set("skill_list", botSkills(world, bot, levelOf(cfg)));
+      theirs.push_back(fighterOf(world, armed, bot["blood"].toInt(), bot["max_blood"].toInt()));
     }
     answer.set("myOriginData", originOf(ours)).set("enemyOriginData", originOf(theirs));
     const Battle battle = fight(world, ours, theirs);
-    for (size_t n = 0; n < team.size(); ++n) team[n].set("blood", ours[n].hp);
+    // What skill 3 lent goes again.
+    for (size_t n = 0; n < team.size(); ++n) {
+      team[n].set("blood", std::min(ours[n].hp, ours[n].maxHp - ours[n].bonusHp));
+    }
     answer.set("myCombatData", battle.mine).set("enemyCombatData", battle.enemy).set("isMyWin", battle.won ? 1 : 0);
     occupies = battle.won;
     if (battle.won) {

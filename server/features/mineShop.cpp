@@ -15,6 +15,7 @@ namespace {
 
 constexpr int64_t kFreeRefreshGap = 72 * kHour;
 constexpr int kRefreshTokens = 10;
+constexpr int kRefreshStarDiamonds = 10;
 constexpr int kOffers = 3;
 constexpr int kMostAtOnce = 999;
 constexpr int kRedCoupon = 11111;
@@ -118,14 +119,19 @@ Value hire(Call& call) {
   return ok();
 }
 
-// New offers: free once 72 hours have passed since the last refresh, otherwise for 10 tokens. Either way the wait
-// starts again.
+// New offers: free once the wait of 72 hours is over, which starts it again. Otherwise the shop's cost 10 tokens and
+// start the wait again too, and the recruitment window's (`zuan` 1) cost 10 star diamonds and leave it running.
 Value refresh(Call& call) {
   const Value mine = mineOf(call.player());
-  if (call.world.now < field(mine, "miner_ref") + kFreeRefreshGap) {
+  const bool inStarDiamonds = call.has("zuan") && call.integer("zuan", 0) == 1;
+  const bool free = call.world.now >= field(mine, "miner_ref") + kFreeRefreshGap;
+  if (!free && inStarDiamonds) {
+    call.player().spend(Currency::Diamonds, kRefreshStarDiamonds);
+  } else if (!free) {
     take(mine, "daibi", kRefreshTokens, "您的铂金不足");
   }
-  mine.set("miner_list", drawOffers(call.world)).set("miner_ref", call.world.now);
+  mine.set("miner_list", drawOffers(call.world));
+  if (free || !inStarDiamonds) mine.set("miner_ref", call.world.now);
   call.player().setRecord("mine", mine);
   return ok({{"miner_list", mine["miner_list"].clone()}});
 }

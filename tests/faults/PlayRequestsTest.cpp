@@ -18,6 +18,8 @@ struct Case {
   std::string account = "farmer";
   // Played on the farm before each attempt, which then starts from the farm again.
   std::string between = "";
+  // Played after each failure's message: what the failure left must work as it did before the attempt.
+  std::string again = "";
 };
 
 void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
@@ -514,8 +516,12 @@ const Case kCases[] = {
      kSea + "tap SeaMainView/startBtn; until \"01:25\" 30000; !; wait 30000; sent gateway:1; until SeaDelayUI 120000;"
      "tap SeaDelayUI/exitBtn; until SeaScoreView",
      {"", "", ""}, kSeaJoined, "farmer", kStaminaBack},
+    // A card whose turn failed is still face down: the close asks about it, and the next tap turns it.
     {"SeaLuckCard", "gateway:113", kSeaResult + "!; tap card2", {kSeaFailed, kSeaFailed, ""}, kSeaJoined, "farmer",
-     kStaminaBack},
+     kStaminaBack,
+     "tap okBtn; absent \"" + std::string(kSeaFailed) + "\"; tap SeaScoreView/closeBtn;"
+     "until \"您还没有翻开幸运牌哦,确定要退出吗?\"; tap cancelBtn; tap card2; sent gateway:113; wait 1000;"
+     "tap SeaScoreView/closeBtn; absent \"您还没有翻开幸运牌哦,确定要退出吗?\""},
     // The co-op team: a refusal shows its reason and changes nothing; the windows stay as they were.
     {"CoopIndex", "cgi_mine_cooperation?act=index", kMine + "!; tap cooperativeBtn", {"", kReason, ""}},
     {"CoopOverview", "act=selfTeam", kCoop + "!; tap goHallBtn", {"", kReason, ""}},
@@ -613,7 +619,10 @@ TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
     expectMessage(GetParam().messages.of(how), how == Spoilt::Stall ? kLongestWait : 1000);
     ASSERT_THAT(rig_.wiretap().clearFaults(), testing::IsEmpty()) << "the request was not sent";
     EXPECT_TRUE(watch(1000, [this] { return !isLoading(); })) << "a loading indicator stays";
-    if (how != Spoilt::Empty) expectTrueBalances();
+    if (how != Spoilt::Empty) {
+      expectTrueBalances();
+      if (!GetParam().again.empty()) playShort(GetParam().again);
+    }
   }
   requireLiveFarm();
 }

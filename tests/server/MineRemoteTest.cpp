@@ -178,6 +178,83 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtRoundByRound) {
   }
 }
 
+// The fighters bring their dream skills: the report lists them, skill 3 raises the most HP for the battle, a shield
+// (skill 1) takes hits until it breaks, and a heal (skill 4) gives HP back at the end of a round that its fighter
+// stands in. Every round's HP follows from the one before, the damage that reached it and the heal.
+TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
+  const auto skills = [](std::initializer_list<std::pair<int, int>> learnt) {
+    Value list = Value::list();
+    for (const auto& [id, lv] : learnt) list.push(Value::map({{"skillId", id}, {"lv", lv}, {"isGenius", 0}}));
+    return list;
+  };
+  const int before = miner(1)["blood"].toInt();
+  ASSERT_GT(before, 0);
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["miner"], "id", 5).set("skill_list", skills({{1, 5}, {4, 5}}));
+    byKey(mine["miner"], "id", 1).set("skill_list", skills({{3, 5}, {2, 3}}));
+    byKey(mine["miner"], "id", 2).set("skill_list", skills({{6, 5}, {99, 1}}));
+    player.setRecord("mine", mine);
+  });
+  const std::optional<Held> held = findHeld(true);
+  ASSERT_TRUE(held);
+  const Value fight = dispatch(held->kind, 2, held->idx, held->owner, "5,1,2,40");
+  ASSERT_EQ(fight["ecode"], Value(0)) << fight["direction"].textOr();
+
+  const Value origin = fight["myOriginData"];
+  EXPECT_EQ(toJson(origin[0]["skill_List"]), R"([{"skill_Id":1,"skill_Lv":5},{"skill_Id":4,"skill_Lv":5}])");
+  EXPECT_EQ(toJson(origin[2]["skill_List"]), R"([{"skill_Id":6,"skill_Lv":5}])") << "an unknown skill is left out";
+  EXPECT_EQ(origin[3]["skill_List"].size(), 0u);
+  // Skill 3 at level 5 is worth 25 % more HP.
+  const int most = std::max(before, miner(1)["power"].toInt() * 4);
+  EXPECT_EQ(origin[1]["max_blood"].toInt(), most + most / 4);
+  EXPECT_EQ(origin[1]["blood"].toInt(), before + most / 4);
+  for (const Value& bot : fight["enemyOriginData"].values()) EXPECT_EQ(bot["skill_List"].size(), 1u);
+
+  // Side by side, round by round.
+  const auto starting = [](const Value& side, int id) { return byKey(side, "selfid", id); };
+  bool shielded = false;
+  for (const char* sideName : {"myCombatData", "enemyCombatData"}) {
+    const Value side = fight[sideName];
+    const Value other = fight[std::string(sideName) == "myCombatData" ? "enemyCombatData" : "myCombatData"];
+    const Value origins = fight[std::string(sideName) == "myCombatData" ? "myOriginData" : "enemyOriginData"];
+    for (size_t i = 0; i < side.size(); ++i) {
+      SCOPED_TRACE(std::string(sideName) + " round " + std::to_string(i));
+      const Value round = side[i];
+      const bool same = i > 0 && side[i - 1]["selfid"] == round["selfid"] && side[i - 1]["blood"].toInt() > 0;
+      const int from =
+          same ? side[i - 1]["blood"].toInt() : starting(origins, round["selfid"].toInt())["blood"].toInt();
+      const Value used = round["useSkill"];
+      const auto has = [&](int id) { return byKey(used, "id", id).isMap(); };
+      const int healed = has(102) ? round["zhiliao"].toInt() : 0;
+      EXPECT_EQ(round["blood"].toInt(), std::max(0, from - other[i]["attact"].toInt()) + healed);
+      EXPECT_LE(round["blood"].toInt(), starting(origins, round["selfid"].toInt())["max_blood"].toInt());
+      if (has(102)) {
+        EXPECT_GT(healed, 0);
+        EXPECT_LE(healed, other[i]["attact"].toInt() / 2) << "no more than half of what was lost";
+        EXPECT_GT(round["blood"].toInt(), healed) << "only who stands is healed";
+      }
+      EXPECT_EQ(has(14), round.has("hudun"));
+      if (has(14)) {
+        shielded = true;
+        // A shield shows from its fighter's first round, and not after the round in which it broke.
+        if (same && byKey(side[i - 1]["useSkill"], "id", 14).isMap()) {
+          EXPECT_LE(round["hudun"].toInt(), side[i - 1]["hudun"].toInt());
+          EXPECT_GT(side[i - 1]["hudun"].toInt(), 0);
+        }
+      }
+      if (same && side[i - 1].has("hudun") && side[i - 1]["hudun"].toInt() == 0) {
+        EXPECT_FALSE(has(14));
+      }
+    }
+  }
+  // Miner 5 fights first, behind its shield.
+  EXPECT_TRUE(byKey(fight["myCombatData"][0]["useSkill"], "id", 14).isMap());
+  EXPECT_TRUE(shielded);
+  // After the battle no miner keeps more than its most HP without skill 3.
+  EXPECT_LE(miner(1)["blood"].toInt(), most);
+}
+
 TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {
   ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
   // Dream skill 4 at level 1 adds 20 to the efficiency.

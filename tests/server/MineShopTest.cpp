@@ -71,6 +71,27 @@ TEST_F(MineShopRules, TheRefreshIsFreeAfter72HoursAndOtherwiseCostsTenTokens) {
   EXPECT_EQ(mine("ref")["ecode"], Value(0));
 }
 
+// The recruitment window's paid refresh costs 10 star diamonds and leaves the wait for the free one running; its free
+// refresh starts the wait again, as the shop's does.
+TEST_F(MineShopRules, TheRecruitmentWindowsRefreshCostsTenStarDiamondsAndKeepsTheWait) {
+  const int64_t waitingSince = mine("index")["miner_ref"].toInt64();
+  ASSERT_GT(waitingSince + 72 * kHour, now_.load());
+  const int64_t diamonds = balance(Currency::Diamonds);
+  const Value paid = mine("ref", "zuan=1");
+  ASSERT_EQ(paid["ecode"], Value(0));
+  EXPECT_EQ(paid["miner_list"].size(), 3u);
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 10);
+  EXPECT_EQ(mine("index")["daibi"], Value(0));
+  EXPECT_EQ(mine("index")["miner_ref"].toInt64(), waitingSince);
+  withPlayer([](const Player& player) { player.spend(Currency::Diamonds, player.balance(Currency::Diamonds) - 9); });
+  EXPECT_EQ(mine("ref", "zuan=1")["ecode"], Value(ecode::kCannotAfford));
+  EXPECT_EQ(balance(Currency::Diamonds), 9);
+  now_ = waitingSince + 72 * kHour;
+  ASSERT_EQ(mine("ref", "zuan=1")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), 9);
+  EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load());
+}
+
 TEST_F(MineShopRules, ShopRowsAreBoughtForTheirCurrencyLessTokens) {
   setMine("daibi", 20);
   // Fragment 1009: 30 gems a piece, up to 10 of them in tokens.

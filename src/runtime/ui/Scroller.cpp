@@ -19,7 +19,7 @@ constexpr double kPageTurnShare = 0.2, kFlickSpeed = 300;
 // A finger that has rested for this many milliseconds gives the content no speed.
 constexpr double kRestTime = 100;
 constexpr double kSpeedSampleTime = 10;
-constexpr double kSnapSeconds = 0.35, kGlideSeconds = 0.7;
+constexpr double kSnapSeconds = Scroller::kPageThrowSeconds, kGlideSeconds = 0.7;
 // Rounding must not make a page of its own.
 constexpr double kLengthTolerance = 0.01;
 

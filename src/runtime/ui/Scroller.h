@@ -19,6 +19,8 @@ class Scroller : public Control {
   // Raised whenever the position changes, and when the content has come to rest.
   static constexpr EventType SCROLL = "scroll";
   static constexpr EventType SCROLL_COMPLETE = "scrollComplete";
+  // How long content that is let go takes to settle on its page: the time of a page's throw.
+  static constexpr double kPageThrowSeconds = 0.35;
 
   explicit Scroller(Direction direction);
   ~Scroller() override;

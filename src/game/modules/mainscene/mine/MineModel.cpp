@@ -558,8 +558,9 @@ void MineModel::buyPk(int id, Callback<> onComplete) {
        [onComplete](const Value&) { notify(onComplete); });
 }
 
-void MineModel::refreshMiner(Answer onComplete) {
-  call(RequestRefs::CMD_REFRESH_MINER, {}, {}, Failure::NetworkError, std::move(onComplete));
+void MineModel::refreshMiner(Answer onComplete, bool inStarDiamonds) {
+  const Value query = inStarDiamonds ? Value::map({{"zuan", 1}}) : Value();
+  call(RequestRefs::CMD_REFRESH_MINER, query, {}, Failure::NetworkError, std::move(onComplete));
 }
 
 void MineModel::buyDebris(const Xml& itemData, int daibiUse, int num, Callback<const Xml&, int, int> onComplete) {

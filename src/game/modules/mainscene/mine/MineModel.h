@@ -158,7 +158,9 @@ class MineModel final : public Object {
   void pk(int index, int id, int tid, int safe, Answer onComplete = {}, Callback<> onFailed = {});
   void buyPkItem(int id, Callback<> onComplete = {});
   void buyPk(int id, Callback<> onComplete = {});
-  void refreshMiner(Answer onComplete = {});
+  // New miner offers. The shop's paid refresh costs tokens; the recruitment window's, `inStarDiamonds`, star diamonds,
+  // and says so to the service.
+  void refreshMiner(Answer onComplete = {}, bool inStarDiamonds = false);
   // `itemData` is a row of the add-on's mine shop.
   void buyDebris(const Xml& itemData, int daibiUse, int num, Callback<const Xml&, int, int> onComplete = {});
   void buyMineItem(const Xml& itemData, int daibiUse, int num, Callback<const Xml&, int, int> onComplete = {});

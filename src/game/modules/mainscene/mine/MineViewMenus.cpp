@@ -293,8 +293,9 @@ void MineView::buildMenus() {
   const double equipWidth = equip->width() * kEquipZoom * _scale / equip->scaleX();
   const double equipX = column - kEquipGap - equipWidth;
   addMenuButton("EquipBt", equip, {equipX, kColumnTop * _scale}, kEquipZoom);
+  // Beside button 2, wherever the column puts it.
   auto furnace = addMenuButton("EquipRongLuBt", GlintFactory::newDisplay(art::clip("RongLuBt"), "mine.RongLuBt"),
-                               {equipX, kColumnTop * _scale + buttonHeight + kColumnGap * _scale}, kEquipZoom);
+                               {equipX, kColumnTop * _scale + step}, kEquipZoom);
   redPoint = GlintFactory::newDisplay(art::clip("MineRedPoint"), "mine.RedPoint");
   if (redPoint && furnace) {
     redPoint->setName("redPoint");

@@ -274,8 +274,9 @@ void SeaModel::turnCard(int cardNumber, int kind) {
   if (kind == 0 && isGetOneCard) return app_.showAlert("您已经抽取过了!");
   if (kind == 0 && cardNumber == fanPaiID) return;
   getCardType = kind;
+  const int before = fanPaiID;
   if (kind == 0) fanPaiID = cardNumber;
-  send({.cmd = CMD_FAN_PAI, .number = kind}, ReqComm{.reserve = kind});
+  send({.cmd = CMD_FAN_PAI, .number = kind, .fanPaiBefore = before}, ReqComm{.reserve = kind});
 }
 
 void SeaModel::unlockGemSlot(int costType, int costValue) {
@@ -321,6 +322,7 @@ void SeaModel::onReply(RlySocketEvent& event) {
   } catch (const Missing&) {
   }
   Debugger::log(kParseError, cmd, LogType::NETWORK);
+  if (sent->cmd == CMD_FAN_PAI) fanPaiID = sent->fanPaiBefore;
   // An index that does not read leaves nothing to show: the controller lets the hub go.
   if (sent->cmd == CMD_INDEX) dispatch(COMMAND_FAIL, sent->cmd);
   // Nor does a report's, whose round is over: it is offered again, or given up, as when it fails.
@@ -329,6 +331,8 @@ void SeaModel::onReply(RlySocketEvent& event) {
 
 void SeaModel::fail(const Sent& sent, const RlyOutcome& outcome) {
   Debugger::log("sea command failed", sent.cmd, outcome.ecode, outcome.msg, LogType::NETWORK);
+  // A card that was not turned can be turned again, and a close still asks about it.
+  if (sent.cmd == CMD_FAN_PAI) fanPaiID = sent.fanPaiBefore;
   switch (sent.cmd) {
     case CMD_EQUIP_GUN: gunToEquipped(); return dispatch(COMMAND_FAIL, sent.cmd);
     case CMD_GAME_END: onReportFailed(); return dispatch(COMMAND_FAIL, sent.cmd);

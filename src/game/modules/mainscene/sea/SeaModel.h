@@ -256,6 +256,7 @@ class SeaModel final : public EventDispatcher {
     int number = 0;  // Package, offer, card kind, slot or gun id.
     int costType = 0;
     int costValue = 0;
+    int fanPaiBefore = 0;  // The card turned before a free card's request, which a failure gives back.
     std::string uin;
     bool showLoading = true;
   };

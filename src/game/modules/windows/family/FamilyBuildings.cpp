@@ -148,7 +148,8 @@ void FamilyModuleCtrlr::onViewClickFamilyBuilding(const std::string& name) {
   const int type = name.back() - '0';
   if (type < 1 || type > 3 || !mainPageIs(7)) return;
   if (myLevel() != 1 && myLevel() != 2) return app_.showAlert("族长或副族长才可升级建筑哦。");
-  onInitBuildingsData();
+  // The tap is tested on the page as it now stands: an upgrade that has run out since the last drawing shows as done.
+  onUpdateFamilyBuildingUI();
   requestLevelUpFamilyBuilding(_familyBuildsArr[type - 1]);
 }
 

@@ -351,7 +351,9 @@ void FamilyModuleCtrlr::onUpdateFamilyNeedApproveListUI() {
   const PageFiller filler = [this](int row, MovieClip& window, const Value& record) {
     const std::string cell = "needApproveCell" + std::to_string(row) + "/";
     const bool filled = record.isMap();
-    family::setVisible(window, "needApproveCell" + std::to_string(row), filled);
+    // A row without an applicant stays, blank on its background.
+    family::setVisible(window, "needApproveCell" + std::to_string(row), true);
+    family::setVisible(window, cell + "lookMark", filled);
     family::setFrame(window, cell + "bg", row % 2 == 1 ? 2 : 1);
     family::setText(window, cell + "timeT", filled ? family::monthDayHour(family::num(record, "apply_ts")) : "");
     family::setText(window, cell + "nameT", filled ? displayName(record["Lumo"]) : "");

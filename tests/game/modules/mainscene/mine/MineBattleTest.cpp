@@ -158,6 +158,53 @@ TEST_P(MineBattleTest, TheCloseButtonLeadsToTheLostWindowAtOnce) {
   EXPECT_EQ(loop().frameRate(), Consts::FRAME_RATE);
 }
 
+// The service fights with the miners' dream skills: the replay shows their rows, the shield of 坚韧 and the heals of
+// 急救.
+TEST_P(MineBattleTest, TheServicesBattleShowsTheMinersDreamSkills) {
+  play("include common/farm.journey");
+  withPlayer([](const server::Player& player) {
+    const Value mine = player.record("mine");
+    for (const Value& miner : mine["miner"].values()) {
+      miner.set("skill_list", Value::list({Value::map({{"skillId", 1}, {"lv", 5}, {"isGenius", 0}}),
+                                           Value::map({{"skillId", 4}, {"lv", 5}, {"isGenius", 0}})}));
+    }
+    player.setRecord("mine", mine);
+  });
+  play(R"(
+    until mine_entrance
+    tap mineEntrance
+    until mineView 30000
+    tap remoteminesBtn
+    until RemoteMinesPanel
+    wait 1000
+    clock +3000
+    tap remoteMine1/KsBtn
+    until RemoteMineOccupationPanel
+    wait 1000
+    tap MinesIcon3/img
+    until battleBtn
+    tap battleBtn
+    tap MinesList/panel1
+    tap MinesList/panel2
+    tap setOutBtn
+    tap btnOK
+    sent cgi_distant_mine?act=dispatch type=2
+    until remoteMinesBattle
+    until "坚韧5级"
+    until "急救5级"
+    until Shield 10000
+  )");
+  const std::string screen = std::to_string(GetParam().width);
+  play("shot shield-" + screen);
+  bool healed = false;
+  for (int wait = 0; wait < 400 && !healed; ++wait) {
+    play("wait 50");
+    healed = static_cast<bool>(find("Rebleeding"));
+  }
+  EXPECT_TRUE(healed) << "a heal mark";
+  play("shot heal-" + screen);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MineBattleTest, testing::Values(Screen{1280, 720}, Screen{1024, 768}), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });

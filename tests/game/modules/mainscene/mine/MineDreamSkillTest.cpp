@@ -1,6 +1,7 @@
 // The dream-skill window: slots by star, fragment pages, and how successful answers change the home data.
 #include "game/app/IFarmApplication.h"
 #include "game/managers/FarmPopUpManager.h"
+#include "game/mobile/StageInstance.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/kit/MinePopups.h"
@@ -124,6 +125,30 @@ TEST_F(MineDreamSkillTest, TheTopLevelAndTheInnateSkillRefuseLocally) {
   EXPECT_FALSE(innate->view()->child("Skill2").visible());
   EXPECT_FALSE(innate->view()->child("UpdateBtn").visible());
   EXPECT_EQ(innate->view()->text("MaterialScience/num2").text(), toText(model_->getItemNum(1007)) + "/-");
+}
+
+// The tips of a fragment and of a tool book open at the tap: their top left there, moved only as far as the screen's
+// edge needs.
+TEST_F(MineDreamSkillTest, TipsOpenAtTheTap) {
+  enterMine(1000);
+  const auto expectOpensAt = [&](const std::string& tapped, const std::string& tip) {
+    SCOPED_TRACE(tapped);
+    const Point at = find(tapped)->getBounds(nullptr).center();
+    play("tap " + tapped + "\nuntil " + tip);
+    const Rect box = find(tip)->getBounds(nullptr);
+    EXPECT_NEAR(box.x, std::min(at.x, StageInstance::width - box.width), 0.5);
+    EXPECT_NEAR(box.y, std::min(at.y, StageInstance::height - box.height), 0.5);
+    EXPECT_LE(box.bottom(), StageInstance::height + 0.5);
+  };
+  model_->setItemNum(1401, 3);
+  auto panel = open(1);
+  expectOpensAt("WorkerSkill/itemBtn1", "WorkerSkill/bookTips");
+  FarmPopUpManager::closePopUp(panel);
+  play("absent WorkerSkill");
+  scene_->showWorkerLevelUpPanel(8);
+  play("until mine.mineView.WorkerLevelUp\nwait 600");
+  expectOpensAt("mine.mineView.WorkerLevelUp/bookCell", "mine.mineView.WorkerLevelUp/bookTips");
+  play("shot book-tip");
 }
 
 }  // namespace

@@ -258,6 +258,49 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   EXPECT_EQ(model_->getItemNum(110), held + 4);
   press(skin.child("sortBtn"));
   EXPECT_FALSE(skin.child("BloodList").visible()) << "another control closes the potion list";
+  // So do the miner house, the attribute grid and a skill slot, whatever they open.
+  for (const std::string other : {"btn_house", "panel4/unlockBtn", "panel4/skill1"}) {
+    const MinerRecord shown = model_->_homeData.miners().front();
+    shown.set("blood", 10);
+    roster->setInfo(1);
+    press(skin.child("panel4/addBlood"));
+    ASSERT_TRUE(skin.child("BloodList").visible()) << other;
+    DisplayObject& control = skin.child(other);
+    press(control);
+    control.dispatchEvent(MouseEvent(MouseEvent::CLICK, {0, 0}));
+    EXPECT_FALSE(skin.child("BloodList").visible()) << other;
+    play("wait 600");
+  }
+  // The attribute grid holds the roster until the roster leaves the stage.
+  app().removePopUpWin(roster);
+  play("wait 600");
+}
+
+// A dream card's skill picture is fitted into 36 by 36 and cut to its slot's icon.
+TEST_F(MinePanelsTest, ADreamSkillPictureIsCutToItsSlot) {
+  auto roster = make<MyWorkerPanel>(nullptr, 1, app(), model_);
+  app().popUpWin(roster, Utils::createNatModal);
+  play("wait 600");
+  MovieClip& skin = skinOf(*roster);
+  press(skin.child("NewSortBtn"));
+  const MinerRecord first = model_->_homeData.miners().front();  // On the first card, now that they are sorted.
+  first.set("skill_list", Value::list({Value::map({{"skillId", 2}, {"lv", 3}, {"isGenius", 0}})}));
+  roster->setInfo(1);
+  auto& slot = skin.child<Container>("panel4/skill1");
+  EXPECT_EQ(slot.text("Name").text(), "强攻3级");
+  const Ref<DisplayObject> picture = slot.getChildByName("skillPicture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->mask().get(), &slot.child("Icon"));
+  play("wait 1000\nshot dream-skill");
+  const Rect drawn = picture->getBounds(&slot);
+  EXPECT_LE(drawn.width, 36.5);
+  if (drawn.width > 0) {
+    EXPECT_NEAR(drawn.center().x, slot.child("Icon").bounds().center().x, 0.5);
+    EXPECT_NEAR(drawn.center().y, slot.child("Icon").bounds().center().y, 0.5);
+  }
+  first.set("skill_list", Value::list());
+  roster->setInfo(1);
+  EXPECT_FALSE(slot.getChildByName("skillPicture"));
 }
 
 // A miner back from a friend's mine brings fossil eggs and a rare find that the farm keeps; the popup closes its rows

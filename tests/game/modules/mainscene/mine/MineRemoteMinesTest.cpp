@@ -425,10 +425,26 @@ TEST_F(MineRemoteMinesTest, FullTeamsAndPotions) {
   const int id = mine_->squad()[3];
   model_->setMinerInfo(id, "blood", 10);
   const int potions = model_->getItemNum(110);
+  // The list is centred on the pointer, its bottom 40 below it, unless its top would leave the screen.
+  const Point pointer = find("MinesList/panel1/addBlood")->getBounds(nullptr).center();
   play(R"J(
     tap MinesList/panel1/addBlood
     until BloodList
     until "x2"
+  )J");
+  const Ref<DisplayObject> list = find("BloodList");
+  const Rect box = list->getBounds(nullptr);
+  const double unit = box.width / list->localBounds().width;
+  EXPECT_NEAR(box.center().x, pointer.x, 0.5);
+  EXPECT_NEAR(box.y, std::max(0.0, pointer.y + 40 * unit - box.height), 0.5);
+  // From squad slot 4, 100 further left.
+  const Point slot4 = find("MinerIcon4/addBlood")->getBounds(nullptr).center();
+  play("tap MinerIcon4/addBlood\nwait 300");
+  const Rect fromSlot = list->getBounds(nullptr);
+  EXPECT_NEAR(fromSlot.center().x, slot4.x - 100 * unit, 0.5);
+  EXPECT_NEAR(fromSlot.y, std::max(0.0, slot4.y + 40 * unit - fromSlot.height), 0.5);
+  play(R"J(
+    shot potions
     tap BloodList/item1
     sent cgi_distant_mine?act=blood type=1
   )J");

@@ -258,6 +258,23 @@ TEST_F(MineSceneTest, TheMineIsLeftForTheFarmAndEnteredOnce) {
   EXPECT_EQ(std::ranges::count(order, std::string("enter.my.mine")), 1);
 }
 
+class ShortMineTest : public MineSceneTest {
+ protected:
+  ShortMineTest() : MineSceneTest(desktop::PhoneOptions{.width = 1280, .height = 560}) {}
+};
+
+// On a screen lower than the phone's the menu column closes up, and the furnace button stays beside its second button.
+TEST_F(ShortMineTest, TheFurnaceButtonKeepsBesideTheSecondButton) {
+  enterMine();
+  const auto first = find("progressBtn");
+  const auto second = find("othersMineBtn");
+  ASSERT_TRUE(first && second);
+  ASSERT_LT(second->y() - first->y(), first->height()) << "the column has not closed up";
+  EXPECT_DOUBLE_EQ(find("EquipRongLuBt")->y(), second->y());
+  EXPECT_DOUBLE_EQ(find("EquipBt")->y(), first->y());
+  play("shot short");
+}
+
 class SquareMineTest : public MineSceneTest {
  protected:
   SquareMineTest() : MineSceneTest(desktop::PhoneOptions{.width = 1024, .height = 768}) {}

@@ -205,6 +205,23 @@ TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenD
     tap btnCancel
   )");
   EXPECT_FALSE(recruitment->freeRefresh());
+  // Confirmed, it takes them, here and at the service, and the countdown goes on from where it was.
+  const double cash = app().hostPlayerCash();
+  const int64_t waitingSince = model_->_homeData["miner_ref"].toInt64();
+  recruitment->refreshOffers();
+  play(R"(
+    until "您确定要花费10星钻刷新么？"
+    tap btnOK
+    sent cgi_ios_mine act=ref zuan=1
+    until "刷新成功"
+  )");
+  EXPECT_EQ(app().hostPlayerCash(), cash - 10);
+  withPlayer([&](const server::Player& player) {
+    EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());
+    EXPECT_EQ(player.record("mine")["miner_ref"].toInt64(), waitingSince);
+  });
+  EXPECT_EQ(model_->_homeData["miner_ref"].toInt64(), waitingSince);
+  EXPECT_FALSE(recruitment->freeRefresh());
   play(R"(
     tap RecruitmentPanel/closeBtn
     absent RecruitmentPanel/closeBtn

@@ -41,6 +41,24 @@ TEST_F(SeaLuckCards, OneFreeCardThenAllOthersForForty) {
   play("tap card3\nuntil \"您已经抽取过了!\"\nunsent gateway:113");
 }
 
+// A free card whose turn fails leaves all five face down: the close asks again, and that card or another can be turned.
+TEST_F(SeaLuckCards, AFailedFreeCardLeavesTheCardsAsTheyWere) {
+  const Ref<SeaScoreView> view = playARound();
+  ASSERT_TRUE(view);
+  for (const std::string spoilt : {"json {\"ecode\":-3}", "drop"}) {
+    SCOPED_TRACE(spoilt);
+    play("answer gateway:113 " + spoilt + "\ntap card2\nsent gateway:113\nuntil \"请求失败,请重试!\"\ntap okBtn");
+    EXPECT_EQ(SeaDialog::sharedModel()->fanPaiID, 0);
+    EXPECT_FALSE(view->cards[2]->hasData);
+    play(
+        "tap SeaScoreView/closeBtn\nuntil \"您还没有翻开幸运牌哦,确定要退出吗?\"\ntap cancelBtn\nuntil "
+        "SeaScoreView/card2");
+  }
+  play("tap card2\nsent gateway:113 reserve=0\nwait 1000");
+  EXPECT_TRUE(view->cards[2]->hasData);
+  EXPECT_EQ(SeaDialog::sharedModel()->fanPaiID, 2);
+}
+
 TEST_F(SeaLuckCards, BuyingAllFirstTurnsFive) {
   const Ref<SeaScoreView> view = playARound();
   ASSERT_TRUE(view);

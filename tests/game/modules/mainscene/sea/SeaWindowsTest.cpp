@@ -286,6 +286,41 @@ TEST_F(SeaWindows, SlotDialogChargesTheSlotThatOpens) {
   play("shot cost");
 }
 
+// A slot that opens is empty when its sparkle ends; a gem that comes before that stays in it.
+TEST_F(SeaWindows, AnOpeningSlotKeepsAGemThatComesFirst) {
+  model_->seaLevel = 6;
+  const auto view = open(make<GemView>(app(), 850, 530));
+  const auto slot = find("GemView/slot3").as<SlotGemItem>();
+  ASSERT_TRUE(slot);
+  ASSERT_TRUE(slot->canUnlock());
+  model_->gemSlots.push_back(Slot{.stone = Stone{}});
+  model_->updateSlots();
+  play("wait 850");  // The lock has shaken, and the sparkle plays.
+  EXPECT_TRUE(slot->shaking());
+  EXPECT_EQ(slot->label->text(), "");
+  model_->gemSlots.back() = Slot{.stone = Stone{.stoneId = 4, .level = 1, .num = 1}};
+  model_->updateSlots();
+  play("wait 3000");
+  EXPECT_FALSE(slot->shaking());
+  EXPECT_TRUE(slot->canUnEqui());
+  EXPECT_EQ(slot->gem()->id(), 4);
+  ASSERT_TRUE(slot->icon);
+  EXPECT_NEAR(std::max(slot->icon->width(), slot->icon->height()), 48, 0.01);  // Any gem's picture.
+
+  // Left alone, the opening ends as an empty slot.
+  model_->gemSlots.push_back(Slot{.stone = Stone{}});
+  const auto fourth = find("GemView/slot4").as<SlotGemItem>();
+  ASSERT_TRUE(fourth);
+  ASSERT_TRUE(fourth->canUnlock());
+  model_->updateSlots();
+  play("wait 850");
+  EXPECT_TRUE(fourth->shaking());
+  play("wait 3000");
+  EXPECT_FALSE(fourth->shaking());
+  EXPECT_TRUE(fourth->canClick());
+  view->removeFromParent(true);
+}
+
 TEST_F(SeaWindows, ResultCardsTurnInOrder) {
   model_->scoreLevel = 4;
   model_->awads = {{90, 2000, 30}, {6, 0, 800}, {30, 0, 24}};

@@ -274,6 +274,23 @@ TEST_F(FamilyModuleCtrlrTest, AFinishedUpgradeIsShownAtOnce) {
   EXPECT_EQ(family()["upfamily_ts"].toInt(), 0);
 }
 
+// A tap between the end of an upgrade and the next second of the countdown draws that upgrade as done, also when the
+// tap itself is refused.
+TEST_F(FamilyModuleCtrlrTest, ATapDrawsAnUpgradeThatHasJustEnded) {
+  play("include common/farm.journey");
+  openHome(fmt::format(R"("shop_lv":1,"shop_ts":{})", static_cast<int64_t>(app().serverTime()) - 10 * 3600 + 100));
+  play(R"(tap main_tab6
+          until building3/=剩余时间：
+          clock +200
+          tap btnBuildingLvUp1
+          until "家族资金不足。"
+          until building3/=等级：2级
+          until building3/=消耗时间：
+          wait 1500
+          until building3/=消耗时间：)");
+  EXPECT_EQ(family()["shop_ts"].toInt(), 0);
+}
+
 TEST_F(FamilyModuleCtrlrTest, RewardsAreNamedAndCredited) {
   play("include common/farm.journey");
   const double gold = app().hostPlayerMoney();

@@ -3,6 +3,7 @@
 
 #include "game/app/IFarmApplication.h"
 #include "runtime/core/Callback.h"
+#include "runtime/core/Geometry.h"
 
 namespace tillora {
 
@@ -13,5 +14,9 @@ class DisplayObject;
 // has gone meanwhile; the panel still hears its own leaving of the stage.
 void showMinePopup(IFarmApplication& app, const Ref<DisplayObject>& panel, Callback<> onClosed = {},
                    const ModalFactory& modal = {});
+
+// Puts `overlay` (a tip or a menu inside a window) at `at`, a point of its parent's space, and moves it only as far as
+// it would otherwise leave the screen.
+void placeOnScreen(DisplayObject& overlay, Point at);
 
 }  // namespace tillora

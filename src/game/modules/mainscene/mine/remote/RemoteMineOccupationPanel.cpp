@@ -45,7 +45,6 @@ namespace tillora {
 namespace {
 
 constexpr double kEnlarge = 1.1;
-constexpr Point kWindow{900, 580};
 constexpr int kSkillEfficiency = 4;
 constexpr int kSkillLoad = 5;
 constexpr int kAvatar = 50;
@@ -433,8 +432,10 @@ void RemoteMineOccupationPanel::dropProgressRow() {
 void RemoteMineOccupationPanel::touchEndHandler(MouseEvent& release) {
   // A row hands on what was let go inside it, so that its add-HP button acts as a button of its own.
   released_ = release.target().as<DisplayObject>();
+  if (skin_) releasedAt_ = release.positionIn(*skin_);
   MineViewBase::touchEndHandler(release);
   released_ = nullptr;
+  releasedAt_.reset();
 }
 
 void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
@@ -777,12 +778,12 @@ void RemoteMineOccupationPanel::openPotions(int target, const DisplayObject& but
   potionTarget_ = target;
   auto& list = skin_->child<Container>("BloodList");
   const Rect bounds = button.getBounds(skin_.get());
-  const Point pointer{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  const Point pointer = releasedAt_.value_or(Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
   const double left = buttonNumber == 3 ? 50 : buttonNumber == 4 ? 100 : 0;
-  const Rect own = list.getBounds(&list);
-  // Beside the pointer, its bottom 40 below it, but always inside the window.
-  list.setPosition(std::clamp(pointer.x - own.width / 2 - left, 10.0, kWindow.x - own.width - 10),
-                   std::clamp(pointer.y + 40 - own.height, 40.0, kWindow.y - own.height - 10));
+  // Centred on the pointer, further left for the buttons on the right, its bottom 40 below it.
+  const Rect own = list.bounds();
+  const Point drawnFrom{own.x - list.x(), own.y - list.y()};
+  placeOnScreen(list, {pointer.x - own.width / 2 - left - drawnFrom.x, pointer.y + 40 - own.height - drawnFrom.y});
   showPotionList(*skin_, *mineModel_, [this](const Ref<DisplayObject>& button) { initBtn(button); });
 }
 

@@ -132,6 +132,7 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   int potionTarget_ = 0;
   bool buying_ = false;
   Ref<DisplayObject> released_;
+  std::optional<Point> releasedAt_;  // Where, in the skin's space.
   std::vector<MinerRecord> idle_;
 };
 

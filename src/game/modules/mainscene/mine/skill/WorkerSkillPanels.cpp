@@ -244,7 +244,7 @@ void WorkerSkillPanel::onTap(MouseEvent& tap) {
     if (const Xml skill = MineCfg::getSkillXml(l_itemId)) {
       _eItemId = l_itemId;
       view.text("bookTips/tipsT").setText(skill.attribute("skillName") + "碎片");
-      view.child("bookTips").setPosition(std::min(at.x, 580.0), std::max(at.y - 120, 0.0));
+      placeOnScreen(view.child("bookTips"), at);
       view.child("bookTips").setVisible(true);
     }
   }

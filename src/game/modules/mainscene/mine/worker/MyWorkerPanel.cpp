@@ -70,6 +70,7 @@ void MyWorkerPanel::init() {
       continue;
     }
     card.child("unlockBtn").addEventListener(MouseEvent::CLICK, this, [this, slot](MouseEvent&) {
+      closeBloodList();
       if (isRequest_) return;
       const MinerRecord miner = minerOfCard(skin_->child("panel" + toText(slot) + "/unlockBtn"));
       if (miner) onAttributeGrid(miner);
@@ -80,6 +81,7 @@ void MyWorkerPanel::init() {
       skill.addEventListener(MouseEvent::MOUSE_UP, this, [this, slot](MouseEvent&) {
         if (!_isBtnDown) return;
         _isBtnDown = false;
+        closeBloodList();
         const MinerRecord miner = minerOfCard(skin_->child("panel" + toText(slot) + "/skill1"));
         if (miner) onSkillSlot(miner);
       });
@@ -88,6 +90,7 @@ void MyWorkerPanel::init() {
   auto& house = skin_->child("btn_house");
   house.setVisible(switchOn("openMinerHouse"));
   house.addEventListener(MouseEvent::CLICK, this, [this](MouseEvent&) {
+    closeBloodList();
     if (!isRequest_) openHouse();
   });
   skin_->text("sortBtn/txt").setText(sortMode() == "busy" ? "按星级排" : "按闲/忙排");
@@ -243,7 +246,10 @@ void MyWorkerPanel::drawDream(MovieClip& card, const MinerRecord& miner) {
     slot.setVisible(k < slots);
     if (k >= slots) continue;
     slot.text("Name").setText("空");
-    if (auto old = slot.getChildByName(kSkillPicture)) slot.removeChild(old, true);
+    if (auto old = slot.getChildByName(kSkillPicture)) {
+      old->setMask(nullptr);
+      slot.removeChild(old, true);
+    }
     const size_t entry = static_cast<size_t>(k + skip);
     if (entry >= skills.size()) continue;
     const int skillId = skills[entry]["skillId"].toInt();
@@ -253,9 +259,12 @@ void MyWorkerPanel::drawDream(MovieClip& card, const MinerRecord& miner) {
     auto icon = make<NatImage>(&app_);
     icon->setName(kSkillPicture);
     icon->setTouchable(false);
-    const DisplayObject& box = slot.child("Icon");
-    icon->setPosition(box.x() + box.width() / 2, box.y() + box.height() / 2);
+    // Fitted into its square and cut to the slot's icon.
+    const Ref<DisplayObject> box(&slot.child("Icon"));
+    const Point middle = box->bounds().center();
+    icon->setPosition(middle.x - kSkillIcon / 2.0, middle.y - kSkillIcon / 2.0);
     icon->setLink(FarmAssetsManager::getNatImageUrl2("minerSkill", skillId), kSkillIcon, kSkillIcon);
+    icon->setMask(box);
     slot.addChild(icon);
   }
 }

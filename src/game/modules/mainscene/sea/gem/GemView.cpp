@@ -20,7 +20,6 @@
 #include "game/utils/GameMathUtil.h"
 #include "game/utils/Utils.h"
 #include "runtime/core/Numbers.h"
-#include "runtime/core/Timer.h"
 #include "runtime/display/Art.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/gpu/Image.h"
@@ -38,7 +37,6 @@ constexpr uint32_t kWhite = 0xffffff;
 constexpr int kGemItemType = 44;
 constexpr int kFlatAttackGem = 6;
 constexpr double kTextPixels = 2;
-constexpr double kPageSeconds = 0.3;
 
 // In design units of the 850 by 530 window.
 constexpr Rect kLeftPanel(30, 56, 304, 446);
@@ -220,14 +218,19 @@ void SlotGemItem::setData(const Farm_DataIFC::Slot& slot, bool opening) {
   if (stoneId == 0 && wasUnopened && locked_ && icon) {
     // A slot just opened: the lock shakes, a sparkle plays, and the slot is empty.
     label->setText("");
+    opening_ = true;
     shake_ = shake(icon, weak(this, [this] {
                      shake_ = nullptr;
-                     sparkle(*this, {0, 0}, 1);
-                     setTimeout(this, 600, [this] { showEmpty(); });
+                     sparkle(*this, {0, 0}, 1, weak(this, [this] {
+                       if (std::exchange(opening_, false)) showEmpty();
+                     }));
                    }));
     return;
   }
-  if (shake_) return;  // The opening ends as an empty slot; a gem can only come by a later record.
+  if (opening_ && stoneId == 0) return;  // The opening ends as an empty slot by itself.
+  // A gem that comes while the slot opens ends the opening: the record holds.
+  opening_ = false;
+  if (shake_) std::exchange(shake_, nullptr)->kill();
   if (stoneId == 0) return showEmpty();
   gem_ = gemOf(*slot.stone);
   label->setText("");
@@ -427,7 +430,7 @@ void GemView::onTouch(TouchEvent& touch) {
     if (touch.isOn(leftArrow) && page > 0) --page;
     if (touch.isOn(rightArrow) && page < pageIndicator->pageCount() - 1) ++page;
     pageIndicator->setSelectedIndex(page);
-    gemList->list()->scrollToPage(page, kPageSeconds);
+    gemList->list()->scrollToPage(page, ui::Scroller::kPageThrowSeconds);
     return;
   }
   if (!touch.isOn(equipBtn)) return;

@@ -27,7 +27,7 @@ class GemItem final : public gpu::Sprite {
  public:
   static constexpr EventType GEM_COMPLETE = "gemComplete";
   static constexpr double kFrame = 60;
-  static constexpr double kArt = 44;
+  static constexpr double kArt = 48;
 
   explicit GemItem(bool isSected = false);
   const Ref<GemVO>& data() const { return data_; }
@@ -66,7 +66,7 @@ class SlotGemItem final : public gpu::Sprite {
   bool canUnlock() const;
   bool canUnEqui() const;
   bool canClick() const;
-  bool shaking() const { return shake_ != nullptr; }
+  bool shaking() const { return opening_; }
 
   int id;
   Value cfg;
@@ -92,6 +92,7 @@ class SlotGemItem final : public gpu::Sprite {
   bool locked_ = false;  // The lock art shows.
   int asked_ = 0;
   Ref<TweenSequence> shake_;
+  bool opening_ = false;  // From the record that opens the slot to the end of its sparkle.
 };
 
 class GemItemListScroller final : public MobileScroller {

@@ -10,6 +10,7 @@
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/services/resource/NatImage.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/utils/StyleUtil.h"
@@ -30,10 +31,6 @@ constexpr int kMinerPicture = 150;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000;
 constexpr char kBookCell[] = "bookCell";
-constexpr double kTipWidth = 240;
-constexpr double kTipHeight = 150;
-constexpr double kTipMargin = 8;
-constexpr double kWindowWidth = 880;
 
 // The nearest of the target and its parents that has one of the names, or that is a book cell.
 Ref<DisplayObject> clicked(const Event& click, std::initializer_list<std::string_view> names) {
@@ -269,13 +266,9 @@ void WorkerLevelUpPanel::selectBook(int bookId, const MouseEvent* at) {
   selectedBook_ = bookId;
   Sprite& skin = *view();
   const Ref<DisplayObject> tip(&skin.child("bookTips"));
-  // The tip opens above the point, kept inside the window.
-  if (at) {
-    const Point point = at->positionIn(skin);
-    tip->setPosition(std::clamp(point.x - kTipWidth / 2, kTipMargin, kWindowWidth - kTipWidth - kTipMargin),
-                     std::max(kTipMargin, point.y - kTipHeight - kTipMargin));
-  }
   skin.addChild(tip);
+  // The tip opens at the tap, as far into the screen as it needs.
+  if (at) placeOnScreen(*tip, at->positionIn(skin));
   tip->setVisible(true);
   skin.text("bookTips/tipsT").setText(book.attribute("name") + "\n" + book.attribute("tips"));
 }
