@@ -75,6 +75,12 @@ TEST_P(MineTypeCardsTest, TheRecruitCardShowsItsSkillOnlyWhereTheTypeHasOne) {
     tap WorkerDetailPanel/skillBtn
     until pkResultPanel
     until "寻宝时更容易找到稀有矿石。"
+    wait 600
+    shot skill-text
+    tap pkResultPanel/closeBtn
+    absent pkResultPanel
+    tap WorkerDetailPanel/closeBtn
+    absent WorkerDetailPanel
   )");
 }
 
@@ -116,6 +122,12 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
     until SuperMinerDetailPanel/detailBtn
     tap SuperMinerDetailPanel/detailBtn
     until "每次刷新都会推荐三名矿工，星级越高越难遇到。"
+    wait 600
+    shot recruit-rules
+    tap recruitDetailPanel/closeBtn
+    absent recruitDetailPanel
+    tap SuperMinerDetailPanel/closeBtn
+    absent SuperMinerDetailPanel
   )");
 }
 

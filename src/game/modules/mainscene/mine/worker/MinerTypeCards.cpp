@@ -116,6 +116,7 @@ void WorkerDetailPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); }
 void WorkerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() != "skillBtn" || !type_) return;
   auto popup = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
+  popup->initBtnEx("closeBtn");
   popup->initText("text", type_->skilldes);
   showMinePopup(app_, popup);
 }
@@ -134,7 +135,9 @@ void SuperMinerDetailPanel::init() {
 
 void SuperMinerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() == "detailBtn") {
-    showMinePopup(app_, PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL));
+    auto rules = PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL);
+    rules->initBtnEx("closeBtn");
+    showMinePopup(app_, rules);
   } else if (button->name() == "supperMinerListBtn") {
     showMinePopup(app_, make<SuperMinerListPanel>(app_, mineModel_));
     closePanel();
