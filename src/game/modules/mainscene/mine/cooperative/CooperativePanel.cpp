@@ -171,8 +171,8 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   } else if (name == "btnShopBuy" || parentName == "btnShopBuy") {
     buy(slotOf(*button, "shopIcon"));
   } else if (name == "WarehouseBtn" || parentName == "WarehouseBtn") {
-    kind_ = kind_ == 1 ? 2 : 1;
-    mineModel_->getSocietyWarehouse(kind_, weak(this, &CooperativePanel::onSocietyWarehouse));
+    // The kind shown changes with the answer, so a refused switch leaves the shown items selling as they are.
+    mineModel_->getSocietyWarehouse(kind_ == 1 ? 2 : 1, weak(this, &CooperativePanel::onSocietyWarehouse));
   } else if (coop::turnPage(name, "btnFamilyRankLess1", "btnFamilyRankNext1", page_)) {
     drawWarehouse();
   } else if (name == "suleBtn" || parentName == "suleBtn") {
@@ -201,10 +201,10 @@ void CooperativePanel::selectTab(int tab) {
       mineModel_->getSocietyShop(weak(this, &CooperativePanel::onSocietyShop));
       break;
     case 3:
-      kind_ = 2;
+      // The own items; their kind is taken on with the answer, as the switch below does.
       page_ = 1;
       for (int slot = 1; slot <= WAREHOUSE_PAGE; ++slot) skin_->child("warehouseItem" + toText(slot)).setVisible(false);
-      mineModel_->getSocietyWarehouse(kind_, weak(this, &CooperativePanel::onSocietyWarehouse));
+      mineModel_->getSocietyWarehouse(2, weak(this, &CooperativePanel::onSocietyWarehouse));
       break;
     default:
       for (int slot = 1; slot <= kTools; ++slot) {
