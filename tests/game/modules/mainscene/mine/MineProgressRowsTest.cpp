@@ -186,6 +186,18 @@ TEST_P(MineProgressRowsTest, AWorkingMinerIsEstimatedAndSpedUpInTheOwnMineOnly) 
   play(R"(
     until progressRow1/speedUpBtn
     absent progressRow2/speedUpBtn
+    until progressRow1/headFrame/minerHead
+  )");
+  // The head picture keeps its own size, drawn at the screen scale (less for MQ), in the middle of the frame.
+  const Ref<DisplayObject> frame = find("progressRow1/headFrame");
+  const Ref<DisplayObject> head = find("progressRow1/headFrame/minerHead");
+  const double scale = Consts::GLINT_SCREEN_SCALE * (Consts::TEXTURE_LEVEL == "MQ" ? 0.8 : 1);
+  EXPECT_DOUBLE_EQ(head->scaleX(), scale);
+  const Rect box = frame->getBounds(frame.get());
+  const Rect picture = head->bounds();
+  EXPECT_NEAR(picture.x + picture.width / 2, box.x + box.width / 2, 0.01);
+  EXPECT_NEAR(picture.y + picture.height / 2, box.y + box.height / 2, 0.01);
+  play(R"(
     tap progressRow1/headFrame
     until workingPanel
     until "开采中"

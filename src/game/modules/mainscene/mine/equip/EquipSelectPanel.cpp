@@ -135,7 +135,7 @@ void EquipSelectPanel::select(int cell) {
   tip.text("attrTxt").setText(tipText(item));
   const double cellWidth = at.width();
   const double x = cell % COLUMNS <= 3 ? at.x() + cellWidth + kTipGap : at.x() - tip.width() - kTipGap;
-  tip.setPosition(x, std::min(at.y(), view_->child("upBt").y() - tip.height()));
+  tip.setPosition(x, mark.y());
   tip.setVisible(true);
 }
 
