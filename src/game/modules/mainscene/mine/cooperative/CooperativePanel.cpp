@@ -133,10 +133,10 @@ void CooperativePanel::wireFrame() {
   }
 }
 
-void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named labels; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string& name = button->name();
-  const DisplayObject* parent = button->parent();
-  const std::string parentName = parent ? parent->name() : "";
   const bool onTeamTab = tab_ == 1;
   if (name.starts_with("tab") && name.size() == 4) {
     selectTab(toInt(parseInt(name.substr(3))));
@@ -168,14 +168,14 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
     showMinePopup(app_, make<WndNeedApprovePanel>(app_, Weak<CooperativePanel>(this), mineModel_));
   } else if (name == "btnShopRefresh") {
     refreshShop();
-  } else if (name == "btnShopBuy" || parentName == "btnShopBuy") {
+  } else if (name == "btnShopBuy") {
     buy(slotOf(*button, "shopIcon"));
-  } else if (name == "WarehouseBtn" || parentName == "WarehouseBtn") {
+  } else if (name == "WarehouseBtn") {
     // The kind shown changes with the answer, so a refused switch leaves the shown items selling as they are.
     mineModel_->getSocietyWarehouse(kind_ == 1 ? 2 : 1, weak(this, &CooperativePanel::onSocietyWarehouse));
   } else if (coop::turnPage(name, "btnFamilyRankLess1", "btnFamilyRankNext1", page_)) {
     drawWarehouse();
-  } else if (name == "suleBtn" || parentName == "suleBtn") {
+  } else if (name == "suleBtn") {
     sell(slotOf(*button, "warehouseItem"));
   } else if (name.starts_with("upGradeBtn")) {
     raiseTool(coop::numberAfter(name, "upGradeBtn"), 1);

@@ -139,7 +139,9 @@ void EquipSelectPanel::select(int cell) {
   tip.setVisible(true);
 }
 
-void EquipSelectPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void EquipSelectPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name == "upBt" || name == "downBt") {

@@ -72,7 +72,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   void init() override;
   void destory() override;
   void onTouchEnd(const Ref<DisplayObject>& button) override;
-  void touchEndHandler(MouseEvent& release) override;
 
   int kind() const;
   uint32_t owner() const;
@@ -131,7 +130,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   bool picking_ = false;
   int potionTarget_ = 0;
   bool buying_ = false;
-  Ref<DisplayObject> released_;
   std::vector<MinerRecord> idle_;
 };
 
