@@ -6,6 +6,7 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/EmbedFont.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/ui/Scroller.h"
 
 namespace tillora {
 namespace {
@@ -75,9 +76,17 @@ void MineCommonButton::onTouch(TouchEvent& touch) {
     DisplayObject::setScale(ownScale_ * kPressed, ownScale_ * kPressed);
   } else if (touch.ended()) {
     DisplayObject::setScale(ownScale_, ownScale_);
-    // A finger that slid off, as when it scrolled the list that holds the button, presses nothing.
-    if (touch.isOn(background_)) notify(callback_, Ref(this));
+    // The touch counts wherever it ends, unless it scrolled the list that holds the button: a flick through the rows
+    // harvests, collects or buys nothing.
+    if (!scrolledItsList()) notify(callback_, Ref(this));
   }
+}
+
+bool MineCommonButton::scrolledItsList() const {
+  for (const Container* holder = parent(); holder; holder = holder->parent()) {
+    if (const auto* list = dynamic_cast<const ui::Scroller*>(holder); list && list->wasDragged()) return true;
+  }
+  return false;
 }
 
 }  // namespace tillora

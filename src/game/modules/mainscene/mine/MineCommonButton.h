@@ -1,5 +1,6 @@
 // The mine's text button of the GPU tree: a slab with a caption, placed by its centre. A touch that begins on the slab
-// shrinks it to 0.9 of its own scale; when that touch ends it grows back and the callback gets the button.
+// shrinks it to 0.9 of its own scale; when that touch ends, wherever, it grows back and the callback gets the button,
+// unless the touch scrolled a list that holds the button.
 //
 //   auto button = addChild(make<MineCommonButton>("收取", weak(this, &Row::onHarvest)));
 //   button->setScale(0.9);
@@ -33,6 +34,7 @@ class MineCommonButton final : public gpu::Sprite {
 
  private:
   void onTouch(TouchEvent& touch);
+  bool scrolledItsList() const;
 
   std::string label_;
   TapCallback callback_;

@@ -491,8 +491,9 @@ void MineModel::upgradeWoodenbox(Callback<> onComplete) {
 
 void MineModel::getFriendList(Callback<> onComplete) {
   send(RequestRefs::CMD_MINE_FRIEND_LIST, Value::map(), {}, [this, onComplete](const RequestResultEvent& answer) {
-    _friendList = answer.data;
+    // A refusal keeps the list from before.
     if (!succeeded(answer)) return showFailure(answer.data, Failure::NetworkError);
+    _friendList = answer.data;
     notify(onComplete);
   });
 }

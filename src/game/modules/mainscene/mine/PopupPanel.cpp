@@ -25,6 +25,7 @@ DisplayObject& PopupPanel::getPanelChildByName(std::string_view name) const { re
 
 void PopupPanel::panelAddChild(const Ref<DisplayObject>& display) { skin_->addChild(display); }
 
-void PopupPanel::onTouchEnd(const Ref<DisplayObject>& button) { notify(callback_, button); }
+// The callback hears the wired child, whichever of its parts was released.
+void PopupPanel::onTouchEnd(const Ref<DisplayObject>& button) { notify(callback_, wiredButton(button)); }
 
 }  // namespace tillora

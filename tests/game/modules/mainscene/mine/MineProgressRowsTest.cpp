@@ -4,6 +4,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineCommonButton.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/base/GlintMainViewBase.h"
@@ -14,7 +15,9 @@
 #include "game/modules/mainscene/mine/scrolls/ProgressPanelScrollItemRenderer.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
+#include "runtime/core/Loop.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
 #include "tests/game/modules/mainscene/mine/MineTest.h"
@@ -186,6 +189,18 @@ TEST_P(MineProgressRowsTest, AWorkingMinerIsEstimatedAndSpedUpInTheOwnMineOnly) 
   play(R"(
     until progressRow1/speedUpBtn
     absent progressRow2/speedUpBtn
+    until progressRow1/headFrame/minerHead
+  )");
+  // The head picture keeps its own size, drawn at the screen scale (less for MQ), in the middle of the frame.
+  const Ref<DisplayObject> frame = find("progressRow1/headFrame");
+  const Ref<DisplayObject> head = find("progressRow1/headFrame/minerHead");
+  const double scale = Consts::GLINT_SCREEN_SCALE * (Consts::TEXTURE_LEVEL == "MQ" ? 0.8 : 1);
+  EXPECT_DOUBLE_EQ(head->scaleX(), scale);
+  const Rect box = frame->getBounds(frame.get());
+  const Rect picture = head->bounds();
+  EXPECT_NEAR(picture.x + picture.width / 2, box.x + box.width / 2, 0.01);
+  EXPECT_NEAR(picture.y + picture.height / 2, box.y + box.height / 2, 0.01);
+  play(R"(
     tap progressRow1/headFrame
     until workingPanel
     until "开采中"
@@ -240,6 +255,53 @@ TEST_P(MineProgressRowsTest, ACollectedExpeditionBooksItsLootAndLeavesTheList) {
   shown->list()->rendererAt(0).as<ProgressNewPanelScrollItemRenderer>()->getRewardMineview({});
   play("sent cgi_ios_mine?act=index");
   EXPECT_EQ(host_->calls, std::vector<std::string>{"drop 1"});
+}
+
+// The rows' buttons act when the touch that began on them ends, wherever it ends, unless it scrolled the list.
+TEST_P(MineProgressRowsTest, AButtonActsWhereverItsTouchEndsButNotAfterItScrolledTheList) {
+  enterMine();
+  const double now = app().serverTime();
+  const Value rows = Value::list();
+  for (int index = 1; index <= 6; ++index) {
+    rows.push(Value::map({{"miner", Value::map({{"overTime", now + 3000},
+                                                {"mineOverTime", now + 9000},
+                                                {"destUin", 20001},
+                                                {"mineId", 1300},
+                                                {"minerList", Value::list()}})},
+                          {"index", index}}));
+  }
+  const Ref<ProgressNewPanelScroll> list = showRows<ProgressNewPanelScroll>(rows);
+  play("until expeditionRow1/detailsBtn");
+  const Ref<MineCommonButton> button = find("expeditionRow1/detailsBtn").as<MineCommonButton>();
+  ASSERT_TRUE(button);
+  const double own = button->scaleX();
+  const Point middle = button->getBounds(nullptr).center();
+  const double s = Consts::GLINT_SCREEN_SCALE;
+  const auto asked = [this] { return requests("act=queryReward").size(); };
+  // The finger, down at `from`, moves to `to` in five steps and lifts there.
+  const auto slide = [](Point from, Point to) {
+    for (int step = 1; step <= 5; ++step) {
+      loop().advance(40);
+      stage().pointerMove(from + (to - from) * (step / 5.0));
+    }
+    stage().pointerUp(to);
+  };
+
+  // Pressed, it shrinks to 0.9 of its own scale; let go beside it, it grows back and asks.
+  play(R"(answer act=queryReward json {"ecode":-1,"direction":"稍后再看"})");
+  stage().pointerDown(middle);
+  EXPECT_NEAR(button->scaleX(), own * 0.9, 1e-9);
+  slide(middle, middle + Point(-160 * s, 0));
+  EXPECT_DOUBLE_EQ(button->scaleX(), own);
+  play(R"(until "稍后再看")");
+  EXPECT_EQ(asked(), 1u);
+
+  // A touch that drags the rows, a little so that the row stays, asks nothing.
+  stage().pointerDown(middle);
+  slide(middle, middle + Point(0, -40 * s));
+  EXPECT_TRUE(list->list()->wasDragged());
+  play("wait 1000");
+  EXPECT_EQ(asked(), 1u);
 }
 
 INSTANTIATE_MINE_SCREENS(MineProgressRowsTest);

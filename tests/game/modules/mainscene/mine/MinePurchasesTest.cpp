@@ -488,6 +488,16 @@ TEST_F(MinePurchasesTest, TheDuelPicksOneBottleAndSpendsItWonOrLost) {
 
 TEST_F(MinePurchasesTest, TheSearchCutsNamesKeepsItsListAndPutsTheVisitedPlayerBackOnARefusal) {
   enterMine();
+  // A refused first list leaves the rows empty and is asked for again at the next opening.
+  play(R"(
+    answer act=flist json {"ecode":-1}
+    tap othersMineBtn
+    until "网络错误"
+    until OthersMinePanel/closeBtn
+    tap OthersMinePanel/closeBtn
+    absent OthersMinePanel/closeBtn
+  )");
+  EXPECT_FALSE(scene_->hasSearchOthersMine());
   play(R"(
     answer act=flist json {"ecode":0,"userlist":[{"uin":20001,"userName":"一二三四五六","lv":8},{"uin":20002,"userName":"一二三四五六七","lv":0}]}
     tap othersMineBtn
@@ -541,8 +551,28 @@ TEST_F(MinePurchasesTest, TheSearchCutsNamesKeepsItsListAndPutsTheVisitedPlayerB
   play("tap OthersMinePanel/searchBtn/b1");
   EXPECT_FALSE(panel->rowsTappable());
   EXPECT_FALSE(panel->skin()->child("closeBtn").mouseEnabled());
-  play("sent act=flist");
+  // The condition button still answers.
+  play("tap OthersMinePanel/modifyBtn\nuntil OthersMineSettingPanel/btnSave");
+  EXPECT_FALSE(panel->skin()->child("closeBtn").mouseEnabled());
+  play("sent act=flist\ntap OthersMineSettingPanel/closeBtn\nabsent OthersMineSettingPanel/btnSave");
   EXPECT_TRUE(panel->rowsTappable());
+
+  // A refused search keeps the list: its rows stay, untappable, and the next opening shows them without asking.
+  play(R"(
+    answer act=flist json {"ecode":-1}
+    tap OthersMinePanel/searchBtn/b1
+    until "网络错误"
+    until OthersMinePanel/panel1/=桃花阿婆
+  )");
+  EXPECT_FALSE(panel->rowsTappable());
+  play(R"(
+    tap OthersMinePanel/closeBtn
+    absent OthersMinePanel/closeBtn
+    tap othersMineBtn
+    until OthersMinePanel/panel1/=桃花阿婆
+    unsent act=flist
+  )");
+  EXPECT_TRUE(find("OthersMinePanel").as<OthersMinePanel>()->rowsTappable());
 }
 
 // The roster's and the equipment screen's windows outlive their openers, and still close.

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/worker/MinerTypeCards.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "tests/game/modules/mainscene/mine/MineTest.h"
 
@@ -75,6 +76,12 @@ TEST_P(MineTypeCardsTest, TheRecruitCardShowsItsSkillOnlyWhereTheTypeHasOne) {
     tap WorkerDetailPanel/skillBtn
     until pkResultPanel
     until "寻宝时更容易找到稀有矿石。"
+    wait 600
+    shot skill-text
+    tap pkResultPanel/closeBtn
+    absent pkResultPanel
+    tap WorkerDetailPanel/closeBtn
+    absent WorkerDetailPanel
   )");
 }
 
@@ -106,8 +113,16 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
     tap SuperMinerListPanel/btn_right
   )");
   EXPECT_EQ(list->page(), 0);
+  // The whole item is the button: a press near the right end of its "MinerBtn" shrinks the item, which moves the part
+  // from under the pointer; the release still opens the card.
+  const Ref<DisplayObject> item = find("SuperMinerListPanel/item2");
+  const Rect part = find("SuperMinerListPanel/item2/headMinerBtn")->getBounds(nullptr);
+  const Point edge{part.x + part.width - 2, part.y + part.height / 2};
+  stage().pointerDown(edge);
+  EXPECT_DOUBLE_EQ(item->scaleX(), 0.9);
+  stage().pointerUp(edge);
+  EXPECT_DOUBLE_EQ(item->scaleX(), 1);
   play(R"(
-    tap SuperMinerListPanel/item2/headMinerBtn
     until WorkerDetailPanel/closeBtn
     until "双子矿工·兄"
   )");
@@ -116,6 +131,12 @@ TEST_P(MineTypeCardsTest, TheSuperMinersLeadToTheirPagesAndCards) {
     until SuperMinerDetailPanel/detailBtn
     tap SuperMinerDetailPanel/detailBtn
     until "每次刷新都会推荐三名矿工，星级越高越难遇到。"
+    wait 600
+    shot recruit-rules
+    tap recruitDetailPanel/closeBtn
+    absent recruitDetailPanel
+    tap SuperMinerDetailPanel/closeBtn
+    absent SuperMinerDetailPanel
   )");
 }
 

@@ -175,6 +175,22 @@ TEST_F(MinerEquipTest, SelectionListsFreeItemsOfTheSlotLockedFirst) {
   EXPECT_EQ(redraws, 1);
 }
 
+TEST_F(MinerEquipTest, TheTipOpensBesideTheMarkAtItsHeight) {
+  for (int idx = 10; idx < 30; ++idx) {
+    model_->equipList.push(Value::map({{"id", 1}, {"idx", idx}, {"lv", 1}, {"type", 0}, {"useMiner", 0}}));
+  }
+  const auto panel = make<EquipSelectPanel>(app(), model_, model_->getMinerInfo(2), 0, Callback<>());
+  const DisplayObject& mark = panel->view()->child("selMc");
+  const DisplayObject& tip = panel->view()->child("tipMc");
+  // Column 3 of the last row opens to the right, column 6 to the left; both at the mark's height, low as it is.
+  for (const int cell : {17, 20}) {
+    press(panel->view()->child("item_" + std::to_string(cell)));
+    ASSERT_TRUE(tip.visible()) << cell;
+    EXPECT_EQ(tip.y(), mark.y()) << cell;
+    EXPECT_EQ(tip.x() > mark.x(), cell == 17) << cell;
+  }
+}
+
 TEST_F(MinerEquipTest, AStrengthenAnswerPatchesTheMinerThatAReloadBroughtBack) {
   auto panel = make<EquipQhSxPanel>(app(), model_, 2, 0, Callback<>());
   ASSERT_EQ(panel->minerId(), 8);

@@ -1,5 +1,7 @@
 #include "game/modules/mainscene/mine/base/MineViewBase.h"
 
+#include <algorithm>
+
 #include "game/app/Consts.h"
 #include "game/mobile/MobileSystemUtil.h"
 #include "runtime/display/InputEvents.h"
@@ -27,6 +29,10 @@ void MineViewBase::closePanel() { dispatch(CLOSE_PANEL); }
 
 void MineViewBase::initBtn(const Ref<DisplayObject>& button) {
   if (!button) return;
+  std::erase_if(buttons_, [](const Weak<DisplayObject>& each) { return !each; });
+  if (std::ranges::none_of(buttons_, [&](const Weak<DisplayObject>& each) { return each.get() == button.get(); })) {
+    buttons_.emplace_back(button);
+  }
   button->addEventListener(MouseEvent::MOUSE_DOWN, this, &MineViewBase::touchBeginHandler);
   button->addEventListener(MouseEvent::MOUSE_UP, this, &MineViewBase::touchEndHandler);
   button->addEventListener(MouseEvent::MOUSE_OUT, this, &MineViewBase::touchEndHandler);
@@ -44,9 +50,19 @@ void MineViewBase::touchEndHandler(MouseEvent& release) {
   if (button->name() == "closeBtn") {
     closePanel();
   } else {
-    onTouchEnd(button);
+    const Ref<DisplayObject> touched = release.targetObject();
+    onTouchEnd(touched ? touched : button);
   }
   _isBtnDown = false;
+}
+
+Ref<DisplayObject> MineViewBase::wiredButton(const Ref<DisplayObject>& touched) const {
+  for (DisplayObject* object = touched.get(); object && object != this; object = object->parent()) {
+    if (std::ranges::any_of(buttons_, [&](const Weak<DisplayObject>& each) { return each.get() == object; })) {
+      return Ref<DisplayObject>(object);
+    }
+  }
+  return touched;
 }
 
 void MineViewBase::onAddedToStage() {

@@ -3,6 +3,8 @@
 // whoever opened it does.
 #pragma once
 
+#include <vector>
+
 #include "runtime/core/Event.h"
 #include "runtime/display/Sprite.h"
 
@@ -20,9 +22,13 @@ class MineViewBase : public Sprite {
   MineViewBase();
   void init() override;
 
-  // A press shrinks the object; its release, or the pointer leaving it, acts: "closeBtn" closes, anything else goes
-  // to onTouchEnd(). One press flag serves the whole window, so only the first of a release and a leave counts.
+  // A press shrinks the object; its release, or the pointer leaving it, acts: "closeBtn" closes, anything else hands
+  // the object under the pointer to onTouchEnd(): the button, or a named part of it. One press flag serves the whole
+  // window, so only the first of a release and a leave counts.
   void initBtn(const Ref<DisplayObject>& button);
+  // The wired button that holds `touched`, for a window that acts on the button whichever of its parts was touched;
+  // `touched` itself when no button holds it.
+  Ref<DisplayObject> wiredButton(const Ref<DisplayObject>& touched) const;
   virtual void onInitToStage() {}
   virtual void onTouchEnd(const Ref<DisplayObject>& /*button*/) {}
   virtual void touchBeginHandler(MouseEvent& press);
@@ -36,6 +42,8 @@ class MineViewBase : public Sprite {
  private:
   void onAddedToStage();
   void onRemovedFromStage();
+
+  std::vector<Weak<DisplayObject>> buttons_;
 };
 
 }  // namespace tillora

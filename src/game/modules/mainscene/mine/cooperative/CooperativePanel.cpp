@@ -133,10 +133,10 @@ void CooperativePanel::wireFrame() {
   }
 }
 
-void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named labels; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string& name = button->name();
-  const DisplayObject* parent = button->parent();
-  const std::string parentName = parent ? parent->name() : "";
   const bool onTeamTab = tab_ == 1;
   if (name.starts_with("tab") && name.size() == 4) {
     selectTab(toInt(parseInt(name.substr(3))));
@@ -168,14 +168,14 @@ void CooperativePanel::onTouchEnd(const Ref<DisplayObject>& button) {
     showMinePopup(app_, make<WndNeedApprovePanel>(app_, Weak<CooperativePanel>(this), mineModel_));
   } else if (name == "btnShopRefresh") {
     refreshShop();
-  } else if (name == "btnShopBuy" || parentName == "btnShopBuy") {
+  } else if (name == "btnShopBuy") {
     buy(slotOf(*button, "shopIcon"));
-  } else if (name == "WarehouseBtn" || parentName == "WarehouseBtn") {
-    kind_ = kind_ == 1 ? 2 : 1;
-    mineModel_->getSocietyWarehouse(kind_, weak(this, &CooperativePanel::onSocietyWarehouse));
+  } else if (name == "WarehouseBtn") {
+    // The kind shown changes with the answer, so a refused switch leaves the shown items selling as they are.
+    mineModel_->getSocietyWarehouse(kind_ == 1 ? 2 : 1, weak(this, &CooperativePanel::onSocietyWarehouse));
   } else if (coop::turnPage(name, "btnFamilyRankLess1", "btnFamilyRankNext1", page_)) {
     drawWarehouse();
-  } else if (name == "suleBtn" || parentName == "suleBtn") {
+  } else if (name == "suleBtn") {
     sell(slotOf(*button, "warehouseItem"));
   } else if (name.starts_with("upGradeBtn")) {
     raiseTool(coop::numberAfter(name, "upGradeBtn"), 1);
@@ -201,10 +201,10 @@ void CooperativePanel::selectTab(int tab) {
       mineModel_->getSocietyShop(weak(this, &CooperativePanel::onSocietyShop));
       break;
     case 3:
-      kind_ = 2;
+      // The own items; their kind is taken on with the answer, as the switch below does.
       page_ = 1;
       for (int slot = 1; slot <= WAREHOUSE_PAGE; ++slot) skin_->child("warehouseItem" + toText(slot)).setVisible(false);
-      mineModel_->getSocietyWarehouse(kind_, weak(this, &CooperativePanel::onSocietyWarehouse));
+      mineModel_->getSocietyWarehouse(2, weak(this, &CooperativePanel::onSocietyWarehouse));
       break;
     default:
       for (int slot = 1; slot <= kTools; ++slot) {

@@ -270,7 +270,9 @@ void CooperativeSelectMiner::drawPage() {
   }
 }
 
-void CooperativeSelectMiner::onTouchEnd(const Ref<DisplayObject>& button) {
+void CooperativeSelectMiner::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string& name = button->name();
   if (name == "leftBtn" || name == "rightBtn") {
     page_ += name == "rightBtn" ? 1 : -1;

@@ -194,7 +194,9 @@ void HammerShopPanel::onTick() {
 
 void HammerShopPanel::drawCount() { skin_->text("num").setText("x" + toText(mineModel_->getItemNum(eggs::kHammer))); }
 
-void HammerShopPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void HammerShopPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   if (button->name() == "buyBtn1") buyOne();
   if (button->name() == "buyBtn2") buyBundle();
 }

@@ -249,7 +249,9 @@ void EquipQhSxPanel::updateShengXingPage(const EquipItem& item) {
 
 // ---- Taps.
 
-void EquipQhSxPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void EquipQhSxPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") {
     notify(closeCallBack_);

@@ -215,7 +215,9 @@ MovieClip& EquipRongLuPanel::page(int tab) const { return view_->clip("page_" + 
 
 // ---- Taps.
 
-void EquipRongLuPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void EquipRongLuPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") {
     if (const Ref<MineView> scene = app_.getMineAPI() ? app_.getMineAPI()->getMineView() : Ref<MineView>()) {

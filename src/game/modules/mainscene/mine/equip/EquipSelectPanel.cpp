@@ -135,11 +135,13 @@ void EquipSelectPanel::select(int cell) {
   tip.text("attrTxt").setText(tipText(item));
   const double cellWidth = at.width();
   const double x = cell % COLUMNS <= 3 ? at.x() + cellWidth + kTipGap : at.x() - tip.width() - kTipGap;
-  tip.setPosition(x, std::min(at.y(), view_->child("upBt").y() - tip.height()));
+  tip.setPosition(x, mark.y());
   tip.setVisible(true);
 }
 
-void EquipSelectPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void EquipSelectPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name == "upBt" || name == "downBt") {

@@ -31,7 +31,9 @@ void HealthPanel::drawCounts() {
   }
 }
 
-void HealthPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void HealthPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name.starts_with("item_")) return useBlood(Value(name.substr(5)).toInt());

@@ -347,7 +347,9 @@ void MinerEquipPanel::drawSlots() {
 
 // ---- Taps.
 
-void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void MinerEquipPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "closeBt") return closePanel();
   if (name == "upBt" || name == "downBt") {

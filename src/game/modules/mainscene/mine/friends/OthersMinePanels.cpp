@@ -164,10 +164,10 @@ void OthersMinePanel::visit(int row) {
 }
 
 void OthersMinePanel::onTouchEnd(const Ref<DisplayObject>& button) {
-  if (searching_) return;
+  // While a search plays only the close button and the rows are still; the condition can be changed meanwhile.
   const std::string name = button->name();
   if (name == "b1") {
-    search();
+    if (!searching_) search();
   } else if (name == "modifyBtn") {
     if (const Ref<MineView> view = mineView_.lock()) view->showOthersSettingPanel();
   }
@@ -202,6 +202,7 @@ void OthersMinePanel::onSearchPlayed() {
 
 void OthersMinePanel::onCondition() {
   if (!isOnStage()) return;
+  // A search that is playing asks for its list only when it ends, so it already searches under the new condition.
   if (!searching_) search();
   drawCondition();
 }

@@ -429,16 +429,17 @@ void RemoteMineOccupationPanel::dropProgressRow() {
 
 // ---- Taps.
 
+// The potion list opens where the pointer is let go.
 void RemoteMineOccupationPanel::touchEndHandler(MouseEvent& release) {
-  // A row hands on what was let go inside it, so that its add-HP button acts as a button of its own.
-  released_ = release.target().as<DisplayObject>();
   if (skin_) releasedAt_ = release.positionIn(*skin_);
   MineViewBase::touchEndHandler(release);
-  released_ = nullptr;
   releasedAt_.reset();
 }
 
-void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Each button acts as a whole, but for a row's add-HP button, which lies inside the row and acts as a button of its
+  // own.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   const std::string parent = button->parent() ? button->parent()->name() : "";
   const bool potionPart =
@@ -471,7 +472,7 @@ void RemoteMineOccupationPanel::onTouchEnd(const Ref<DisplayObject>& button) {
     const auto* container = dynamic_cast<Container*>(button.get());
     const Ref<DisplayObject> add = container ? container->getChildByName("addBlood") : nullptr;
     const size_t entry = static_cast<size_t>((page_ - 1) * ROWS + row - 1);
-    if (add && released_ && released_->isWithin(add.get())) {
+    if (add && touched->isWithin(add.get())) {
       if (entry < idle_.size()) openPotions(idle_[entry].id(), *add, row);
     } else {
       tapRow(row);

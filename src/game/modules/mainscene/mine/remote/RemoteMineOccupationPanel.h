@@ -71,8 +71,8 @@ class RemoteMineOccupationPanel final : public MineViewBase {
  private:
   void init() override;
   void destory() override;
-  void onTouchEnd(const Ref<DisplayObject>& button) override;
   void touchEndHandler(MouseEvent& release) override;
+  void onTouchEnd(const Ref<DisplayObject>& button) override;
 
   int kind() const;
   uint32_t owner() const;
@@ -131,7 +131,6 @@ class RemoteMineOccupationPanel final : public MineViewBase {
   bool picking_ = false;
   int potionTarget_ = 0;
   bool buying_ = false;
-  Ref<DisplayObject> released_;
   std::optional<Point> releasedAt_;  // Where, in the skin's space.
   std::vector<MinerRecord> idle_;
 };

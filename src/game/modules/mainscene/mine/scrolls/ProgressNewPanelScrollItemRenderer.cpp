@@ -31,7 +31,8 @@ constexpr double kHeadsLeft = -186;
 constexpr double kHeadTop = 24;
 constexpr double kHeadFrame = 50;
 constexpr double kHeadGap = 12;
-constexpr double kHeadPicture = 44;
+// A head picture has two of its pixels to each unit of the row, as the mine's finest art has.
+constexpr double kHeadDensity = 2;
 constexpr Point kTimePlace{66, 24};
 constexpr double kTimeWidth = 130;
 constexpr double kTimeSize = 18;
@@ -88,18 +89,19 @@ void ProgressNewPanelScrollItemRenderer::drawHeads(const Value& minerList) {
     const Weak<gpu::Sprite> layer(layer_);
     const double scale = scale_;
     const double quality = Consts::TEXTURE_LEVEL == "MQ" ? kMQ : 1;
-    app_.loadResource(type->headURL, [holder, layer, left, scale, quality](const Ref<Resource>& loaded) {
+    app_.loadResource(type->headURL, [holder, layer, scale, quality](const Ref<Resource>& loaded) {
       const Ref<gpu::Image> shownFrame = holder.lock();
       const Ref<gpu::Sprite> shownLayer = layer.lock();
       const Ref<Bitmap> bitmap = loaded ? loaded->bitmap() : nullptr;
       if (!shownFrame || !shownLayer || shownFrame->parent() != shownLayer.get() || !bitmap || !bitmap->bitmapData()) {
         return;
       }
-      auto picture = GlintFactory::newDisplay(bitmap->bitmapData(), "minerHead");
+      auto picture = GlintFactory::newDisplay(bitmap->bitmapData(), "minerHead", 1 / kHeadDensity);
       if (!picture) return;
-      picture->setScale(kHeadPicture / std::max(1.0, picture->width()) * scale * quality);
-      const double inset = (kHeadFrame - kHeadPicture * quality) / 2;
-      picture->setPosition((left + inset) * scale, (kHeadTop + inset) * scale);
+      // At the screen scale, whatever the picture's size, in the middle of the miner's frame.
+      picture->setScale(scale * quality);
+      const Rect box = shownFrame->bounds();
+      picture->setPosition(box.x + (box.width - picture->width()) / 2, box.y + (box.height - picture->height()) / 2);
       picture->setTouchable(false);
       shownLayer->addChildAt(picture, shownLayer->getChildIndex(shownFrame) + 1);
     });

@@ -47,8 +47,8 @@ constexpr Point kIndexPlace{-212, 26};
 constexpr double kIndexWidth = 40;
 constexpr double kIndexSize = 36;
 constexpr Point kHeadPlace{-186, 24};
-constexpr double kHeadFrame = 50;
-constexpr double kHeadPicture = 44;
+// A head picture has two of its pixels to each unit of the row, as the mine's finest art has.
+constexpr double kHeadDensity = 2;
 constexpr Point kDetailMark{-150, 14};
 constexpr double kSlotLeft = -124;
 constexpr double kSlotStep = 72;
@@ -138,12 +138,12 @@ void ProgressPanelScrollItemRenderer::drawHead(const MinerRecord& record) {
     const Ref<Bitmap> bitmap = loaded ? loaded->bitmap() : nullptr;
     // A row that was given another miner meanwhile has dropped this frame.
     if (!frame || !frame->parent() || !bitmap || !bitmap->bitmapData()) return;
-    auto picture = GlintFactory::newDisplay(bitmap->bitmapData(), "minerHead");
+    const Rect box = frame->getBounds(frame.get());
+    auto picture = GlintFactory::newDisplay(bitmap->bitmapData(), "minerHead", 1 / kHeadDensity);
     if (!picture) return;
-    const double fit = kHeadPicture / std::max(1.0, picture->width());
-    picture->setScale(fit * scale * quality);
-    const double inset = (kHeadFrame - kHeadPicture * quality) / 2 * scale;
-    picture->setPosition(inset, inset);
+    // At the screen scale, whatever the picture's size, in the middle of the frame.
+    picture->setScale(scale * quality);
+    picture->setPosition(box.x + (box.width - picture->width()) / 2, box.y + (box.height - picture->height()) / 2);
     picture->setTouchable(false);
     frame->addChild(picture);
   });

@@ -94,7 +94,9 @@ void MineShopPanel::destory() {
   clearTimer(ticker_);
 }
 
-void MineShopPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void MineShopPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string& name = button->name();
   if (name == "closeBt") return closePanel();
   if (name.starts_with("pageBt_")) return updatePageBt(parseInt(std::string_view(name).substr(7)));

@@ -83,7 +83,9 @@ void RecruitmentPanel::touchBeginHandler(MouseEvent& press) {
   MineViewBase::touchBeginHandler(press);
 }
 
-void RecruitmentPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void RecruitmentPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string& name = button->name();
   if (name == "refreshBtn") return refreshOffers();
   if (name == "recruitBtn") return hireOffer(slotOf(*button));

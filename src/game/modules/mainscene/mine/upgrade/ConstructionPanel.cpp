@@ -77,7 +77,9 @@ std::string ConstructionPanel::confirmText(int /*slot*/, int price) const {
   return "您确定要花费" + toText(price) + "星钻购买么？";
 }
 
-void ConstructionPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void ConstructionPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == actionButton_) return act();
   if (name.starts_with(buyPrefix_)) buy(Value(name.substr(buyPrefix_.size())).toInt() - 1);

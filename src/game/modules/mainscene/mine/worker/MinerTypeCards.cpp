@@ -116,6 +116,7 @@ void WorkerDetailPanel::destory() { app_.clearGroupToolTips(TIP_GROUP); }
 void WorkerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() != "skillBtn" || !type_) return;
   auto popup = PopupPanel::create(PopupPanel::POPUP_PK_RESULT_PANEL);
+  popup->initBtnEx("closeBtn");
   popup->initText("text", type_->skilldes);
   showMinePopup(app_, popup);
 }
@@ -134,7 +135,9 @@ void SuperMinerDetailPanel::init() {
 
 void SuperMinerDetailPanel::onTouchEnd(const Ref<DisplayObject>& button) {
   if (button->name() == "detailBtn") {
-    showMinePopup(app_, PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL));
+    auto rules = PopupPanel::create(PopupPanel::POPUP_RECRUIT_DETAIL_PANEL);
+    rules->initBtnEx("closeBtn");
+    showMinePopup(app_, rules);
   } else if (button->name() == "supperMinerListBtn") {
     showMinePopup(app_, make<SuperMinerListPanel>(app_, mineModel_));
     closePanel();
@@ -150,13 +153,14 @@ void SuperMinerListPanel::init() {
   skin_ = addChild(art::clip("superMinerListPanel"));
   for (const char* name : {"closeBtn", "btn_left", "btn_right"}) initBtn(&skin_->child(name));
   for (int i = 1; i <= PAGE_SIZE; ++i) {
-    // The item's own button is the child named for it; shrinking the whole item would move that from under the
-    // pointer.
+    // The whole item is the button, and its "MinerBtn" part acts. Only its named parts take the pointer, so that a
+    // release that the shrunk item no longer covers is the pointer leaving that part, which acts as well.
     auto& item = static_cast<Container&>(skin_->child("item" + toText(i)));
     for (int k = 0; k < item.numChildren(); ++k) {
       const Ref<DisplayObject> child = item.getChildAt(k);
-      if (child->name().find("MinerBtn") != std::string::npos) initBtn(child);
+      if (child->name().empty()) child->setMouseEnabled(false);
     }
+    initBtn(&item);
   }
   for (const Value& miner : mineModel_->_homeData.miner().values()) owned_.push_back(miner["id"].toInt());
   types_ = MineCfg::getSuperMinerArr();

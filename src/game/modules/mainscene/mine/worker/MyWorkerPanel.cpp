@@ -287,10 +287,10 @@ MinerRecord MyWorkerPanel::minerOfCard(const DisplayObject& button) const {
   return {};
 }
 
-void MyWorkerPanel::onTouchEnd(const Ref<DisplayObject>& button) {
-  std::string name = button->name();
-  const std::string parentName = button->parent() ? button->parent()->name() : "";
-  if (parentName.starts_with("item") || parentName.starts_with("bloodBuy")) name = parentName;
+void MyWorkerPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // The potion items and the sort buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
+  const std::string name = button->name();
   const bool inBloodList =
       name == "addBlood" || name == "BloodClose" || name.starts_with("item") || name.starts_with("bloodBuy");
   if (!inBloodList) closeBloodList();

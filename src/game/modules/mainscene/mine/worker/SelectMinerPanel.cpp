@@ -101,7 +101,9 @@ void SelectMinerPanel::toggleSafeCard() {
   skin_->child("check").setVisible(safe_);
 }
 
-void SelectMinerPanel::onTouchEnd(const Ref<DisplayObject>& button) {
+void SelectMinerPanel::onTouchEnd(const Ref<DisplayObject>& touched) {
+  // Its buttons hold named parts; each acts as a whole.
+  const Ref<DisplayObject> button = wiredButton(touched);
   const std::string name = button->name();
   if (name == "leftBtn") {
     if (page_ > 1) {
