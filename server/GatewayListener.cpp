@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <atomic>
 #include <deque>
 #include <thread>
 #include <utility>
@@ -26,12 +27,14 @@ using Relayd_WebDef::Macros::TWEB_ERR_MAX_CONN;
 
 struct Counts {
   int open = 0;
-  int waiting = 0;  // Not signed in yet.
+  int waiting = 0;              // Not signed in yet.
+  std::atomic<int> ending = 0;  // Handed their last answer and not closed yet; any thread may read it.
 };
 
 // Reads and answers by turns. Its pending operations keep it alive, so it closes when it starts no other; its deadline
 // does not. The first answered package must be whole within the sign-in time after connecting, every later one within
-// the idle time after the one before it. A package whose login fails is answered with a stop.
+// the idle time after the one before it. A package whose login fails is answered with a stop. After its last answer
+// it closes at once, and counts as ending until then.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(tcp::socket socket, const GatewayListener::Handler& handler, const GatewayLimits& limits, Counts& counts)
@@ -117,11 +120,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void write(GatewayAnswer answer) {
     answer_ = std::move(answer);
     writing_ = true;
+    if (answer_.last) ++counts_.ending;
     asio::async_write(socket_, asio::buffer(answer_.package),
                       [self = shared_from_this()](asio::error_code error, size_t) {
                         self->writing_ = false;
-                        if (!error && !self->answer_.last) self->serve();
+                        if (self->answer_.last) return self->end();
+                        if (!error) self->serve();
                       });
+  }
+
+  void end() {
+    asio::error_code ignored;
+    socket_.close(ignored);
+    --counts_.ending;
   }
 
   tcp::socket socket_;
@@ -216,5 +227,6 @@ GatewayListener::~GatewayListener() {
 }
 
 int GatewayListener::port() const { return state_->boundPort; }
+int GatewayListener::connectionsEnding() const { return state_->counts.ending; }
 
 }  // namespace tillora::server

@@ -37,6 +37,8 @@ class GatewayListener {
   ~GatewayListener();
 
   int port() const;
+  // Those that have been handed their last answer and are not closed yet. Any thread may ask.
+  int connectionsEnding() const;
 
  private:
   struct State;

@@ -131,6 +131,7 @@ Service::~Service() = default;
 int Service::httpPort() const { return http_->port(); }
 int Service::httpsPort() const { return https_->port(); }
 int Service::gatewayPort() const { return gateway_->port(); }
+int Service::gatewayConnectionsEnding() const { return gateway_->connectionsEnding(); }
 
 void Service::transact(const std::function<void(World&)>& action) {
   const std::lock_guard lock(mutex_);

@@ -48,6 +48,8 @@ class Service {
   int httpPort() const;
   int httpsPort() const;
   int gatewayPort() const;
+  // The gateway's connections that have had their last answer and are not closed yet.
+  int gatewayConnectionsEnding() const;
 
   Response respond(const Request& request);
   // Runs `action` as a request would run: alone, at the current time, and undone when it throws.

@@ -1,8 +1,11 @@
 #include <filesystem>
 
+#include "game/gateway/Relayd_WebDef/Macros.h"
+#include "game/gateway/Relayd_WebDef/TWebPkg1.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
+#include "runtime/net/Socket.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -100,6 +103,48 @@ TEST_F(DriverTest, TimeWaitsForEveryRequestButAStalledOne) {
   ask();
   loop().advance(1000);
   EXPECT_EQ(answeredAt_, 2000);
+}
+
+// The gateway leaves a stalled package unanswered and reads on. What comes after it on the same connection, there and
+// on the next, holds the clock until the service has answered and the game has seen the connection end, however slow
+// the service's thread is.
+TEST_F(DriverTest, TimeWaitsForTheGatewayPackagesAfterAStalledOne) {
+  using namespace Relayd_WebDef;
+  TWebPkg1 heartbeat;
+  heartbeat.Head.Base = {.Magic = Macros::TWEB_MAGIC, .Cmd = Macros::TWEB_CMD_UPLOAD};
+  heartbeat.Body.Cmd = 1;
+  ByteArray bytes;
+  ASSERT_EQ(heartbeat.encode(bytes), 0);
+  const Ref<Socket> socket = make<Socket>();
+  std::vector<std::string> heard;
+  for (const EventType type : {Socket::DATA, Event::CLOSE}) {
+    socket->addEventListener(type, socket.get(), [&](Event& event) {
+      heard.push_back(fmt::format("{} {}", std::string(event.type), loop().now()));
+      socket->setAwaitingReply(false);
+    });
+  }
+  const auto send = [&] {
+    EXPECT_TRUE(socket->send(bytes.bytes()));
+    socket->setAwaitingReply(true);
+  };
+  socket->addEventListener(Socket::CONNECT, socket.get(), send);
+  const auto ask = [&] { socket->connected() ? send() : socket->connect("127.0.0.1", rig_.service().gatewayPort()); };
+
+  play("answer gateway:1 stall");
+  ask();
+  loop().advance(1000);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  ask();  // Answered with a stop, since it carries no login.
+  loop().advance(1000);
+  EXPECT_THAT(heard, testing::ElementsAre("socketData 1000", "close 1000"));
+
+  play("answer gateway:1 stall");
+  ask();
+  loop().advance(1000);
+  socket->close();
+  ask();
+  loop().advance(1000);
+  EXPECT_THAT(heard, testing::ElementsAre("socketData 1000", "close 1000", "socketData 3000", "close 3000"));
 }
 
 TEST_F(DriverTest, TheServiceSharesTheClockAcrossRestarts) {

@@ -122,8 +122,13 @@ void Rig::shiftClock(double milliseconds) {
   poll();
 }
 
-// The rig is the loop's first source, so the service has the time before any request moves.
-void Rig::poll() { wallTime_ = loop().wallTime(); }
+// The rig is the loop's first source, so the service has the time before any request moves. A connection that the
+// service ends is one that the game must see end before time goes on: the service's thread hands over its last answer
+// first and closes after, and once the rig has seen it closed, the game's sockets, polled next, find the end.
+void Rig::poll() {
+  wallTime_ = loop().wallTime();
+  serviceEnding_ = service_->gatewayConnectionsEnding();
+}
 
 // The transfers that the wiretap is holding and the game has not given up on. Of several to one address it cannot be
 // told which is held until the others have ended, so all of them are suspects.
@@ -144,21 +149,24 @@ int Rig::countStalled() {
   return static_cast<int>(total) + countGatewaySilence();
 }
 
-// The silence holds only while a socket that waited when it began still waits: one that the game has closed or that
-// has stopped waiting does not, and a newer connection waits for an answer that will come.
+// The silence holds only while a socket that waited when it began still waits for the same answer: one that the game
+// has closed or that has stopped waiting does not, nor one on which the game has sent anew (after a time-out, or on a
+// new connection), and a newer socket waits for an answer that will come. So a package that follows the unanswered one
+// holds the clock until the service has answered it, however slow its thread.
 int Rig::countGatewaySilence() {
   const int silence = wiretap_.gatewaySilence();
   if (silence != silenceSeen_) {
     silenceSeen_ = silence;
     silenced_.clear();
     for (const Ref<Socket>& socket : openSockets()) {
-      if (silence != 0 && socket->awaitingReply()) silenced_.emplace_back(socket);
+      if (silence != 0 && socket->awaitingReply()) silenced_.push_back({socket, socket->repliesAwaited()});
     }
   }
   const std::vector<Ref<Socket>> open = openSockets();
-  std::erase_if(silenced_, [&](const Weak<Socket>& held) {
-    const Ref<Socket> socket = held.lock();
-    return !socket || !socket->awaitingReply() || std::ranges::count(open, socket) == 0;
+  std::erase_if(silenced_, [&](const Silenced& held) {
+    const Ref<Socket> socket = held.socket.lock();
+    return !socket || !socket->awaitingReply() || socket->repliesAwaited() != held.reply ||
+           std::ranges::count(open, socket) == 0;
   });
   return silenced_.empty() ? 0 : 1;
 }

@@ -71,6 +71,7 @@ class Rig final : private LoopSource {
   void switchOn();
   void sortTrouble();
   void poll() override;
+  int outstanding() const override { return serviceEnding_; }
   int countStalled();
   int countGatewaySilence();
 
@@ -78,6 +79,8 @@ class Rig final : private LoopSource {
   std::string folder_;
   std::string account_ = "farmer";
   std::atomic<double> wallTime_ = kStartTime;
+  // The connections that the service's gateway was closing when the rig last looked, before the game's sockets did.
+  int serviceEnding_ = 0;
   std::vector<std::string> problems_;
   std::string setAsideText_;
   std::vector<std::string> setAside_;
@@ -88,9 +91,14 @@ class Rig final : private LoopSource {
   Ref<desktop::DesktopExtension> extension_;
   Ref<Tillora_mobile> game_;
   std::map<std::string, Stalls> stalled_;
-  // The game's sockets that were waiting when the gateway fell silent; the silence holds only while one still waits.
+  // The game's sockets that were waiting when the gateway fell silent, with the answer each awaited; the silence holds
+  // only while one still waits for that very answer.
+  struct Silenced {
+    Weak<Socket> socket;
+    int64_t reply = 0;
+  };
   int silenceSeen_ = 0;
-  std::vector<Weak<Socket>> silenced_;
+  std::vector<Silenced> silenced_;
 };
 
 }  // namespace tillora::play

@@ -119,8 +119,10 @@ struct Loop::State {
   bool mustWaitFor(int running) const { return running > 0 && running > (stalledCount ? stalledCount() : 0); }
 
   // What is at hand goes first, then background work, then the sources, so that the order in which handlers run does
-  // not depend on how fast threads and peers are. Answers whether anything is left.
+  // not depend on how fast threads and peers are; meanwhile the sources are driven, so that the peers' side does not
+  // depend on how long the loop is busy. Answers whether anything is left.
   bool settleOneStep() {
+    for (size_t i = 0; i < sources.size(); ++i) guarded("loop source", [&] { sources[i]->drive(); });
     if (hasWorkAtHand()) {
       asTurn([this] { runPostedAndDue(); });
     } else if (!workers.empty()) {

@@ -17,6 +17,10 @@ class LoopSource {
   virtual ~LoopSource() = default;
   // Delivers whatever has happened, without blocking.
   virtual void poll() = 0;
+  // Moves its operations along, delivering nothing, without blocking. The loop calls it at every step of settling
+  // too, so that peers whose patience runs by the real clock are not kept waiting while handlers and background work
+  // go first.
+  virtual void drive() {}
   // How many operations are under way that will end by themselves. The virtual clock waits for them.
   virtual int outstanding() const { return 0; }
 };

@@ -282,6 +282,11 @@ class HttpClient final : public LoopSource {
     std::erase_if(transfers_, [](const Ref<Transfer>& transfer) { return transfer->over(); });
   }
 
+  // libcurl only fills in the responses.
+  void drive() override {
+    if (!transfers_.empty()) driveCurl();
+  }
+
   int outstanding() const override { return static_cast<int>(transfers_.size()) - count(&Transfer::over); }
 
  private:

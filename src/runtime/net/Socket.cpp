@@ -136,7 +136,9 @@ void Socket::connect(const std::string& host, int port, double timeout) {
 bool Socket::connected() const { return connection_ && connection_->connected; }
 
 void Socket::setAwaitingReply(bool awaiting) {
-  if (connection_) connection_->awaitingReply = awaiting;
+  if (!connection_) return;
+  connection_->awaitingReply = awaiting;
+  if (awaiting) ++repliesAwaited_;
 }
 
 bool Socket::awaitingReply() const { return connection_ && connection_->awaitingReply; }

@@ -1,6 +1,7 @@
 // A TCP connection. While it is open or opening, the loop keeps it alive.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,11 +34,15 @@ class Socket final : public EventDispatcher {
   // While the owner waits for an answer, the loop's virtual clock waits with it, as for an HTTP transfer.
   void setAwaitingReply(bool awaiting);
   bool awaitingReply() const;
+  // How often the owner has begun to wait for an answer, on any of this socket's connections: a wait that begins anew
+  // is a new answer, also while the one before is still awaited.
+  int64_t repliesAwaited() const { return repliesAwaited_; }
 
  private:
   struct Connection;
   std::shared_ptr<Connection> connection_;
   Bytes inbox_;
+  int64_t repliesAwaited_ = 0;
 };
 
 // Those that are open or opening, in the order they were opened.

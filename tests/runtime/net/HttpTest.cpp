@@ -1,5 +1,7 @@
 #include "runtime/net/Http.h"
 
+#include <thread>
+
 #include "runtime/core/Json.h"
 #include "tests/runtime/net/LoopbackTest.h"
 
@@ -117,6 +119,30 @@ TEST_F(HttpTest, SettlingDeliversAnswersInTheOrderTheyWereAskedFor) {
   });
   loop().settle();
   EXPECT_THAT(heard_, ElementsAre("open", "201", "open", "202"));
+}
+
+// A server's patience runs by the real clock, so a request goes out and its answer comes in while background work keeps
+// the loop from delivering anything; the answer is delivered after that work.
+TEST_F(HttpTest, TheRequestGoesOutWhileBackgroundWorkHoldsTheLoop) {
+  start({.url = "http://farm.test/"});
+  std::string received;
+  loop().runInBackground(
+      [this, &received] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!received.ends_with("\r\n\r\n") && std::chrono::steady_clock::now() < end) {
+          char buffer[4096];
+          if (connection_ < 0) connection_ = accept(listener_, nullptr, nullptr);
+          if (const ssize_t size = recv(connection_, buffer, sizeof buffer, MSG_DONTWAIT); size > 0) {
+            received.append(buffer, size);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+      },
+      [this] { heard_.push_back("work done"); });
+  loop().settle();
+  EXPECT_THAT(received, StartsWith("GET / "));
+  EXPECT_THAT(heard_, ElementsAre("work done", "open", "200", "2/2"));
 }
 
 TEST_F(HttpTest, NothingIsHeardAfterCancelling) {
