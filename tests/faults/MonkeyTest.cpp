@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <string>
+
 #include "runtime/display/DisplayObject.h"
 #include "tests/faults/FaultTest.h"
 
@@ -68,11 +70,18 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
     SCOPED_TRACE(fmt::format("round {}", round));
     loop().setFrameRate(kFrameRate);
     findTheFarm();  // Time moved on, and something may have come up on the farm.
-    if (GetParam().door) {
-      bringIntoView(GetParam().door);
-      findTheFarm();  // A drag across the farm may have worked a plot, whose answer can bring a window up.
+    if (GetParam().door) bringIntoView(GetParam().door);
+    const std::string way = fmt::format(fmt::runtime(GetParam().way), kLaterMoment * (round % kMoments));
+    try {
+      play(way);
+    } catch (const play::Failure& failure) {
+      // A window that the farm brought up a moment ago, such as a seed found in a plot that a drag worked, takes the
+      // first tap of the way: it is put away, and the way taken again.
+      const std::string what = failure.what();
+      if (!what.starts_with("line:1:") || what.find("but the tap would go to") == std::string::npos) throw;
+      findTheFarm();
+      play(way);
     }
-    play(fmt::format(fmt::runtime(GetParam().way), kLaterMoment * (round % kMoments)));
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));
     requireLiveFarm();
     play(fmt::format("clock +{}", GetParam().seconds));
