@@ -79,6 +79,8 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
       // first tap of the way: it is put away, and the way taken again.
       const std::string what = failure.what();
       if (!what.starts_with("line:1:") || what.find("but the tap would go to") == std::string::npos) throw;
+      // Beside the seed's window the shop button is reached, so the farm counts as found with the window open.
+      if (find("PickUpGiftWindowUI")) play("tap PickUpGiftWindowUI/btnOK\nabsent PickUpGiftWindowUI");
       findTheFarm();
       play(way);
     }
