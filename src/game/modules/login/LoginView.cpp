@@ -30,7 +30,7 @@ constexpr double kDialogSeconds = 0.3, kPanelSeconds = 0.7;
 constexpr double kDialogHeightShare = 0.38, kPanelHeightShare = 0.68;
 constexpr double kPanelScale = 1.1;
 constexpr double kMargin = 8;
-constexpr double kProgressLift = 48;  // Above the bottom edge.
+constexpr double kProgressLift = 12;  // Of the clip's foot above the bottom edge: the bar itself stands 48 above it.
 constexpr int kUinRows = 4;
 constexpr int kClosed = 1, kOpen = 2;      // Frames of the drop-down,
 constexpr int kUnticked = 1, kTicked = 2;  // and of the policy box.
