@@ -1,5 +1,7 @@
 #include "tests/faults/FaultTest.h"
 
+#include <algorithm>
+
 #include "game/mobile/Spinner.h"
 #include "game/modules/mainscene/farmland/SLoading_RC.h"
 #include "runtime/core/Json.h"
@@ -30,6 +32,8 @@ constexpr const char* kWaysOn[] = {
 // For what has no way out but to agree, or to touch beside it.
 constexpr const char* kLastResorts[] = {"btnOK", "okBtn", "takeBtn", "completeBtn"};
 constexpr Point kBareSpots[] = {{640, 4}, {640, 716}, {4, 360}};
+// Questions whose cancel stays where the last way on led, so that the two would take turns for ever.
+constexpr const char* kLeaveQuestions[] = {"\"您还没有翻开幸运牌哦,确定要退出吗?\""};
 
 std::optional<Point> reach(const play::Screen& screen, const std::string& name) {
   return screen.aimAt(play::Target({name})).point;
@@ -144,7 +148,10 @@ bool FaultTest::isLoading() {
 bool FaultTest::pressOn() {
   if (loop().hasQuit()) play("restart");
   const play::Screen screen;
-  if (const auto point = reachFirst(screen, kWaysOn)) {
+  const auto leave = std::ranges::find_if(kLeaveQuestions, [this](const char* question) { return static_cast<bool>(find(question)); });
+  if (const auto yes = reach(screen, "okBtn"); yes && leave != std::end(kLeaveQuestions)) {
+    play(tapAt(*yes));
+  } else if (const auto point = reachFirst(screen, kWaysOn)) {
     play(tapAt(*point));
   } else if (const auto roll = reach(screen, "againBtn")) {
     // The wheel of a new day is left only once its free roll has been used.
