@@ -307,6 +307,17 @@ TEST_F(SeaGameTest, ATargetBelowTheHorizonLeavesTheGunUnturned) {
   ASSERT_FALSE(game_->bullets().empty());
   EXPECT_NEAR(game_->bullets().back()->direction(), 0.02, 1e-9);
 }
+// The cover that leaving brings up shows its line under the loading bar, not across it.
+TEST_F(SeaGameTest, TheCoversLineStandsBelowItsBar) {
+  play();
+  game_->exitGame();
+  ASSERT_TRUE(game_->coverShown());
+  const Ref<DisplayObject> bar = named("progressBar");
+  const Ref<DisplayObject> line = showing("加载不消耗网络流量");
+  ASSERT_TRUE(bar && line);
+  EXPECT_GE(line->getBounds(nullptr).y, bar->getBounds(nullptr).bottom());
+}
+
 // A game that has been played, left and destroyed leaves nothing of itself behind.
 TEST_F(SeaGameTest, AGameLeavesNothingBehind) {
   const auto round = [this] {
