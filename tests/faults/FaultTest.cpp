@@ -148,7 +148,8 @@ bool FaultTest::isLoading() {
 bool FaultTest::pressOn() {
   if (loop().hasQuit()) play("restart");
   const play::Screen screen;
-  const auto leave = std::ranges::find_if(kLeaveQuestions, [this](const char* question) { return static_cast<bool>(find(question)); });
+  const auto leave =
+      std::ranges::find_if(kLeaveQuestions, [this](const char* question) { return static_cast<bool>(find(question)); });
   if (const auto yes = reach(screen, "okBtn"); yes && leave != std::end(kLeaveQuestions)) {
     play(tapAt(*yes));
   } else if (const auto point = reachFirst(screen, kWaysOn)) {
