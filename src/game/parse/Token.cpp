@@ -7,6 +7,7 @@ namespace {
 
 using enum TokenType;
 
+// The token type of each keyword in `Token::wordpatten`.
 const std::map<std::string_view, TokenType> kKeywords = {{"as", COP},
                                                          {"is", COP},
                                                          {"in", COP},
@@ -55,7 +56,10 @@ const std::map<std::string_view, Punctuation> kPunctuation = {
 
 }  // namespace
 
-bool Token::iskeyword(std::string_view word) { return kKeywords.contains(word); }
+bool Token::iskeyword(std::string_view word) {
+  return !word.empty() && word.find('|') == std::string_view::npos &&
+         wordpatten.find("|" + std::string(word) + "|") != std::string_view::npos;
+}
 
 std::optional<TokenType> Token::typeOf(std::string_view word) {
   if (iskeyword(word)) return kKeywords.at(word);

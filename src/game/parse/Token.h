@@ -56,6 +56,11 @@ enum class TokenType {
 };
 
 struct Token {
+  // The keywords, each between bars: a word is one when "|" + word + "|" occurs here.
+  static constexpr std::string_view wordpatten =
+      "|as|is|instanceof|extends|in|package|for|var|new|class|function|if|else|while|return|import|public|private|"
+      "protected|switch|case|break|continue|default|try|catch|finally|each|";
+
   static bool iskeyword(std::string_view word);
   // The type of a keyword, operator or punctuation mark.
   static std::optional<TokenType> typeOf(std::string_view word);

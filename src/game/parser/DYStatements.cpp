@@ -71,8 +71,8 @@ Value DY::runIf(const GNode& node) {
   return {};
 }
 
-// Only a break that stands directly in a clause belongs to the switch. One nested deeper is the enclosing loop's, and
-// takes effect when the switch has run to its end.
+// A break ends the switch and only it, whether it stands directly in a clause or inside an `if` or a block there; the
+// statements after the switch run. A continue ends the switch too and goes on to the enclosing loop's next pass.
 Value DY::runSwitch(const GNode& node) {
   const Value subject = getValue(node[0]);
   bool searching = true;
@@ -85,6 +85,11 @@ Value DY::runSwitch(const GNode& node) {
       if (clause[k].nodeType() == GNodeType::BREAK) return {};
       const Value result = executeST(clause[k]);
       if (isret_) return result;
+      if (jumpstates_.back() == Jump::Break) {
+        jumpstates_.back() = Jump::None;
+        return {};
+      }
+      if (jumpstates_.back() == Jump::Continue) return {};
     }
   }
   return {};

@@ -10,7 +10,8 @@ namespace {
 constexpr int kMaxHeight = 500;
 constexpr int kMaxIndent = 16;
 
-constexpr std::string_view kNames[] = {
+// The node types' names by their codes; codes 16 and 21 are not used.
+constexpr std::string_view names[] = {
     "FunDecl",   "VarDecl",  "Params",   "MOP",       "LOP",      "COP",    "Stms",         "AssignStm",
     "IfElseStm", "WhileStm", "ForStm",   "ReturnStm", "FunCall",  "VarID",  "ConstID",      "EXPS",
     "",          "newClass", "ERROR",    "importStm", "CLASS",    "",       "LOPNot",       "Nagtive",
@@ -21,7 +22,7 @@ constexpr std::string_view kNames[] = {
 
 std::string_view getName(GNodeType type) {
   const auto code = static_cast<size_t>(type);
-  return code < std::size(kNames) ? kNames[code] : "";
+  return code < std::size(names) ? names[code] : "";
 }
 
 GNode::GNode(GNodeType type, std::optional<Token> token) : gtype_(type), token_(std::move(token)) {

@@ -16,7 +16,9 @@ const ResetEachRun kReset(Script::scriptdir);
 
 struct Registry {
   Value defaults = Value::map();
-  Value artClasses = Value::map();
+  // Definitions found by name, and the names that the bindings do not know.
+  Value classes = Value::map();
+  Value errores = Value::map();
   Value root;
   Ref<DY> globaldy;
   Value output;
@@ -57,12 +59,20 @@ Value Script::getAPI(std::string_view name) {
 
 const Value& Script::defaults() { return perRun<Registry>().defaults; }
 
-// Symbols come with downloaded movies, so one that is unknown now is asked for again the next time.
+// The bindings are asked once for each name. Art symbols come with downloaded movies, so one that is unknown now is
+// asked for again the next time.
 Value Script::getDef(std::string_view fullName) {
-  if (const Value bound = reflect::findDefinition(fullName); bound.truthy()) return bound;
-  const Value& classes = perRun<Registry>().artClasses;
-  if (!classes.has(fullName) && art::has(fullName)) classes.set(fullName, make<ArtClass>(fullName));
-  return classes[fullName];
+  Registry& registry = perRun<Registry>();
+  if (registry.classes.has(fullName)) return registry.classes[fullName];
+  if (!registry.errores.has(fullName)) {
+    if (const Value bound = reflect::findDefinition(fullName); bound.truthy()) {
+      registry.classes.set(fullName, bound);
+      return bound;
+    }
+    registry.errores.set(fullName, true);
+  }
+  if (art::has(fullName)) registry.classes.set(fullName, make<ArtClass>(fullName));
+  return registry.classes[fullName];
 }
 
 Value Script::topLevelClass(std::string_view name) {

@@ -70,7 +70,14 @@ TEST_F(ScriptTest, RunsStatements) {
       {"var s = ''; switch ('2') { case 1: s += 1; case 2: s += 2; case 3: s += 3; default: s += 4; break; s += 5; } "
        "return s;",
        "234"},
-      {"var n = 0; while (n < 5) { switch (n) { case 2: if (true) {break;} n = 20; } n++; } return n;", "20"},
+      {"var n = 0; while (n < 5) { switch (n) { case 2: if (true) {break;} n = 20; } n++; } return n;", "5"},
+      {"switch (1) { case 1: if (true) {break;} case 2: return 2; } return 5;", "5"},
+      {"var s = ''; switch (1) { case 1: s += 'a'; if (s == 'a') { if (true) {break;} } s += 'b'; default: s += 'd'; } "
+       "return s + '!';",
+       "a!"},
+      {"var s = ''; for (var i = 0; i < 3; i++) { switch (i) { case 1: if (true) {continue;} s += 'x'; } s += i; } "
+       "return s;",
+       "02"},
       {"var s = ''; try { a.b.c(); s += 1; } catch (e) { s += e.message.substr(0, 9); } finally { s += '!'; } return "
        "s;",
        "TypeError!"},

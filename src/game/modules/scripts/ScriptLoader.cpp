@@ -86,17 +86,18 @@ void ScriptLoader::startLoadScript(Callback<const Value&> onComplete) {
   if (std::exchange(isWorking_, true)) return;
   scripts_ = Value::list();
   scriptTotal_ = scriptList_.size();
+  scriptCount_ = 0;
   onBatchComplete_ = std::move(onComplete);
   scriptTotal_ > 0 ? loadNext() : endBatch();
 }
 
 void ScriptLoader::loadNext() {
-  loadScript(std::string(scriptList_[scripts_.size()]), strong(this, &ScriptLoader::onBatchAnswer));
+  loadScript(std::string(scriptList_[scriptCount_]), strong(this, &ScriptLoader::onBatchAnswer));
 }
 
 void ScriptLoader::onBatchAnswer(bool succeeded) {
-  scripts_.push(Value::map({{"name", scriptList_[scripts_.size()]}, {"isSucceed", succeeded}}));
-  if (scripts_.size() == scriptTotal_) return endBatch();
+  scripts_.push(Value::map({{"name", scriptList_[scriptCount_]}, {"isSucceed", succeeded}}));
+  if (++scriptCount_ == scriptTotal_) return endBatch();
   pause_ = setTimeout(this, 1000.0 / Consts::FRAME_RATE, &ScriptLoader::loadNext);
 }
 

@@ -47,7 +47,9 @@ class ScriptLoader : public Object {
 
   std::string type_;
   std::vector<std::string> scriptList_;
+  // The size of the batch under way, and how many of its scripts have been answered.
   size_t scriptTotal_ = 0;
+  size_t scriptCount_ = 0;
   Value scripts_ = Value::list();
   Callback<const Value&> onBatchComplete_;
   Ref<Timer> pause_;
