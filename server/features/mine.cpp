@@ -247,6 +247,7 @@ class Mine {
     World& world = owner_.world();
     const int64_t now = std::max(world.now, clientNow) + kClockAllowance;
     if (owner_.isPlayedByService()) return rollOn();
+    bringCrewMinerHome(world, owner_, state_);
     for (const Value& miner : state_["miner"].values()) {
       const int64_t start = num(miner, "b_t");
       if (start == 0) continue;

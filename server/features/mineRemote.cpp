@@ -579,6 +579,7 @@ Value dispatch(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player, {"remoteTeams"});
   World& world = call.world;
+  bringCrewMinerHome(world, player, mine);
   const int kind = call.integer("mineid", kFirstMap, kLastMap);
   const int type = call.integer("type", 1, 2);
   const int idx = call.integer("idx", 1, 4);
