@@ -27,6 +27,10 @@ constexpr int kFreeQuota = 9;
 constexpr int kTreasureLevel = 111;
 constexpr int kPaidQuotaCap = 20;
 constexpr int64_t kBotVisitGap = 2 * kHour;
+// The neighbour's miner that waits in pit 5 of the service's mines: one-star types, at a rank that a first miner's 22
+// outranks enough to win two duels in three.
+constexpr int kWornOutTypes[] = {1, 2, 3};
+constexpr int kWornOutRank = 8;
 // A game whose clock runs a little ahead must find the stint settled when its countdown ends.
 constexpr int64_t kClockAllowance = 3;
 
@@ -247,6 +251,7 @@ class Mine {
     World& world = owner_.world();
     const int64_t now = std::max(world.now, clientNow) + kClockAllowance;
     if (owner_.isPlayedByService()) return rollOn();
+    bringCrewMinerHome(world, owner_, state_);
     for (const Value& miner : state_["miner"].values()) {
       const int64_t start = num(miner, "b_t");
       if (start == 0) continue;
@@ -391,9 +396,10 @@ class Mine {
       Value visiting = newMiner(world, type(3));
       visiting.set("out_id", rollOre(world, level));
       occupyPit(mine["pitlist"][1], visiting, neighbour->uin(), neighbour->name(), world.now - 10 * kMinute, 0);
-      // Another of its miners is two thirds into its stint in pit 5, so that a visitor may chase it at once.
-      Value late = newMiner(world, type(7));
-      late.set("out_id", rollOre(world, level));
+      // Another of its miners is two thirds into its stint in pit 5, so that a visitor may chase it at once: a
+      // worn-out one-star miner, whom a new player's first miner beats two duels in three.
+      Value late = newMiner(world, kWornOutTypes[uin % std::size(kWornOutTypes)]);
+      late.set("pk", kWornOutRank).set("out_id", rollOre(world, level));
       occupyPit(mine["pitlist"][4], late, neighbour->uin(), neighbour->name(),
                 world.now - num(late, "power") * kMinute * 2 / 3, 0);
     }

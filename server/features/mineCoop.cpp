@@ -150,9 +150,36 @@ Value newTeam(World& world, int64_t serial, const std::string& name, const std::
                      {"day", world.today()}});
 }
 
+bool tripOver(const Value& record, int64_t now) {
+  const int64_t start = num(record, "departureTime");
+  return start != 0 && start + kTripTime <= now;
+}
+
+// A crew miner that is back is free again in its owner's mine. Each comes home once, so that a miner who has gone out
+// again since is left at its work.
+void freeCrewMiner(const Value& mine, const Value& entry) {
+  if (entry["home"].truthy()) return;
+  entry.set("home", true);
+  if (const Value own = entryOf(mine["miner"], "id", num(entry, "mineId")); own.isMap()) own.set("dispatch_t", 0);
+}
+
+void comeHome(World& world, const Value& entry) {
+  if (entry["home"].truthy()) return;
+  if (std::optional<Player> owner = Player::byUin(world, num(entry, "uin"))) {
+    if (const Value mine = owner->record("mine"); mine.isMap()) {
+      freeCrewMiner(mine, entry);
+      owner->setRecord("mine", mine);
+    }
+  }
+  entry.set("home", true);
+}
+
 // Ends a dissolution that has run its time, and lets the president of a welcoming team take in who waited a minute.
 // Every player of a dissolved team is told so once, at the next index.
 bool settle(World& world, const Value& record) {
+  if (tripOver(record, world.now)) {
+    for (const Value& entry : record["crew"].values()) comeHome(world, entry);
+  }
   const int64_t started = num(record, "dessolveTime");
   if (started != 0 && started + kDissolveTime <= world.now) {
     for (const Value& member : record["member_list"].values()) {
@@ -162,16 +189,8 @@ bool settle(World& world, const Value& record) {
         coop.set("dissolved", true);
         player->setRecord("coop", coop);
       }
-      for (const Value& miner : record["crew"].values()) {
-        if (std::optional<Player> owner = Player::byUin(world, num(miner, "uin"))) {
-          const Value mine = owner->record("mine");
-          if (const Value own = entryOf(mine["miner"], "id", num(miner, "mineId")); own.isMap()) {
-            own.set("dispatch_t", 0);
-            owner->setRecord("mine", mine);
-          }
-        }
-      }
     }
+    for (const Value& entry : record["crew"].values()) comeHome(world, entry);
     world.database.run("DELETE FROM mine_teams WHERE id = ?", {num(record, "serialId")});
     return false;
   }
@@ -751,6 +770,7 @@ Value crewList(World& world, const Value& record) {
   const Value list = Value::list();
   for (const Value& miner : record["crew"].values()) {
     const Value shown = miner.clone();
+    shown.remove("home");
     shown.set("nickName", nameOf(world, num(miner, "uin")));
     list.push(shown);
   }
@@ -813,7 +833,7 @@ Value setOut(Call& call) {
   return mineData(call, self);
 }
 
-// The one who harvests takes the whole output into the mine's warehouse; the crew comes home.
+// The one who harvests takes the whole output into the mine's warehouse, once.
 Value harvest(Call& call) {
   const Membership self = membership(call);
   const int64_t start = num(self.team, "departureTime");
@@ -828,9 +848,8 @@ Value harvest(Call& call) {
     rewards.push(Value::map({{"desc", itemName(call.world, entry["id"].toInt())}, {"num", entry["num"]}}));
   }
   call.player().setRecord("mine", mine);
+  // The crew came home when its trip ended, whoever was there to see it.
   self.team.set("departureTime", 0);
-  const Value crew = self.team["crew"].clone();
-  for (const Value& miner : crew.values()) releaseCrewMiner(call.world, self.team, num(miner, "uin"));
   self.team.set("crew", Value::list());
   save(call.world, self.team);
   return ok({{"reward_list", rewards}});
@@ -942,4 +961,15 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+void bringCrewMinerHome(World& world, const Player& owner, const Value& mine) {
+  for (const Value& record : teams(world)) {
+    if (!tripOver(record, world.now)) continue;
+    const Value entry = entryOf(record["crew"], "uin", owner.uin());
+    if (!entry.isMap() || entry["home"].truthy()) continue;
+    freeCrewMiner(mine, entry);
+    save(world, record);
+  }
+}
+
 }  // namespace tillora::server

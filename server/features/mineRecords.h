@@ -16,6 +16,10 @@ Value entryOf(const Value& list, std::string_view key, int64_t id);
 // ruins.
 Value mineOf(const Player& player, std::initializer_list<const char*> lists = {});
 
+// A miner of the owner's that went out with a co-operative team's crew is home once the crew's trip is over, whether
+// or not anyone has collected: frees it in `mine`, the owner's mine record, which the caller saves.
+void bringCrewMinerHome(World& world, const Player& owner, const Value& mine);
+
 // The miner that wears an item of the equipment list: the one it names that also has it on; null when none does.
 Value wearerOf(const Value& mine, const Value& item);
 // Takes off everything that a miner wears, with the bonuses that it gave.

@@ -14,6 +14,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineBattle.h"
 #include "server/features/mineShop.h"
 
 namespace tillora::server {
@@ -35,7 +36,6 @@ constexpr int kTreasureCoins = 10;
 constexpr int kFirstMap = 1300;
 constexpr int kLastMap = 1319;
 constexpr int64_t kStay = 2 * kHour;
-constexpr int kMaxRounds = 40;
 constexpr int kOffered = 3;
 // The service's players who hold holes and own the team mines.
 constexpr int64_t kBots[] = {20003, 20004, 20005, 20006, 20007, 20008};
@@ -240,20 +240,6 @@ void removeHole(const Value& found, int idx) {
   found.set("holes", kept);
 }
 
-Xml dreamSkillCfg(World& world, int skillId) {
-  return world.catalog.cooperative()
-      .child("distant_skilllist")
-      .childWhere("distant_skill", "specSkillId", std::to_string(skillId));
-}
-
-// The value of a miner's dream skill at its level, 0 without it.
-int skillValue(World& world, const Value& miner, int skillId) {
-  const Value skill = entryOf(miner["skill_list"], "skillId", skillId);
-  if (!skill.isMap()) return 0;
-  const Xml config = dreamSkillCfg(world, skillId);
-  return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
-}
-
 // What a team has mined by `until`: its efficiency (skill 4 added) by the hole's rate and the hours passed, up to half
 // its load (skill 5 added).
 int mined(World& world, const Value& mine, const Value& team, int64_t until) {
@@ -306,60 +292,6 @@ Value bringHome(const Value& mine, const Value& team, int64_t until, World& worl
   return rewards;
 }
 
-// ---- The battle: the two front fighters hit each other every round until one side has nobody left standing.
-//
-// A hit does a third of the striker's rank and up to 10 more; 10 in 100 are dodged and 15 in 100 are critical, half as
-// much again. The fighters' dream skills (their configured values, per mille where the skill shows a share) add to
-// that: 1 a shield of that share of the most HP, which takes the hits until it is spent; 2 that share more damage;
-// 3 that share more HP, in the battle only; 4 that many HP back at the end of each round the fighter stands in, but no
-// more than half of what it lost in the round; 5 that share less chance for the other to dodge; 6 that share more
-// chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 a shield with the strength it has
-// left (`hudun`), 102 a heal of `zhiliao`.
-
-constexpr int kCriticalHit = 10;
-constexpr int kDodged = 11;
-constexpr int kShielded = 14;
-constexpr int kHealed = 102;
-enum DreamSkill { kShieldSkill = 1, kAttackSkill, kHealthSkill, kHealSkill, kHitSkill, kDodgeSkill };
-constexpr int kDodgePercent = 10;
-constexpr int kCriticalPercent = 15;
-
-struct Fighter {
-  int id = 0;
-  int hp = 0;
-  int maxHp = 0;
-  int pk = 0;
-  Value skills = Value::list();  // As the report lists them.
-  int shield = 0;
-  int attackPerMille = 0;
-  int healing = 0;
-  int hitPerMille = 0;
-  int dodgePerMille = 0;
-  int bonusHp = 0;  // From skill 3, gone after the battle.
-};
-
-// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP before its skills.
-Fighter fighterOf(World& world, const Value& record, int hp, int maxHp) {
-  Fighter f{.id = record[record.has("selfid") ? "selfid" : "id"].toInt(),
-            .hp = hp,
-            .maxHp = maxHp,
-            .pk = record["pk"].toInt()};
-  for (const Value& skill : record["skill_list"].values()) {
-    const int id = skill["skillId"].toInt();
-    if (!dreamSkillCfg(world, id)) continue;
-    f.skills.push(Value::map({{"skill_Id", id}, {"skill_Lv", skill["lv"].toInt()}}));
-  }
-  f.bonusHp = maxHp * skillValue(world, record, kHealthSkill) / 1000;
-  f.maxHp += f.bonusHp;
-  if (f.hp > 0) f.hp += f.bonusHp;
-  f.shield = f.maxHp * skillValue(world, record, kShieldSkill) / 1000;
-  f.attackPerMille = skillValue(world, record, kAttackSkill);
-  f.healing = skillValue(world, record, kHealSkill);
-  f.hitPerMille = skillValue(world, record, kHitSkill);
-  f.dodgePerMille = skillValue(world, record, kDodgeSkill);
-  return f;
-}
-
 // The service's fighters have one dream skill each, by their type and most HP, at about their mine's level.
 Value botSkills(World& world, const Value& bot, int level) {
   const std::vector<Xml> skills = world.catalog.cooperative().child("distant_skilllist").children("distant_skill");
@@ -368,88 +300,6 @@ Value botSkills(World& world, const Value& bot, int level) {
   const int lv = std::clamp(level + bot["max_blood"].toInt() % 2, 1, 5);
   return Value::list(
       {Value::map({{"skillId", skills[static_cast<size_t>(pick)].value("specSkillId").toInt()}, {"lv", lv}})});
-}
-
-Value originOf(const std::vector<Fighter>& side) {
-  Value list = Value::list();
-  for (const Fighter& f : side) {
-    list.push(Value::map({{"selfid", f.id}, {"blood", f.hp}, {"max_blood", f.maxHp}, {"skill_List", f.skills}}));
-  }
-  return list;
-}
-
-struct Battle {
-  Value mine = Value::list();
-  Value enemy = Value::list();
-  bool won = false;
-};
-
-Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& enemy) {
-  Battle battle;
-  size_t a = 0;
-  size_t b = 0;
-  auto next = [](const std::vector<Fighter>& side, size_t from) {
-    while (from < side.size() && side[from].hp <= 0) ++from;
-    return from;
-  };
-  a = next(mine, a);
-  b = next(enemy, b);
-  for (int round = 0; a < mine.size() && b < enemy.size(); ++round) {
-    Fighter& x = mine[a];
-    Fighter& y = enemy[b];
-    Value skillsX = Value::list();
-    Value skillsY = Value::list();
-    auto mark = [](Value& skills, int id) { skills.push(Value::map({{"id", id}})); };
-    auto strike = [&](const Fighter& from, const Fighter& to, Value& fromSkills, Value& toSkills) {
-      const int dodge = kDodgePercent * 10 + to.dodgePerMille - from.hitPerMille;
-      if (world.roll(1, 100) * 10 <= dodge) {
-        mark(toSkills, kDodged);
-        return 0;
-      }
-      int damage = std::max(1, from.pk / 3 + world.roll(0, 10));
-      damage += damage * from.attackPerMille / 1000;
-      if (world.roll(1, 100) <= kCriticalPercent) {
-        mark(fromSkills, kCriticalHit);
-        damage = damage * 3 / 2;
-      }
-      return damage;
-    };
-    // A shield takes what it can of a hit.
-    auto absorb = [](Fighter& to, int damage) {
-      const int taken = std::min(to.shield, damage);
-      to.shield -= taken;
-      return damage - taken;
-    };
-    const bool shieldX = x.shield > 0;
-    const bool shieldY = y.shield > 0;
-    int toY = absorb(y, strike(x, y, skillsX, skillsY));
-    int toX = absorb(x, strike(y, x, skillsY, skillsX));
-    // The last round allowed ends with a fall, so that a replay always comes to its end.
-    if (round + 1 == kMaxRounds) {
-      (x.hp - toX <= y.hp - toY ? toX : toY) = std::max(x.hp, y.hp);
-    }
-    x.hp = std::max(0, x.hp - toX);
-    y.hp = std::max(0, y.hp - toY);
-    auto record = [&](Fighter& f, Value& skills, bool shielded, int dealt, int lost) {
-      Value entry = Value::map({{"selfid", f.id}, {"attact", dealt}});
-      if (shielded) {
-        mark(skills, kShielded);
-        entry.set("hudun", f.shield);
-      }
-      if (const int healed = std::min({f.healing, lost / 2, f.maxHp - f.hp}); f.hp > 0 && healed > 0) {
-        f.hp += healed;
-        mark(skills, kHealed);
-        entry.set("zhiliao", healed);
-      }
-      return entry.set("blood", f.hp).set("useSkill", skills);
-    };
-    battle.mine.push(record(x, skillsX, shieldX, toY, toX));
-    battle.enemy.push(record(y, skillsY, shieldY, toX, toY));
-    a = next(mine, a);
-    b = next(enemy, b);
-  }
-  battle.won = b >= enemy.size() && a < mine.size();
-  return battle;
 }
 
 // ---- Acts.
@@ -579,6 +429,7 @@ Value dispatch(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player, {"remoteTeams"});
   World& world = call.world;
+  bringCrewMinerHome(world, player, mine);
   const int kind = call.integer("mineid", kFirstMap, kLastMap);
   const int type = call.integer("type", 1, 2);
   const int idx = call.integer("idx", 1, 4);
@@ -634,10 +485,7 @@ Value dispatch(Call& call) {
     }
     answer.set("myOriginData", originOf(ours)).set("enemyOriginData", originOf(theirs));
     const Battle battle = fight(world, ours, theirs);
-    // What skill 3 lent goes again.
-    for (size_t n = 0; n < team.size(); ++n) {
-      team[n].set("blood", std::min(ours[n].hp, ours[n].maxHp - ours[n].bonusHp));
-    }
+    for (size_t n = 0; n < team.size(); ++n) team[n].set("blood", hpAfter(ours[n]));
     answer.set("myCombatData", battle.mine).set("enemyCombatData", battle.enemy).set("isMyWin", battle.won ? 1 : 0);
     occupies = battle.won;
     if (battle.won) {

@@ -153,12 +153,57 @@ TEST_F(MineCoopRules, TheCrewTakesOneIdleMinerOfEachMemberAndDigsForTwoHours) {
   ASSERT_EQ(form("dispatch_miner", "id=1")["ecode"].toInt(), 0);
 }
 
+// Whoever collects, and even when nobody does: a crew is home when its trip is over.
 TEST_F(MineCoopRules, AMinerOfOneWhoLeavesStaysWithTheCrewUntilItComesHome) {
   ASSERT_EQ(form("dispatch_miner", "id=1")["ecode"].toInt(), 0);
   ASSERT_EQ(form("work")["ecode"].toInt(), 0);
   ASSERT_EQ(coop("dissolve", "type=2&uin=20001")["ecode"].toInt(), 0);
-  EXPECT_EQ(post("/cgi-bin/cgi_ios_mine?act=work&fuin=10001&index=1&id=1&safe=0")["ecode"].toInt(), -102)
-      << "still out with the crew";
+  const std::string work = "/cgi-bin/cgi_ios_mine?act=work&fuin=10001&index=1&id=1&safe=0";
+  EXPECT_EQ(post(work)["ecode"].toInt(), -102) << "still out with the crew";
+  now_ += 7200 - 1;
+  EXPECT_EQ(post(work)["ecode"].toInt(), -102) << "a second before the trip's end";
+  now_ += 1;
+  const Value sent = post(work);
+  EXPECT_EQ(sent["ecode"].toInt(), 0) << sent["direction"].textOr();
+}
+
+// The trip's dig is paid once, to the one who collects, and collecting leaves alone a miner that has gone out again.
+TEST_F(MineCoopRules, ACrewThatCameHomeIsPaidOnceAndItsMinersKeepTheirNewWork) {
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine.set("max_rep", 400);
+    mine["rep"].push(Value::map({{"id", 1300}, {"num", 100}}));
+    player.setRecord("mine", mine);
+  });
+  const auto stock = [&](int id) {
+    for (const Value& row : post("/cgi-bin/cgi_ios_mine?act=index")["rep"].values()) {
+      if (row["id"].toInt() == id) return row["num"].toInt();
+    }
+    return 0;
+  };
+  ASSERT_EQ(form("dispatch_miner", "id=1")["ecode"].toInt(), 0);
+  ASSERT_EQ(form("work")["ecode"].toInt(), 0);
+  now_ += 7200;
+  // Home before anyone collects, and sent to a remote mine of the farmer's own.
+  ASSERT_EQ(post("/cgi-bin/cgi_distant_mine?act=compound&type=1&id=1300")["ecode"].toInt(), 0);
+  const Value away = post("/cgi-bin/cgi_distant_mine?act=dispatch&mineid=1300&type=1&idx=1&destuin=10001&mineList=1");
+  ASSERT_EQ(away["ecode"].toInt(), 0) << away["direction"].textOr();
+
+  const Value dug = form("mine_index")["member_list"];
+  ASSERT_GT(dug.size(), 0u);
+  const int ore = dug[0]["id"].toInt();
+  const int before = stock(ore);
+  const Value reward = form("reward");
+  ASSERT_EQ(reward["ecode"].toInt(), 0) << reward["direction"].textOr();
+  EXPECT_EQ(stock(ore), before + dug[0]["num"].toInt());
+  expectRefused(form("reward"), "团队还没有出发");
+  EXPECT_EQ(stock(ore), before + dug[0]["num"].toInt());
+  for (const Value& miner : post("/cgi-bin/cgi_ios_mine?act=index")["miner"].values()) {
+    if (miner["id"].toInt() == 1) {
+      EXPECT_NE(miner["dispatch_t"].toInt64(), 0) << "still at the remote mine";
+    }
+  }
+  EXPECT_EQ(form("dispatch_miner", "id=1")["direction"].textOr(), "该矿工正在忙碌");
 }
 
 }  // namespace

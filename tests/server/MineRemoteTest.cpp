@@ -178,9 +178,10 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtRoundByRound) {
   }
 }
 
-// The fighters bring their dream skills: the report lists them, skill 3 raises the most HP for the battle, a shield
-// (skill 1) takes hits until it breaks, and a heal (skill 4) gives HP back at the end of a round that its fighter
-// stands in. Every round's HP follows from the one before, the damage that reached it and the heal.
+// The fighters bring their dream skills: the report lists them, skill 3 raises the most HP for the battle only, the
+// guard of skill 1 shows on every round of its fighter and never breaks, and a heal (skill 4) gives its HP back at the
+// end of every round that its fighter stands in. Every round's HP follows from the one before, the damage that
+// reached it and the heal.
 TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
   const auto skills = [](std::initializer_list<std::pair<int, int>> learnt) {
     Value list = Value::list();
@@ -207,13 +208,17 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
   EXPECT_EQ(origin[3]["skill_List"].size(), 0u);
   // Skill 3 at level 5 is worth 25 % more HP.
   const int most = std::max(before, miner(1)["power"].toInt() * 4);
-  EXPECT_EQ(origin[1]["max_blood"].toInt(), most + most / 4);
-  EXPECT_EQ(origin[1]["blood"].toInt(), before + most / 4);
+  const int bonus = most / 4;
+  EXPECT_EQ(origin[1]["max_blood"].toInt(), most + bonus);
+  EXPECT_EQ(origin[1]["blood"].toInt(), before + bonus);
   for (const Value& bot : fight["enemyOriginData"].values()) EXPECT_EQ(bot["skill_List"].size(), 1u);
 
   // Side by side, round by round.
   const auto starting = [](const Value& side, int id) { return byKey(side, "selfid", id); };
-  bool shielded = false;
+  // The level of a fighter's skill, 0 without it.
+  const auto level = [](const Value& fighter, int skill) {
+    return byKey(fighter["skill_List"], "skill_Id", skill)["skill_Lv"].toInt();
+  };
   for (const char* sideName : {"myCombatData", "enemyCombatData"}) {
     const Value side = fight[sideName];
     const Value other = fight[std::string(sideName) == "myCombatData" ? "enemyCombatData" : "myCombatData"];
@@ -221,38 +226,34 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
     for (size_t i = 0; i < side.size(); ++i) {
       SCOPED_TRACE(std::string(sideName) + " round " + std::to_string(i));
       const Value round = side[i];
+      const Value fighter = starting(origins, round["selfid"].toInt());
       const bool same = i > 0 && side[i - 1]["selfid"] == round["selfid"] && side[i - 1]["blood"].toInt() > 0;
-      const int from =
-          same ? side[i - 1]["blood"].toInt() : starting(origins, round["selfid"].toInt())["blood"].toInt();
+      const int from = same ? side[i - 1]["blood"].toInt() : fighter["blood"].toInt();
       const Value used = round["useSkill"];
       const auto has = [&](int id) { return byKey(used, "id", id).isMap(); };
+      const int left = std::max(0, from - other[i]["attact"].toInt());
       const int healed = has(102) ? round["zhiliao"].toInt() : 0;
-      EXPECT_EQ(round["blood"].toInt(), std::max(0, from - other[i]["attact"].toInt()) + healed);
-      EXPECT_LE(round["blood"].toInt(), starting(origins, round["selfid"].toInt())["max_blood"].toInt());
-      if (has(102)) {
-        EXPECT_GT(healed, 0);
-        EXPECT_LE(healed, other[i]["attact"].toInt() / 2) << "no more than half of what was lost";
-        EXPECT_GT(round["blood"].toInt(), healed) << "only who stands is healed";
-      }
-      EXPECT_EQ(has(14), round.has("hudun"));
-      if (has(14)) {
-        shielded = true;
-        // A shield shows from its fighter's first round, and not after the round in which it broke.
-        if (same && byKey(side[i - 1]["useSkill"], "id", 14).isMap()) {
-          EXPECT_LE(round["hudun"].toInt(), side[i - 1]["hudun"].toInt());
-          EXPECT_GT(side[i - 1]["hudun"].toInt(), 0);
-        }
-      }
-      if (same && side[i - 1].has("hudun") && side[i - 1]["hudun"].toInt() == 0) {
-        EXPECT_FALSE(has(14));
-      }
+      EXPECT_EQ(round["blood"].toInt(), left + healed);
+      EXPECT_LE(round["blood"].toInt(), fighter["max_blood"].toInt());
+      // The heal's HP, 20 a level, every round that its fighter stands in, up to the most HP.
+      const int heal = left > 0 ? std::min(20 * level(fighter, 4), fighter["max_blood"].toInt() - left) : 0;
+      EXPECT_EQ(healed, heal);
+      EXPECT_EQ(has(102), heal > 0);
+      // The guard's share, 5 % a level, on every round of its fighter.
+      const int guard = 5 * level(fighter, 1);
+      EXPECT_EQ(has(14), guard > 0);
+      EXPECT_EQ(round["hudun"].toInt(), guard);
+      EXPECT_EQ(round.has("hudun"), guard > 0);
     }
   }
-  // Miner 5 fights first, behind its shield.
+  // Miner 5 fights first, behind its guard.
   EXPECT_TRUE(byKey(fight["myCombatData"][0]["useSkill"], "id", 14).isMap());
-  EXPECT_TRUE(shielded);
-  // After the battle no miner keeps more than its most HP without skill 3.
-  EXPECT_LE(miner(1)["blood"].toInt(), most);
+  // After the battle miner 1 has lost what skill 3 lent it, and keeps what it had besides; one that stood keeps 1 HP.
+  int after = before + bonus;
+  for (const Value& round : fight["myCombatData"].values()) {
+    if (round["selfid"].toInt() == 1) after = round["blood"].toInt();
+  }
+  EXPECT_EQ(miner(1)["blood"].toInt(), after > 0 ? std::max(1, after - bonus) : 0);
 }
 
 TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "server/Refusal.h"
 #include "tests/support/ServiceTest.h"
 
@@ -260,14 +262,22 @@ TEST_F(MineRules, ADuelNeedsTimeAndRank) {
   EXPECT_EQ(mine("pk", "fuin=10001&index=1&id=1&tid=0&safe=0")["ecode"], Value(ecode::kMalformed));
 }
 
-// A visitor need not wait: the neighbour's miner in pit 5 of a friend's mine may be chased away from the start.
+// A visitor need not wait: the neighbour's miner in pit 5 of a friend's mine may be chased away from the start, and
+// a new player's first miner (the farmer's miner 1 is one, at its starting rank) wins more often than not, by the
+// odds that the duel window shows.
 TEST_F(MineRules, AFriendsMineHasAPitToFightForAtOnce) {
-  for (const int fuin : {20001, 20002}) {
+  const double rank = miner(1)["pk"].toNumber();
+  ASSERT_EQ(miner(1)["pk"], Value(22));
+  for (int fuin = 20001; fuin <= 20012; ++fuin) {
     const Value pit = byId(index("fuin=" + std::to_string(fuin))["pitlist"], 5);
     EXPECT_NE(pit["uin"].toInt(), 0) << fuin;
     EXPECT_NE(pit["uin"].toInt(), fuin) << fuin;
     EXPECT_GT((now_ - pit["b_t"].toInt64()) * 100, pit["power"].toInt64() * kMinute * 60) << fuin;
     EXPECT_LT(now_ - pit["b_t"].toInt64(), pit["power"].toInt64() * kMinute) << fuin;
+    ASSERT_GT(pit["pk"].toInt(), 0) << fuin;
+    const int chance = static_cast<int>(std::trunc((0.3 * (rank / pit["pk"].toNumber() - 1) + 0.15) * 100));
+    EXPECT_GT(chance, 50) << fuin;
+    EXPECT_LT(chance, 100) << fuin << ": still a duel";
   }
   EXPECT_EQ(mine("pk", "fuin=20002&index=5&id=1&tid=0&safe=0")["ecode"], Value(0));
 }

@@ -1,0 +1,137 @@
+// A hit does a third of the striker's rank and up to 10 more; 10 in 100 are dodged and 15 in 100 are critical, half as
+// much again. The fighters' dream skills (their configured values, per mille where the skill shows a share) add to
+// that: 1 that share less of every hit taken; 2 that share more damage; 3 that share more HP, in the battle only;
+// 4 that many HP back at the end of each round the fighter stands in; 5 that share less chance for the other to
+// dodge; 6 that share more chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 the guard
+// of skill 1 with its share in per cent (`hudun`), which never wears out, 102 a heal of `zhiliao`.
+#include "server/features/mineBattle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "server/features/mineRecords.h"
+
+namespace tillora::server {
+namespace {
+
+constexpr int kCriticalHit = 10;
+constexpr int kDodged = 11;
+constexpr int kGuarded = 14;
+constexpr int kHealed = 102;
+constexpr int kDodgePercent = 10;
+constexpr int kCriticalPercent = 15;
+constexpr int kMaxRounds = 40;
+
+}  // namespace
+
+Xml dreamSkillCfg(World& world, int skillId) {
+  return world.catalog.cooperative()
+      .child("distant_skilllist")
+      .childWhere("distant_skill", "specSkillId", std::to_string(skillId));
+}
+
+int skillValue(World& world, const Value& miner, int skillId) {
+  const Value skill = entryOf(miner["skill_list"], "skillId", skillId);
+  if (!skill.isMap()) return 0;
+  const Xml config = dreamSkillCfg(world, skillId);
+  return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
+}
+
+Fighter fighterOf(World& world, const Value& record, int hp, int maxHp) {
+  Fighter f{.id = record[record.has("selfid") ? "selfid" : "id"].toInt(),
+            .hp = hp,
+            .maxHp = maxHp,
+            .pk = record["pk"].toInt()};
+  for (const Value& skill : record["skill_list"].values()) {
+    const int id = skill["skillId"].toInt();
+    if (!dreamSkillCfg(world, id)) continue;
+    f.skills.push(Value::map({{"skill_Id", id}, {"skill_Lv", skill["lv"].toInt()}}));
+  }
+  f.bonusHp = maxHp * skillValue(world, record, kHealthSkill) / 1000;
+  f.maxHp += f.bonusHp;
+  if (f.hp > 0) f.hp += f.bonusHp;
+  f.guardPerMille = std::min(1000, skillValue(world, record, kGuardSkill));
+  f.attackPerMille = skillValue(world, record, kAttackSkill);
+  f.healing = skillValue(world, record, kHealSkill);
+  f.hitPerMille = skillValue(world, record, kHitSkill);
+  f.dodgePerMille = skillValue(world, record, kDodgeSkill);
+  return f;
+}
+
+// What was lent goes first; a fighter that stood keeps at least 1 HP.
+int hpAfter(const Fighter& fighter) {
+  if (fighter.hp <= 0) return 0;
+  return std::max(1, std::min(fighter.hp, fighter.maxHp) - fighter.bonusHp);
+}
+
+Value originOf(const std::vector<Fighter>& side) {
+  Value list = Value::list();
+  for (const Fighter& f : side) {
+    list.push(Value::map({{"selfid", f.id}, {"blood", f.hp}, {"max_blood", f.maxHp}, {"skill_List", f.skills}}));
+  }
+  return list;
+}
+
+Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& enemy) {
+  Battle battle;
+  size_t a = 0;
+  size_t b = 0;
+  auto next = [](const std::vector<Fighter>& side, size_t from) {
+    while (from < side.size() && side[from].hp <= 0) ++from;
+    return from;
+  };
+  a = next(mine, a);
+  b = next(enemy, b);
+  for (int round = 0; a < mine.size() && b < enemy.size(); ++round) {
+    Fighter& x = mine[a];
+    Fighter& y = enemy[b];
+    Value skillsX = Value::list();
+    Value skillsY = Value::list();
+    auto mark = [](Value& skills, int id) { skills.push(Value::map({{"id", id}})); };
+    // The damage that reaches `to`.
+    auto strike = [&](const Fighter& from, const Fighter& to, Value& fromSkills, Value& toSkills) {
+      const int dodge = kDodgePercent * 10 + to.dodgePerMille - from.hitPerMille;
+      if (world.roll(1, 100) * 10 <= dodge) {
+        mark(toSkills, kDodged);
+        return 0;
+      }
+      int damage = std::max(1, from.pk / 3 + world.roll(0, 10));
+      damage += damage * from.attackPerMille / 1000;
+      if (world.roll(1, 100) <= kCriticalPercent) {
+        mark(fromSkills, kCriticalHit);
+        damage = damage * 3 / 2;
+      }
+      return damage - damage * to.guardPerMille / 1000;
+    };
+    int toY = strike(x, y, skillsX, skillsY);
+    int toX = strike(y, x, skillsY, skillsX);
+    // From the last round allowed on, each round ends with a fall, so that a battle of fighters who heal what they
+    // lose still comes to its end.
+    if (round + 1 >= kMaxRounds) {
+      (x.hp - toX <= y.hp - toY ? toX : toY) = std::max(x.hp, y.hp);
+    }
+    x.hp = std::max(0, x.hp - toX);
+    y.hp = std::max(0, y.hp - toY);
+    auto record = [&](Fighter& f, Value& skills, int dealt) {
+      Value entry = Value::map({{"selfid", f.id}, {"attact", dealt}});
+      if (f.guardPerMille > 0) {
+        mark(skills, kGuarded);
+        entry.set("hudun", std::max(1, f.guardPerMille / 10));
+      }
+      if (const int healed = std::min(f.healing, f.maxHp - f.hp); f.hp > 0 && healed > 0) {
+        f.hp += healed;
+        mark(skills, kHealed);
+        entry.set("zhiliao", healed);
+      }
+      return entry.set("blood", f.hp).set("useSkill", skills);
+    };
+    battle.mine.push(record(x, skillsX, toY));
+    battle.enemy.push(record(y, skillsY, toX));
+    a = next(mine, a);
+    b = next(enemy, b);
+  }
+  battle.won = b >= enemy.size() && a < mine.size();
+  return battle;
+}
+
+}  // namespace tillora::server

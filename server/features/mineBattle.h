@@ -1,0 +1,51 @@
+// The remote mines' battle: the two front fighters hit each other every round until one side has nobody left
+// standing, and the miners' dream skills count.
+#pragma once
+
+#include <vector>
+
+#include "runtime/core/Value.h"
+#include "runtime/core/Xml.h"
+#include "server/World.h"
+
+namespace tillora::server {
+
+// The dream skills, as the configuration numbers them.
+enum DreamSkill { kGuardSkill = 1, kAttackSkill, kHealthSkill, kHealSkill, kHitSkill, kDodgeSkill };
+
+// The configuration of a dream skill; null when there is none.
+Xml dreamSkillCfg(World& world, int skillId);
+// The value of a miner's dream skill at its level, 0 without it.
+int skillValue(World& world, const Value& miner, int skillId);
+
+struct Fighter {
+  int id = 0;
+  int hp = 0;
+  int maxHp = 0;
+  int pk = 0;
+  Value skills = Value::list();  // As the report lists them.
+  int guardPerMille = 0;         // Less damage taken.
+  int attackPerMille = 0;
+  int healing = 0;  // HP back after every round that the fighter stands in.
+  int hitPerMille = 0;
+  int dodgePerMille = 0;
+  int bonusHp = 0;  // For the battle only.
+};
+
+// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP before its skills.
+Fighter fighterOf(World& world, const Value& record, int hp, int maxHp);
+// The HP that a fighter keeps after the battle, when what its skill lent it for the battle is gone again.
+int hpAfter(const Fighter& fighter);
+// The report's list of a side as it entered the battle.
+Value originOf(const std::vector<Fighter>& side);
+
+struct Battle {
+  Value mine = Value::list();
+  Value enemy = Value::list();
+  bool won = false;
+};
+
+// Fights it out; the fighters' HP are what is left of them.
+Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& enemy);
+
+}  // namespace tillora::server
