@@ -31,26 +31,6 @@ std::optional<Player> authenticate(World& world, const TWebBase& head) {
   return player && player->uin() == user->Uin ? player : std::nullopt;
 }
 
-Bytes runCommand(World& world, const Player& player, const TWebPkg1& package) {
-  const TWebBody& request = package.Body;
-  if (request.Cmd == CMD_BLOOD) return {};
-  const SeaCommand* command = SeaCommands::find(static_cast<int>(request.Cmd));
-  if (!command) throw Refusal("未知的请求。", ecode::kMalformed);
-  SeaState state(world, player);
-  state.catchUp();
-  ByteArray data(request.BodyData);
-  const std::vector<std::string> key = split(package.Head.Base.User.LumoUserSimple->SKey, "|");
-  SeaCall call{world, player, data, state.value(), key.back()};
-  Bytes reply;
-  try {
-    reply = command->handler(call);
-  } catch (const FormatError& error) {
-    throw Refusal(std::string("请求无法解读: ") + error.what(), ecode::kMalformed);
-  }
-  state.save();
-  return reply;
-}
-
 Bytes package(uint32_t command, Bytes data) {
   TWebPkg1 package;
   package.Head.Base = {.Magic = Macros::TWEB_MAGIC, .Cmd = Macros::TWEB_CMD_DOWNLOAD};
@@ -64,6 +44,34 @@ Bytes package(uint32_t command, Bytes data) {
 Bytes errorPackage(int code, const std::string& text) {
   const ErrorMsg error{.code = code, .msg = text};
   return package(static_cast<uint32_t>(CMD_ERROR), error.encode());
+}
+
+Bytes errorPackage(const Refusal& refusal) {
+  return errorPackage(refusal.answer()["ecode"].toInt(), refusal.answer()["direction"].toText());
+}
+
+// The answer's package.
+Bytes runCommand(World& world, const Player& player, const TWebPkg1& package) {
+  const TWebBody& request = package.Body;
+  if (request.Cmd == CMD_BLOOD) return ::tillora::server::package(request.Cmd, {});
+  const SeaCommand* command = SeaCommands::find(static_cast<int>(request.Cmd));
+  if (!command) throw Refusal("未知的请求。", ecode::kMalformed);
+  SeaState state(world, player);
+  state.catchUp();
+  ByteArray data(request.BodyData);
+  const std::vector<std::string> key = split(package.Head.Base.User.LumoUserSimple->SKey, "|");
+  SeaCall call{world, player, data, state.value(), key.back()};
+  Bytes reply;
+  try {
+    reply = command->handler(call);
+  } catch (const FormatError& error) {
+    throw Refusal(std::string("请求无法解读: ") + error.what(), ecode::kMalformed);
+  } catch (const StandingRefusal& refusal) {
+    state.save();
+    return errorPackage(refusal);
+  }
+  state.save();
+  return ::tillora::server::package(request.Cmd, std::move(reply));
 }
 
 std::string toText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
@@ -137,23 +145,31 @@ GatewayAnswer answerGateway(Service& service, ByteArray& bytes, const Intercepti
 
   const Response response = intercept(service, described);
   if (response.contentType == kGatewaySilence) return {};
-  if (response.contentType == kReplyType || response.contentType == kStopType) {
-    return {toBytes(response.body), response.contentType == kStopType};
-  }
-  return fromFault(response, request.Body.Cmd);
+  GatewayAnswer answer = response.contentType == kReplyType || response.contentType == kStopType
+                             ? GatewayAnswer{toBytes(response.body), response.contentType == kStopType}
+                             : fromFault(response, request.Body.Cmd);
+  // What the interception passed on, or put in its place, stands for the service's answer, which only a login that
+  // holds gets without a stop.
+  const std::optional<LumoUserSim>& user = request.Head.Base.User.LumoUserSimple;
+  if (!answer.last && user) answer.account = user->Uin;
+  return answer;
 }
 
 GatewayAnswer answerGateway(Service& service, const TWebPkg1& request) {
+  // Whose login the package carried, once it has held; a refusal is answered to that player too.
+  int64_t account = 0;
   try {
-    GatewayAnswer answer;
+    Bytes answer;
     service.transact([&](World& world) {
       const std::optional<Player> player = authenticate(world, request.Head.Base);
-      answer = player ? GatewayAnswer{package(request.Body.Cmd, runCommand(world, *player, request))}
-                      : stopGateway(Macros::TWEB_ERR_AUTH_FAIL);
+      if (!player) return;
+      account = player->uin();
+      answer = runCommand(world, *player, request);
     });
-    return answer;
+    if (account == 0) return stopGateway(Macros::TWEB_ERR_AUTH_FAIL);
+    return {std::move(answer), false, account};
   } catch (const Refusal& refusal) {
-    return {errorPackage(refusal.answer()["ecode"].toInt(), refusal.answer()["direction"].toText())};
+    return {errorPackage(refusal), false, account};
   } catch (const std::exception& error) {
     fmt::print(stderr, "the gateway failed on command {}: {}\n", request.Body.Cmd, error.what());
     return stopGateway(Macros::TWEB_ERR_GAMESVR_CLOSE);

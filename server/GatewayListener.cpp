@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "game/gateway/Relayd_WebDef/Macros.h"
@@ -31,24 +32,33 @@ struct Counts {
   std::atomic<int> ending = 0;  // Handed their last answer and not closed yet; any thread may read it.
 };
 
+class Connection;
+// The connection that each account was last let in on. An account holds one place, however often it connects.
+using Holders = std::unordered_map<int64_t, std::weak_ptr<Connection>>;
+
 // Reads and answers by turns. Its pending operations keep it alive, so it closes when it starts no other; its deadline
 // does not. The first answered package must be whole within the sign-in time after connecting, every later one within
 // the idle time after the one before it. A package whose login fails is answered with a stop. After its last answer
-// it closes at once, and counts as ending until then.
+// it closes at once, and counts as ending until then. When its account is let in on a newer connection, it is stopped.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const GatewayListener::Handler& handler, const GatewayLimits& limits, Counts& counts)
+  Connection(tcp::socket socket, const GatewayListener::Handler& handler, const GatewayLimits& limits, Counts& counts,
+             Holders& holders)
       : socket_(std::move(socket)),
         handler_(handler),
         limits_(limits),
         deadline_(socket_.get_executor()),
-        counts_(counts) {
+        counts_(counts),
+        holders_(holders) {
     ++counts_.open;
     ++counts_.waiting;
   }
   ~Connection() {
     --counts_.open;
     leaveWaiting();
+    if (const auto held = holders_.find(account_); held != holders_.end() && held->second.expired()) {
+      holders_.erase(held);
+    }
   }
 
   void start() {
@@ -84,11 +94,33 @@ class Connection : public std::enable_shared_from_this<Connection> {
         signedIn_ = true;
         leaveWaiting();
       }
+      if (!answer.last && answer.account != 0) hold(answer.account);
       awaitPackage();
       write(std::move(answer));
     } catch (const FormatError&) {
       write(stopGateway(TWEB_ERR_BAD_PKGLEN));
     }
+  }
+
+  // The account's older connection makes room for this one.
+  void hold(int64_t account) {
+    std::weak_ptr<Connection>& holder = holders_[account];
+    const auto older = holder.lock();
+    if (older.get() == this) return;
+    if (older) older->retire();
+    holder = weak_from_this();
+    account_ = account;
+  }
+
+  // Its account has been let in on another connection: it writes the answer under way, if any, and then a stop.
+  void retire() {
+    if (writing_) {
+      retiring_ = true;
+      return;
+    }
+    asio::error_code ignored;
+    socket_.cancel(ignored);
+    write(stopGateway(TWEB_ERR_MAX_CONN));
   }
 
   void awaitPackage() {
@@ -125,7 +157,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
                       [self = shared_from_this()](asio::error_code error, size_t) {
                         self->writing_ = false;
                         if (self->answer_.last) return self->end();
-                        if (!error) self->serve();
+                        if (error) return;
+                        if (self->retiring_) return self->write(stopGateway(TWEB_ERR_MAX_CONN));
+                        self->serve();
                       });
   }
 
@@ -140,6 +174,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const GatewayLimits& limits_;
   asio::steady_timer deadline_;
   Counts& counts_;
+  Holders& holders_;
+  int64_t account_ = 0;
+  bool retiring_ = false;
   bool signedIn_ = false;
   bool waiting_ = true;
   std::array<char, 4096> buffer_;
@@ -187,7 +224,7 @@ struct GatewayListener::State {
       waiting.front().lock()->evict();
       waiting.pop_front();
     }
-    const auto connection = std::make_shared<Connection>(std::move(socket), handler, limits, counts);
+    const auto connection = std::make_shared<Connection>(std::move(socket), handler, limits, counts, holders);
     waiting.push_back(connection);
     connection->start();
   }
@@ -202,6 +239,7 @@ struct GatewayListener::State {
   GatewayLimits limits;
   // Before the context, whose end ends the connections that are left.
   Counts counts;
+  Holders holders;
   std::deque<std::weak_ptr<Connection>> waiting;  // Oldest first.
   asio::io_context context;
   tcp::acceptor acceptor;

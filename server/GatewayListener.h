@@ -14,6 +14,9 @@ struct GatewayAnswer {
   Bytes package;
   // The connection is closed after it.
   bool last = false;
+  // The account whose login the package carried and that was let in, or 0. An account holds one connection: when it
+  // is let in on another, the older one is stopped.
+  int64_t account = 0;
 };
 
 struct GatewayLimits {

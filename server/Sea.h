@@ -9,8 +9,9 @@
 //   }
 //   const SeaCommands kCommands({{CMD_BUY_TILI, buyStamina, describe<ReqComm>()}});
 //
-// A command runs as one transaction of the service. A Refusal answers an ErrorMsg under CMD_ERROR and undoes it; the
-// state that the call holds is stored when the command returns.
+// A command runs as one transaction of the service. A Refusal answers an ErrorMsg under CMD_ERROR and undoes it, a
+// StandingRefusal answers alike and keeps what the command changed; the state that the call holds is stored when the
+// command returns.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include "runtime/core/ByteArray.h"
 #include "server/Http.h"
 #include "server/Player.h"
+#include "server/Refusal.h"
 #include "server/World.h"
 
 namespace tillora::server {
@@ -57,7 +59,7 @@ double bonus(World& world, const Value& state, int kind);
 //   level, exp, health, healthStamp, beike, weaponId, highScore;
 //   weapons {id: {level, attrs {type: level}}}; slots [{stoneId, level}], one per opened slot; stones {key: num};
 //   week {index, score}; day {stamp, harvested, star, buyHealth, presented [uin]}; gifts [uin], who sent stamina;
-//   ignores [uin]; offers [ExchangeItem fields], refreshTimes; round {stamp, delays, reported, answer}; cards {...}.
+//   ignores [uin]; offers [ExchangeItem fields], refreshTimes; round {stamp, answer or refusal, cards {...}}.
 class SeaState {
  public:
   SeaState(World& world, Player player);
@@ -72,6 +74,12 @@ class SeaState {
   World& world_;
   Player player_;
   Value state_;
+};
+
+// A refusal that stands: what the command changed before it is kept, so that it can turn the same request down again.
+class StandingRefusal : public Refusal {
+ public:
+  using Refusal::Refusal;
 };
 
 struct SeaCall {

@@ -1,6 +1,8 @@
 // A round of the sea game: its paid start and its signed report, which pays once.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
@@ -22,11 +24,17 @@ constexpr int kImpossible = -303;
 constexpr int64_t kRoundSeconds = 90;
 constexpr int64_t kDelaySeconds = 30;
 constexpr int64_t kClockAllowance = 2;
+// What a report may come after the longest play that its round could hold: the art's loading and the count before
+// play, pauses, the extra-time dialog, and a report sent again after it failed.
+constexpr int64_t kLateAllowance = 600;
 // A generous ceiling on the fish that swim into the sea in a second of play. The game lets in two schools on its spawn
 // timer and two more whenever a fish leaves, under its cap of thirty at a time; the rounds that it plays bring in
 // about one fish a second.
 constexpr int64_t kFishPerSecond = 8;
+// Bounds the reckoning of time fish when the configuration lets each one bring more time than the next one takes.
+constexpr int64_t kMostTimeFish = 1000;
 constexpr char kNoReward[] = "游戏数据不合理，这一局没有奖励，也不收延时的星钻。";
+constexpr char kTooLate[] = "这一局已经结束太久了，成绩没有记录。";
 
 int seaPoolSetting(World& world, const char* name) {
   return Value(world.catalog.addon().child("seaPoolCfg").attribute(name)).toInt();
@@ -44,12 +52,34 @@ int gradeOf(World& world, int64_t score, int64_t total, int64_t timeFish) {
   return std::min(byScore, byTime);
 }
 
+// One time fish after another: the play that must pass before it comes, at the least, and what it adds to the clock.
+struct TimeFish {
+  int64_t gap = 0;     // Seconds.
+  int64_t length = 0;  // Seconds.
+};
+
 // The most that one fish of the sea at this level can score, and what the special fish allow.
 struct FishLimits {
   int64_t topScore = 0;
-  int64_t timeFishGap = 0;     // Milliseconds from one time fish to the next, at the least.
-  int64_t timeFishLength = 0;  // Milliseconds that one adds to the round, at the most.
-  int64_t starFish = 0;        // In a round.
+  // The time fish in the order in which they come, the last standing for all that follow it.
+  std::vector<TimeFish> timeFish;
+  int64_t starFish = 0;  // In a round.
+
+  const TimeFish& nthTimeFish(int64_t n) const {
+    return timeFish[static_cast<size_t>(std::min<int64_t>(n, std::ssize(timeFish) - 1))];
+  }
+  int64_t longestTimeFish() const {
+    int64_t longest = 0;
+    for (const TimeFish& fish : timeFish) longest = std::max(longest, fish.length);
+    return longest;
+  }
+  // The seconds of play before so many time fish can have come.
+  int64_t playBefore(int64_t count) const {
+    int64_t seconds = 0;
+    if (timeFish.empty()) return count > 0 ? std::numeric_limits<int64_t>::max() : 0;
+    for (int64_t n = 0; n < std::min(count, kMostTimeFish + 1); ++n) seconds += nthTimeFish(n).gap;
+    return seconds;
+  }
 };
 
 FishLimits fishLimits(World& world, int level) {
@@ -66,10 +96,10 @@ FishLimits fishLimits(World& world, int level) {
     const Value extension = fish["extension"];
     if (extension.size() == 0 || extension[0]["type"].toInt() == 0) continue;
     if (extension[0]["type"].toInt() == 1) {
+      // The game waits whole seconds for the next one, one at least, and adds whole seconds.
       for (const Value& entry : extension.values()) {
-        const int64_t gap = entry["minRefTick"].toInt64();
-        limits.timeFishGap = limits.timeFishGap == 0 ? gap : std::min(limits.timeFishGap, gap);
-        limits.timeFishLength = std::max(limits.timeFishLength, entry["timeValue"].toInt64());
+        limits.timeFish.push_back({.gap = std::max<int64_t>(1, entry["minRefTick"].toInt64() / 1000),
+                                   .length = std::max<int64_t>(0, entry["timeValue"].toInt64() / 1000)});
       }
     } else if (extension[0]["type"].toInt() == 2) {
       limits.starFish = static_cast<int64_t>(extension.size());
@@ -78,24 +108,49 @@ FishLimits fishLimits(World& world, int level) {
   return limits;
 }
 
-// Refuses a report that no round, begun at `stamp`, could have brought.
+// What a round with so many extra times can hold: the time fish that can come before its clock runs out, each caught
+// and adding its time, and the seconds of play that they make.
+struct RoundLimits {
+  int64_t timeFish = 0;
+  int64_t seconds = 0;
+};
+
+RoundLimits roundLimits(const FishLimits& limits, int64_t delayTimes) {
+  RoundLimits round{.seconds = kRoundSeconds + delayTimes * kDelaySeconds};
+  if (limits.timeFish.empty()) return round;
+  for (int64_t arrival = 0; round.timeFish < kMostTimeFish; ++round.timeFish) {
+    const TimeFish& next = limits.nthTimeFish(round.timeFish);
+    arrival += next.gap;
+    if (arrival > round.seconds) break;
+    round.seconds += next.length;
+  }
+  return round;
+}
+
+// Refuses a report that no round, begun at `stamp`, could have brought. A report that came too soon may come again;
+// every other refusal stands, and ends the round.
 void requirePossible(SeaCall& call, const ReqEndGame& request, int64_t stamp) {
   const int64_t elapsed = call.world.now - stamp;
   if (request.delayTimes < 0 || request.delayTimes > seaPoolSetting(call.world, "gameMaxDelayTimes")) {
-    throw Refusal(kNoReward, kImpossible);
+    throw StandingRefusal(kNoReward, kImpossible);
   }
-  if (elapsed + kClockAllowance < kRoundSeconds + request.delayTimes * kDelaySeconds) {
-    throw Refusal("这一局还没有结束，成绩没有记录。", kImpossible);
-  }
+  const int64_t shortest = kRoundSeconds + request.delayTimes * kDelaySeconds;
+  if (elapsed + kClockAllowance < shortest) throw Refusal("这一局还没有结束，成绩没有记录。", kImpossible);
+
   const FishLimits limits = fishLimits(call.world, call.state["level"].toInt());
+  const RoundLimits round = roundLimits(limits, request.delayTimes);
   const int64_t timeFish = request.timeFish, starFish = request.starFish;
-  const int64_t mostTimeFish = limits.timeFishGap > 0 ? (elapsed + kClockAllowance) * 1000 / limits.timeFishGap + 1 : 0;
-  const int64_t playSeconds = std::min(elapsed + kClockAllowance, kRoundSeconds + request.delayTimes * kDelaySeconds +
-                                                                      timeFish * limits.timeFishLength / 1000);
+  // The longest that this round, with its extra times and its time fish, can have been played.
+  const int64_t longest =
+      std::min(round.seconds, shortest + std::clamp<int64_t>(timeFish, 0, kMostTimeFish) * limits.longestTimeFish());
+  if (elapsed > longest + kLateAllowance) throw StandingRefusal(kTooLate, kRoundTooOld);
+
+  const int64_t playSeconds = std::min(elapsed + kClockAllowance, longest);
   const bool possible = request.score >= 0 && request.score <= request.totalScore &&
                         request.totalScore <= playSeconds * kFishPerSecond * limits.topScore && timeFish >= 0 &&
-                        timeFish <= mostTimeFish && starFish >= 0 && starFish <= limits.starFish;
-  if (!possible) throw Refusal(kNoReward, kImpossible);
+                        timeFish <= round.timeFish && limits.playBefore(timeFish) <= elapsed + kClockAllowance &&
+                        starFish >= 0 && starFish <= limits.starFish;
+  if (!possible) throw StandingRefusal(kNoReward, kImpossible);
 }
 
 Bytes begin(SeaCall& call) {
@@ -131,6 +186,11 @@ Bytes report(SeaCall& call) {
   if (round.has("answer")) {
     return base64Decode(round["answer"].toText()).value_or(Bytes());
   }
+  // A round whose report was refused as one that it could not have brought has ended without a reward.
+  if (round.has("refusal")) {
+    const Value refused = round["refusal"];
+    throw Refusal(refused["direction"].toText(), refused["ecode"].toInt());
+  }
 
   const ReqEndGame request = call.request<ReqEndGame>();
   // The game signs over the stamp as the begin's answer carried it, in 32 bits.
@@ -138,11 +198,16 @@ Bytes report(SeaCall& call) {
   const std::string signed_ = std::to_string(call.player.uin()) + std::to_string(carried + call.world.seaReportAddend) +
                               call.world.seaReportText + call.token + std::to_string(request.score);
   if (request.seakey.value_or("") != md5Hex(signed_)) throw Refusal("游戏数据校验失败。", kBadSignature);
-  requirePossible(call, request, round["stamp"].toInt64());
-
+  // Before the round is judged, so that a report that may come again says nothing of where its limits lie.
   const int64_t delayPrice = int64_t{request.delayTimes} * seaPoolSetting(call.world, "gameDelayCost");
   if (call.player.balance(Currency::Diamonds) < delayPrice)
     throw Refusal("您的星钻不足,快去充值吧!", ecode::kCannotAfford);
+  try {
+    requirePossible(call, request, round["stamp"].toInt64());
+  } catch (const StandingRefusal& refusal) {
+    round.set("refusal", refusal.answer());
+    throw;
+  }
 
   const int grade = gradeOf(call.world, request.score, request.totalScore, request.timeFish);
   const Value level = sea::levelConfig(call.world, call.state["level"].toInt());

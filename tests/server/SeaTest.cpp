@@ -60,6 +60,12 @@ class SeaTest : public ServiceTest {
   Reply askOverTheWire(uint32_t cmd, Bytes data = {}, uint32_t uin = 10001, std::string skey = {}) {
     const int peer = connectTo(service_->gatewayPort());
     sendAll(peer, packageOf(cmd, std::move(data), uin, std::move(skey)));
+    const Reply reply = readReply(peer);
+    close(peer);
+    return reply;
+  }
+  // The next package that comes on the connection. A stop ends it.
+  static Reply readReply(int peer) {
     std::string received = readSome(peer, TWebBase::kPkgLenOffset + 4);
     EXPECT_EQ(received.size(), TWebBase::kPkgLenOffset + 4) << "no answer";
     ByteArray head(Bytes(received.begin(), received.end()));
@@ -71,12 +77,17 @@ class SeaTest : public ServiceTest {
     ByteArray bytes(package);
     TWebPkg1 decoded;
     const bool stop = decoded.decode(bytes) != 0 || decoded.Head.Base.Cmd == Relayd_WebDef::Macros::TWEB_CMD_STOP;
-    // A package that is refused ends its connection.
     if (stop) {
       EXPECT_EQ(readToEnd(peer), "");
     }
-    close(peer);
     return replyOf({package, stop});
+  }
+  // A connection on which the account has signed in with a heartbeat, as the game does, and been answered.
+  int signedInConnection(uint32_t uin = 10001, std::string skey = {}) {
+    const int peer = connectTo(service_->gatewayPort());
+    sendAll(peer, packageOf(CMD_BLOOD, {}, uin, std::move(skey)));
+    EXPECT_EQ(readReply(peer).cmd, 1u) << uin << " is let in";
+    return peer;
   }
   RspIndex index() {
     const Reply reply = ask(CMD_INDEX, ReqComm{}.encode());
@@ -102,6 +113,12 @@ class SeaTest : public ServiceTest {
     report.seakey = md5Hex("10001" + std::to_string(stamp + std::stoll(setting("report_addend"))) +
                            setting("report_text") + token_ + std::to_string(report.score));
     return report;
+  }
+  // Begins a round, with stamina enough for it, and answers its stamp.
+  int64_t freshRound() {
+    index();
+    withPlayer([](const Player& player) { player.setRecord("sea", player.record("sea").set("health", 1000)); });
+    return beginRound();
   }
   // Begins a round and answers its stamp.
   int64_t beginRound() {
@@ -158,6 +175,28 @@ TEST_F(SeaTest, TheListenerRefusesStrangersAndForgedReports) {
   EXPECT_GT(balance(Currency::Gold), gold);
 }
 
+// An account holds one connection of the gateway: when it is let in on another, the older one is stopped, so that
+// one player signing in again and again keeps nobody out. Others' connections stay.
+TEST_F(SeaTest, AnAccountHoldsOneConnection) {
+  const Value other = post("/desktop/sign-in", "account=veteran");
+  const int veteran = signedInConnection(10003, other["openid"].toText() + "|" + other["token"].toText());
+  std::vector<int> farmer;
+  for (int i = 0; i < 70; ++i) {
+    farmer.push_back(signedInConnection());
+    if (i > 0) {
+      EXPECT_TRUE(readReply(farmer[i - 1]).stop) << "the older connection, " << i;
+    }
+  }
+  const int latecomer = connectTo(service_->gatewayPort());
+  sendAll(latecomer, packageOf(CMD_BLOOD, {}, 10003, other["openid"].toText() + "|" + other["token"].toText()));
+  EXPECT_EQ(readReply(latecomer).cmd, 1u) << "there is room for others";
+  EXPECT_TRUE(readReply(veteran).stop) << "and the veteran's older one is stopped";
+  sendAll(farmer.back(), packageOf(CMD_INDEX, ReqComm{}.encode(), 10001, skey_));
+  EXPECT_EQ(readReply(farmer.back()).cmd, static_cast<uint32_t>(CMD_INDEX)) << "the newest stays";
+  for (const int peer : farmer) close(peer);
+  for (const int peer : {veteran, latecomer}) close(peer);
+}
+
 TEST_F(SeaTest, GivesTheWholeSeaState) {
   const RspIndex state = index();
   ASSERT_TRUE(state.userBase);
@@ -210,13 +249,16 @@ TEST_F(SeaTest, PaysARoundOnceAndChargesItsExtraTimes) {
 }
 
 // The report's counters are the game's own and unsigned: it pays what such a round could have earned, by the grade
-// that its score and time fish give, or nothing with a plain word of it.
+// that its score and time fish give, or nothing with a plain word of it. That word is final: the round is over, and
+// the honest report of it that comes next pays nothing either, so that refusals cannot feel out where the ceiling is.
 TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
-  const int64_t stamp = beginRound();
+  const int64_t early = beginRound();
   now_ += 1;
-  EXPECT_EQ(ask(CMD_GAME_END, signedReport(stamp, 500).encode()).cmd, static_cast<uint32_t>(CMD_ERROR)) << "too soon";
+  EXPECT_EQ(ask(CMD_GAME_END, signedReport(early, 500).encode()).cmd, static_cast<uint32_t>(CMD_ERROR)) << "too soon";
   now_ += kRoundWithExtraTime;
-  const ReqEndGame honest = signedReport(stamp, 500);
+  EXPECT_EQ(ask(CMD_GAME_END, signedReport(early, 500).encode()).cmd, static_cast<uint32_t>(CMD_GAME_END))
+      << "one sent too soon may come again";
+
   const struct {
     const char* what;
     ReqEndGame report;
@@ -229,24 +271,84 @@ TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
       {"more extra times than the add-on allows", {.totalScore = 1000, .score = 500, .delayTimes = 3}},
       {"fewer than none", {.totalScore = 1000, .score = 500, .delayTimes = -1}},
   };
-  const int64_t gold = balance(Currency::Gold), diamonds = balance(Currency::Diamonds);
   for (const auto& [what, report] : impossible) {
-    const Reply refused = ask(CMD_GAME_END, signedAs(stamp, report).encode());
-    ASSERT_EQ(refused.cmd, static_cast<uint32_t>(CMD_ERROR)) << what;
-    const ErrorMsg error = ErrorMsg::decode(refused.data);
-    EXPECT_EQ(error.code, -303) << what;
-    EXPECT_EQ(error.msg.value_or(""), "游戏数据不合理，这一局没有奖励，也不收延时的星钻。") << what;
+    const int64_t stamp = freshRound();
+    now_ += kRoundWithExtraTime;
+    const int64_t gold = balance(Currency::Gold), diamonds = balance(Currency::Diamonds);
+    for (const ReqEndGame& sent : {signedAs(stamp, report), signedReport(stamp, 500)}) {
+      const Reply refused = ask(CMD_GAME_END, sent.encode());
+      ASSERT_EQ(refused.cmd, static_cast<uint32_t>(CMD_ERROR)) << what;
+      const ErrorMsg error = ErrorMsg::decode(refused.data);
+      EXPECT_EQ(error.code, -303) << what;
+      EXPECT_EQ(error.msg.value_or(""), "游戏数据不合理，这一局没有奖励，也不收延时的星钻。") << what;
+    }
+    EXPECT_EQ(balance(Currency::Gold), gold) << what;
+    EXPECT_EQ(balance(Currency::Diamonds), diamonds) << what;
+    EXPECT_EQ(ask(CMD_FAN_PAI, ReqComm{}.encode()).cmd, static_cast<uint32_t>(CMD_ERROR)) << "no luck card";
   }
-  EXPECT_EQ(balance(Currency::Gold), gold);
-  EXPECT_EQ(balance(Currency::Diamonds), diamonds);
 
   // A claim of the top grade is graded by its counters: half the total and one time fish make grade 2.
-  ReqEndGame boasting = honest;
+  const int64_t stamp = freshRound();
+  now_ += kRoundWithExtraTime;
+  ReqEndGame boasting = signedReport(stamp, 500);
   boasting.pinji = 6;
   const Reply paid = ask(CMD_GAME_END, signedAs(stamp, boasting).encode());
   ASSERT_EQ(paid.cmd, static_cast<uint32_t>(CMD_GAME_END));
   EXPECT_EQ(RspEndGame::decode(paid.data).exp, 2 * 16) << "level 3 gives 16 experience a grade";
   EXPECT_EQ(RspEndGame::decode(paid.data).coupon, 0) << "coupons from grade 5";
+}
+
+// However long a report waits, the round held no more than its clock: 90 seconds, its extra times and the time fish
+// that can come before the clock runs out, each at least 8, 12 and then 16 seconds after the last, and adding 5, 5 and
+// then 8 seconds. Two extra times make room for 18 of them and 288 seconds of play. A report may come ten minutes
+// after the longest that its round could have lasted.
+TEST_F(SeaTest, AReportIsBoundByWhatItsRoundCouldHold) {
+  const struct {
+    const char* what;
+    int64_t after;
+    ReqEndGame report;
+    int code;  // 0: paid.
+  } cases[] = {
+      {"18 time fish", 288, {.totalScore = 1000, .score = 500, .timeFish = 18, .delayTimes = 2}, 0},
+      {"one more, after a wait", 700, {.totalScore = 1000, .score = 500, .timeFish = 19, .delayTimes = 2}, -303},
+      {"a round without extra times, at the end of its allowance", 90 + 600, {.totalScore = 1000, .score = 500}, 0},
+      {"a second later", 90 + 601, {.totalScore = 1000, .score = 500}, -301},
+      {"a time fish's time is allowed for too", 90 + 8 + 600, {.totalScore = 1000, .score = 500, .timeFish = 1}, 0},
+      {"a day later", 86400, {.totalScore = 50000000, .score = 50000000, .timeFish = 10801, .delayTimes = 2}, -301},
+  };
+  for (const auto& [what, after, report, code] : cases) {
+    const int64_t stamp = freshRound();
+    now_ += after;
+    const int64_t gold = balance(Currency::Gold);
+    const Reply reply = ask(CMD_GAME_END, signedAs(stamp, report).encode());
+    if (code == 0) {
+      EXPECT_EQ(reply.cmd, static_cast<uint32_t>(CMD_GAME_END)) << what;
+      EXPECT_GT(balance(Currency::Gold), gold) << what;
+      continue;
+    }
+    ASSERT_EQ(reply.cmd, static_cast<uint32_t>(CMD_ERROR)) << what;
+    EXPECT_EQ(ErrorMsg::decode(reply.data).code, code) << what;
+    EXPECT_EQ(balance(Currency::Gold), gold) << what;
+    EXPECT_EQ(ask(CMD_GAME_END, signedAs(stamp, report).encode()).cmd, static_cast<uint32_t>(CMD_ERROR))
+        << what << ": the round is over";
+  }
+}
+
+// A report that may come again, because the player lacks the diamonds for its extra times, is turned down before its
+// round is judged: it says nothing of the round's limits, and leaves the round open.
+TEST_F(SeaTest, AReportShortOfDiamondsIsNotJudged) {
+  const int64_t stamp = freshRound();
+  now_ += 90 + 2 * 30;
+  const int64_t diamonds = balance(Currency::Diamonds);
+  withPlayer([&](const Player& player) { player.spend(Currency::Diamonds, diamonds); });
+  const ReqEndGame impossible{.totalScore = 1000, .score = 500, .timeFish = 19, .delayTimes = 2};
+  const Reply refused = ask(CMD_GAME_END, signedAs(stamp, impossible).encode());
+  ASSERT_EQ(refused.cmd, static_cast<uint32_t>(CMD_ERROR));
+  EXPECT_EQ(ErrorMsg::decode(refused.data).msg.value_or(""), "您的星钻不足,快去充值吧!");
+  withPlayer([&](const Player& player) { player.earn(Currency::Diamonds, diamonds); });
+  const ReqEndGame honest{.totalScore = 1000, .score = 500, .delayTimes = 2};
+  EXPECT_EQ(ask(CMD_GAME_END, signedAs(stamp, honest).encode()).cmd, static_cast<uint32_t>(CMD_GAME_END));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 2 * 20);
 }
 
 TEST_F(SeaTest, AReportAfter2038IsSignedOverTheStampThatTheWireCarried) {
