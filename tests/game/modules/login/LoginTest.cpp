@@ -95,6 +95,14 @@ TEST_F(LoginTest, AShortRecordIsNoLogin) {
   EXPECT_FALSE(LoginStore::cached().value().expiry);
 }
 
+// The dialog's enter button shows without a cached login too, and is refused; the characters stand centred beneath.
+TEST_F(LoginTest, TheEnterButtonWithoutACachedLogin) {
+  play("include common/consent.journey\ntap Policy/checkBox\ntap LoginDialogUIClass/enterBtn");
+  play("until \"授权失效，请点击注销按钮重新登录。\"\nunsent cgi_ios_checklogin");
+  const Rect cast = find("login.Gril")->parent()->getBounds(nullptr);
+  EXPECT_NEAR(cast.center().x, stage().stageWidth() / 2, 1);
+}
+
 TEST_F(LoginTest, NativeFailuresShowInTheDialog) {
   play("include common/consent.journey");
   const std::pair<std::string, std::string> cases[] = {
