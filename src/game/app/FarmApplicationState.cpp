@@ -79,8 +79,8 @@ void FarmApplication::loadResource(const std::string& url, ResourceCallback onCo
     const bool isStoredBlob = url.ends_with(".texture") && hasFile(url);
     return Application::loadResource(isStoredBlob ? url : replaceCurlowUrl(url), std::move(onComplete), cacheFile);
   }
-  const Value icon = art::has(url) ? art::create(url) : nullptr;
-  notify(onComplete, make<Resource>(url, ResourceType::QVF, icon));
+  if (!art::has(url)) return;  // A name that no packaged symbol bears gets no answer.
+  notify(onComplete, make<Resource>(url, ResourceType::QVF, art::create(url)));
 }
 
 void FarmApplication::loadResourceWithVersion(const std::string& url, ResourceCallback onComplete) {

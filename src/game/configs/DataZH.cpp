@@ -33,10 +33,10 @@ typename Map::mapped_type lookUp(const Map& table, const Key& key) {
   return found == table.end() ? typename Map::mapped_type() : found->second;
 }
 
-// A section whose text is a JSON object, if it has the list `member`.
-std::optional<Value> jsonSection(const Xml& document, std::string_view section, std::string_view member) {
+// A section whose text is a JSON object, if it has the list `member` (or whatever it holds, without a member).
+std::optional<Value> jsonSection(const Xml& document, std::string_view section, std::string_view member = {}) {
   auto content = parseJsonLenient(document.child(section).text());
-  if (content && (*content)[member].isList()) return content;
+  if (content && (member.empty() ? content->isMap() : (*content)[member].isList())) return content;
   logBadSection(section);
   return std::nullopt;
 }
@@ -132,7 +132,7 @@ bool DataZH::setXml(Xml document, bool guestMode) {
   readRemoteAssets(document);
   if (auto popUps = listSection(document, "pop", "pop")) tables().popUps = *popUps;
   if (auto hiveLevels = listSection(document, "hive", "hive")) HiveConfig::parse(*hiveLevels);
-  if (auto sea = jsonSection(document, "seaPool", "seaLevel")) SeaConfig::init(*sea);
+  if (auto sea = jsonSection(document, "seaPool")) SeaConfig::init(*sea);
   readVirtualItems(document);
   return true;
 }

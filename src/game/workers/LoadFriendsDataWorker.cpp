@@ -36,12 +36,13 @@ Players withHost(Players players, const Ref<PlayerData>& host) {
   return byExperience(std::move(players));
 }
 
-Players groupedByChore(Players players, const Ref<PlayerData>& host) {
-  std::erase_if(players, [&](const auto& player) { return player->uId == host->uId; });
-  players = byExperience(std::move(players));
-  std::stable_sort(players.begin(), players.end(),
-                   [](const auto& a, const auto& b) { return choreOf(a) < choreOf(b); });
-  return players;
+// The friends other than the host that have this much to do, by experience.
+Players withChore(const Players& players, Chore chore, const Ref<PlayerData>& host) {
+  Players group;
+  for (const auto& player : players) {
+    if (player->uId != host->uId && choreOf(player) == chore) group.push_back(player);
+  }
+  return byExperience(std::move(group));
 }
 
 void addOnce(Players& players, const Ref<PlayerData>& player) {
@@ -141,8 +142,13 @@ void LoadFriendsDataWorker::onHomeData() {
 void LoadFriendsDataWorker::createFriendsStatus() {
   if (friends_.empty()) return;
   if (std::exchange(GameData::friendstatusLoaded, true)) {
-    unvisited_ = groupedByChore(friends_, app().hostPlayer());
-    setRing(*unvisited_);
+    const auto host = app().hostPlayer();
+    tdo_ = withChore(friends_, Chore::Harvest, host);
+    odo_ = withChore(friends_, Chore::Care, host);
+    unknow_ = withChore(friends_, Chore::None, host);
+    Players ring;
+    for (const Players* group : {&*tdo_, &*odo_, &*unknow_}) ring.insert(ring.end(), group->begin(), group->end());
+    setRing(std::move(ring));
   } else {
     setRing(withHost(friends_, app().hostPlayer()));
   }
@@ -160,7 +166,8 @@ void LoadFriendsDataWorker::updateFriendData(const Ref<PlayerData>& player) {
 
   app().dispatch(Consts::EVENT_CHANGE_OP_STATUS, player);
   noteVisit(player);
-  if (!unvisited_ || !unvisited_->empty()) return;
+  const auto shown = [](const std::optional<Players>& group) { return group && group->empty(); };
+  if (!shown(tdo_) || !shown(odo_) || !shown(unknow_)) return;
 
   // Everyone has been seen once; those with nothing to do leave the ring.
   Players ring{host};
@@ -168,11 +175,13 @@ void LoadFriendsDataWorker::updateFriendData(const Ref<PlayerData>& player) {
     ring.insert(ring.end(), group.begin(), group.end());
   }
   setRing(std::move(ring));
-  unvisited_.reset();
+  dropGroups();
 }
 
 void LoadFriendsDataWorker::noteVisit(const Ref<PlayerData>& player) {
-  if (unvisited_) std::erase(*unvisited_, player);
+  for (std::optional<Players>* group : {&tdo_, &odo_, &unknow_}) {
+    if (*group) std::erase(**group, player);
+  }
 
   const Chore chore = choreOf(player);
   if (chore == Chore::Harvest) return addOnce(realtdo_, player);
@@ -183,15 +192,25 @@ void LoadFriendsDataWorker::noteVisit(const Ref<PlayerData>& player) {
 
 void LoadFriendsDataWorker::setRing(Players ring) {
   friendsOpraData_ = std::move(ring);
+  opLen_ = static_cast<int>(friendsOpraData_.size()) - 1;
   index_ = 0;
 }
 
+void LoadFriendsDataWorker::dropGroups() {
+  tdo_.reset();
+  odo_.reset();
+  unknow_.reset();
+}
+
 Ref<PlayerData> LoadFriendsDataWorker::swipe(int& direction, int opposite) {
-  const size_t count = friendsOpraData_.size();
-  if (count == 0) return nullptr;
+  if (friendsOpraData_.empty() || opLen_ < 0) return nullptr;
   if (opposite != 0) direction = -opposite;
   if (direction == 0) direction = 1;
-  index_ = (index_ + (direction > 0 ? 1 : count - 1)) % count;
+  if (direction > 0) {
+    index_ = index_ >= opLen_ ? 0 : index_ + 1;
+  } else {
+    index_ = index_ <= 0 ? opLen_ : index_ - 1;
+  }
   return friendsOpraData_[index_];
 }
 
@@ -200,7 +219,8 @@ void LoadFriendsDataWorker::dispose() {
   ++login_;
   friendLoading_ = false;
   for (Players* players : {&friends_, &friendsOpraData_, &realtdo_, &realodo_}) players->clear();
-  unvisited_.reset();
+  dropGroups();
+  index_ = opLen_ = -1;
   FarmWorker::dispose();
 }
 

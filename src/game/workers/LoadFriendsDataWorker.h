@@ -43,6 +43,7 @@ class LoadFriendsDataWorker final : public FarmWorker {
   void createFriendsStatus();
   void noteVisit(const Ref<PlayerData>& player);
   void setRing(Players ring);
+  void dropGroups();
   Ref<PlayerData> swipe(int& direction, int opposite);
 
   int login_ = 0;  // Counts the logouts.
@@ -50,13 +51,15 @@ class LoadFriendsDataWorker final : public FarmWorker {
   Players& friends_ = GameData::friends;  // The game's one list, so a deleted friend is gone here too.
 
   Players friendsOpraData_;  // The ring.
-  size_t index_ = 0;
+  int opLen_ = -1;           // Its last index, and the index of the last step; -1 without a ring.
+  int index_ = -1;
   int rswipe_ = 0;  // The step that each kind of swipe takes: 1, -1, or 0 until it is used.
   int lswipe_ = 0;
 
-  std::optional<Players> unvisited_;  // Of a ring that is grouped by what there is to do.
-  Players realtdo_;                   // Visited, with crops left to take.
-  Players realodo_;                   // Visited, with weeds or pests left.
+  // What a ring grouped by what there is to do has not yet shown: crops to take, weeds or pests, nothing to do.
+  std::optional<Players> tdo_, odo_, unknow_;
+  Players realtdo_;  // Visited, with crops left to take.
+  Players realodo_;  // Visited, with weeds or pests left.
 };
 
 }  // namespace tillora

@@ -142,12 +142,15 @@ TEST_F(FarmApplicationTest, OnlyALongStayInTheBackgroundEndsTheGame) {
   EXPECT_TRUE(loop().hasQuit());
 }
 
-TEST_F(FarmApplicationTest, PackagedIconsAreAnsweredAtOnceEvenWhenMissing) {
-  std::vector<bool> found;
-  for (auto name : {"Tool_3_1", "Tool_3_999999", "Mine_99_999999"}) {
-    app().loadResource(name, [&](const Ref<Resource>& icon) { found.push_back(icon->hasData()); });
+TEST_F(FarmApplicationTest, PackagedIconsAreAnsweredAtOnceAndMissingOnesNever) {
+  std::vector<std::string> found;
+  for (auto name : {"Tool_3_999999", "Tool_3_1", "Mine_99_999999", "Gem_999999_1"}) {
+    app().loadResource(name,
+                       [&](const Ref<Resource>& icon) { found.push_back(icon->url + (icon->hasData() ? "" : "?")); });
   }
-  EXPECT_THAT(found, ElementsAre(true, false, false));
+  EXPECT_THAT(found, ElementsAre("Tool_3_1"));
+  loop().settle();
+  EXPECT_THAT(found, ElementsAre("Tool_3_1"));
 }
 
 TEST_F(FarmApplicationTest, AVersionedFileCannotBeSavedOutsideItsFolder) {

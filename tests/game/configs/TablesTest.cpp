@@ -79,6 +79,14 @@ TEST_F(TablesTest, TheMainDataFileFillsEveryTableAfreshAtEachLogin) {
   EXPECT_EQ(SeaConfig::seaConfs["time"], 90);
   EXPECT_EQ(SeaConfig::getGunCfg(1)["id"], 1);
   EXPECT_TRUE(SeaConfig::getGunCfg(2).isNone() && SeaConfig::getGemCfg(1).isNone());
+
+  // Sea tables without levels are still tables.
+  Xml levelless = Xml::parse(kMainData);
+  levelless.child("seaPool").setText(R"({"seaGun": [{"id": 7}]})");
+  ASSERT_TRUE(DataZH::setXml(levelless));
+  EXPECT_THAT(takeLog(), IsEmpty());
+  EXPECT_EQ(SeaConfig::getGunCfg(7)["id"], 7);
+  EXPECT_EQ(SeaConfig::maxSeaLevel, 0);
 }
 
 TEST_F(TablesTest, ABrokenSectionIsLoggedAndLeavesItsTableAlone) {

@@ -77,6 +77,9 @@ TEST_F(FriendRingTest, TheRingGoesFromPlainToGroupedToWhatIsLeftToDo) {
     if (!player->me) loader_->updateFriendData(player);
   }
   EXPECT_EQ(walk(3), "3 4 10001 ");
+
+  loader_->dispose();
+  EXPECT_FALSE(loader_->nextFriend() || loader_->lastFriend());
 }
 
 TEST_F(FriendRingTest, AnAnswerAfterLogoutIsDropped) {

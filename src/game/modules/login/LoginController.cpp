@@ -147,7 +147,8 @@ void LoginController::showLoginView(bool visible) { view_->setShowHide(visible);
 // ---- The screen's start.
 
 void LoginController::onScreenReady() {
-  if (!holder_->isRelogin && !newAppShow) Cookies::setObject(kConsentKey, nullptr);
+  // Only a restored login keeps the consent given before; analytics wait for the player's agreement.
+  if (!holder_->isRelogin || !holder_->loginObject) Cookies::setObject(kConsentKey, nullptr);
   app_.appData().isYsNewApp = Cookies::getObject(kConsentKey).isNone();
   if (!app_.appData().isYsNewApp) LoginServices::startAnalytics();
 

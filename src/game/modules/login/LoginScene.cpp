@@ -51,10 +51,10 @@ void LoginScene::build() {
   centre(*floor);
   floor->setY(height - floor->height());
 
-  // A little to the right, so that the girl stands beside the login dialog.
-  auto cast = addDecoration<Cartoon>(scale * 0.9);
+  // Small enough to stand clear beneath the login dialog.
+  auto cast = addDecoration<Cartoon>(scale * 0.75);
   centre(*cast);
-  cast->setPosition(cast->x() + 150 * scale, height - 122 * scale);
+  cast->setY(height - 112 * scale);
 }
 
 void LoginScene::play() {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kLogoTime = 1500;
 constexpr double kDialogSeconds = 0.3, kPanelSeconds = 0.7;
-constexpr double kDialogHeightShare = 0.38, kPanelHeightShare = 0.68;
+constexpr double kDialogHeightShare = 0.29, kPanelHeightShare = 0.68;
 constexpr double kPanelScale = 1.1;
 constexpr double kMargin = 8;
 constexpr double kProgressLift = 12;  // Of the clip's foot above the bottom edge: the bar itself stands 48 above it.
@@ -173,8 +173,6 @@ void LoginView::showLoginDialog(std::string uin, std::string psw, bool reload) {
     dialog_->text("errTip").setText("");
     dialog_->child("guestBtn").setVisible(false);
     dialog_->child("guestBtn").setTouchable(false);
-    // Without a cached login it could only be refused.
-    dialog_->child("enterBtn").setVisible(LoginStore::cached().has_value());
     grow(dialog_, kDialogHeightShare, 1, kDialogSeconds);
   }
   showFooter();

@@ -3,6 +3,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/modules/login/LoginController.h"
+#include "runtime/display/Container.h"
 
 namespace tillora {
 
@@ -12,6 +13,7 @@ void ModuleLogin::initController() {
 }
 
 void ModuleLogin::destroy() {
+  if (const auto box = container()) box->removeChildren();
   if (controller_) std::exchange(controller_, nullptr)->destory();
   FarmModule::destroy();
 }

@@ -34,8 +34,8 @@ void FarmResourceParser::netToLocal(Bytes bytes, const std::string& url, BytesCa
   notify(std::move(parserComplete), bytesToKeep(std::move(bytes), url));
 }
 
-void FarmResourceParser::netToLocalWithUrl(Bytes bytes, const std::string& url,
-                                           Callback<std::optional<Bytes>, const std::string&> parserComplete) {
+void FarmResourceParser::netToLocal(Bytes bytes, const std::string& url,
+                                    Callback<std::optional<Bytes>, const std::string&> parserComplete) {
   notify(std::move(parserComplete), bytesToKeep(std::move(bytes), url), url);
 }
 

@@ -11,8 +11,8 @@ class FarmResourceParser final : public ResourceParser {
   // Answers nothing for a file that should be re-packed and is no movie.
   void netToLocal(Bytes bytes, const std::string& url, BytesCallback parserComplete) override;
   // The same without a parser; the callback also hears the URL.
-  static void netToLocalWithUrl(Bytes bytes, const std::string& url,
-                                Callback<std::optional<Bytes>, const std::string&> parserComplete);
+  static void netToLocal(Bytes bytes, const std::string& url,
+                         Callback<std::optional<Bytes>, const std::string&> parserComplete);
 };
 
 }  // namespace tillora

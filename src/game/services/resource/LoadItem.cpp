@@ -107,7 +107,7 @@ void LoadItem::takeContent(Bytes bytes) {
 void LoadItem::takeArt(Bytes bytes) {
   decodeArt(std::move(bytes), whileAttached([this](const DecodedArt& art) {
               if (!art.content) return fail("neither a picture nor a movie: " + resource_->url);
-              resource_->loader = art.movie;
+              resource_->loaderInfo = art.movie;
               const auto clip = art.content.as<Container>();
               const bool pictureInClip = clip && resource_->type == ResourceType::BITMAP;
               finish(pictureInClip ? Value(clip->getChildAt(0).as<Bitmap>()) : Value(art.content));

@@ -34,7 +34,7 @@ void Resource::destroy() {
   url.clear();
   type.clear();
   data = nullptr;
-  loader = nullptr;
+  loaderInfo = nullptr;
 }
 
 std::string Resource::toString() const { return "[Resource]{url:" + url + ", type:" + type + "}"; }

@@ -36,8 +36,8 @@ class Resource final : public Object {
   std::string type;  // A ResourceType.
   // A display object, a sound, a text, or boxed Xml or Bytes; null when loading failed.
   Value data;
-  // The decoded movie, whose exported symbols can be found by name for as long as it lives.
-  Ref<Movie> loader;
+  // What the decoder made of a movie: its exported symbols can be found by name for as long as it lives.
+  Ref<Movie> loaderInfo;
   // Whatever else the requester asked to be noted.
   Value properties = Value::map();
 };

@@ -17,7 +17,7 @@ bool ResourceParser::bytesToResource(Bytes bytes, const std::string& url, Resour
   } else if (!bytes.empty()) {
     decodeArt(std::move(bytes), [resource, parserComplete = std::move(parserComplete)](const DecodedArt& art) {
       resource->data = art.content;
-      resource->loader = art.movie;
+      resource->loaderInfo = art.movie;
       notify(parserComplete, resource);
     });
     return true;

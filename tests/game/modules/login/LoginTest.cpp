@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "game/app/Consts.h"
+#include "game/app/FarmVars.h"
 #include "game/app/IFarmApplication.h"
 #include "game/app/ORBExtension.h"
+#include "game/control/IModule.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/DeviceInfoReport.h"
@@ -24,6 +26,7 @@
 #include "runtime/device/Device.h"
 #include "runtime/device/Settings.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/BitmapData.h"
@@ -92,6 +95,14 @@ TEST_F(LoginTest, AShortRecordIsNoLogin) {
   EXPECT_FALSE(LoginStore::cached().value().expiry);
 }
 
+// The dialog's enter button shows without a cached login too, and is refused; the characters stand centred beneath.
+TEST_F(LoginTest, TheEnterButtonWithoutACachedLogin) {
+  play("include common/consent.journey\ntap Policy/checkBox\ntap LoginDialogUIClass/enterBtn");
+  play("until \"授权失效，请点击注销按钮重新登录。\"\nunsent cgi_ios_checklogin");
+  const Rect cast = find("login.Gril")->parent()->getBounds(nullptr);
+  EXPECT_NEAR(cast.center().x, stage().stageWidth() / 2, 1);
+}
+
 TEST_F(LoginTest, NativeFailuresShowInTheDialog) {
   play("include common/consent.journey");
   const std::pair<std::string, std::string> cases[] = {
@@ -151,6 +162,30 @@ TEST_F(LoginTest, ARelaunchSignsInAndLoadsTheFarmOnce) {
   EXPECT_EQ(sentSince("cgi_multipkg"), 2u);  // One pair of privacy switches.
   EXPECT_EQ(sentSince("cgi_app_report"), 1u);
   EXPECT_EQ(app().loginInfo()->uin, "10001");
+}
+
+// A new install whose consent pages came up before the screen started has not agreed yet.
+TEST_F(LoginTest, ConsentOpenedBeforeTheScreenStartsIsNotTakenAsGiven) {
+  play("include common/consent.journey");
+  app().unloadModule(Consts::MODULE_LOGIN);
+  Cookies::setObject("isYsNewApp_", nullptr);
+  LoginController::firstLogin = true;  // The first screen of the run, with its logo phase.
+  const auto controller = make<LoginController>(app());
+  controller->initialize();
+  app().dispatch("NewAppShowClause");
+  ASSERT_TRUE(controller->newAppShow);
+  play("until agree\nwait 1600");
+  EXPECT_TRUE(app().appData().isYsNewApp);
+  EXPECT_TRUE(Cookies::getObject("isYsNewApp_").isNone());
+}
+
+TEST_F(LoginTest, UnloadingEmptiesTheModulesContainer) {
+  play("include common/consent.journey");
+  const auto box = app().getModule(Consts::MODULE_LOGIN)->container();
+  const auto left = box->addChild(make<Sprite>());
+  app().unloadModule(Consts::MODULE_LOGIN);
+  EXPECT_EQ(box->numChildren(), 0);
+  EXPECT_FALSE(left->parent());
 }
 
 TEST_F(LoginTest, TheProgressBarAndTheAccountRows) {

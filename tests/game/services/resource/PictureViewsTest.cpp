@@ -6,7 +6,9 @@
 #include "game/services/resource/ResourceManager.h"
 #include "runtime/core/Codecs.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/Art.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Movie.h"
 #include "runtime/display/MovieClip.h"
 #include "tests/support/AssetTest.h"
 
@@ -40,6 +42,24 @@ TEST_F(PictureViewsTest, PicturesAreFittedAndCentredWithOrWithoutAnExtension) {
   proxy->setContent(1, 999, [&](const Ref<DisplayObject>& picture) { shown = picture; });
   loop().settle();
   EXPECT_FALSE(shown);
+}
+
+// A packaged symbol is shown at once; a name that no symbol bears is never answered.
+TEST_F(PictureViewsTest, AnItemsPackagedPictureOrNoAnswer) {
+  MovieBuilder packaged;
+  packaged.exportAs("Tool_909090_1", packaged.still({0, 0, 120, 60}));
+  const auto movie = Movie::fromBytes(packaged.bytes());
+  art::addMovie(movie);
+  const auto proxy = make<MaterialProxy>(&app());
+  int answers = 0;
+  const auto count = [&](const Ref<DisplayObject>& picture) { answers += picture ? 1 : 100; };
+  proxy->setContent(4, 1, count);
+  proxy->setMaterial("Tool_3_no_such_seed", count);
+  proxy->setMaterial("Gem_no_such_gem_1", count);
+  loop().settle();
+  EXPECT_EQ(answers, 1);
+  ASSERT_EQ(proxy->numChildren(), 1);
+  EXPECT_EQ(proxy->getChildAt(0)->bounds(), Rect(0, 15, 60, 30));
 }
 
 TEST_F(PictureViewsTest, AHeadFallsBackToTheDefaultPictureOnce) {

@@ -153,9 +153,9 @@ TEST_F(ResourceLoaderTest, TheParsersClassWideFormTellsTheUrlWithTheBytesToKeep)
     heard.emplace_back(bytes, url);
   };
   for (const char* url : {"glenmire/module/ui/allcrops/a.qvf", "mobile/qvk/b.qvf", "elsewhere/c.qvf"}) {
-    FarmResourceParser::netToLocalWithUrl(art, url, hear);
+    FarmResourceParser::netToLocal(art, url, hear);
   }
-  FarmResourceParser::netToLocalWithUrl("no movie", "mobile/qvk/d.qvf", hear);
+  FarmResourceParser::netToLocal("no movie", "mobile/qvk/d.qvf", hear);
   loop().settle();
 
   ASSERT_EQ(heard.size(), 4u);
