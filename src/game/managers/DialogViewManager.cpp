@@ -35,8 +35,8 @@ void DialogViewManager::removePopUpWin(const Ref<DisplayObject>& view, Callback<
   EffHelper::DisplayZoomOut(view, strong(this, onShrunk), playSound);
 }
 
-// The sheets lock the GPU root, not the GPU stage, whose flag belongs to the loading indicators: giving the scene back
-// here must not let it take taps while a locked indicator waits for its answer.
+// The sheets lock the GPU root, not the GPU stage, whose flag the loading indicators and other locks set and clear:
+// giving the scene back here must not let it take taps while a locked indicator waits for its answer.
 void DialogViewManager::setSceneLocked(bool locked) {
   if (StageInstance::glintRoot) StageInstance::glintRoot->setTouchable(!locked);
 }
