@@ -111,6 +111,7 @@ void Tillora_mobile::onSplashTick() {
 void Tillora_mobile::showLogo() {
   logo_ = make<VideoMovie>();
   logo_->addEventListener(VideoMovie::NOT_SUPPORTED, this, &Tillora_mobile::startup);
+  logo_->addEventListener(VideoMovie::ERROR, this, &Tillora_mobile::startup);
   logo_->addEventListener(VideoMovie::STOP, this, &Tillora_mobile::onLogoFinished);
   addChild(logo_);
 }
@@ -130,7 +131,9 @@ void Tillora_mobile::removeLogoIfDone() {
   removeChild(std::exchange(logo_, nullptr), true);
 }
 
+// Once in a run, whichever of the logo's reports comes first.
 void Tillora_mobile::startup() {
+  if (std::exchange(started_, true)) return;
   app_->addEventListener(Consts::LOGIN_INIT_COMPLETE, this, &Tillora_mobile::onLoginReady);
   app_->startup(this);
   device().addEventListener(KeyboardEvent::KEY_DOWN, this, &Tillora_mobile::onKeyDown);

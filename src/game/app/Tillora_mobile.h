@@ -41,6 +41,7 @@ class Tillora_mobile final : public Sprite {
   Ref<VideoMovie> logo_;
   bool clauseOwed_ = false;
   bool loginReady_ = false;
+  bool started_ = false;
 };
 
 }  // namespace tillora

@@ -12,6 +12,8 @@ class VideoMovie final : public Sprite {
   // Raised as it starts, and when the logo has faded or could not be loaded.
   static constexpr EventType NOT_SUPPORTED = "Video.Not.Support";
   static constexpr EventType STOP = "Video.Stop";
+  // Raised when its video stream cannot be found. This view plays none, so it never raises it itself.
+  static constexpr EventType ERROR = "Video.Error";
 
   bool bComplete() const { return complete_; }
   bool bSupport() const { return false; }

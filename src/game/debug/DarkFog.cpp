@@ -16,6 +16,9 @@ constexpr double kTabGap = 15;
 constexpr double kTabWidthStep = 50;
 constexpr double kChosenTabOffset = 20;
 constexpr double kToggleSide = 60;
+// Pulls an entry's message up beside its time.
+constexpr double kTimeLeading = -20;
+constexpr double kMessageMargin = 90;
 
 Ref<Sprite> makeTab(const std::string& type) {
   const TextFormat format{.size = 16, .color = 0xFFFFFF, .align = TextAlign::Center};
@@ -46,8 +49,8 @@ void DarkFog::init() {
 void DarkFog::addTextArea() {
   const TextFormat plain{.font = "Lucida Sans Unicode", .size = 13, .color = 0x00FF00};
   TextFormat time = plain, message = plain;
-  time.leading = -make<TextField>(plain, "0")->textHeight();
-  message.leftMargin = 90;
+  time.leading = kTimeLeading;
+  message.leftMargin = kMessageMargin;
 
   text_ = addChild(make<TextField>(plain));
   text_->setName("logText");

@@ -20,7 +20,8 @@ class DarkFog final : public Sprite, public IConsoleWindow {
   void setLogBatch(Ref<LogBatch> batch) override { batch_ = std::move(batch); }
   // Redraws at the next frame, once for any number of calls.
   void update() override;
-  bool isHidden() const { return y() < 0; }
+  // Pulled up above the screen, not taken off it.
+  bool isHidden() const override { return y() < 0; }
   void show() override { setY(0); }
   // Takes the console off the screen for good.
   void hide() override;

@@ -13,6 +13,7 @@ class IConsoleWindow {
   virtual void setLogBatch(Ref<LogBatch> batch) = 0;
   // There is a new entry.
   virtual void update() = 0;
+  virtual bool isHidden() const = 0;
   virtual void show() = 0;
   virtual void hide() = 0;
 

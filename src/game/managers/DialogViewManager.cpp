@@ -35,9 +35,15 @@ void DialogViewManager::removePopUpWin(const Ref<DisplayObject>& view, Callback<
   EffHelper::DisplayZoomOut(view, strong(this, onShrunk), playSound);
 }
 
+// The sheets lock the GPU root, not the GPU stage, whose flag the loading indicators and other locks set and clear:
+// giving the scene back here must not let it take taps while a locked indicator waits for its answer.
+void DialogViewManager::setSceneLocked(bool locked) {
+  if (StageInstance::glintRoot) StageInstance::glintRoot->setTouchable(!locked);
+}
+
 void DialogViewManager::clearModalCnt() {
   nativeModalCount_ = 0;
-  stage().gpuStage().setTouchable(true);
+  setSceneLocked(false);
 }
 
 void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory& modalFactory,
@@ -54,7 +60,7 @@ void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory
     guard(*sheet, view->tree(), std::move(modalClickCallback));
     if (native) {
       ++nativeModalCount_;
-      stage().gpuStage().setTouchable(false);
+      setSceneLocked(true);
     }
   }
   layer->addChild(view);

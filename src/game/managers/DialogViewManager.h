@@ -1,5 +1,5 @@
 // Shows and removes every window that floats above the scene, each in the dialog layer of its own tree and optionally
-// over a modal sheet. While a native sheet is up, the GPU scene takes no touches.
+// over a modal sheet. While a native sheet is up, the GPU scene's root takes no touches.
 #pragma once
 
 #include <map>
@@ -31,6 +31,7 @@ class DialogViewManager final : public Object {
   void guard(DisplayObject& sheet, Tree tree, Callback<> onPress);
   void takeAway(const Ref<DisplayObject>& view);
   void forgetDisposed();
+  static void setSceneLocked(bool locked);
 
   Ref<Container> nativeLayer_;
   Ref<Container> gpuLayer_;

@@ -15,7 +15,14 @@ class GlintImageTextField;
 class TextField;
 
 struct EmbedFont {
-  static constexpr char fontName[] = "FontWyyh";
+  struct Font {
+    const char* fontName;
+  };
+
+  // The embedded font, and the name that every text field in it gives. The platform draws all text in one typeface, so
+  // there is nothing to register: a field that names this font is drawn in that face as any other is.
+  static constexpr Font font{"FontWyyh"};
+  static constexpr const char* fontName = font.fontName;
   static constexpr uint32_t normalColor = 0x591806;
 
   // An empty label at (x, y) times `scale`, drawn at that scale. Centred text is centred in `bounds`.

@@ -32,7 +32,7 @@ std::string StringUtil::formatName(std::string_view name) {
 }
 
 std::string StringUtil::htmlEscape(std::string_view text) {
-  return replaceAll(replaceAll(replaceAll(trim(text), "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+  return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
 std::string StringUtil::toMemStr(double size) { return CommonUtil::getSizeStr(std::isnan(size) ? 0 : size); }

@@ -11,7 +11,8 @@ namespace tillora {
 struct StringUtil {
   // Shortened to the width of four Chinese characters and "..", for name tags.
   static std::string formatName(std::string_view name);
-  // For what players type, before it goes between tags.
+  // For what players type, before it goes between tags: "&", "<" and ">" become references, and nothing else changes,
+  // white space at the ends included.
   static std::string htmlEscape(std::string_view text);
   static std::string toMemStr(double size);
 

@@ -1,5 +1,7 @@
 #include "game/workers/LoadEmberVarsWorker.h"
 
+#include <cmath>
+
 #include "game/app/FarmVars.h"
 #include "game/debug/Debugger.h"
 #include "game/mobile/MobileSystemUtil.h"
@@ -8,6 +10,7 @@
 #include "game/utils/EnterGameVexoRecorder.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/core/Date.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Timer.h"
 
 namespace tillora {
@@ -52,9 +55,13 @@ void LoadEmberVarsWorker::onAnswer(const RequestResultEvent& answer) {
 
 void LoadEmberVarsWorker::onFailure(const RequestErrorEvent& error) {
   EventRecorder::setReportFlag(EventRecorder::LOGIN_FLOW_LOAD_EMBERVAR_FAILED);
-  const bool timedOut = error.errorType == RequestError::HTTP_ERR_TIMEOUT;
-  EventRecorder::recordErrorEvent(EventRecorder::REQUEST_ERR, 0,
-                                  kTransportCodes + (timedOut ? error.errorType : Value(error.errorContext).toInt()));
+  // A time-out is told apart; otherwise the code is the number that the context begins with, as an HTTP status does,
+  // and a context without one (a dropped connection, an unreadable body) says nothing worth reporting.
+  if (error.errorType == RequestError::HTTP_ERR_TIMEOUT) {
+    EventRecorder::recordErrorEvent(EventRecorder::REQUEST_ERR, 0, kTransportCodes + error.errorType);
+  } else if (const double code = parseInt(error.errorContext); !std::isnan(code)) {
+    EventRecorder::recordErrorEvent(EventRecorder::REQUEST_ERR, 0, kTransportCodes + toInt(code));
+  }
   workError();
 }
 

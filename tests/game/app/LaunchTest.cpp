@@ -4,6 +4,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/app/LoadingCartoon.h"
 #include "game/app/Tillora_mobile.h"
+#include "game/app/VideoMovie.h"
 #include "game/utils/EventRecorder.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Stage.h"
@@ -59,6 +60,31 @@ TEST_F(LaunchTest, TheApplicationStartsAfterTheSplashAndTheLogoStaysUntilItHasFa
   loop().advance(200);
   EXPECT_FALSE(named("studioLogo"));
   EXPECT_EQ(clauses, 1);
+}
+
+// A logo whose video cannot be found reports an error where it would report that video is not supported; the
+// application starts on either, and only once when both come.
+TEST_F(LaunchTest, ALogoThatFailsStartsTheApplicationOnce) {
+  for (const bool alsoUnsupported : {false, true}) {
+    SCOPED_TRACE(alsoUnsupported);
+    restart();
+    auto game = make<Tillora_mobile>();
+    game->addEventListener(Event::ADDED, owner(), [&](Event& added) {
+      const auto logo = added.target().as<VideoMovie>();
+      if (!logo) return;
+      // Heard before the game hears it, and kept from the game unless both reports are to come.
+      auto failInstead = [logo, alsoUnsupported](Event& unsupported) {
+        if (!alsoUnsupported) unsupported.stopImmediatePropagation();
+        logo->dispatch(VideoMovie::ERROR);
+      };
+      logo->addEventListener(VideoMovie::NOT_SUPPORTED, owner(), failInstead, 1);
+    });
+    stage().addChild(game);
+    loop().settle();
+    loop().advance(5100);
+    ASSERT_TRUE(game->application());
+    EXPECT_TRUE(game->application()->getModule(Consts::MODULE_LOGIN));
+  }
 }
 
 TEST_F(LaunchTest, ReportsOnlyARunThatDiedOnItsWayIn) {

@@ -34,6 +34,7 @@ struct MilestoneLog final : Object, IConsoleWindow {
   void setLogBatch(Ref<LogBatch>) override {}
   void show() override {}
   void hide() override {}
+  bool isHidden() const override { return true; }
 
   std::vector<int> milestones;
 };

@@ -1,4 +1,5 @@
 #include "game/app/Consts.h"
+#include "game/debug/DarkFog.h"
 #include "game/debug/Debugger.h"
 #include "game/debug/FPS.h"
 #include "runtime/display/Stage.h"
@@ -22,6 +23,22 @@ TEST_F(ConsoleTest, OneMissEndsTheGestureForTheRun) {
   gesture({9, 9});
   gesture();
   EXPECT_FALSE(named("consoleToggle") || showing("FPS"));
+}
+
+// The logger sees the console as hidden while its panel is pulled up above the screen.
+TEST_F(ConsoleTest, TheSquareInTheCornerPullsThePanelDownAndUp) {
+  gesture();
+  const auto fog = Ref<Container>(named("consoleToggle")->parent()).as<DarkFog>();
+  ASSERT_TRUE(fog);
+  const IConsoleWindow& console = *fog;
+  EXPECT_TRUE(console.isHidden());
+  tap(named("consoleToggle"));
+  EXPECT_FALSE(console.isHidden());
+  EXPECT_EQ(fog->y(), 0);
+  tap(named("consoleToggle"));
+  EXPECT_TRUE(console.isHidden());
+  fog->show();
+  EXPECT_FALSE(console.isHidden());
 }
 
 TEST_F(ConsoleTest, TabsFilterTheLogAndWorkTheSwitches) {

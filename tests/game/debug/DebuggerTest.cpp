@@ -49,6 +49,7 @@ TEST_F(DebuggerTest, AConsoleHearsOfEntriesAndIsShownWhileItLives) {
     void update() override { heard += "update "; }
     void show() override { heard += "show "; }
     void hide() override { heard += "hide "; }
+    bool isHidden() const override { return false; }
     std::string& heard;
   };
   std::string heard;

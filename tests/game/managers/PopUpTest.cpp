@@ -1,7 +1,9 @@
 #include "game/managers/FarmPopUpManager.h"
+#include "game/mobile/StageInstance.h"
 #include "game/utils/Utils.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
+#include "runtime/gpu/Sprite.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -24,7 +26,9 @@ class PopUpTest : public ApplicationTest {
     app().removePopUpWin(view);
     loop().advance(1000);
   }
-  static bool sceneTakesTouches() { return stage().gpuStage().touchable(); }
+  // A native sheet locks the GPU root; the GPU stage is the loading indicators' to lock.
+  static bool sceneTakesTouches() { return StageInstance::glintRoot->touchable(); }
+  static bool stageTakesTouches() { return stage().gpuStage().touchable(); }
 };
 
 TEST_F(PopUpTest, TheSceneIsDeafUntilTheLastNativeSheetHasGone) {
@@ -44,6 +48,24 @@ TEST_F(PopUpTest, TheSceneIsDeafUntilTheLastNativeSheetHasGone) {
   EXPECT_TRUE(sceneTakesTouches());
 }
 
+// The last sheet going, or the count being cleared, gives back what the sheets took and nothing more: a locked
+// spinner keeps the scene deaf until its request ends.
+TEST_F(PopUpTest, ClosingTheLastSheetLeavesALockedSpinnerInCharge) {
+  app().showLoading(0, 0, true);
+  auto view = popUp();
+  EXPECT_FALSE(sceneTakesTouches());
+  close(view);
+  EXPECT_TRUE(sceneTakesTouches());
+  EXPECT_FALSE(stageTakesTouches());
+
+  popUp();
+  app().clearPopUpModalCnt();
+  EXPECT_FALSE(stageTakesTouches());
+
+  app().hideLoading();
+  EXPECT_TRUE(stageTakesTouches());
+}
+
 TEST_F(PopUpTest, AGpuWindowHearsItsSheetAndIsDisposedOnRemoval) {
   auto view = make<gpu::Quad>(100, 100);
   int presses = 0, removals = 0;
@@ -52,6 +74,7 @@ TEST_F(PopUpTest, AGpuWindowHearsItsSheetAndIsDisposedOnRemoval) {
   loop().advance(1000);
   EXPECT_EQ(view->getBounds(nullptr).center(), Point(650, 380));
   EXPECT_TRUE(sceneTakesTouches());
+  EXPECT_TRUE(stageTakesTouches());
   tap(view);
   stage().tap({5, 5});
   EXPECT_EQ(presses, 1);

@@ -139,6 +139,29 @@ TEST_F(StartupChainTest, ARefusedRegistrationKeepsItsMessageAndIsNotRetried) {
   EXPECT_EQ(requests("cgi_farm_index").size(), 1u);
 }
 
+// A failed launch request is reported with its time-out, or with the number its failure begins with, such as an HTTP
+// status; a failure that names no number, such as a dropped connection or an unreadable body, is not reported.
+TEST_F(StartupChainTest, AFailedLaunchRequestReportsOnlyWhatItsFailureNumbers) {
+  play("include common/farm.journey");
+  const std::pair<const char*, const char*> reported[] = {
+      {"stall", "3000003"}, {"drop", nullptr}, {"status 503", "3000503"}, {"json <html>", nullptr}};
+  for (const auto& [answer, code] : reported) {
+    SCOPED_TRACE(answer);
+    const size_t before = requests("flag1=161239").size();
+    play(std::string("answer corbel_run_ios.cgi ") + answer);
+    const auto step = start(make<LoadEmberVarsWorker>(app()));
+    waitUntil([this] { return !outcome_.empty(); });
+    play("wait 1000");
+    EXPECT_EQ(outcome_, "error");
+    const auto reports = requests("flag1=161239");
+    ASSERT_EQ(reports.size(), before + (code ? 1 : 0));
+    if (code) {
+      EXPECT_EQ(reports.back().request.query.at("flag3"), code);
+    }
+  }
+  EXPECT_EQ(EventRecorder::reportFlag(), EventRecorder::LOGIN_FLOW_LOAD_EMBERVAR_FAILED);
+}
+
 TEST_F(StartupChainTest, NightGoesByTheDevicesClockUnlessTheServerClosesIt) {
   play("include common/farm.journey");
   const std::pair<int, bool> hoursOn[] = {{5, false}, {1, true}, {12, true}, {1, false}, {11, true}};  // From noon.

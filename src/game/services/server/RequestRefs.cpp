@@ -55,16 +55,13 @@ struct RequestRefs::Table {
     const char* path;
     Ref<IParser> (*parser)() = &create<JsonParser>;
   };
-  struct Entry {
-    std::string url;
-    ParserFactory parser;
-  };
-
   static const FixedEntry kFixedEntries[];
 
   Table();
 
-  std::map<int, Entry> entries;
+  // Every registered id has both.
+  std::map<int, std::string> requestMap_;
+  std::map<int, ParserFactory> parserMap_;
   std::map<std::string, int> dynamicIds;
   int nextDynamicId = CMD_DYNAMIC_REQUESTS_START;
 };
@@ -244,36 +241,39 @@ const RequestRefs::Table::FixedEntry RequestRefs::Table::kFixedEntries[] = {
 
 RequestRefs::Table::Table() {
   for (const auto& [id, origin, path, parser] : kFixedEntries) {
-    entries[id] = {origin.scheme + setting(origin.hostSetting) + path, parser};
+    requestMap_[id] = origin.scheme + setting(origin.hostSetting) + path;
+    parserMap_[id] = parser;
   }
 }
 
 void RequestRefs::registerRequest(int requestId, std::string cgi, ParserFactory parser) {
   if (!parser) parser = &create<JsonParser>;
-  perRun<Table>().entries[requestId] = {std::move(cgi), std::move(parser)};
+  Table& table = perRun<Table>();
+  table.requestMap_[requestId] = std::move(cgi);
+  table.parserMap_[requestId] = std::move(parser);
 }
 
 int RequestRefs::dynamicRequestId(const std::string& cgi) {
   Table& table = perRun<Table>();
   if (const auto known = table.dynamicIds.find(cgi); known != table.dynamicIds.end()) return known->second;
-  while (table.entries.contains(table.nextDynamicId)) ++table.nextDynamicId;
+  while (table.requestMap_.contains(table.nextDynamicId)) ++table.nextDynamicId;
   registerRequest(table.nextDynamicId, cgi);
   return table.dynamicIds[cgi] = table.nextDynamicId++;
 }
 
 std::optional<std::string> RequestRefs::getRequest(int requestId) {
-  const auto& entries = perRun<Table>().entries;
-  const auto found = entries.find(requestId);
-  if (found == entries.end()) return std::nullopt;
-  return Consts::DEBUG_SERVER ? onTestHost(found->second.url) : found->second.url;
+  const auto& urls = perRun<Table>().requestMap_;
+  const auto found = urls.find(requestId);
+  if (found == urls.end()) return std::nullopt;
+  return Consts::DEBUG_SERVER ? onTestHost(found->second) : found->second;
 }
 
 Ref<IParser> RequestRefs::getParser(int requestId) {
-  const auto& entries = perRun<Table>().entries;
-  const auto found = entries.find(requestId);
-  if (found == entries.end()) return nullptr;
+  const auto& parsers = perRun<Table>().parserMap_;
+  const auto found = parsers.find(requestId);
+  if (found == parsers.end()) return nullptr;
   try {
-    return found->second.parser();
+    return found->second();
   } catch (const std::exception& error) {
     Debugger::log("no parser for request", requestId, error.what(), LogType::ERROR);
     return nullptr;
