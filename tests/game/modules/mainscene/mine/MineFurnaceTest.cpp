@@ -46,7 +46,7 @@ class MineFurnaceTest : public ApplicationTest {
 
 TEST_F(MineFurnaceTest, RecordLinesEscapeTheNameAndNumberTheFurnaces) {
   EXPECT_EQ(EquipRongLuPanel::worldLine(*parseJson(R"({"name":" <b>阿&牛</b> ","type":1,"id":3})")),
-            "<a>恭喜 [&lt;b&gt;阿&amp;牛&lt;/b&gt;] 在 秘银熔炉 中抽取了<font color='#FF9900'>传说<矿帽></font></a>")
+            "<a>恭喜 [ &lt;b&gt;阿&amp;牛&lt;/b&gt; ] 在 秘银熔炉 中抽取了<font color='#FF9900'>传说<矿帽></font></a>")
       << "the player's name is text, not markup";
   EXPECT_EQ(EquipRongLuPanel::worldLine(*parseJson(R"({"name":"","type":7,"id":4})")),
             "<a>恭喜 [匿名玩家] 在 神秘熔炉 中抽取了<font color='#66CC00'>护目镜</font></a>");

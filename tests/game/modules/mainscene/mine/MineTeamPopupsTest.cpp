@@ -106,8 +106,13 @@ TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefus
   answer("cgi_mine_cooperation", R"({"ecode":0})");
   announce->setInput(" 一二三四五六七八九十一二三四五六七八九十 ");
   announce->submit();
+  EXPECT_TRUE(showing("合作社公告不能大于20个字。")) << "outer spaces are kept, so they count";
+  EXPECT_TRUE(received("cgi_mine_cooperation").empty());
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  announce->setInput(" 一二三四五六七八九十一二三四五六七八 ");
+  announce->submit();
   ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u);
-  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "一二三四五六七八九十一二三四五六七八九十");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), " 一二三四五六七八九十一二三四五六七八 ");
 
   // Three characters with an ampersand are seven after escaping.
   auto name = open<CooperativeNamePanel>();
