@@ -190,8 +190,13 @@ Value buyRow(Call& call, bool fragments) {
 Value buyFragments(Call& call) { return buyRow(call, true); }
 Value buyTools(Call& call) { return buyRow(call, false); }
 
+// One token for each star diamond. The exchange window's maximum and a typed 0 ask for none.
 Value exchangeTokens(Call& call) {
-  const int count = call.integer("num", 1, 1'000'000);
+  const int count = call.integer("num", 0, 1'000'000);
+  if (count == 0) {
+    if (call.player().balance(Currency::Diamonds) == 0) throw Refusal("您的星钻不足。", ecode::kCannotAfford);
+    throw Refusal("请输入要兑换的星钻数量。");
+  }
   const Value mine = mineOf(call.player());
   call.player().spend(Currency::Diamonds, count);
   mine.set("daibi", field(mine, "daibi") + count);

@@ -121,7 +121,13 @@ TEST_F(MineShopRules, StarDiamondsBecomeTokensOneForOne) {
   EXPECT_EQ(answer["daibi"], Value(25));
   EXPECT_EQ(balance(Currency::Diamonds), diamonds - 25);
   EXPECT_NE(mine("buyCoin", "num=" + std::to_string(diamonds))["ecode"], Value(0));
-  EXPECT_NE(mine("buyCoin", "num=0")["ecode"], Value(0));
+  // The exchange window's maximum and a typed 0 ask for none.
+  EXPECT_EQ(mine("buyCoin", "num=0")["direction"], Value("请输入要兑换的星钻数量。"));
+  withPlayer([](const Player& player) { player.spend(Currency::Diamonds, player.balance(Currency::Diamonds)); });
+  const Value broke = mine("buyCoin", "num=0");
+  EXPECT_EQ(broke["ecode"], Value(ecode::kCannotAfford));
+  EXPECT_EQ(broke["direction"], Value("您的星钻不足。"));
+  EXPECT_EQ(mine("index")["daibi"], Value(25));
 }
 
 }  // namespace

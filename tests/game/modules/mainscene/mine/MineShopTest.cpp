@@ -172,6 +172,16 @@ TEST_F(MineShopTest, TheExchangeStaysAtOneOrMoreButTakesATypedZero) {
   exchange->typed("100000");
   EXPECT_EQ(exchange->amount(), 200);
   EXPECT_EQ(exchange->skin()->text("zuanTf").text(), "0");
+  // A typed 0 is sent all the same, and the service asks in the game's words for a number.
+  exchange->typed("0");
+  exchange->confirm();
+  play(R"(
+    tap btnOK
+    sent cgi_ios_mine act=buyCoin num=0
+    until "请输入要兑换的星钻数量。"
+  )");
+  EXPECT_TRUE(exchange->skin()->isOnStage());
+  EXPECT_EQ(model_->_homeData.daibi(), 0);
 }
 
 TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenDriven) {
