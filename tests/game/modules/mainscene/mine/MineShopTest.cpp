@@ -236,6 +236,27 @@ TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenD
     tap RecruitmentPanel/closeBtn
     absent RecruitmentPanel/closeBtn
   )");
+  // Once the wait is over the refresh is free, and it tells the service nothing of star diamonds.
+  play("clock +" + std::to_string(minehire::FREE_REFRESH_SECONDS));
+  auto later = make<RecruitmentPanel>(app(), model_);
+  showMinePopup(app(), later);
+  play("until RecruitmentPanel/closeBtn");
+  ASSERT_TRUE(later->freeRefresh());
+  later->refreshOffers();
+  play("until \"刷新成功\"");
+  const std::vector<play::Exchange> sent = requests("cgi_ios_mine");
+  std::vector<const server::Request*> refreshes;
+  for (const play::Exchange& exchange : sent) {
+    if (const std::string* act = exchange.request.field("act"); act && *act == "ref") {
+      refreshes.push_back(&exchange.request);
+    }
+  }
+  ASSERT_EQ(refreshes.size(), 2u);
+  EXPECT_EQ(refreshes.back()->field("zuan"), nullptr);
+  EXPECT_EQ(app().hostPlayerCash(), cash - 10);
+  withPlayer([&](const server::Player& player) {
+    EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());
+  });
 }
 
 TEST_F(MineShopTest, ATrainingListsItsGainsAndClosesOnlyOnceItHasEnded) {
