@@ -72,9 +72,9 @@ class Hive {
   int64_t restTime() const {
     const Value user = describePlayer(owner_);
     const bool vip = user["vip"].toInt() > 0 && user["last_t"].toInt64() >= owner_.world().now;
-    const Xml row = vip ? owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level",
-                                                                                           user["vip"].textOr())
-                        : Xml();
+    const Xml row =
+        vip ? owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level", user["vip"].textOr())
+            : Xml();
     return std::max(0, levelRow()["resttime"].toInt() - row.value("beerest").toInt());
   }
 

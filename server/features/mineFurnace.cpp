@@ -209,7 +209,8 @@ Value exchangeKeys(Call& call) {
   const int num = call.integer("num", 0, 10000);
   // The exchange window offers no key when the balance buys none, and its minus button goes down to none.
   if (num == 0) {
-    const bool broke = kind == 2 ? player.balance(Currency::Diamonds) < kKeyPrice : mine["baoshi"].toInt64() < kKeyPrice;
+    const bool broke =
+        kind == 2 ? player.balance(Currency::Diamonds) < kKeyPrice : mine["baoshi"].toInt64() < kKeyPrice;
     if (!broke) throw Refusal("请选择要兑换的钥匙数量。");
     throw Refusal(kind == 2 ? "您的星钻不足。" : "您的宝石不足。", ecode::kCannotAfford);
   }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kFirstOldId = 6;
 constexpr int kLastOldId = 9;
-constexpr int kMoved = 5;       // New id less old.
-constexpr int kMineItem = 99;   // The type code of an ore among the co-op shop's offers.
+constexpr int kMoved = 5;      // New id less old.
+constexpr int kMineItem = 99;  // The type code of an ore among the co-op shop's offers.
 
 int newId(int64_t id) { return id >= kFirstOldId && id <= kLastOldId ? static_cast<int>(id) + kMoved : 0; }
 
@@ -75,8 +75,8 @@ void moveShop(const Player& player) {
   for (const Value& offer : coop["shop"]["offers"].values()) {
     const int id = newId(offer["itemId"].toInt64());
     if (id == 0 || offer["type"].toInt() != kMineItem) continue;
-    const Xml row = player.world().catalog.addon().child("mineCfg").child("items").childWhere(
-        "item", "id", std::to_string(id));
+    const Xml row =
+        player.world().catalog.addon().child("mineCfg").child("items").childWhere("item", "id", std::to_string(id));
     offer.set("itemId", id).set("desc", row.value("name").textOr());
     moved = true;
   }

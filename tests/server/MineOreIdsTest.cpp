@@ -16,8 +16,9 @@ Value team(World& world, int id) {
   return *parseJson((*world.database.row("SELECT data FROM mine_teams WHERE id = ?", {id}))["data"].text());
 }
 
-// The farmer's save as it was before the rare ores became items 11 to 14: beside the seeded 13 and 14 and the handbook's
-// 11, old ores in the warehouse, the handbook, a finished stint, today's co-op shop and the team's warehouse.
+// The farmer's save as it was before the rare ores became items 11 to 14: beside the seeded 13 and 14 and the
+// handbook's 11, old ores in the warehouse, the handbook, a finished stint, today's co-op shop and the team's
+// warehouse.
 class OldSave : public ServiceTest {
  protected:
   void SetUp() override {
@@ -29,11 +30,11 @@ class OldSave : public ServiceTest {
       mine["history"].push(Value::map({{"id", 7}}));
       mine["miner"][0].set("xiyou_output", 9);
       player.setRecord("mine", mine);
-      const Value offer = Value::map(
-          {{"itemId", 7}, {"type", 99}, {"num", 1}, {"desc", ""}, {"coastNum", 100}, {"isBuy", 0}});
+      const Value offer =
+          Value::map({{"itemId", 7}, {"type", 99}, {"num", 1}, {"desc", ""}, {"coastNum", 100}, {"isBuy", 0}});
       player.setRecord("coop", Value::map({{"shop", Value::map({{"day", player.world().today()},
-                                                                 {"draws", 0},
-                                                                 {"offers", Value::list({offer})}})}}));
+                                                                {"draws", 0},
+                                                                {"offers", Value::list({offer})}})}}));
       const Value founded = team(player.world(), 1001);
       founded["warehouse"].push(Value::map({{"id", 9}, {"num", 2}}));
       player.world().database.run("UPDATE mine_teams SET data = ? WHERE id = 1001", {toJson(founded)});

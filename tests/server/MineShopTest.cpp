@@ -72,8 +72,8 @@ TEST_F(MineShopRules, TheRefreshIsFreeAfter72HoursAndOtherwiseCostsTenTokens) {
   EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load());
 }
 
-// The recruitment window's paid refresh, agreed to, costs 10 star diamonds and leaves the wait for the free one running;
-// its free refresh says nothing, and costs nothing even when the game's clock is a few seconds ahead.
+// The recruitment window's paid refresh, agreed to, costs 10 star diamonds and leaves the wait for the free one
+// running; its free refresh says nothing, and costs nothing even when the game's clock is a few seconds ahead.
 TEST_F(MineShopRules, OnlyTheRecruitmentWindowsAgreedRefreshCostsStarDiamonds) {
   const int64_t waitingSince = mine("index")["miner_ref"].toInt64();
   ASSERT_GT(waitingSince + 72 * kHour, now_.load());
