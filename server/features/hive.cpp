@@ -68,11 +68,14 @@ class Hive {
   }
 
  private:
+  // A game VIP's bees rest the shorter until the VIP's last day.
   int64_t restTime() const {
     const Value user = describePlayer(owner_);
-    const Xml vip =
-        owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level", user["vip"].textOr());
-    return std::max(0, levelRow()["resttime"].toInt() - vip.value("beerest").toInt());
+    const bool vip = user["vip"].toInt() > 0 && user["last_t"].toInt64() >= owner_.world().now;
+    const Xml row =
+        vip ? owner_.world().catalog.addon().child("gameVIPConfig").childWhere("vip", "level", user["vip"].textOr())
+            : Xml();
+    return std::max(0, levelRow()["resttime"].toInt() - row.value("beerest").toInt());
   }
 
   // `helperWorktime` is the moment of the last thing that she did.

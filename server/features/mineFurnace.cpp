@@ -206,7 +206,14 @@ Value exchangeKeys(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player, {"equipList", "equipRep"});
   const int kind = call.integer("id", 1, 2);
-  const int num = call.integer("num", 1, 10000);
+  const int num = call.integer("num", 0, 10000);
+  // The exchange window offers no key when the balance buys none, and its minus button goes down to none.
+  if (num == 0) {
+    const bool broke =
+        kind == 2 ? player.balance(Currency::Diamonds) < kKeyPrice : mine["baoshi"].toInt64() < kKeyPrice;
+    if (!broke) throw Refusal("请选择要兑换的钥匙数量。");
+    throw Refusal(kind == 2 ? "您的星钻不足。" : "您的宝石不足。", ecode::kCannotAfford);
+  }
   const int64_t price = int64_t{kKeyPrice} * num;
   if (kind == 2) {
     player.spend(Currency::Diamonds, price);

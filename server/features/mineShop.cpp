@@ -16,6 +16,8 @@ namespace {
 constexpr int64_t kFreeRefreshGap = 72 * kHour;
 constexpr int kRefreshTokens = 10;
 constexpr int kRefreshStarDiamonds = 10;
+// The game counts the wait down on its own clock, which may run a few seconds apart from ours.
+constexpr int64_t kRefreshClockAllowance = 10;
 constexpr int kOffers = 3;
 constexpr int kMostAtOnce = 999;
 constexpr int kRedCoupon = 11111;
@@ -119,19 +121,21 @@ Value hire(Call& call) {
   return ok();
 }
 
-// New offers: free once the wait of 72 hours is over, which starts it again. Otherwise the shop's cost 10 tokens and
-// start the wait again too, and the recruitment window's (`zuan` 1) cost 10 star diamonds and leave it running.
+// New offers. A refresh that says nothing is free once the wait of 72 hours is over (give or take the clocks'
+// allowance), which starts it again; before that it is the shop's, for 10 tokens, and starts the wait again too. The
+// recruitment window's paid refresh (`zuan` 1), which the player has agreed to, costs 10 star diamonds and leaves the
+// wait running, as the window shows it.
 Value refresh(Call& call) {
   const Value mine = mineOf(call.player());
-  const bool inStarDiamonds = call.has("zuan") && call.integer("zuan", 0) == 1;
-  const bool free = call.world.now >= field(mine, "miner_ref") + kFreeRefreshGap;
-  if (!free && inStarDiamonds) {
+  const bool inStarDiamonds = call.has("zuan") && call.integer("zuan", 0, 1) == 1;
+  if (inStarDiamonds) {
     call.player().spend(Currency::Diamonds, kRefreshStarDiamonds);
-  } else if (!free) {
-    take(mine, "daibi", kRefreshTokens, "您的铂金不足");
+  } else {
+    const bool free = call.world.now + kRefreshClockAllowance >= field(mine, "miner_ref") + kFreeRefreshGap;
+    if (!free) take(mine, "daibi", kRefreshTokens, "您的铂金不足");
+    mine.set("miner_ref", call.world.now);
   }
   mine.set("miner_list", drawOffers(call.world));
-  if (free || !inStarDiamonds) mine.set("miner_ref", call.world.now);
   call.player().setRecord("mine", mine);
   return ok({{"miner_list", mine["miner_list"].clone()}});
 }
@@ -190,8 +194,13 @@ Value buyRow(Call& call, bool fragments) {
 Value buyFragments(Call& call) { return buyRow(call, true); }
 Value buyTools(Call& call) { return buyRow(call, false); }
 
+// One token for each star diamond. The exchange window's maximum and a typed 0 ask for none.
 Value exchangeTokens(Call& call) {
-  const int count = call.integer("num", 1, 1'000'000);
+  const int count = call.integer("num", 0, 1'000'000);
+  if (count == 0) {
+    if (call.player().balance(Currency::Diamonds) == 0) throw Refusal("您的星钻不足。", ecode::kCannotAfford);
+    throw Refusal("请输入要兑换的星钻数量。");
+  }
   const Value mine = mineOf(call.player());
   call.player().spend(Currency::Diamonds, count);
   mine.set("daibi", field(mine, "daibi") + count);

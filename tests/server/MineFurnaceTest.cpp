@@ -54,6 +54,25 @@ TEST_F(MineFurnaceRules, FreeDrawsThenKeysAndEssenceTurnsIntoPower) {
   EXPECT_GE(equip("act=worldRecord")["word_record"].size(), 10u);
 }
 
+// The exchange window starts at no key when the balance buys none, and its minus button goes down to none.
+TEST_F(MineFurnaceRules, AnExchangeOfNoKeyIsAnsweredInTheGamesWords) {
+  const auto noKey = [&](const char* kind) { return equip(std::string("act=exchange&num=0&id=") + kind); };
+  EXPECT_EQ(noKey("2")["direction"], Value("请选择要兑换的钥匙数量。"));
+  EXPECT_EQ(noKey("1")["direction"], Value("请选择要兑换的钥匙数量。"));
+  withPlayer([](const Player& player) {
+    player.spend(Currency::Diamonds, player.balance(Currency::Diamonds) - 31);
+    const Value mine = player.record("mine");
+    player.setRecord("mine", mine.set("baoshi", 31));
+  });
+  for (const auto& [kind, shortage] : {std::pair{"2", "您的星钻不足。"}, {"1", "您的宝石不足。"}}) {
+    const Value answer = noKey(kind);
+    EXPECT_EQ(answer["ecode"], Value(ecode::kCannotAfford)) << kind;
+    EXPECT_EQ(answer["direction"], Value(shortage)) << kind;
+  }
+  EXPECT_EQ(balance(Currency::Diamonds), 31);
+  EXPECT_EQ(material(5), 4);
+}
+
 TEST_F(MineFurnaceRules, OnlyTheQualitiesThatTheDrawPageOffersAreDecomposed) {
   for (const char* resolve : {"1", "4", "5", "2_2", "2_3_3", "x", "_"}) {
     EXPECT_EQ(equip(std::string("act=qing_tong&id=1&resolve=") + resolve)["ecode"], Value(ecode::kMalformed))

@@ -65,15 +65,16 @@ TEST_F(MineShopRules, TheRefreshIsFreeAfter72HoursAndOtherwiseCostsTenTokens) {
   EXPECT_EQ(paid["miner_list"].size(), 3u);
   EXPECT_EQ(mine("index")["daibi"], Value(0));
   EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load());
-  now_ += 72 * kHour - 1;
-  EXPECT_NE(mine("ref")["ecode"], Value(0));
+  now_ += 72 * kHour - 11;
+  EXPECT_EQ(mine("ref")["ecode"], Value(ecode::kCannotAfford)) << "eleven seconds early it is the paid refresh";
   now_ += 1;
-  EXPECT_EQ(mine("ref")["ecode"], Value(0));
+  EXPECT_EQ(mine("ref")["ecode"], Value(0)) << "ten seconds early it is free: the game's clock may be that far ahead";
+  EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load());
 }
 
-// The recruitment window's paid refresh costs 10 star diamonds and leaves the wait for the free one running; its free
-// refresh starts the wait again, as the shop's does.
-TEST_F(MineShopRules, TheRecruitmentWindowsRefreshCostsTenStarDiamondsAndKeepsTheWait) {
+// The recruitment window's paid refresh, agreed to, costs 10 star diamonds and leaves the wait for the free one
+// running; its free refresh says nothing, and costs nothing even when the game's clock is a few seconds ahead.
+TEST_F(MineShopRules, OnlyTheRecruitmentWindowsAgreedRefreshCostsStarDiamonds) {
   const int64_t waitingSince = mine("index")["miner_ref"].toInt64();
   ASSERT_GT(waitingSince + 72 * kHour, now_.load());
   const int64_t diamonds = balance(Currency::Diamonds);
@@ -83,13 +84,16 @@ TEST_F(MineShopRules, TheRecruitmentWindowsRefreshCostsTenStarDiamondsAndKeepsTh
   EXPECT_EQ(balance(Currency::Diamonds), diamonds - 10);
   EXPECT_EQ(mine("index")["daibi"], Value(0));
   EXPECT_EQ(mine("index")["miner_ref"].toInt64(), waitingSince);
+
+  now_ = waitingSince + 72 * kHour - 3;
+  ASSERT_EQ(mine("ref")["ecode"], Value(0));
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 10);
+  EXPECT_EQ(mine("index")["daibi"], Value(0));
+  EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load()) << "a free refresh starts the wait again";
+
   withPlayer([](const Player& player) { player.spend(Currency::Diamonds, player.balance(Currency::Diamonds) - 9); });
   EXPECT_EQ(mine("ref", "zuan=1")["ecode"], Value(ecode::kCannotAfford));
   EXPECT_EQ(balance(Currency::Diamonds), 9);
-  now_ = waitingSince + 72 * kHour;
-  ASSERT_EQ(mine("ref", "zuan=1")["ecode"], Value(0));
-  EXPECT_EQ(balance(Currency::Diamonds), 9);
-  EXPECT_EQ(mine("index")["miner_ref"].toInt64(), now_.load());
 }
 
 TEST_F(MineShopRules, ShopRowsAreBoughtForTheirCurrencyLessTokens) {
@@ -121,7 +125,13 @@ TEST_F(MineShopRules, StarDiamondsBecomeTokensOneForOne) {
   EXPECT_EQ(answer["daibi"], Value(25));
   EXPECT_EQ(balance(Currency::Diamonds), diamonds - 25);
   EXPECT_NE(mine("buyCoin", "num=" + std::to_string(diamonds))["ecode"], Value(0));
-  EXPECT_NE(mine("buyCoin", "num=0")["ecode"], Value(0));
+  // The exchange window's maximum and a typed 0 ask for none.
+  EXPECT_EQ(mine("buyCoin", "num=0")["direction"], Value("请输入要兑换的星钻数量。"));
+  withPlayer([](const Player& player) { player.spend(Currency::Diamonds, player.balance(Currency::Diamonds)); });
+  const Value broke = mine("buyCoin", "num=0");
+  EXPECT_EQ(broke["ecode"], Value(ecode::kCannotAfford));
+  EXPECT_EQ(broke["direction"], Value("您的星钻不足。"));
+  EXPECT_EQ(mine("index")["daibi"], Value(25));
 }
 
 }  // namespace

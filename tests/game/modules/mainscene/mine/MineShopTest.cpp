@@ -172,6 +172,16 @@ TEST_F(MineShopTest, TheExchangeStaysAtOneOrMoreButTakesATypedZero) {
   exchange->typed("100000");
   EXPECT_EQ(exchange->amount(), 200);
   EXPECT_EQ(exchange->skin()->text("zuanTf").text(), "0");
+  // A typed 0 is sent all the same, and the service asks in the game's words for a number.
+  exchange->typed("0");
+  exchange->confirm();
+  play(R"(
+    tap btnOK
+    sent cgi_ios_mine act=buyCoin num=0
+    until "请输入要兑换的星钻数量。"
+  )");
+  EXPECT_TRUE(exchange->skin()->isOnStage());
+  EXPECT_EQ(model_->_homeData.daibi(), 0);
 }
 
 TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenDriven) {
@@ -226,6 +236,27 @@ TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenD
     tap RecruitmentPanel/closeBtn
     absent RecruitmentPanel/closeBtn
   )");
+  // Once the wait is over the refresh is free, and it tells the service nothing of star diamonds.
+  play("clock +" + std::to_string(minehire::FREE_REFRESH_SECONDS));
+  auto later = make<RecruitmentPanel>(app(), model_);
+  showMinePopup(app(), later);
+  play("until RecruitmentPanel/closeBtn");
+  ASSERT_TRUE(later->freeRefresh());
+  later->refreshOffers();
+  play("until \"刷新成功\"");
+  const std::vector<play::Exchange> sent = requests("cgi_ios_mine");
+  std::vector<const server::Request*> refreshes;
+  for (const play::Exchange& exchange : sent) {
+    if (const std::string* act = exchange.request.field("act"); act && *act == "ref") {
+      refreshes.push_back(&exchange.request);
+    }
+  }
+  ASSERT_EQ(refreshes.size(), 2u);
+  EXPECT_EQ(refreshes.back()->field("zuan"), nullptr);
+  EXPECT_EQ(app().hostPlayerCash(), cash - 10);
+  withPlayer([&](const server::Player& player) {
+    EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());
+  });
 }
 
 TEST_F(MineShopTest, ATrainingListsItsGainsAndClosesOnlyOnceItHasEnded) {

@@ -186,7 +186,8 @@ void RecruitmentPanel::onTick() {
 }
 
 void RecruitmentPanel::refreshOffers() {
-  if (free_) return mineModel_->refreshMiner(strong(this, &RecruitmentPanel::onRefreshed), true);
+  // Only the paid refresh, once agreed to, tells the service to take star diamonds.
+  if (free_) return mineModel_->refreshMiner(strong(this, &RecruitmentPanel::onRefreshed));
   if (app_.hostPlayerCash() < REFRESH_DIAMONDS) return app_.showAlert("您的星钻不足");
   const Ref<MineModel> model = mineModel_;
   app_.showZuanUseConfirmDialog("您确定要花费10星钻刷新么？", strong(this, [this, model] {

@@ -74,6 +74,24 @@ TEST_F(HiveTest, ARentalRunsOnFromItsEndOrFromNow) {
   EXPECT_EQ(app().hostPlayerCash(), 20);
 }
 
+// The veteran is a member by the service's own record, and pays there what the game shows.
+TEST_F(HiveTest, TheVeteranIsAMemberAndAGameVipAndRentsAsOne) {
+  enter("veteran");
+  ASSERT_EQ(app().hostPlayer()->m_vip_s, 1);
+  EXPECT_TRUE(app().isHostGameYearVIP());
+  const double cash = app().hostPlayerCash();
+  open();
+  play(
+      "tap hiveMainView/hiveGirl\ntap HiveHelperSetting/buyBtn\nuntil \"x127\"\ntap rent2\ntap \"消耗\"\nuntil "
+      "\"VIP成功购买3个月蜂巢助手!\"");
+  EXPECT_EQ(app().hostPlayerCash(), cash - 127);
+  withPlayer(
+      [&](const server::Player& player) {
+        EXPECT_EQ(player.balance(server::Currency::Diamonds), app().hostPlayerCash());
+      },
+      "veteran");
+}
+
 TEST_F(HiveTest, AVipRentsForAFifthLess) {
   enter();
   app().hostPlayer()->m_vip_s = 1;
