@@ -45,9 +45,13 @@ void IFarmApplication::showZuanUseConfirmDialog(const std::string& msg, Callback
 }
 
 void IFarmApplication::showCashBuyPanel(uint32_t needValue, bool showActEnter, Callback<> openCallback) {
+  showNoCashDialog(needValue == 0 ? "" : toText(needValue - hostPlayerCash()), showActEnter, std::move(openCallback));
+}
+
+void IFarmApplication::showNoCashDialog(const std::string& num, bool showActEnter, Callback<> openCallback) {
   auto dialog = make<NoCashDialog>();
   dialog->setScale(Consts::GLINT_SCREEN_SCALE);
-  dialog->setNum(needValue == 0 ? "" : toText(needValue - hostPlayerCash()));
+  dialog->setNum(num);
 
   // Only the first choice counts.
   auto close = [this, view = dialog.get()](Callback<> onClosed) {

@@ -36,6 +36,7 @@
 #include "game/modules/scripts/ModuleScript.h"
 #include "game/modules/scripts/ScriptUtil.h"
 #include "game/modules/superskywheel/ModuleSuperSkywheel.h"
+#include "game/modules/uitools/ModuleUITools.h"
 #include "game/parser/Script.h"
 #include "game/services/resource/FarmResourceLoader.h"
 #include "game/services/resource/FarmResourceParser.h"
@@ -269,6 +270,7 @@ void FarmApplication::registerModules() {
   registerModule<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL, newModuleContainer());
 
   registerModule<ModuleScript>(Consts::MODULE_ACTIVITY, newModuleContainer());
+  ModuleUITools::nativeLayer = newModuleContainer();
 }
 
 Ref<Sprite> FarmApplication::newModuleContainer() { return moduleLayer_->addChild(make<Sprite>()); }

@@ -102,6 +102,8 @@ class IFarmApplication : public virtual IApplication {
   void showZuanUseConfirmDialog(const std::string& msg, Callback<> okFun = {});
   // Says how many star diamonds are missing to `needValue`, and offers the purchase page.
   void showCashBuyPanel(uint32_t needValue, bool showActEnter = true, Callback<> openCallback = {});
+  // The same dialog, showing `num` as what is missing.
+  void showNoCashDialog(const std::string& num, bool showActEnter = true, Callback<> openCallback = {});
 
   // ---- Waiting. See LoadingHelper.
 

@@ -9,7 +9,7 @@ namespace tillora {
 
 class SimpleProgressBar : public gpu::Sprite {
  public:
-  // The filled fraction. Above 1 the fill leaves the background.
+  // The filled fraction, kept within 0 and 1, so that the fill never leaves the background.
   void setProgress(double value);
   virtual void setText(std::string_view text);
 

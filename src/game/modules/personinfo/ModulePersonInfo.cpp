@@ -2,13 +2,18 @@
 
 #include "game/app/IFarmApplication.h"
 #include "game/modules/personinfo/PersonInfoController.h"
+#include "game/modules/personinfo/PersonInfoModel.h"
 #include "runtime/display/Container.h"
 
 namespace tillora {
 
-void ModulePersonInfo::initController() { controller_ = make<PersonInfoController>(*app(), container()); }
+void ModulePersonInfo::initController() {
+  model_ = make<PersonInfoModel>(*app());
+  controller_ = make<PersonInfoController>(*app(), model_, container());
+}
 
 void ModulePersonInfo::destroy() {
+  model_ = nullptr;
   if (auto controller = std::exchange(controller_, nullptr)) controller->destory();
   FarmModule::destroy();
 }

@@ -7,6 +7,7 @@
 namespace tillora {
 
 class PersonInfoController;
+class PersonInfoModel;
 
 class ModulePersonInfo final : public FarmModule, public IPersonInfoModuleAPI {
  public:
@@ -22,6 +23,7 @@ class ModulePersonInfo final : public FarmModule, public IPersonInfoModuleAPI {
  private:
   void initController() override;
 
+  Ref<PersonInfoModel> model_;
   Ref<PersonInfoController> controller_;
 };
 

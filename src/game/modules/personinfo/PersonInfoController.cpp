@@ -4,6 +4,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
 #include "game/modules/personinfo/LevelUP.h"
+#include "game/modules/personinfo/PersonInfoModel.h"
 #include "game/modules/personinfo/PersonInfoNewView.h"
 #include "game/services/texture/FarmAssetsManager.h"
 #include "game/utils/Utils.h"
@@ -15,8 +16,9 @@ constexpr char kRechargePage[] = "-1";
 
 }  // namespace
 
-PersonInfoController::PersonInfoController(IFarmApplication& app, const Ref<Container>& container)
-    : app_(app), view_(container->addChild(make<PersonInfoNewView>(app))) {}
+PersonInfoController::PersonInfoController(IFarmApplication& app, Ref<PersonInfoModel> model,
+                                           const Ref<Container>& container)
+    : app_(app), model_(std::move(model)), view_(container->addChild(make<PersonInfoNewView>(app, model_))) {}
 
 void PersonInfoController::init() {
   view_->addEventListener(PersonInfo::CLICK_CASH_BAR, this, [this] { app_.showShop(kRechargePage); });
@@ -35,6 +37,7 @@ void PersonInfoController::setPersonViewVisible(bool value) { view_->setVisible(
 
 void PersonInfoController::destory() {
   app_.removeEventListeners(this);
+  view_->destory();
   view_->removeFromParent(true);
 }
 
@@ -43,14 +46,14 @@ void PersonInfoController::onStartupData(Event& event) {
 }
 
 void PersonInfoController::onHostChanged() {
-  if (!app_.hostPlayer()) return;
-  if (const int level = app_.hostPlayer()->lv(); level > view_->hostLevel()) showLevelUp(level);
+  if (!model_->hostPlayer()) return;
+  if (const int level = model_->hostPlayer()->lv(); level > view_->hostLevel()) showLevelUp(level);
   setPlayerInfo(true);
 }
 
 void PersonInfoController::onCurrentPlayerChanged() {
   setPlayerInfo(false);
-  view_->setHostPlayerCashBarVisible(app_.isHostPlayer());
+  view_->setHostPlayerCashBarVisible(model_->isHostPlayer());
 }
 
 void PersonInfoController::showLevelUp(int level) {

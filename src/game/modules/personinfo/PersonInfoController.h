@@ -7,11 +7,12 @@ namespace tillora {
 
 class Container;
 class IFarmApplication;
+class PersonInfoModel;
 class PersonInfoNewView;
 
 class PersonInfoController final : public Object {
  public:
-  PersonInfoController(IFarmApplication& app, const Ref<Container>& container);
+  PersonInfoController(IFarmApplication& app, Ref<PersonInfoModel> model, const Ref<Container>& container);
 
   void setPlayerInfo(bool isHost);
   void setPersonViewVisible(bool value);
@@ -25,6 +26,7 @@ class PersonInfoController final : public Object {
   void showLevelUp(int level);
 
   IFarmApplication& app_;
+  Ref<PersonInfoModel> model_;
   Ref<PersonInfoNewView> view_;
 };
 

@@ -5,11 +5,12 @@
 
 namespace tillora {
 
+class PersonInfoModel;
 class PlayerInfoPanel;
 
 class PersonInfoNewView final : public gpu::Sprite {
  public:
-  explicit PersonInfoNewView(IFarmApplication& app) : app_(app), host_(make<PersonInfo>(app)) {}
+  PersonInfoNewView(IFarmApplication& app, Ref<PersonInfoModel> model);
 
   void showHostInfo();
   // Shows or hides the visited player's panel, by whose farm is shown.
@@ -21,12 +22,14 @@ class PersonInfoNewView final : public gpu::Sprite {
 
   void setHostPlayerCashBarVisible(bool value) { host_->setCashBarVisible(value); }
   int hostLevel() const { return host_->level(); }
-  void dispose() override;
+  // Drops the player-information panel, when there is one.
+  void destory();
 
  private:
   void onVisitedPanelTouched(TouchEvent& touch);
 
   IFarmApplication& app_;
+  Ref<PersonInfoModel> model_;
   Ref<PersonInfo> host_;
   Ref<PersonInfo> visited_;
   Ref<PlayerInfoPanel> info_;

@@ -8,10 +8,16 @@
 #include "game/modules/uitools/UIToolsController.h"
 #include "game/modules/uitools/UIToolsModel.h"
 #include "game/modules/uitools/UIToolsView.h"
+#include "runtime/core/Run.h"
 #include "runtime/core/Timer.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/Sprite.h"
 
 namespace tillora {
+
+Weak<Sprite> ModuleUITools::nativeLayer;
+const ResetEachRun kReset(ModuleUITools::nativeLayer);
+
 namespace {
 
 constexpr double kQuitDelay = 1000;

@@ -7,6 +7,7 @@
 
 namespace tillora {
 
+class Sprite;
 class UIToolsController;
 class UIToolsModel;
 class UIToolsView;
@@ -14,6 +15,9 @@ class UIToolsView;
 class ModuleUITools final : public FarmModule, public IModuleUITools {
  public:
   using FarmModule::FarmModule;
+
+  // A native sprite that the application keeps for the HUD in its module layer; the HUD draws nothing into it.
+  static Weak<Sprite> nativeLayer;
 
   void destroy() override;
   // Empty unless the module is running.

@@ -14,6 +14,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/ui/List.h"
+#include "runtime/ui/ScrollBar.h"
 #include "tests/support/GameTest.h"
 
 namespace tillora {
@@ -79,6 +80,21 @@ class SmallFriendBarTest : public FriendBarTest {
 
 TEST_F(FriendBarTest, TheTutorialPointsAtTheIcon) { expectTheTutorialToPointAtTheIcon(); }
 TEST_F(SmallFriendBarTest, TheTutorialPointsAtTheIcon) { expectTheTutorialToPointAtTheIcon(); }
+
+// The list is as high as a card, and its scroll bar lies within it, 16 units above its foot; what a card shows stays
+// inside the list.
+TEST_F(FriendBarTest, TheCardListIsACardHighWithItsScrollBar) {
+  tapIcon();
+  const double scale = Consts::GLINT_SCREEN_SCALE;
+  const Rect cards = list().getBounds(nullptr);
+  EXPECT_NEAR(cards.height, FriendListRender::HEIGHT * scale, 0.01);
+  const Rect thumb = list().scrollBar()->thumb()->getBounds(nullptr);
+  EXPECT_NEAR(cards.bottom() - thumb.bottom(), 16 * scale, 0.01);
+  const Rect chips = find("friend10001/friendList.NoStatu")->getBounds(nullptr);
+  EXPECT_GE(chips.y, thumb.bottom());
+  EXPECT_LE(chips.bottom(), cards.bottom() + 0.01);
+  EXPECT_LE(cards.bottom(), StageInstance::height);
+}
 
 TEST_F(FriendBarTest, TwoThousandFriendsTakeNoMoreCardsThanTwenty) {
   std::vector<int> objects;

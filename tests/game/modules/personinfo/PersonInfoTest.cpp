@@ -33,6 +33,17 @@ TEST_F(PersonInfoTest, SeveralLevelsAtOnceShowOnePopUpAlsoAfterAReload) {
           absent LevelUP)");
 }
 
+TEST_F(PersonInfoTest, TheVisitedPlayersInformationGoesWithTheModule) {
+  play(R"(drag 640,690 900,690 100
+          until visitedPanel
+          tap visitedPanel
+          until ui.PlayerInfo.InfoPanel)");
+  app().unloadModule(Consts::MODULE_PERSONINFO);
+  play("absent ui.PlayerInfo.InfoPanel\nabsent hostPanel");
+  app().loadModule(Consts::MODULE_PERSONINFO);
+  play("until hostPanel\nabsent ui.PlayerInfo.InfoPanel");
+}
+
 TEST_F(PersonInfoTest, ABalanceChangeFetchesNoPictureAndShowsNoDebt) {
   const auto pictures = [this] { return requests("/nimbra/").size() + requests("/headframe/").size(); };
   const size_t before = pictures();

@@ -14,6 +14,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/gpu/Image.h"
 #include "tests/support/GameTest.h"
 
@@ -61,6 +62,15 @@ class HudTest : public GameTest {
 
   std::vector<std::string> heard_;
 };
+
+TEST_F(HudTest, ItsNativeLayerWaitsEmptyInTheModuleLayer) {
+  const Ref<Sprite> layer = ModuleUITools::nativeLayer.lock();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->parent()->name(), "moduleLayer");
+  reloadHud();
+  EXPECT_EQ(ModuleUITools::nativeLayer.lock(), layer);
+  EXPECT_EQ(layer->numChildren(), 0);
+}
 
 TEST_F(HudTest, TheButtonsFollowTheSwitchesTheVipStatusAndGuestMode) {
   using namespace hud_button;

@@ -41,6 +41,8 @@ class ShopModel final : public EventDispatcher {
   Value searchShopData(std::string_view searchName = {}) const;
   // A refusal is raised as BUY_COMPLETE too.
   void buyItem(const Ref<ShopItem>& shopItem, int num);
+  // Holds nothing that needs letting go: the lists go with the model.
+  void dispose() {}
 
   // The goods or the recharge package selected last.
   Value curItem;

@@ -39,7 +39,7 @@ constexpr Point kDeleteButton(100, 12);
 constexpr double kDeleteButtonScale = 0.3;
 constexpr Point kBadge(1, 10);
 
-constexpr Point kStatusStrip(25, 110);
+constexpr Point kStatusStrip(25, 119);
 constexpr double kStatusStep = 26;
 struct StatusIcon {
   const char* flag;

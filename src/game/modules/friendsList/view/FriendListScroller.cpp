@@ -8,7 +8,9 @@ namespace tillora {
 namespace {
 
 constexpr double kShortestThumb = 48;
+constexpr double kThumbHeight = 8;
 constexpr double kBarInset = 48;
+constexpr double kBarMargin = 16;  // Between the bar and the list's foot.
 
 }  // namespace
 

@@ -26,10 +26,11 @@ constexpr Rect kIcon(14, 0, 116, 101);
 constexpr double kGap = 8;
 constexpr double kBackgroundTop = kIcon.bottom() + kGap;
 constexpr double kListTop = kBackgroundTop + 30;
-constexpr ui::Insets kListPadding{
-    .right = 38, .bottom = FriendListScroller::kThumbHeight + FriendListScroller::kBarMargin, .left = 34};
-constexpr double kListHeight = FriendListRender::HEIGHT + kListPadding.bottom;
-constexpr double kBarHeight = kListTop + kListHeight;
+constexpr ui::Insets kListPadding{.right = 38, .left = 34};
+// The cards' height: the scroll bar runs across their feet. The wood's rim lies below.
+constexpr double kListHeight = FriendListRender::HEIGHT;
+constexpr double kBelowList = 8;
+constexpr double kBarHeight = kListTop + kListHeight + kBelowList;
 constexpr ui::Insets kShelfInsets{.top = 18, .right = 22, .bottom = 11, .left = 22};
 
 constexpr double kAddButtonX = 134;

@@ -167,7 +167,7 @@ void FarmLandModel::onOperateResponse(const Order& order, const Value& answer) {
     if (app_.hostPlayer()) takeIfPresent(app_.hostPlayer()->canbad, each["canbad"]);
     const int index = shownIndex(order, each["farmlandIndex"].toInt());
     takeNuisances(index, each);
-    if (!isAccepted(each)) {
+    if (isRefusedPlot(each)) {
       if (each["poptype"].toInt() == kEndOfBatchPopType) return;
       refuse(index, reasonOf(each));
       continue;
@@ -178,6 +178,10 @@ void FarmLandModel::onOperateResponse(const Order& order, const Value& answer) {
     }
     completeCare(order, index, each);
   }
+}
+
+bool FarmLandModel::isRefusedPlot(const Value& each) {
+  return each["code"].isNone() ? !isAccepted(each) : each["code"].toInt() == 0;
 }
 
 void FarmLandModel::onBatchRefused(const Order& order, const Value& answer) {

@@ -125,6 +125,8 @@ class FarmLandModel final : public EventDispatcher {
   static bool isGuest();
   // An answer without `code` counts as accepted, unless its `ecode` says otherwise.
   static bool isAccepted(const Value& answer);
+  // One plot of a batch answer: refused by a code of 0, while any other code is a success.
+  static bool isRefusedPlot(const Value& each);
   static Value reasonOf(const Value& answer);
   std::string hostId() const;
   std::string shownOwnerId() const;

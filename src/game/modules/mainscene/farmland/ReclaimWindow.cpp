@@ -32,6 +32,7 @@ void ReclaimWindow::buildSkin() {
 }
 
 void ReclaimWindow::setUI(int needLv, int needGold, bool confirmEnabled, std::string_view errTxt, bool newLand) {
+  this->newLand = newLand;
   if (!skin_) buildSkin();
   skin_->child("NewLandMessageT").setVisible(newLand);
   skin_->text("lvTxt").setText(newLand ? NewLandProgress(placeid_, app_.hostPlayer()->newexp).remainingText()

@@ -16,6 +16,9 @@ class ReclaimWindow final : public Sprite, public IDialogView {
   // New land shows the experience that is missing in place of the level.
   void setUI(int needLv, int needGold, bool confirmEnabled, std::string_view errTxt = {}, bool newLand = false);
 
+  // Whether the window last showed new land.
+  bool newLand = false;
+
  private:
   void buildSkin();
 

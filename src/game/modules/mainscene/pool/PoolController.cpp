@@ -111,7 +111,10 @@ void PoolController::scrapeFish(const Ref<PoolFish>& fish) {
 }
 
 void PoolController::speedMature(const Ref<PoolFish>& fish, int price) {
-  if (price > app_.hostPlayerCash()) return app_.showCashBuyPanel(price, true, weak(this, [this] { app_.closeBag(); }));
+  const int64_t balance = toInt64(app_.hostPlayerCash());
+  if (price > balance) {
+    return app_.showNoCashDialog(toText(price - balance), true, weak(this, [this] { app_.closeBag(); }));
+  }
   app_.showZuanUseConfirmDialog("您确定要花费" + toText(price) + "星钻秒熟鱼苗么？",
                                 weak(this, [this, id = fish->id, price] { model_->operate_speedMatrue(id, price); }));
 }

@@ -190,7 +190,13 @@ TEST_F(WarehouseWindow, APadlockGoesBackUnlessTheServiceHasLocked) {
 
   play("tap 小丑鱼/lockBtn\nuntil 小丑鱼/veil");
   EXPECT_TRUE(looksLocked("小丑鱼"));
+  // The veil is as high as the card and lies over its title as well.
+  const auto card = find("小丑鱼");
+  const Rect veil = find("小丑鱼/veil")->getBounds(card.get());
+  EXPECT_DOUBLE_EQ(veil.y, 0);
+  EXPECT_DOUBLE_EQ(veil.height, card->height());
   EXPECT_EQ(textIn("warehouse/total"), "");
+  play("until warehouse/totalBar");
   play(R"(
     tap 小丑鱼
     until "是否解锁？"

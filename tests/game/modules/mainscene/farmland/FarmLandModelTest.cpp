@@ -212,6 +212,17 @@ TEST_F(FarmLandModelTest, PlotsQueuedTogetherShareARequestAndItsFailure) {
   EXPECT_EQ(toJson(plot(15).action.values().at(0)), "[6]");
 }
 
+TEST_F(FarmLandModelTest, InABatchOnlyACodeOfZeroRefusesAPlot) {
+  answer("act=clearWeed",
+         R"([{"farmlandIndex":15,"code":2,"weed":0,"exp":1},{"farmlandIndex":12,"code":0,"direction":"不行"}])");
+  model_->operate_clearWeed(15);
+  model_->operate_clearWeed(12);
+  EXPECT_THAT(heard(Model::EVENT_OPERATE_FAILED), ElementsAre("不行"));
+  EXPECT_THAT(heard(Model::EVENT_LAND_CHANGED, "index"), ElementsAre("15"));
+  EXPECT_EQ(plot(15).weed, 0);
+  EXPECT_EQ(toJson(plot(15).action.values().at(0)), "[6]");
+}
+
 TEST_F(FarmLandModelTest, AHarvestAllResynchronisesTheClockAndSumsUpTheBites) {
   answer("act=harvest", R"({"errorType":"ErrFarmTime","svrTime":1781525000})");
   answer("act=harvest",

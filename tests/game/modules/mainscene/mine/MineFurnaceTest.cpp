@@ -6,8 +6,10 @@
 #include "game/modules/mainscene/mine/equip/EquipRongLuPanel.h"
 #include "game/modules/mainscene/mine/popups/ronglu/RLStoneWndMain.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/Art.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "tests/support/ApplicationTest.h"
 
@@ -70,6 +72,27 @@ TEST_F(MineFurnaceTest, YieldsAreSummedPerMaterialInTheOrderTheyCame) {
 }
 
 // Nothing opens the bronze-key mode; it is paid in mine gems.
+// Each of the ten boxes turns to its face in 36 frames and back in 24, and says when it is done.
+TEST_F(MineFurnaceTest, TheDrawBoxesPlayThePrizeBoxsRuns) {
+  const auto view = stage().addChild(art::clip("EquipRongLuView"));
+  MovieClip& box = view->clip("box_7");
+  std::vector<std::string> heard;
+  for (const char* type : {"BoxOpenOverEvent", "BoxCloseOverEvent"}) {
+    box.addEventListener(type, owner(), [&heard](Event& event) { heard.push_back(event.type); });
+  }
+  const std::tuple<const char*, int, int, double> runs[] = {{"openFr", 2, 38, 36}, {"closeFr", 39, 1, 24}};
+  for (const auto& [label, start, end, frames] : runs) {
+    box.gotoAndPlay(label);
+    EXPECT_EQ(box.currentFrame(), start);
+    loop().advance((frames - 1) * 1000 / 24);
+    EXPECT_NE(box.currentFrame(), end) << label << " ends too early";
+    loop().advance(2 * 1000 / 24);
+    EXPECT_EQ(box.currentFrame(), end) << label;
+    EXPECT_EQ(box.child("item").visible(), end == 38);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"BoxOpenOverEvent", "BoxCloseOverEvent"}));
+}
+
 TEST_F(MineFurnaceTest, TheBronzeKeyExchangeIsPaidInGemsUpToWhatTheyBuy) {
   auto panel = make<ExchangeRongLuKeyPanel>(app(), model_, 1, Callback<>());
   EXPECT_EQ(panel->maximum(), 3) << "100 gems buy three keys at 32";

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "game/model/StartupData.h"
+#include "game/modules/business/warehouse/bag/OperatePanel.h"
 #include "game/modules/mainscene/pool/PoolModel.h"
 #include "game/modules/mainscene/pool/view/FishClip.h"
 #include "game/modules/mainscene/pool/view/FishTankRender.h"
@@ -227,6 +228,23 @@ TEST_F(PondTest, FishStandStillWhileOneIsSelected) {
   EXPECT_EQ(find("fish1")->position(), place);
   play("tap 5,5\nwait 3000");
   EXPECT_NE(find("fish1")->position(), place);
+}
+
+// Only whole star diamonds pay: a price one above them opens the shortfall, showing 1, and one at them asks first.
+TEST_F(PondTest, ASpeedUpCountsWholeStarDiamonds) {
+  enter();
+  showOneFry();
+  play("tap fish1\nuntil speedUp");
+  const double price = find("operatePanel").as<OperatePanel>()->cashValue();
+  for (const double cash : {price - 0.5, price + 0.5}) {
+    app().setHostPlayerCash(cash);
+    play("tap fish1\nuntil speedUp\ntap speedUp");
+    if (cash < price) {
+      play("until CashTipDialog/=1\ntap 5,5\nabsent CashTipDialog");
+    } else {
+      play("until \"星钻秒熟鱼苗么？\"\ntap btnCancel\nabsent btnCancel\nunsent cgi_farm_ios_mature");
+    }
+  }
 }
 
 TEST_F(PondTest, DrawsTheBarTheTubAndTheOrderOfFish) {

@@ -79,8 +79,9 @@ void WarehouseMainView::createContent() {
   if (sellButton_) return;
 
   const Rect bar = inFrame(kTotalBar);
-  totalBar_ = addChild(business::nineSlice("warehouse.TotalBar", kTotalBar));
-  totalBar_->setPosition(bar.topLeft());
+  const auto totalBar = addChild(business::nineSlice("warehouse.TotalBar", kTotalBar));
+  totalBar->setName("totalBar");
+  totalBar->setPosition(bar.topLeft());
   totalText_ = addChild(make<gpu::TextBox>(bar.width, bar.height, "0", scaled(kTotalFontSize), EmbedFont::normalColor));
   totalText_->setName("total");
   totalText_->setPosition(bar.topLeft());
@@ -101,7 +102,6 @@ std::string WarehouseMainView::goodsWord() const {
 
 void WarehouseMainView::setTotalValue(uint32_t total, const std::string& goods) {
   if (!totalText_) return;
-  totalBar_->setVisible(total != 0);
   const std::string word = goods.empty() ? goodsWord() : goods;
   totalText_->setText(total == 0 ? "" : "全部 " + word + " 出售总价： " + std::to_string(total));
 }

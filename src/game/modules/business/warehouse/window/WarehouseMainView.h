@@ -21,7 +21,7 @@ class WarehouseMainView final : public MainViewBase {
 
   // What the selected tab's goods are called.
   std::string goodsWord() const;
-  // A total of 0 empties the line. Without `goods` it names those of the selected tab.
+  // A total of 0 empties the line's text; its bar stays. Without `goods` it names those of the selected tab.
   void setTotalValue(uint32_t total, const std::string& goods = {});
   void setSellButtonVisible(bool visible);
 
@@ -33,7 +33,6 @@ class WarehouseMainView final : public MainViewBase {
   void touchHandler(TouchEvent& event) override;
 
   Ref<DisplayObject> sellButton_;
-  Ref<DisplayObject> totalBar_;
   Ref<gpu::TextBox> totalText_;
 };
 

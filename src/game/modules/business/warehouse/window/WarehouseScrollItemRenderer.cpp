@@ -19,12 +19,14 @@ constexpr Point kDetailsPosition(62, 196);
 constexpr double kLineGap = 2;
 constexpr double kIconMiddle = 0.46;
 
-// The veil over a locked card.
+// The veil over a locked card: as high as the card, and as wide as its title, which it covers too.
+constexpr Rect kVeil(1.5, 0, 202, ScrollerItemRenderer::ITEM_HEIGHT);
+
 class ItemMask final : public gpu::Sprite {
  public:
   ItemMask() {
     setName("veil");
-    addChild(business::nineSlice(TextureConsts::LIMITMASK, ScrollerItemRenderer::kCard));
+    addChild(business::nineSlice(TextureConsts::LIMITMASK, kVeil));
   }
 };
 
@@ -77,11 +79,7 @@ void WarehouseScrollItemRenderer::setData(const Value& item) {
 
 void WarehouseScrollItemRenderer::setLock(bool locked) {
   lockBtn_->setSelected(locked);
-  if (locked && !veil_) {
-    veil_ = layer_->addChild(make<ItemMask>());
-    layer_->addChild(titleLabel_);
-    layer_->addChild(nameTF_);
-  }
+  if (locked && !veil_) veil_ = layer_->addChild(make<ItemMask>());
   if (veil_) veil_->setVisible(locked);
 }
 
