@@ -198,10 +198,9 @@ void MineView::scrollIntoView(std::string_view name) {
   if (!object || !found.found || !found.sized) return;
   // The object itself and the tour's frame of it, which may stand a little to one side.
   const Rect place = object->getBounds(nullptr).united({found.x, found.y, found.width, found.height});
-  const double layerWidth = _background->width() * _backgroudLayer->scaleX();
-  const double layerHeight = _background->height() * _backgroudLayer->scaleY();
   double x = _backgroudLayer->x();
   double y = _backgroudLayer->y();
+  // Only as far as the object needs, and only along the axis where it stands off the screen.
   if (place.x < 0)
     x -= place.x;
   else if (place.x + place.width > StageInstance::width)
@@ -210,9 +209,19 @@ void MineView::scrollIntoView(std::string_view name) {
     y -= place.y;
   else if (place.y + place.height > StageInstance::height)
     y -= place.y + place.height - StageInstance::height;
-  x = std::max(std::min(std::trunc(x), 0.0), StageInstance::width - layerWidth);
-  y = std::max(std::min(std::trunc(y), 0.0), StageInstance::height - layerHeight + kHiddenBottom);
-  _backgroudLayer->setPosition(x, y);
+  const Point clamped = clampScene(x, y);
+  if (x != _backgroudLayer->x()) _backgroudLayer->setX(clamped.x);
+  if (y != _backgroudLayer->y()) _backgroudLayer->setY(clamped.y);
+}
+
+// The scene never shows past its edges, and its bottom 15 units stay out of view. A scene less than 15 units taller
+// than the screen cannot do both: there it covers the screen with its top at the screen's, rather than leave a band
+// with nothing drawn above it.
+Point MineView::clampScene(double x, double y) const {
+  const double layerWidth = _background->width() * _backgroudLayer->scaleX();
+  const double layerHeight = _background->height() * _backgroudLayer->scaleY();
+  return {std::max(std::min(std::trunc(x), 0.0), StageInstance::width - layerWidth),
+          std::min(std::max(std::trunc(y), StageInstance::height - layerHeight + kHiddenBottom), 0.0)};
 }
 
 void MineView::onBackgroundTouch(TouchEvent& touch) {
@@ -221,15 +230,8 @@ void MineView::onBackgroundTouch(TouchEvent& touch) {
     _preTouchX = finger.x;
     _preTouchY = finger.y;
   } else if (touch.moved()) {
-    const double layerWidth = _background->width() * _backgroudLayer->scaleX();
-    const double layerHeight = _background->height() * _backgroudLayer->scaleY();
-    double x = std::trunc(_backgroudLayer->x() + finger.x - _preTouchX);
-    double y = std::trunc(_backgroudLayer->y() + finger.y - _preTouchY);
-    x = std::min(x, 0.0);
-    x = std::max(x, StageInstance::width - layerWidth);
-    y = std::min(y, 0.0);
-    y = std::max(y, StageInstance::height - layerHeight + kHiddenBottom);
-    _backgroudLayer->setPosition(x, y);
+    _backgroudLayer->setPosition(
+        clampScene(_backgroudLayer->x() + finger.x - _preTouchX, _backgroudLayer->y() + finger.y - _preTouchY));
     _preTouchX = finger.x;
     _preTouchY = finger.y;
   } else {

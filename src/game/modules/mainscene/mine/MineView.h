@@ -144,6 +144,8 @@ class MineView final : public EventDispatcher {
   void buildScene();
   void buildSceneObjects();
   void fitSceneLayer();
+  // The nearest place to (x, y), in whole units, that a drag can move the scene to.
+  Point clampScene(double x, double y) const;
   Ref<gpu::Image> addScenePicture(std::string_view texture, std::string_view name, double fx, double fy, double zoom,
                                   bool tappable);
   Point placeOf(double fx, double fy) const;

@@ -307,12 +307,14 @@ TEST_F(SquareMineTest, TheMenusStayOnTheScreen) {
   EXPECT_EQ(layer->x(), 0);
   play("drag 1000,300 100,300 300\ndrag 1000,300 100,300 300");
   EXPECT_DOUBLE_EQ(layer->x(), 1024 - width);
-  // Here the scene is as tall as the screen, so the last clamp wins and its top comes 15 below the screen's.
+  // Here the scene is as tall as the screen: it cannot hide its bottom 15 units, and covers the screen instead of
+  // leaving a band above itself.
   ASSERT_LT(height, 768 + 15);
+  ASSERT_GE(height, 768);
   play("drag 500,600 500,100 300");
-  EXPECT_DOUBLE_EQ(layer->y(), 768 - height + 15);
+  EXPECT_EQ(layer->y(), 0);
   play("drag 500,100 500,600 300");
-  EXPECT_DOUBLE_EQ(layer->y(), 768 - height + 15);
+  EXPECT_EQ(layer->y(), 0);
 
   model()->_othersUserData = Value::map({{"uin", 20002}, {"userName", "南瓜大叔"}, {"lv", 5}});
   bool loaded = false;

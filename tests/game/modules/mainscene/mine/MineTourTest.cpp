@@ -129,9 +129,11 @@ TEST_F(SquareMineTourTest, WhatTheTourPointsAtIsOnTheScreen) {
   const Rect warehouse = find("mineView/warehouse")->getBounds(nullptr);
   EXPECT_TRUE(within(warehouse));
   EXPECT_TRUE(light().intersects(warehouse));
-  // The drag's limits still hold.
+  // The scene moved sideways only, and still covers the screen.
   const auto layer = find("mineView/mineScene");
   EXPECT_LE(layer->x(), 0);
+  EXPECT_EQ(layer->y(), 0);
+  EXPECT_TRUE(layer->getBounds(nullptr).contains(screen));
 
   play("tap 200,200\nuntil \"剩下五个矿洞\"\ntap 200,200\nuntil \"开采费会自动装在这个木盒里\"");
   const Rect car = find("mineView/minecar")->getBounds(nullptr);

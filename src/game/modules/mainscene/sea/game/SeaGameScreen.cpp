@@ -169,6 +169,13 @@ void SeaGame::buildHud() {
   dot->setPosition(fromRight(950) - dot->textureWidth / 2, height - 15 * s - dot->textureHeight);
   slow->setPosition(dot->x(), dot->y() - slow->textureHeight + 15 * s);
   freeze->setPosition(slow->x() - freeze->textureWidth + 20 * s, dot->y());
+  for (const Ref<SeaSkill>& skill : skills_) {
+    std::vector<Rect> others;
+    for (const Ref<SeaSkill>& other : skills_) {
+      if (other != skill) others.push_back(other->iconBounds());
+    }
+    skill->keepMarksWithin(Rect(0, 0, width, height), others);
+  }
 
   const uint32_t gunLevel = model && model->curGun ? model->curGun->level() : 0;
   powerBar_ =

@@ -1,5 +1,7 @@
 #include "game/modules/mainscene/sea/game/hud/SeaSkill.h"
 
+#include <algorithm>
+
 #include "game/app/Consts.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
@@ -77,12 +79,11 @@ void SeaSkill::init() {
   setCoverHeight(locked_ ? coverSize_ : 0);
   if (!locked_) return;
 
-  // The button's place is near the screen's corner, so the lock lies in the icon's corner and the label over the
-  // covered icon, where neither meets the screen's edge or the next button.
+  // The label centred on the icon's bottom-right corner, the lock right of the icon.
   lock_ = untouchable(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("sea.Lock")));
   if (lock_) {
     addChild(lock_);
-    lock_->setPosition(textureWidth - 0.75 * lock_->width(), textureHeight - 0.8 * lock_->height());
+    lock_->setPosition(textureWidth + 0.45 * lock_->width(), lock_->height());
   }
   const double scale = Consts::GLINT_SCREEN_SCALE;
   const GlowFilter glow{.color = EmbedFont::normalColor, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 10};
@@ -92,7 +93,30 @@ void SeaSkill::init() {
   unlockLabel_->setWidth(textureWidth / scale);
   unlockLabel_->setLineAlign(TextAlign::Center);
   unlockLabel_->setText((Consts::COPYRIGHT_VERSION ? "鱼池\n等级:" : "鱼池\nLv.") + std::to_string(unlockLevel_));
-  unlockLabel_->setPosition((textureWidth - unlockLabel_->width()) / 2, (textureHeight - unlockLabel_->height()) / 2);
+  unlockLabel_->setPosition(textureWidth - unlockLabel_->width() / 2, textureHeight - unlockLabel_->height() / 2);
+}
+
+// A button near the screen's corner would show its lock or its label cut by the edge, or laid over the next button:
+// there the lock moves into the icon's bottom-right corner and the label over the middle of the covered icon.
+void SeaSkill::keepMarksWithin(const Rect& screen, std::span<const Rect> others) {
+  const auto clear = [&](const DisplayObject& mark) {
+    const Rect place = mark.getBounds(nullptr);
+    return screen.contains(place) &&
+           std::ranges::none_of(others, [&](const Rect& other) { return other.intersects(place); });
+  };
+  if (lock_ && !clear(*lock_)) {
+    lock_->setPosition(textureWidth - 0.75 * lock_->width(), textureHeight - 0.8 * lock_->height());
+  }
+  if (unlockLabel_ && !clear(*unlockLabel_)) {
+    unlockLabel_->setPosition((textureWidth - unlockLabel_->width()) / 2,
+                              (textureHeight - unlockLabel_->height()) / 2);
+  }
+}
+
+Rect SeaSkill::iconBounds() const {
+  const Point topLeft = localToGlobal({0, 0});
+  const Point bottomRight = localToGlobal({textureWidth, textureHeight});
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 double SeaSkill::coverHeight() const {

@@ -3,7 +3,10 @@
 // makes the circle under the finger and applies the skill to the fish inside it.
 #pragma once
 
+#include <span>
+
 #include "runtime/core/Callback.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/gpu/Sprite.h"
 
 namespace tillora {
@@ -29,6 +32,11 @@ class SeaSkill final : public gpu::Sprite {
 
   void countdown(double duration = kCooldownSeconds);
   void showLight();
+  // Once the button stands in its place: brings the lock and the label of a locked button onto its icon where their
+  // own places would cross the edge of `screen` or meet one of `others` (stage units both).
+  void keepMarksWithin(const Rect& screen, std::span<const Rect> others = {});
+  // The icon's place on the stage.
+  Rect iconBounds() const;
   void dispose() override;
 
   int type() const { return type_; }

@@ -42,6 +42,39 @@ TEST_F(SeaHudTest, ALockedSkillShowsItsLevelAndIgnoresEverything) {
   EXPECT_EQ(dot->coverHeight(), dot->coverSize());
 }
 
+// The label is centred on the icon's bottom-right corner and the lock stands right of the icon, unless that would cut
+// them at the screen's edge or lay them over another button: then they move onto the icon, each on its own.
+TEST_F(SeaHudTest, ALockedSkillKeepsItsLockAndLabelOnTheScreen) {
+  const Rect screen(0, 0, StageInstance::width, StageInstance::height);
+  const auto atItsPlace = [](const SeaSkill& skill) {
+    const Ref<gpu::Image>& lock = skill.lock();
+    const Rect label = skill.unlockLabel()->getBounds(&skill);
+    return std::pair{lock->x() == skill.textureWidth + 0.45 * lock->width() && lock->y() == lock->height(),
+                     std::abs(label.center().x - skill.textureWidth) < 1 &&
+                         std::abs(label.center().y - skill.textureHeight) < 1};
+  };
+  struct Place {
+    const char* where;
+    double right, bottom;  // The gaps between the icon and the screen's edges.
+    bool lockKept, labelKept;
+  };
+  for (const Place& c : {Place{"in the middle", 400, 300, true, true}, Place{"in the corner", 20, 20, false, false},
+                         Place{"at the bottom", 400, 20, true, false},
+                         Place{"left of another button", 300, 300, false, true}}) {
+    const auto skill = onStage(make<SeaSkill>(6, 3));
+    ASSERT_TRUE(skill->lock() && skill->unlockLabel());
+    skill->setPosition(screen.width - skill->textureWidth - c.right, screen.height - skill->textureHeight - c.bottom);
+    // A neighbour whose corner reaches into the lock's own place, clear of the label.
+    const Rect lock = skill->lock()->getBounds(nullptr);
+    const Rect neighbour(lock.right() - 0.1 * lock.width, lock.y - 100, 100, 100 + lock.height / 2);
+    const std::vector<Rect> others = {std::string_view(c.where).starts_with("left") ? neighbour : Rect()};
+    skill->keepMarksWithin(screen, others);
+    EXPECT_TRUE(screen.contains(skill->lock()->getBounds(nullptr))) << c.where;
+    EXPECT_TRUE(screen.contains(skill->unlockLabel()->getBounds(nullptr))) << c.where;
+    EXPECT_EQ(atItsPlace(*skill), std::pair(c.lockKept, c.labelKept)) << c.where;
+  }
+}
+
 TEST_F(SeaHudTest, ACooldownWithdrawsTheCoverAndEndsGlowing) {
   const auto slow = onStage(make<SeaSkill>(7, 1));
   slow->showLight();
