@@ -26,10 +26,13 @@ void DialogViewManager::popUpWinAt(const Ref<DisplayObject>& view, const ModalFa
   view->setPosition(x, y);
 }
 
+// A window on its way out takes no more taps, so that nothing opens from it while it shrinks.
 void DialogViewManager::removePopUpWin(const Ref<DisplayObject>& view, Callback<> onEffComplete, bool playSound) {
   if (!view) return;
+  view->setTouchable(false);
   auto onShrunk = [this, view, onEffComplete] {
     takeAway(view);
+    view->setTouchable(true);
     notify(onEffComplete);
   };
   EffHelper::DisplayZoomOut(view, strong(this, onShrunk), playSound);
@@ -63,6 +66,7 @@ void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory
       setSceneLocked(true);
     }
   }
+  view->setTouchable(true);
   layer->addChild(view);
 }
 

@@ -73,9 +73,9 @@ TEST_F(LaunchTest, ALogoThatFailsStartsTheApplicationOnce) {
       const auto logo = added.target().as<VideoMovie>();
       if (!logo) return;
       // Heard before the game hears it, and kept from the game unless both reports are to come.
-      auto failInstead = [logo, alsoUnsupported](Event& unsupported) {
+      auto failInstead = [alsoUnsupported](Event& unsupported) {
         if (!alsoUnsupported) unsupported.stopImmediatePropagation();
-        logo->dispatch(VideoMovie::ERROR);
+        unsupported.currentTarget().as<VideoMovie>()->dispatch(VideoMovie::ERROR);
       };
       logo->addEventListener(VideoMovie::NOT_SUPPORTED, owner(), failInstead, 1);
     });

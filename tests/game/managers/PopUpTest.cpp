@@ -1,6 +1,7 @@
 #include "game/managers/FarmPopUpManager.h"
 #include "game/mobile/StageInstance.h"
 #include "game/utils/Utils.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
@@ -96,6 +97,19 @@ TEST_F(PopUpTest, AWindowShownAgainWhileItClosesStaysAtItsFullSize) {
   ASSERT_TRUE(view->isOnStage());
   EXPECT_EQ(view->getBounds(nullptr), Rect(590, 310, 100, 100));
   EXPECT_FALSE(sceneTakesTouches());
+  EXPECT_TRUE(view->touchable());
+}
+
+TEST_F(PopUpTest, AWindowTakesNoTapsWhileItShrinks) {
+  auto view = popUp();
+  int clicks = 0;
+  view->addEventListener(MouseEvent::CLICK, owner(), [&] { ++clicks; });
+  stage().tap(view->getBounds(nullptr).center());
+  EXPECT_EQ(clicks, 1);
+  app().removePopUpWin(view);
+  loop().advance(50);
+  stage().tap(view->getBounds(nullptr).center());
+  EXPECT_EQ(clicks, 1);
 }
 
 // A scene that clears the whole dialog layer, as a sea round does when it starts, disposes its windows behind the
