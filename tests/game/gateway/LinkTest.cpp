@@ -23,7 +23,7 @@ class Events {
                            RlySocketEvent::EVENT_SOCKET_CLOSE, RlySocketEvent::EVENT_SEND_MSG_SUCCESS,
                            RlySocketEvent::EVENT_SEND_MSG_ERROR}) {
       link().addEventListener(type, owner, [this](RlySocketEvent& event) {
-        last = event.outcome;
+        last = event.data;
         const std::string command = last.cmd ? fmt::format("#{} ", *last.cmd) : "";
         lines_.push_back(trim(fmt::format("{} {} {}{}", event.type, last.ecode, command, last.msg)));
       });
@@ -71,8 +71,10 @@ class LinkTest : public RuntimeTest {
   void welcome() {
     server_ = &peer_.accept();
     ASSERT_EQ(nextCommand(), 1u);
-    answer(1);
+    answer(1, "hello");
     ASSERT_THAT(events_.take(), ElementsAre("rly.connect.success 0"));
+    EXPECT_EQ(events_.last.data, "hello") << "the connect reply's payload is the event's data";
+    EXPECT_FALSE(events_.last.bytes);
   }
   void connect() {
     link().connect();
@@ -99,7 +101,7 @@ TEST_F(LinkTest, SendsOneRequestAtATimeNewestFirst) {
   connect();
   for (uint32_t command : {100, 101, 102}) EXPECT_TRUE(link().sendRequest(command, {}));
   link().addEventListener(RlySocketEvent::EVENT_SEND_MSG_SUCCESS, owner(), [](RlySocketEvent& event) {
-    if (event.outcome.cmd == 102u) link().sendRequest(103, {});
+    if (event.data.cmd == 102u) link().sendRequest(103, {});
   });
   for (uint32_t command : {100, 102, 103, 101}) {
     EXPECT_EQ(nextCommand(), command);

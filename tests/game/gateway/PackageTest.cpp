@@ -24,6 +24,18 @@ int decodeResult(Bytes bytes) {
   return TWebPkg1().decode(buffer);
 }
 
+TEST(GatewayPackage, EveryCutVersionWritesAndReadsTheOneVersion) {
+  for (const int cutVersion : {0, 1, 2, -1}) {
+    ByteArray buffer;
+    ASSERT_EQ(sample().encode(buffer, cutVersion), 0) << cutVersion;
+    EXPECT_EQ(buffer.bytes(), kSample) << cutVersion;
+    buffer.setPosition(0);
+    TWebPkg1 read;
+    ASSERT_EQ(read.decode(buffer, cutVersion), 0) << cutVersion;
+    EXPECT_EQ(read.Body.BodyData, hex("0C")) << cutVersion;
+  }
+}
+
 TEST(GatewayPackage, OffsetAccessorsLeaveThePositionWhereItWas) {
   ByteArray buffer(Bytes(8, '\0'));
   buffer.setPosition(5);

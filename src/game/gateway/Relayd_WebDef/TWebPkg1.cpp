@@ -35,8 +35,8 @@ int resultOf(Steps steps) {
 }
 
 template <class Member>
-int encodeMember(const std::optional<Member>& member, ByteArray& buffer) {
-  return member ? member->encode(buffer) : ERR_REFERENCE_IS_NULL;
+int encodeMember(const std::optional<Member>& member, ByteArray& buffer, int cutVersion) {
+  return member ? member->encode(buffer, cutVersion) : ERR_REFERENCE_IS_NULL;
 }
 
 void writeText(ByteArray& buffer, std::string_view text, size_t maxSize = std::numeric_limits<uint32_t>::max()) {
@@ -79,21 +79,22 @@ void checkVersionAt(ByteArray& buffer, size_t offset) {
 
 }  // namespace
 
-int LumoUserSim::encode(ByteArray& buffer) const {
+// The leaves have no member newer than version 1, so every cut version writes and reads them whole.
+int LumoUserSim::encode(ByteArray& buffer, int /*cutVersion*/) const {
   return resultOf([&] {
     buffer.writeInt32(Uin);
     writeText(buffer, SKey);
   });
 }
 
-int LumoUserSim::decode(ByteArray& buffer) {
+int LumoUserSim::decode(ByteArray& buffer, int /*cutVersion*/) {
   return resultOf([&] {
     Uin = buffer.readUint32();
     SKey = readText(buffer);
   });
 }
 
-int CommUsr::encode(ByteArray& buffer) const {
+int CommUsr::encode(ByteArray& buffer, int /*cutVersion*/) const {
   return resultOf([&] {
     buffer.writeInt32(Id);
     writeText(buffer, Account, TWEB_ACCOUNT_LENGTH);
@@ -101,7 +102,7 @@ int CommUsr::encode(ByteArray& buffer) const {
   });
 }
 
-int CommUsr::decode(ByteArray& buffer) {
+int CommUsr::decode(ByteArray& buffer, int /*cutVersion*/) {
   return resultOf([&] {
     Id = buffer.readUint32();
     Account = readText(buffer);
@@ -109,33 +110,33 @@ int CommUsr::decode(ByteArray& buffer) {
   });
 }
 
-int WebUserInfo2::encode(int select, ByteArray& buffer) const {
+int WebUserInfo2::encode(int select, ByteArray& buffer, int cutVersion) const {
   switch (select) {
-    case TWEB_USERDATA_LUMOSIMPLE: return encodeMember(LumoUserSimple, buffer);
-    case TWEB_USERDATA_COMMON: return encodeMember(CommonUser, buffer);
+    case TWEB_USERDATA_LUMOSIMPLE: return encodeMember(LumoUserSimple, buffer, cutVersion);
+    case TWEB_USERDATA_COMMON: return encodeMember(CommonUser, buffer, cutVersion);
     default: return NO_ERROR;
   }
 }
 
-int WebUserInfo2::decode(int select, ByteArray& buffer) {
+int WebUserInfo2::decode(int select, ByteArray& buffer, int cutVersion) {
   switch (select) {
-    case TWEB_USERDATA_LUMOSIMPLE: return LumoUserSimple.emplace().decode(buffer);
-    case TWEB_USERDATA_COMMON: return CommonUser.emplace().decode(buffer);
+    case TWEB_USERDATA_LUMOSIMPLE: return LumoUserSimple.emplace().decode(buffer, cutVersion);
+    case TWEB_USERDATA_COMMON: return CommonUser.emplace().decode(buffer, cutVersion);
     default: return NO_ERROR;
   }
 }
 
-int TWebBase::encode(ByteArray& buffer) const {
+int TWebBase::encode(ByteArray& buffer, int cutVersion) const {
   buffer.writeInt8(Magic);
   buffer.writeInt32(PkgLen);
   buffer.writeInt32(BodyLen);
   buffer.writeInt8(Version);
   buffer.writeInt8(Cmd);
   buffer.writeInt8(UserType);
-  return User.encode(UserType, buffer);
+  return User.encode(UserType, buffer, cutVersion);
 }
 
-int TWebBase::decode(ByteArray& buffer) {
+int TWebBase::decode(ByteArray& buffer, int cutVersion) {
   return resultOf([&] {
     Magic = buffer.readUint8();
     PkgLen = buffer.readUint32();
@@ -143,45 +144,45 @@ int TWebBase::decode(ByteArray& buffer) {
     Version = buffer.readUint8();
     Cmd = buffer.readUint8();
     UserType = buffer.readInt8();
-    check(User.decode(UserType, buffer));
+    check(User.decode(UserType, buffer, cutVersion));
   });
 }
 
-int TStopExt::encode(ByteArray& buffer) const {
+int TStopExt::encode(ByteArray& buffer, int /*cutVersion*/) const {
   buffer.writeInt32(Reason);
   return NO_ERROR;
 }
 
-int TStopExt::decode(ByteArray& buffer) {
+int TStopExt::decode(ByteArray& buffer, int /*cutVersion*/) {
   return resultOf([&] { Reason = buffer.readInt32(); });
 }
 
-int TWebExt::encode(int select, ByteArray& buffer) const {
-  return select == TWEB_CMD_STOP ? encodeMember(StopExt, buffer) : NO_ERROR;
+int TWebExt::encode(int select, ByteArray& buffer, int cutVersion) const {
+  return select == TWEB_CMD_STOP ? encodeMember(StopExt, buffer, cutVersion) : NO_ERROR;
 }
 
-int TWebExt::decode(int select, ByteArray& buffer) {
-  return select == TWEB_CMD_STOP ? StopExt.emplace().decode(buffer) : NO_ERROR;
+int TWebExt::decode(int select, ByteArray& buffer, int cutVersion) {
+  return select == TWEB_CMD_STOP ? StopExt.emplace().decode(buffer, cutVersion) : NO_ERROR;
 }
 
-int TWebHead::encode(ByteArray& buffer) const {
+int TWebHead::encode(ByteArray& buffer, int cutVersion) const {
   return resultOf([&] {
     const size_t start = buffer.position();
-    check(Base.encode(buffer));
-    check(Ext.encode(Base.Cmd, buffer));
+    check(Base.encode(buffer, cutVersion));
+    check(Ext.encode(Base.Cmd, buffer, cutVersion));
     PaktUtil::directWriteTinyuint(buffer, start + TWebBase::kVersionOffset, CURRVERSION);
   });
 }
 
-int TWebHead::decode(ByteArray& buffer) {
+int TWebHead::decode(ByteArray& buffer, int cutVersion) {
   return resultOf([&] {
     checkVersionAt(buffer, buffer.position() + TWebBase::kVersionOffset);
-    check(Base.decode(buffer));
-    check(Ext.decode(Base.Cmd, buffer));
+    check(Base.decode(buffer, cutVersion));
+    check(Ext.decode(Base.Cmd, buffer, cutVersion));
   });
 }
 
-int TWebBody::encode(ByteArray& buffer) const {
+int TWebBody::encode(ByteArray& buffer, int /*cutVersion*/) const {
   return resultOf([&] {
     buffer.writeInt8(CURRVERSION);
     buffer.writeInt32(Cmd);
@@ -196,7 +197,7 @@ int TWebBody::encode(ByteArray& buffer) const {
   });
 }
 
-int TWebBody::decode(ByteArray& buffer) {
+int TWebBody::decode(ByteArray& buffer, int /*cutVersion*/) {
   return resultOf([&] {
     checkVersionAt(buffer, buffer.position());
     PrivVersion = buffer.readInt8();
@@ -217,25 +218,25 @@ void TWebBody::setData(Bytes data) {
   BodyData = std::move(data);
 }
 
-int TWebPkg1::encode(ByteArray& buffer) const {
+int TWebPkg1::encode(ByteArray& buffer, int cutVersion) const {
   return resultOf([&] {
     const auto writtenSince = [&](size_t offset) { return static_cast<int64_t>(buffer.position() - offset); };
     const size_t start = buffer.position();
-    check(Head.encode(buffer));
+    check(Head.encode(buffer, cutVersion));
     const size_t bodyStart = buffer.position();
-    check(Body.encode(buffer));
+    check(Body.encode(buffer, cutVersion));
     PaktUtil::directWriteUint(buffer, start + TWebBase::kBodyLenOffset, writtenSince(bodyStart));
     PaktUtil::directWriteUint(buffer, start + TWebBase::kPkgLenOffset, writtenSince(start));
   });
 }
 
-int TWebPkg1::decode(ByteArray& buffer) {
+int TWebPkg1::decode(ByteArray& buffer, int cutVersion) {
   return resultOf([&] {
     const uint32_t length = PaktUtil::directReadUint(buffer, buffer.position() + TWebBase::kPkgLenOffset);
     require(length <= buffer.bytesAvailable(), ERR_PARTIAL_MSG);
-    check(Head.decode(buffer));
+    check(Head.decode(buffer, cutVersion));
     require(Head.Base.BodyLen <= buffer.bytesAvailable(), ERR_PARTIAL_MSG);
-    check(Body.decode(buffer));
+    check(Body.decode(buffer, cutVersion));
   });
 }
 

@@ -129,7 +129,7 @@ void RlySocket::onConnectReply(ByteArray& reply) {
   TWebPkg1 package;
   if (const int code = package.decode(reply)) return onConnectError(code, "用户信息验证失败。");
   actionID_ = Phase::Idle;
-  raise(RlySocketEvent::EVENT_CONNECT_SUCCESS, {.bytes = package.Body.BodyData});
+  raise(RlySocketEvent::EVENT_CONNECT_SUCCESS, {.data = package.Body.BodyData});
   sendNext();
   bReConn_ = false;
 }

@@ -17,8 +17,10 @@ struct RlyOutcome {
   std::string msg;
   // The request concerned; none for what concerns the link.
   std::optional<uint32_t> cmd;
-  // The payload of a reply that could be decoded.
+  // The payload of a request's reply that could be decoded.
   std::optional<Bytes> bytes;
+  // The payload of the connect reply.
+  std::optional<Bytes> data;
 };
 
 class RlySocketEvent final : public Event {
@@ -29,9 +31,9 @@ class RlySocketEvent final : public Event {
   static constexpr EventType EVENT_SEND_MSG_SUCCESS = "rly.send.success";
   static constexpr EventType EVENT_SEND_MSG_ERROR = "rly.send.error";
 
-  RlySocketEvent(EventType type, RlyOutcome outcome) : Event(type), outcome(std::move(outcome)) {}
+  RlySocketEvent(EventType type, RlyOutcome data) : Event(type), data(std::move(data)) {}
 
-  const RlyOutcome outcome;
+  const RlyOutcome data;
 };
 
 }  // namespace tillora

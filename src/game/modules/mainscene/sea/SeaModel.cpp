@@ -303,11 +303,11 @@ void SeaModel::ignoreSort(const std::string& uin) {
 
 void SeaModel::onConnect(RlySocketEvent& event) {
   app_.hideLoading();
-  dispatch(event.outcome.ecode == 0 ? CONN_SUCCEED : CONN_FAIL);
+  dispatch(event.data.ecode == 0 ? CONN_SUCCEED : CONN_FAIL);
 }
 
 void SeaModel::onReply(RlySocketEvent& event) {
-  const RlyOutcome& outcome = event.outcome;
+  const RlyOutcome& outcome = event.data;
   const int cmd = static_cast<int>(outcome.cmd.value_or(0));
   std::optional<Sent> sent = std::exchange(inFlight_, std::nullopt);
   app_.hideLoading();

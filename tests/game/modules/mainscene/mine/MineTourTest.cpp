@@ -35,14 +35,23 @@ class MineTourTest : public GameTest {
     EXPECT_NEAR(box.x + box.width / 2, close.x + close.width / 2, 1) << window;
     EXPECT_NEAR(box.y + box.height / 2, close.y + close.height / 2, 1) << window;
   }
-  // Steps 2, 9 and 17 open their windows, whose close buttons the next step frames.
+  // The progress window stands in the middle of the stage by its whole background; the tour's highlight lands where
+  // its own figure puts it, at the window's top right.
+  void expectTheProgressWindowCentred() {
+    const Ref<DisplayObject> window = find("ProgressPanel");
+    const Rect back = window.as<Container>()->getChildAt(0)->getBounds(nullptr);
+    EXPECT_NEAR(back.x + back.width / 2, stage().stageWidth() / 2.0, 1);
+    const Rect close = find("ProgressPanel/closeBtn")->getBounds(nullptr);
+    EXPECT_TRUE(light().intersects(close));
+  }
+  // Steps 2 and 17 open their windows, whose close buttons the next step frames; step 9 the progress window.
   void expectTheClosingStepsOnTheCloseButtons() {
     play("tap 640,100\nuntil \"这是你的矿场等级\"\ntap mcLight\nuntil upgradeMine/closeBtn\nwait 1000");
     expectOnCloseButton("upgradeMine");
     play(
         "tap mcLight\nuntil \"矿场里有6个洞\"\ntap 200,200\ntap mcLight\ntap mcLight\ntap mcLight\n"
         "until \"被使用的矿洞上方\"\ntap 200,200\nuntil \"这里可以查看矿工开采的进度\"\ntap mcLight\nwait 1000");
-    expectOnCloseButton("ProgressPanel");
+    expectTheProgressWindowCentred();
     play(
         "tap mcLight\nuntil \"收取后的东西\"\ntap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\ntap 200,200\n"
         "tap 200,200\nuntil \"你需要招聘更多工人\"\ntap mcLight\nuntil RecruitmentPanel/closeBtn\nwait 1000");
@@ -124,7 +133,7 @@ TEST_F(SquareMineTourTest, WhatTheTourPointsAtIsOnTheScreen) {
   play(
       "tap mcLight\nuntil \"矿场里有6个洞\"\ntap 200,200\ntap mcLight\ntap mcLight\ntap mcLight\n"
       "until \"被使用的矿洞上方\"\ntap 200,200\nuntil \"这里可以查看矿工开采的进度\"\ntap mcLight\nwait 1000");
-  expectOnCloseButton("ProgressPanel");
+  expectTheProgressWindowCentred();
   play("tap mcLight\nuntil \"收取后的东西\"");
   const Rect warehouse = find("mineView/warehouse")->getBounds(nullptr);
   EXPECT_TRUE(within(warehouse));

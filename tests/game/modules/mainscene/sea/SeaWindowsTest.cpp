@@ -1,4 +1,6 @@
 // The sea hub's windows over a model filled by hand, without the sea server: what they show and what they refuse.
+#include <map>
+
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/SeaConfig.h"
@@ -199,20 +201,30 @@ TEST_F(SeaWindows, GunWindowAnnouncesTheNextPropertyInTurn) {
   play("shot gun");
 }
 
-// A locked row's lock stands on the row's top right corner, and the list shows it whole.
-TEST_F(SeaWindows, GunRowsShowTheirLocksWholeOnTheirCorners) {
+// The gun list is 220 x 380, its tiles of 94 x 116 stand 15 apart, and a locked row's lock stands centred on the
+// row's top right corner.
+TEST_F(SeaWindows, GunRowsStandApartWithTheirLocksOnTheirCorners) {
   const auto view = open(make<GunView>(900, 580));
-  const Rect list = view->gunListScroller->list()->getBounds(nullptr);
-  for (int id = 2; id <= 6; ++id) {
+  // Measured in the window's units.
+  const Rect list = view->gunListScroller->getBounds(view.get());
+  EXPECT_NEAR(list.width, 220, 1);
+  EXPECT_NEAR(list.height, 380, 1);
+  std::map<int, Rect> boxes;
+  for (int id = 1; id <= 3; ++id) {
     SCOPED_TRACE("gun " + std::to_string(id));
     const Ref<GunItemListRenderer> row = find("gun" + std::to_string(id)).as<GunItemListRenderer>();
-    ASSERT_TRUE(row && row->lockIcon && row->lockIcon->visible());
-    const Rect box = row->getChildAt(0)->getBounds(nullptr);
-    const Rect lock = row->lockIcon->getBounds(nullptr);
+    ASSERT_TRUE(row);
+    const Rect box = boxes[id] = row->getChildAt(0)->getBounds(view.get());
+    EXPECT_NEAR(box.width, GunItemListRenderer::ITEM_WIDTH, 1);
+    EXPECT_NEAR(box.height, GunItemListRenderer::ITEM_HEIGHT, 1);
+    if (id == 1) continue;
+    ASSERT_TRUE(row->lockIcon && row->lockIcon->visible());
+    const Rect lock = row->lockIcon->getBounds(view.get());
     EXPECT_NEAR(lock.x + lock.width / 2, box.right(), 1);
     EXPECT_NEAR(lock.y + lock.height / 2, box.y, 1);
-    EXPECT_TRUE(list.contains(lock)) << "cut by the list";
   }
+  EXPECT_NEAR(boxes[2].x - boxes[1].right(), 15, 1);
+  EXPECT_NEAR(boxes[3].y - boxes[1].bottom(), 15, 1);
 }
 
 TEST_F(SeaWindows, BackOnTheEquippedGunItsOwnValuesHoldAgain) {

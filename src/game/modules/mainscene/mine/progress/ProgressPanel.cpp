@@ -28,13 +28,8 @@ namespace {
 
 constexpr double kWidth = 600;
 constexpr double kHeight = 460;
-constexpr double kReportedWidth = 566;
+// The pop-up manager centres the window by this size, a little less high than its background.
 constexpr double kReportedHeight = 400;
-// The tour frames the close button from the window's reported size and place, with the window standing by its middle
-// in the middle of the stage: on screens of 4:3 to 1.9:1, where a quarter of the stage is 256 units wide, the middle
-// of its square comes 1.5 times the reported width less 266 from the window's left, and 20 above its top.
-constexpr double kCloseX = 1.5 * kReportedWidth - 266;
-constexpr double kCloseY = -20;
 constexpr double kButtonScale = 0.8;
 constexpr int kFossilEgg = 109;
 constexpr char kCardTip[] = "使用加速卡，可立即完成开采，仅可用于在自己家开采哦。";
@@ -56,7 +51,7 @@ void ProgressPanel::init() {
   initBackground(kWidth, kHeight);
   initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.progresstitle")), kWidth / 2 * s, 0,
           true);
-  initCloseButtonAt(kCloseX, kCloseY);
+  initCloseButton(kWidth);
 
   description_ = addChild(mineLabel(46, 56, 18, 0x591806));
   description_->setText("等外出开采的工人回来后，就可以领取矿石了！");
@@ -101,7 +96,7 @@ void ProgressPanel::init() {
 }
 
 Rect ProgressPanel::boundsUnder(const Matrix& matrix) const {
-  return matrix.apply(Rect{0, 0, kReportedWidth * _scale, kReportedHeight * _scale});
+  return matrix.apply(Rect{0, 0, kWidth * _scale, kReportedHeight * _scale});
 }
 
 void ProgressPanel::onClosing() {

@@ -153,7 +153,7 @@ void MineGuide::runHighlightAction() {
       auto panel = make<ProgressPanel>(nullptr, app_, model_);
       _popupPanel = panel;
       panel->addEventListener(GlintMainViewBase::CLOSE_PANEL, this, &MineGuide::onPanelClosed);
-      // Placed by its middle: the highlight falls on its close button.
+      // Placed by its middle; the highlight falls where the tour's figure puts it, at the window's top right.
       app_.popUpWin(panel, Utils::createGltModal, weak(this, [this] {
                       setGpuTouch(false);
                       if (!_popupPanel || _nowStep != 10) return;

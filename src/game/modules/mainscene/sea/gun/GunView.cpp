@@ -29,7 +29,8 @@ constexpr char kGreen[] = "#339900";
 constexpr double kStatsScale = 2;  // The stats are drawn at twice their size, for the finer atlases.
 
 // In design units.
-constexpr Rect kGunList(22, 44, 244, 418);
+constexpr Rect kGunList(36, 66, 220, 380);
+constexpr double kGunGap = 15;
 constexpr Rect kPropertyList(280, 62, 340, 480);
 constexpr double kRight = 636;
 constexpr double kRightWidth = 240;
@@ -62,7 +63,7 @@ void GunView::init() {
     line->setTouchable(false);
   }
   gunListScroller = addChild(make<GunItemListScroller>(_model, gunList(*_model), kGunList.width, kGunList.height));
-  gunListScroller->listGap = 0;  // The rows keep room for their locks.
+  gunListScroller->listGap = kGunGap;
   gunListScroller->createList();
   gunListScroller->list()->setSnapToPages(false);
   gunListScroller->setPosition(kGunList.x, kGunList.y);

@@ -243,38 +243,33 @@ void GunItemListRenderer::init() {
   ui::ItemRenderer::init();
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
   lockIcon = atlasImage("sea.Lock");
-  // The lock stands out of the row's top right corner by half its size: the tile keeps room for it above and to the
-  // right, so that the list does not cut it, and the row stands at the bottom left of the tile.
-  if (lockIcon) room_ = Point(lockIcon->width() / 2, lockIcon->height() / 2);
-  const double top = room_.y;
-  setSize(w + room_.x, h + top);
+  setSize(w, h);
   auto box =
       addChild(GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("sea.Item_List_Bg", TextureScale::One)));
   if (box) {
     box->setSize(w, h);
-    box->setY(top);
     box->setTouchable(false);
   }
   auto backdrop = addChild(make<gpu::Quad>(w - 8, w - 8, 0xf4fbff));
-  backdrop->setPosition(4, top + h - w + 4);
+  backdrop->setPosition(4, h - w + 4);
   backdrop->setTouchable(false);
   levelLabel = addChild(sea::label(16 * scale_, EmbedFont::normalColor, kWhite, sea::levelText(0)));
   lockLayer = addChild(make<gpu::Sprite>());
   lockLayer->setTouchable(false);
   auto shade = make<gpu::Quad>(w, w, 0x000000);
   shade->setAlpha(0.5);
-  shade->setPosition(0, top + h - w);
+  shade->setPosition(0, h - w);
   mask = lockLayer->addChild(shade);
   if (lockIcon) {
-    // Turns about its middle, which stands on the row's top right corner.
+    // Turns about its middle, which stands on the row's top right corner, half outside the row.
     lockLayer->addChild(lockIcon);
     lockIcon->setPivot(lockIcon->width() / 2 / lockIcon->scaleX(), lockIcon->height() / 2 / lockIcon->scaleY());
-    lockIcon->setPosition(w, top);
+    lockIcon->setPosition(w, 0);
   }
   nameLabel = addChild(sea::label(16 * scale_, EmbedFont::normalColor, kWhite, "捕鱼枪"));
-  sea::centerAt(*nameLabel, {w / 2, top + kNameMiddle * scale_});
+  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
   selectedIcon = make<SeaItemSelectedIcon>("sea.SelectShare", w, h, true);
-  selectedIcon->setY(top - 4);
+  selectedIcon->setY(-4);
   setDownSkin(nullptr);
   setDefaultSkin(nullptr);
   addChild(selectedIcon);
@@ -296,17 +291,16 @@ void GunItemListRenderer::setData(const Value& item) {
   setName("gun" + std::to_string(gun->id()));
   gun->itemRenderer = Weak<Object>(this);
   const double w = ITEM_WIDTH * scale_, h = ITEM_HEIGHT * scale_;
-  const double top = room_.y;
   nameLabel->setText(gun->property("name").toText());
-  sea::centerAt(*nameLabel, {w / 2, top + kNameMiddle * scale_});
+  sea::centerAt(*nameLabel, {w / 2, kNameMiddle * scale_});
   if (!gunItem) {
     gunItem = addChild(make<GunItem>(gun->id(), 0.7 * ITEM_WIDTH * scale_));
   } else {
     gunItem->setIcon(GunItem::gunTexture(gun->id()), 0.7 * ITEM_WIDTH * scale_);
   }
-  sea::centerAt(*gunItem, {w / 2, top + h - w / 2});
+  sea::centerAt(*gunItem, {w / 2, h - w / 2});
   levelLabel->setText(sea::levelText(gun->level()));
-  sea::centerAt(*levelLabel, {w / 2, top + h - 12 * scale_});
+  sea::centerAt(*levelLabel, {w / 2, h - 12 * scale_});
 
   if (sameGun && unlocking_) {
     addChild(lockLayer);
@@ -350,7 +344,7 @@ void GunItemListRenderer::playUnlock() {
       mask->setVisible(false);
       unlocking_ = false;
     })));
-    star_->setPosition(ITEM_WIDTH * scale_ / 2, room_.y + ITEM_HEIGHT * scale_ / 2);
+    star_->setPosition(ITEM_WIDTH * scale_ / 2, ITEM_HEIGHT * scale_ / 2);
   }));
 }
 

@@ -150,7 +150,6 @@ class GunItemListRenderer final : public ui::ItemRenderer {
 
   Ref<SeaModel> model_;
   double scale_;
-  Point room_;  // What the lock takes beyond the row's right and top edges.
   bool unlocking_ = false;
   Ref<TweenSequence> rock_;
   Ref<StarEffect> star_;
