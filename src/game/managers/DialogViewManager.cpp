@@ -26,13 +26,17 @@ void DialogViewManager::popUpWinAt(const Ref<DisplayObject>& view, const ModalFa
   view->setPosition(x, y);
 }
 
-// A window on its way out takes no more taps, so that nothing opens from it while it shrinks.
+// A window on its way out keeps the taps that land on it, but its buttons take no more, so that nothing opens from it
+// while it shrinks; it is given back as it was for another showing.
 void DialogViewManager::removePopUpWin(const Ref<DisplayObject>& view, Callback<> onEffComplete, bool playSound) {
   if (!view) return;
-  view->setTouchable(false);
-  auto onShrunk = [this, view, onEffComplete] {
+  EffHelper::finishZoom(view);
+  const Ref<Container> window = view.as<Container>();
+  const bool buttons = window && window->mouseChildren();
+  if (window) window->setMouseChildren(false);
+  auto onShrunk = [this, view, onEffComplete, window, buttons] {
     takeAway(view);
-    view->setTouchable(true);
+    if (window) window->setMouseChildren(buttons);
     notify(onEffComplete);
   };
   EffHelper::DisplayZoomOut(view, strong(this, onShrunk), playSound);
@@ -66,7 +70,6 @@ void DialogViewManager::place(const Ref<DisplayObject>& view, const ModalFactory
       setSceneLocked(true);
     }
   }
-  view->setTouchable(true);
   layer->addChild(view);
 }
 

@@ -100,16 +100,22 @@ TEST_F(PopUpTest, AWindowShownAgainWhileItClosesStaysAtItsFullSize) {
   EXPECT_TRUE(view->touchable());
 }
 
-TEST_F(PopUpTest, AWindowTakesNoTapsWhileItShrinks) {
+TEST_F(PopUpTest, AWindowsButtonsTakeNoTapsWhileItShrinks) {
   auto view = popUp();
+  auto button = view->addChild(box(40));
   int clicks = 0;
-  view->addEventListener(MouseEvent::CLICK, owner(), [&] { ++clicks; });
-  stage().tap(view->getBounds(nullptr).center());
+  button->addEventListener(MouseEvent::CLICK, owner(), [&] { ++clicks; });
+  stage().tap(button->getBounds(nullptr).center());
   EXPECT_EQ(clicks, 1);
   app().removePopUpWin(view);
   loop().advance(50);
-  stage().tap(view->getBounds(nullptr).center());
+  stage().tap(button->getBounds(nullptr).center());
   EXPECT_EQ(clicks, 1);
+  loop().advance(1000);
+  app().popUpWin(view, Utils::createNatModal);
+  loop().advance(1000);
+  stage().tap(button->getBounds(nullptr).center());
+  EXPECT_EQ(clicks, 2) << "shown again, it takes taps again";
 }
 
 // A scene that clears the whole dialog layer, as a sea round does when it starts, disposes its windows behind the
