@@ -82,6 +82,8 @@ TEST_P(MonkeyInPlaceTest, FiveThousandTapsLeaveNoDeadScreen) {
       // Beside the seed's window the shop button is reached, so the farm counts as found with the window open.
       if (find("PickUpGiftWindowUI")) play("tap PickUpGiftWindowUI/btnOK\nabsent PickUpGiftWindowUI");
       findTheFarm();
+      // Finding the farm may have moved it, and the door with it.
+      if (GetParam().door) bringIntoView(GetParam().door);
       play(way);
     }
     play(fmt::format("monkey {} {}", kTaps, 1000 + round));
