@@ -26,8 +26,8 @@ Ref<BitmapData> thumbnail(const Ref<DisplayObject>& picture) {
   const Rect bounds = picture->localBounds();
   const auto drawn = [&](const Rect& part, int side, uint32_t fill) {
     auto pixels = make<BitmapData>(side, side, fill);
-    picture->drawInto(*pixels, Matrix::translation(-part.x, -part.y)
-                                   .then(Matrix::scaling(side / part.width, side / part.height)));
+    picture->drawInto(
+        *pixels, Matrix::translation(-part.x, -part.y).then(Matrix::scaling(side / part.width, side / part.height)));
     return pixels;
   };
   const Ref<BitmapData> large = drawn(bounds, kLarge, 0);
@@ -123,8 +123,9 @@ TEST_F(MineItemPicturesTest, EveryWindowDrawsAnItemWithOnePicture) {
   EXPECT_GT(compared, 160);
 
   // The speed-up card, which the mine's table does not list.
-  EXPECT_LT(difference(*thumbnail(fromAtlas("mine.mineView.item8")), *thumbnail(held(model_->createItemIcon(111, 1111, 60)))),
-            kSamePicture);
+  EXPECT_LT(
+      difference(*thumbnail(fromAtlas("mine.mineView.item8")), *thumbnail(held(model_->createItemIcon(111, 1111, 60)))),
+      kSamePicture);
 
   // The measure tells two items apart: two books of two colours, two miners' fragments.
   for (const auto& [a, b] : {std::pair{201, 211}, {1001, 1002}}) {

@@ -108,8 +108,7 @@ void SeaSkill::keepMarksWithin(const Rect& screen, std::span<const Rect> others)
     lock_->setPosition(textureWidth - 0.75 * lock_->width(), textureHeight - 0.8 * lock_->height());
   }
   if (unlockLabel_ && !clear(*unlockLabel_)) {
-    unlockLabel_->setPosition((textureWidth - unlockLabel_->width()) / 2,
-                              (textureHeight - unlockLabel_->height()) / 2);
+    unlockLabel_->setPosition((textureWidth - unlockLabel_->width()) / 2, (textureHeight - unlockLabel_->height()) / 2);
   }
 }
 

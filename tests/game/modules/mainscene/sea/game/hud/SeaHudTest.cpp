@@ -49,18 +49,18 @@ TEST_F(SeaHudTest, ALockedSkillKeepsItsLockAndLabelOnTheScreen) {
   const auto atItsPlace = [](const SeaSkill& skill) {
     const Ref<gpu::Image>& lock = skill.lock();
     const Rect label = skill.unlockLabel()->getBounds(&skill);
-    return std::pair{lock->x() == skill.textureWidth + 0.45 * lock->width() && lock->y() == lock->height(),
-                     std::abs(label.center().x - skill.textureWidth) < 1 &&
-                         std::abs(label.center().y - skill.textureHeight) < 1};
+    return std::pair{
+        lock->x() == skill.textureWidth + 0.45 * lock->width() && lock->y() == lock->height(),
+        std::abs(label.center().x - skill.textureWidth) < 1 && std::abs(label.center().y - skill.textureHeight) < 1};
   };
   struct Place {
     const char* where;
     double right, bottom;  // The gaps between the icon and the screen's edges.
     bool lockKept, labelKept;
   };
-  for (const Place& c : {Place{"in the middle", 400, 300, true, true}, Place{"in the corner", 20, 20, false, false},
-                         Place{"at the bottom", 400, 20, true, false},
-                         Place{"left of another button", 300, 300, false, true}}) {
+  for (const Place& c :
+       {Place{"in the middle", 400, 300, true, true}, Place{"in the corner", 20, 20, false, false},
+        Place{"at the bottom", 400, 20, true, false}, Place{"left of another button", 300, 300, false, true}}) {
     const auto skill = onStage(make<SeaSkill>(6, 3));
     ASSERT_TRUE(skill->lock() && skill->unlockLabel());
     skill->setPosition(screen.width - skill->textureWidth - c.right, screen.height - skill->textureHeight - c.bottom);
