@@ -23,6 +23,7 @@ namespace {
 constexpr int kNoMine = -101;
 constexpr int kStaleHole = -102;
 constexpr int kHoleChanged = -110;
+constexpr int kWarehouseFull = -111;
 constexpr int kHearts = 4;
 constexpr int kDuels = 2;
 constexpr int kTeamSize = 4;
@@ -570,6 +571,16 @@ Value reward(Call& call) {
   if (!team.isMap()) throw Refusal("这支队伍已经回家了");
   const int64_t end = std::min(team["overTime"].toInt64(), team["mineOverTime"].toInt64());
   if (end > call.world.now) throw Refusal("队伍还在开采中");
+  // What goes into the warehouse must fit there; the team waits with its haul until it does.
+  int haul = mined(call.world, mine, team, end);
+  for (const Value& loot : team["robbed"].values()) {
+    if (loot["id"].toInt() != kTreasureCoins) haul += loot["num"].toInt();
+  }
+  int used = 0;
+  for (const Value& row : mine["rep"].values()) used += row["num"].toInt();
+  if (haul > 0 && used + haul > mine["max_rep"].toInt()) {
+    throw Refusal("您的仓库容量不足，放不下队伍带回的收获，请升级或清理仓库后再来收取", kWarehouseFull);
+  }
   Remote remote(player);
   const Value rewards = bringHome(mine, team, end, call.world);
   if (const Value found = remote.mine(owner, kind); found.isMap()) removeHole(found, team["idx"].toInt());

@@ -168,7 +168,12 @@ Value roll(Call& call) {
   state.count(today);
   const std::vector<Prize> inner = innerRing(call, state);
   const std::vector<Prize> outer = outerRing(call, state);
-  const int innerSlot = slotOf(player, state, today, 1, kInnerSlots);
+  // The inner ring always wins: the gold finger on one slot in eight, else one of the prizes that it shows, so that
+  // every roll turns the wheel. The outer ring may stop on one of its empty chairs.
+  int innerSlot = slotOf(player, state, today, 1, kInnerSlots);
+  if (innerSlot != kGoldFingerSlot && innerSlot >= int(inner.size())) {
+    innerSlot = inner.empty() ? kGoldFingerSlot : slotOf(player, state, today, 3, int(inner.size()));
+  }
   const int outerSlot = slotOf(player, state, today, 2, kOuterSlots);
   useRoll(state, today);
   ++state.rolls;

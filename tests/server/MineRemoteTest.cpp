@@ -292,5 +292,36 @@ TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {
   EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
 }
 
+// A haul that the warehouse has no room for stays with the team, which waits, collectable, until there is room.
+TEST_F(MineRemoteRules, AHaulThatDoesNotFitWaitsWithTheTeam) {
+  ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+  ASSERT_EQ(dispatch(1300, 1, 2, 10001, "5,1")["ecode"], Value(0));
+  now_ += 3 * 3600;
+  const int haul = remote("queryReward&fuin=10001&mineid=1300")["mineNum"].toInt();
+  ASSERT_GT(haul, 1);
+  int used = 0;
+  for (const Value& row : index()["rep"].values()) used += row["num"].toInt();
+  const auto room = [&](int free) {
+    withPlayer([&](const Player& player) {
+      const Value mine = player.record("mine");
+      player.setRecord("mine", mine.set("max_rep", used + free));
+    });
+  };
+  const int ore = item(2);
+  room(haul - 1);
+  const Value refused = remote("reward&fuin=10001&mineid=1300");
+  EXPECT_EQ(refused["ecode"], Value(-111));
+  EXPECT_EQ(refused["direction"], Value("您的仓库容量不足，放不下队伍带回的收获，请升级或清理仓库后再来收取"));
+  EXPECT_EQ(item(2), ore);
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(1)) << "the team is still out";
+  EXPECT_EQ(remote("queryReward&fuin=10001&mineid=1300")["mineNum"], Value(haul)) << "with all its haul";
+
+  room(haul);
+  const Value collected = remote("reward&fuin=10001&mineid=1300");
+  ASSERT_EQ(collected["ecode"], Value(0)) << collected["direction"].textOr();
+  EXPECT_EQ(item(2), ore + haul);
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
+}
+
 }  // namespace
 }  // namespace tillora::server

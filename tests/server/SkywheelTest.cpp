@@ -84,6 +84,37 @@ TEST_F(SkywheelTest, AGoldFingerLightsEveryPrizeAndGivesARoll) {
   }
 }
 
+// However few prizes the inner ring shows, every roll wins one of them or the gold finger, so that the wheel turns.
+TEST_F(SkywheelTest, EveryRollWinsOnTheInnerRingWhateverItShows) {
+  now_ += 3 * kDay;
+  ASSERT_EQ(index()["days"], 1);
+  int goldFingers = 0;
+  for (int n = 0; n < 60; ++n) {
+    const Value wheel = index();
+    if (wheel["free_num"].toInt() + wheel["pay_num"].toInt() + wheel["gold"].toInt() == 0) {
+      withPlayer([](const Player& player) { player.earn(Currency::Diamonds, 90); });
+      ASSERT_EQ(post(kBuy, "num=5")["ecode"], 0);
+    }
+    const Value shown = index()["list_1"];
+    const Value answer = roll();
+    ASSERT_EQ(answer["ecode"], 0);
+    Value inner;
+    for (const Value& gift : answer["gift"].values()) {
+      if (gift["from"] == 1) inner = gift;
+    }
+    ASSERT_TRUE(inner.isMap()) << "roll " << n << " won nothing on the inner ring";
+    if (inner["type"] == 100) {
+      ++goldFingers;
+      continue;
+    }
+    bool onRing = false;
+    for (const Value& prize : shown.values()) onRing = onRing || (prize["id"] == inner["id"]);
+    EXPECT_TRUE(onRing) << "roll " << n << " won " << inner["id"].textOr() << ", which the ring does not show";
+  }
+  EXPECT_GT(goldFingers, 0);
+  EXPECT_LT(goldFingers, 20) << "the gold finger keeps its one slot in eight";
+}
+
 TEST_F(SkywheelTest, PacksAreChargedByThePack) {
   const int64_t diamonds = balance(Currency::Diamonds);
   EXPECT_EQ(post(kBuy, "num=5")["pay_num"], 5);
