@@ -1047,7 +1047,7 @@ void seed(const Player& player) {
   for (const auto& [id, count] :
        {std::pair{1, 8}, {2, 5}, {3, 2}, {101, 4}, {201, 4}, {110, 2}, {13, 1}, {14, 2}, {203, 1}})
     addItem(mine, id, count);
-  // Free equipment: two hats, goggles, a locked suit, gloves and a ring for a slot that is still closed.
+  // Free equipment: two hats, goggles, a locked suit, gloves and a ring.
   for (const auto& [idx, id, type, lv, locked] : {std::tuple{0, 2, 0, 1, 0},
                                                   {1, 1, 0, 3, 0},
                                                   {2, 4, 1, 1, 0},
@@ -1059,7 +1059,7 @@ void seed(const Player& player) {
   }
   entryOf(mine["equipRep"], "id", 5).set("num", 4);  // Mithril keys: with six bought, enough for ten draws.
   mine.set("love", 10).set("baoshi", 800).set("kd", 40).set("ljs", 90).set("jia_su", 2).set("safe_card", 2);
-  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 60).set("max_bag", 10);
+  mine.set("piece_a", 3).set("piece_b", 1).set("sum_harvest", 120).set("max_rep", 180).set("max_bag", 10);
   for (const Value& card : mine["card"].values()) card.set("s", card["id"].toInt() <= 5 ? 1 : 0);
   // Sold once each, which lights the handbook's first row whole and its second in part.
   mine.set("history", Value::list()).set("book", Value::list());

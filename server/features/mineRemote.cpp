@@ -579,7 +579,7 @@ Value reward(Call& call) {
   int used = 0;
   for (const Value& row : mine["rep"].values()) used += row["num"].toInt();
   if (haul > 0 && used + haul > mine["max_rep"].toInt()) {
-    throw Refusal("您的仓库容量不足，放不下队伍带回的收获，请升级或清理仓库后再来收取", kWarehouseFull);
+    throw Refusal("仓库放不下队伍带回的收获，请清理或升级仓库后再来收取", kWarehouseFull);
   }
   Remote remote(player);
   const Value rewards = bringHome(mine, team, end, call.world);

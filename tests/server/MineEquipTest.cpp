@@ -6,7 +6,7 @@ namespace tillora::server {
 namespace {
 
 // The farmer's free equipment: hats 0 (精良矿帽, level 1) and 1, goggles 2, a locked suit 3, gloves 4, and ring 5 for
-// the closed slot 7. Miner 8 of the farmer is 淘金客阿珍; the store holds ten of each crystal and two small potions.
+// slot 7. Miner 8 of the farmer is 淘金客阿珍; the store holds ten of each crystal and two small potions.
 class MineEquipRules : public ServiceTest {
  protected:
   Value equip(const std::string& query) { return post("/cgi-bin/cgi_equip_mine?" + query); }
@@ -54,6 +54,13 @@ TEST_F(MineEquipRules, WearingStrengtheningAndStarringUpMoveTheFiveAttributes) {
   EXPECT_EQ(off["f_rate"].toInt(), pk) << "taking it off takes all of its rank away";
   EXPECT_EQ(item(0)["useMiner"], Value(0));
   EXPECT_EQ(miner(8)["useEquip"].size(), 0u);
+
+  // All eight slots are open; the ring's hit and dodge are no flat attribute.
+  const Value ring = equip("act=dress&type=1&miner=8&idx=5&id=22&cellId=7");
+  ASSERT_EQ(ring["ecode"], Value(0)) << ring["direction"].textOr();
+  EXPECT_EQ(ring["f_rate"].toInt(), pk);
+  expectTotals(ring, miner(8));
+  EXPECT_EQ(byKey(miner(8)["useEquip"], "key", 7)["value"], Value(6));
 }
 
 TEST_F(MineEquipRules, FiringAMinerTakesItsEquipmentOff) {
@@ -88,7 +95,6 @@ TEST_F(MineEquipRules, WhatIsNotThePlayersOrNotAllowedIsRefused) {
            "act=dress&type=1&miner=1&idx=0&id=2&cellId=0",   // worn by another miner
            "act=dress&type=1&miner=1&idx=1&id=1&cellId=1",   // not the item's slot
            "act=dress&type=1&miner=8&idx=1&id=1&cellId=0",   // the slot is taken
-           "act=dress&type=1&miner=1&idx=5&id=22&cellId=7",  // a closed slot
            "act=dress&type=1&miner=1&idx=9&id=2&cellId=0",   // no such item
            "act=dress&type=1&miner=1&idx=1&id=2&cellId=0",   // the item is of another kind
            "act=dress&type=1&miner=99&idx=1&id=1&cellId=0",  // no such miner

@@ -1,4 +1,9 @@
+#include <map>
+
 #include "runtime/core/Json.h"
+#include "runtime/core/Text.h"
+#include "runtime/core/Xml.h"
+#include "server/Catalog.h"
 #include "server/Refusal.h"
 #include "tests/support/ServiceTest.h"
 
@@ -52,6 +57,66 @@ TEST_F(MineFurnaceRules, FreeDrawsThenKeysAndEssenceTurnsIntoPower) {
   EXPECT_NE(equip("act=jin_ding&id=1&resolve=")["ecode"], Value(0));
   EXPECT_EQ(equip("act=selfRecord")["self_record"].size(), 15u) << "four bronze, ten mithril and one golden";
   EXPECT_GE(equip("act=worldRecord")["word_record"].size(), 10u);
+}
+
+// The probability notice states, furnace by furnace and colour by colour, the chances that the draws follow; every
+// drawn item has all five qualities' colours to be told by, a slot that is open, and attributes that the totals read.
+TEST_F(MineFurnaceRules, TheNoticeStatesTheChancesThatEachFurnaceDrawsBy) {
+  withPlayer([](const Player& player) {
+    const Xml addon = player.world().catalog.addon();
+    const Xml equips = addon.child("equipList");
+    const int open = addon.child("equipOpenCount").value("limit").toInt();
+    std::map<int, int> byQuality;
+    for (const Xml& equip : equips.children("equip")) {
+      ++byQuality[equip.value("pinzhi").toInt()];
+      for (const char* list : {"starList", "qiangHuaList"}) {
+        for (const Xml& row : equip.child(list).children()) {
+          for (const std::string& triple : split(row.attribute("attrValue"), "|")) {
+            const std::vector<std::string> parts = split(triple, "_");
+            ASSERT_EQ(parts.size(), 3u) << equip.attribute("name");
+            const int type = Value(parts[0]).toInt();
+            const int valueType = Value(parts[2]).toInt();
+            EXPECT_EQ(valueType, type >= 6 && type <= 9 ? 1 : 0) << equip.attribute("name") << " " << triple;
+          }
+        }
+      }
+    }
+    for (int q = 1; q <= 5; ++q) EXPECT_EQ(byQuality[q], 8) << "one item of quality " << q << " for each slot";
+
+    const char* const kColours[] = {"白色", "绿色", "蓝色", "紫色", "橙色"};
+    const char* const kFurnaces[] = {"青铜熔炉", "秘银熔炉", "金鼎熔炉"};
+    const std::vector<std::string> lines = split(addon.child("gaiLvGongShi").text(), "\n");
+    const std::vector<Xml> lists = addon.child("awardList").children("list");
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lists.size(), 3u);
+    for (size_t page = 0; page < 3; ++page) {
+      std::map<int, int> shares;  // Per quality, in thousandths of a per cent.
+      int next = 0;
+      for (const Xml& range : lists[page].children("jiLv")) {
+        EXPECT_EQ(range.value("startIndex").toInt(), next) << kFurnaces[page];
+        next = range.value("endIndex").toInt() + 1;
+        int quality = 0;
+        for (const int64_t id : numberList(range.attribute("idList"))) {
+          const Xml equip = equips.childWhere("equip", "equipID", std::to_string(id));
+          ASSERT_TRUE(equip) << id;
+          EXPECT_LT(equip.value("type").toInt(), open) << equip.attribute("name") << " could not be worn";
+          if (quality == 0) quality = equip.value("pinzhi").toInt();
+          EXPECT_EQ(equip.value("pinzhi").toInt(), quality) << "one range, one colour";
+        }
+        shares[quality] += next - range.value("startIndex").toInt();
+      }
+      EXPECT_EQ(next, 100000) << kFurnaces[page];
+      std::string stated = std::string(kFurnaces[page]) + "：";
+      bool first = true;
+      for (int q = 1; q <= 5; ++q) {
+        if (shares[q] == 0) continue;
+        ASSERT_EQ(shares[q] % 1000, 0) << "whole per cents";
+        stated += (first ? "" : "，") + std::string(kColours[q - 1]) + std::to_string(shares[q] / 1000) + "%";
+        first = false;
+      }
+      EXPECT_EQ(lines[page], stated);
+    }
+  });
 }
 
 // The exchange window starts at no key when the balance buys none, and its minus button goes down to none.

@@ -311,7 +311,7 @@ TEST_F(MineRemoteRules, AHaulThatDoesNotFitWaitsWithTheTeam) {
   room(haul - 1);
   const Value refused = remote("reward&fuin=10001&mineid=1300");
   EXPECT_EQ(refused["ecode"], Value(-111));
-  EXPECT_EQ(refused["direction"], Value("您的仓库容量不足，放不下队伍带回的收获，请升级或清理仓库后再来收取"));
+  EXPECT_EQ(refused["direction"], Value("仓库放不下队伍带回的收获，请清理或升级仓库后再来收取"));
   EXPECT_EQ(item(2), ore);
   EXPECT_EQ(remote("index")["dispatchNum"], Value(1)) << "the team is still out";
   EXPECT_EQ(remote("queryReward&fuin=10001&mineid=1300")["mineNum"], Value(haul)) << "with all its haul";

@@ -415,7 +415,8 @@ TEST_F(MineRules, ConstructionItemsOpenAPitAndRaiseTheCapacities) {
   EXPECT_EQ(stock(home, 104), 1);
   EXPECT_NE(mine("pitup", "index=4")["ecode"], Value(0));
 
-  // The warehouse holds 60, level 2 of its table; level 3 takes 15, 9 and 12 pieces.
+  // A warehouse of 60 is level 2 of its table; level 3 takes 15, 9 and 12 pieces.
+  withPlayer([](const Player& player) { player.setRecord("mine", player.record("mine").set("max_rep", 60)); });
   EXPECT_EQ(mine("repup")["ecode"], Value(ecode::kCannotAfford));
   mine("buytool", "id=101&num=15");
   mine("buytool", "id=102&num=9");

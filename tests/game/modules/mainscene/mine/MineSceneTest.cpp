@@ -156,7 +156,7 @@ TEST_F(MineSceneTest, TwoMinersThatFinishInOneSecondReloadTwice) {
 
 TEST_F(MineSceneTest, ThePictureOfTheWarehouseFollowsItsCapacity) {
   enterMine();
-  EXPECT_TRUE(shows("warehouse", "mine.mineView.wharehouse1"));
+  EXPECT_TRUE(shows("warehouse", "mine.mineView.wharehouse3")) << "180 places, level 6";
   model()->_homeData.set("max_rep", 300);
   app().dispatch(MineView::UPGRADE_WAREHOUSE);
   EXPECT_TRUE(shows("warehouse", "mine.mineView.wharehouse5"));

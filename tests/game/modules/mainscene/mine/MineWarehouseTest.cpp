@@ -164,7 +164,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
   EXPECT_EQ(panel->list()->list()->dataProvider()->length(), 4);
   play(R"(
     until "容量："
-    until "76/60 "
+    until "76/180 "
     shot gpu-warehouse
     tap WarehousePanel/labelBtn2
   )");
@@ -178,7 +178,7 @@ TEST_P(MineWarehouseTest, TheGpuListSwitchesCategoriesSellsAndUpgrades) {
     sent cgi_ios_mine?act=sale id=1 num=8
     until "出售成功，获得8个宝石"
     until gemVisual/=808
-    until "68/60 "
+    until "68/180 "
     tap WarehousePanel/upgradeBtn
     until upgradeWarehousePanel/upgradeBtn
     tap upgradeWarehousePanel/closeBtn
