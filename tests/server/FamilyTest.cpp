@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "game/modules/windows/family/FamilyTables.h"
 #include "tests/support/ServiceTest.h"
 
 namespace tillora::server {
@@ -102,6 +106,37 @@ TEST_F(FamilyRules, AMembersDayPaysWhatTheWindowBooks) {
   ASSERT_EQ(bought["ecode"], Value(0));
   ASSERT_EQ(bought["pkg"][0]["type"], Value(6));
   EXPECT_EQ(balance(Currency::Gold) - gold, bought["pkg"][0]["num"].toInt64());
+}
+
+// Each of the shop's goods gives what its name says, and is drawn by one of the family's own pictures. The first slot
+// shows another good after each refresh, all ten of them within ten refreshes of a day.
+TEST_F(FamilyRules, TheShopsGoodsGiveWhatTheirNamesSay) {
+  join();
+  service_->transact([](World& world) {
+    world.database.run("UPDATE family_members SET data = json_set(data, '$.contribution', 100000) WHERE uin = 10001");
+  });
+  std::set<std::string> seen;
+  for (int refreshes = 0; refreshes < 10; ++refreshes) {
+    now_ += kDay;
+    for (int n = 0; n < refreshes; ++n) ASSERT_FALSE(refused("shop", "shop_type=refresh"));
+    const Value offer = act("shop", "shop_type=query")["gifts"][0];
+    const std::string name = offer["name"].textOr();
+    seen.insert(name);
+    EXPECT_NE(family::itemIconFrame(offer["type"].toInt(), offer["id"].toInt()), 0) << name;
+    const std::map<int, Currency> currencies{{6, Currency::Gold}, {39, Currency::Coupons}, {20, Currency::Experience}};
+    std::map<int, int64_t> before;
+    for (const auto& [type, currency] : currencies) before[type] = balance(currency);
+    const Value bought = act("shop", "shop_type=exchange&draw_id=1");
+    ASSERT_EQ(bought["ecode"], Value(0)) << name << ": " << bought["direction"].textOr();
+    const Value pkg = bought["pkg"][0];
+    const int type = pkg["type"].toInt();
+    ASSERT_TRUE(currencies.contains(type)) << name;
+    EXPECT_EQ(balance(currencies.at(type)) - before[type], pkg["num"].toInt64()) << name;
+    if (name == "金钥匙") continue;  // The key to a chest of gold.
+    const char* const said = type == 6 ? "金币" : type == 39 ? "点券" : "经验";
+    EXPECT_NE(name.find(said), std::string::npos) << name << " gives " << pkg["name"].textOr();
+  }
+  EXPECT_EQ(seen.size(), 10u);
 }
 
 TEST_F(FamilyRules, LeavingAndJoiningAgainKeepsThePlayersDay) {
