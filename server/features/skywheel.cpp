@@ -168,13 +168,14 @@ Value roll(Call& call) {
   state.count(today);
   const std::vector<Prize> inner = innerRing(call, state);
   const std::vector<Prize> outer = outerRing(call, state);
-  // The inner ring always wins: the gold finger on one slot in eight, else one of the prizes that it shows, so that
-  // every roll turns the wheel. The outer ring may stop on one of its empty chairs.
   int innerSlot = slotOf(player, state, today, 1, kInnerSlots);
-  if (innerSlot != kGoldFingerSlot && innerSlot >= int(inner.size())) {
+  const int outerSlot = slotOf(player, state, today, 2, kOuterSlots);
+  // A roll that would stop both rings on empty chairs wins one of the inner ring's prizes instead, so that every roll
+  // turns the wheel; the gold finger keeps its one slot in eight.
+  const bool innerWins = innerSlot < int(inner.size()) || innerSlot == kGoldFingerSlot;
+  if (!innerWins && outerSlot >= int(outer.size())) {
     innerSlot = inner.empty() ? kGoldFingerSlot : slotOf(player, state, today, 3, int(inner.size()));
   }
-  const int outerSlot = slotOf(player, state, today, 2, kOuterSlots);
   useRoll(state, today);
   ++state.rolls;
 

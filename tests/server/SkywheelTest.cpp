@@ -84,35 +84,49 @@ TEST_F(SkywheelTest, AGoldFingerLightsEveryPrizeAndGivesARoll) {
   }
 }
 
-// However few prizes the inner ring shows, every roll wins one of them or the gold finger, so that the wheel turns.
-TEST_F(SkywheelTest, EveryRollWinsOnTheInnerRingWhateverItShows) {
+// No roll wins nothing: one that would stop both rings on empty chairs wins a prize that the inner ring shows. On the
+// farmer's sixth day both rings have empty chairs; after a missed day the outer ring has no prize at all, so every roll
+// wins on the inner one.
+TEST_F(SkywheelTest, EveryRollWinsAPrizeThatTheRingsShow) {
+  int goldFingers = 0;
+  const auto rollAndCheck = [&](int rolls, bool innerAlways) {
+    for (int n = 0; n < rolls; ++n) {
+      const Value wheel = index();
+      if (wheel["free_num"].toInt() + wheel["pay_num"].toInt() + wheel["gold"].toInt() == 0) {
+        withPlayer([](const Player& player) { player.earn(Currency::Diamonds, 90); });
+        ASSERT_EQ(post(kBuy, "num=5")["ecode"], 0);
+      }
+      const Value shown[] = {index()["list_1"], index()["list_2"]};
+      const Value answer = roll();
+      ASSERT_EQ(answer["ecode"], 0);
+      ASSERT_GE(answer["gift"].size(), 1u) << "roll " << n << " on day " << wheel["days"].toInt() << " won nothing";
+      bool inner = false;
+      for (const Value& gift : answer["gift"].values()) {
+        const int ring = gift["from"].toInt();
+        inner = inner || ring == 1;
+        if (gift["type"] == 100) {
+          ++goldFingers;
+          continue;
+        }
+        bool onRing = false;
+        for (const Value& prize : shown[ring - 1].values()) onRing = onRing || prize["id"] == gift["id"];
+        EXPECT_TRUE(onRing) << "roll " << n << " won " << gift["id"].textOr() << ", which ring " << ring
+                            << " does not show";
+      }
+      if (innerAlways) {
+        EXPECT_TRUE(inner) << "roll " << n;
+      }
+    }
+  };
+  now_ += kDay;
+  ASSERT_EQ(index()["days"], 6);
+  rollAndCheck(60, false);
   now_ += 3 * kDay;
   ASSERT_EQ(index()["days"], 1);
-  int goldFingers = 0;
-  for (int n = 0; n < 60; ++n) {
-    const Value wheel = index();
-    if (wheel["free_num"].toInt() + wheel["pay_num"].toInt() + wheel["gold"].toInt() == 0) {
-      withPlayer([](const Player& player) { player.earn(Currency::Diamonds, 90); });
-      ASSERT_EQ(post(kBuy, "num=5")["ecode"], 0);
-    }
-    const Value shown = index()["list_1"];
-    const Value answer = roll();
-    ASSERT_EQ(answer["ecode"], 0);
-    Value inner;
-    for (const Value& gift : answer["gift"].values()) {
-      if (gift["from"] == 1) inner = gift;
-    }
-    ASSERT_TRUE(inner.isMap()) << "roll " << n << " won nothing on the inner ring";
-    if (inner["type"] == 100) {
-      ++goldFingers;
-      continue;
-    }
-    bool onRing = false;
-    for (const Value& prize : shown.values()) onRing = onRing || (prize["id"] == inner["id"]);
-    EXPECT_TRUE(onRing) << "roll " << n << " won " << inner["id"].textOr() << ", which the ring does not show";
-  }
+  ASSERT_EQ(index()["list_2"].size(), 0u);
+  rollAndCheck(60, true);
   EXPECT_GT(goldFingers, 0);
-  EXPECT_LT(goldFingers, 20) << "the gold finger keeps its one slot in eight";
+  EXPECT_LT(goldFingers, 40) << "the gold finger keeps its one slot in eight";
 }
 
 TEST_F(SkywheelTest, PacksAreChargedByThePack) {
