@@ -232,6 +232,14 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   EXPECT_FALSE(skin.child("BloodList").visible());
 
   first.set("blood", 10);
+  // The service fills no miner above its most, so the miner is low there too.
+  withPlayer([&](const server::Player& player) {
+    const Value mine = player.record("mine");
+    for (const Value& miner : mine["miner"].values()) {
+      if (miner["id"].toInt() == first.id()) miner.set("blood", 10);
+    }
+    player.setRecord("mine", mine);
+  });
   press(skin.child("panel4/addBlood"));
   ASSERT_TRUE(skin.child("BloodList").visible());
   const int held = model_->getItemNum(110);
