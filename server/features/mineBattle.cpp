@@ -69,7 +69,6 @@ Fighter fighterOf(World& world, const Value& record, int hp, MostHp most) {
     f.skills.push(Value::map({{"skill_Id", id}, {"skill_Lv", skill["lv"].toInt()}}));
   }
   f.hp = f.homeHp > 0 ? std::min(f.homeHp + most.lent, f.maxHp) : 0;
-  f.bonusHp = f.hp - f.homeHp;
   f.guardPerMille = std::min(1000, skillValue(world, record, kGuardSkill));
   f.attackPerMille = skillValue(world, record, kAttackSkill);
   f.healing = skillValue(world, record, kHealSkill);

@@ -40,7 +40,6 @@ struct Fighter {
   int healing = 0;  // HP back after every round that the fighter stands in.
   int hitPerMille = 0;
   int dodgePerMille = 0;
-  int bonusHp = 0;  // For the battle only.
 };
 
 // A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP. It fights with no more
