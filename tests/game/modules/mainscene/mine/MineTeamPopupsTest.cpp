@@ -94,7 +94,7 @@ TEST_F(MineTeamPopupsTest, TheTeamLevelCostsTheNextRowsCoins) {
   EXPECT_EQ(redraws_, 1);
 }
 
-TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefused) {
+TEST_F(MineTeamPopupsTest, TextsAreTrimmedAndEscapedBeforeTheirLimitsAndUnchangedOnesRefused) {
   auto announce = open<CooperativeAnnouncePanel>();
   EXPECT_EQ(announce->input(), "一起挖矿");
   announce->submit();
@@ -106,13 +106,20 @@ TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefus
   answer("cgi_mine_cooperation", R"({"ecode":0})");
   announce->setInput(" 一二三四五六七八九十一二三四五六七八九十 ");
   announce->submit();
-  EXPECT_TRUE(showing("合作社公告不能大于20个字。")) << "outer spaces are kept, so they count";
-  EXPECT_TRUE(received("cgi_mine_cooperation").empty());
-  answer("cgi_mine_cooperation", R"({"ecode":0})");
-  announce->setInput(" 一二三四五六七八九十一二三四五六七八 ");
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u) << "white space at both ends is dropped before the count";
+  EXPECT_EQ(*received("cgi_mine_cooperation")[0].field("content"), "一二三四五六七八九十一二三四五六七八九十");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "一二三四五六七八九十一二三四五六七八九十");
+  announce = open<CooperativeAnnouncePanel>();
+  announce->setInput("\t一二三四五六七八九十一二三四五六七八九十\n");
   announce->submit();
-  ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u);
-  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), " 一二三四五六七八九十一二三四五六七八 ");
+  EXPECT_TRUE(showing("您当前没有做任何修改。"));
+  EXPECT_EQ(received("cgi_mine_cooperation").size(), 1u) << "the same text within other white space is unchanged";
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  announce->setInput(" a<b ");
+  announce->submit();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 2u);
+  EXPECT_EQ(*received("cgi_mine_cooperation")[1].field("content"), "a&lt;b");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "a&lt;b");
 
   // Three characters with an ampersand are seven after escaping.
   auto name = open<CooperativeNamePanel>();
@@ -132,7 +139,14 @@ TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefus
   name->setInput("矿&家");
   press();
   EXPECT_TRUE(showing("合作社名字不能大于6个字。"));
-  EXPECT_EQ(received("cgi_mine_cooperation").size(), 1u);
+  EXPECT_EQ(received("cgi_mine_cooperation").size(), 2u);
+  app().updateHostAccount(0, 0, 100 - app().hostPlayerCash());
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  name->setInput(" 六个字的矿家 ");
+  press();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 3u);
+  EXPECT_EQ(*received("cgi_mine_cooperation")[2].field("content"), "六个字的矿家");
+  EXPECT_EQ(overview_.baseInfo()["teamName"].textOr(), "六个字的矿家");
 
   auto lumo = open<CooperativeLumoPanel>();
   lumo->submit();
