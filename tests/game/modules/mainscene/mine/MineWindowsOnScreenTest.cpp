@@ -1,5 +1,6 @@
 // The mine's tall windows stand wholly on the screen, title plate and close button included, on the widest screen and
 // on the squarest.
+#include <initializer_list>
 #include <string>
 
 #include "game/managers/FarmPopUpManager.h"
@@ -15,19 +16,22 @@ namespace {
 
 class MineWindowsOnScreenTest : public MineScreenTest {
  protected:
-  // Whether what shows of the window, and its close button, lies within the stage.
-  void expectOnScreen(const std::string& window, const std::string& close) {
-    SCOPED_TRACE(window);
-    const Ref<DisplayObject> shown = find(window);
-    ASSERT_TRUE(shown);
+  // Whether the window and each of those parts of it lie within the stage. A GPU window reports a box of its own, so
+  // its paper and title plate are named.
+  void expectOnScreen(const std::string& window, std::initializer_list<std::string> parts) {
     const Rect stage(0, 0, StageInstance::width, StageInstance::height);
-    for (const Rect& bounds : {shown->getBounds(nullptr), find(window + "/" + close)->getBounds(nullptr)}) {
+    for (const std::string& part : parts) {
+      SCOPED_TRACE(part.empty() ? window : window + "/" + part);
+      const Ref<DisplayObject> shown = find(part.empty() ? window : window + "/" + part);
+      ASSERT_TRUE(shown);
+      const Rect bounds = shown->getBounds(nullptr);
       EXPECT_GE(bounds.x, stage.x - 0.5);
       EXPECT_GE(bounds.y, stage.y - 0.5);
       EXPECT_LE(bounds.right(), stage.right() + 0.5);
       EXPECT_LE(bounds.bottom(), stage.bottom() + 0.5);
     }
   }
+  void expectOnScreen(const std::string& window, const std::string& close) { expectOnScreen(window, {"", close}); }
 
   void showNative(const Ref<NativeFarmPopUp>& popup, const std::string& key, const std::string& skin) {
     FarmPopUpManager::showNativePopup(popup, key);
@@ -77,7 +81,7 @@ TEST_P(MineWindowsOnScreenTest, TheSkillSmeltingAndHandbookWindowsFit) {
 
   scene_->showHandbookPanel();
   play("until handbookRow1/claimBtn\nwait 800");
-  expectOnScreen("HandbookPanel", "closeBtn");
+  expectOnScreen("HandbookPanel", {"mine.mineView.panelBg", "mine.mineView.handBookTitle", "closeBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, MineWindowsOnScreenTest, testing::Values(MineScreen{2436, 1125}, MineScreen{1024, 768}),
