@@ -70,7 +70,8 @@ wait 2500)");
   expectOnStage(find("SharePanel/swCloseshareBtn")->getBounds(nullptr));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SkywheelOnScreenTest, testing::Values(Point(2436, 1125), Point(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Screens, SkywheelOnScreenTest,
+                         testing::Values(Point(2436, 1125), Point(2400, 1080), Point(1024, 768)));
 
 }  // namespace
 }  // namespace tillora

@@ -84,7 +84,8 @@ TEST_P(MineWindowsOnScreenTest, TheSkillSmeltingAndHandbookWindowsFit) {
   expectOnScreen("HandbookPanel", {"mine.mineView.panelBg", "mine.mineView.handBookTitle", "closeBtn"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, MineWindowsOnScreenTest, testing::Values(MineScreen{2436, 1125}, MineScreen{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(, MineWindowsOnScreenTest,
+                         testing::Values(MineScreen{2436, 1125}, MineScreen{2400, 1080}, MineScreen{1024, 768}),
                          mineScreenName);
 
 }  // namespace
