@@ -90,8 +90,10 @@ void EquipmentUpgradePanel::onInit() {
   const double share = entry["intensifyLvAttr"].toNumber();
   skin.text("numT3").setHtmlText(word + "+" + Attr(base, share) +
                                  coloured("(+" + intensifyAttr(base, share) + ")", "#FFFFCC"));
-  const double nextBase = entry["equipmentNextLvAttr"].toNumber();
-  const double nextShare = entry["intensifyNextLvAttr"].toNumber();
+  // A level step keeps the strengthening and a strengthening step the level: the preview takes the next value of the
+  // one that the step raises and the present value of the other.
+  const double nextBase = level ? entry["equipmentNextLvAttr"].toNumber() : base;
+  const double nextShare = level ? share : entry["intensifyNextLvAttr"].toNumber();
   const std::string total = Attr(nextBase, nextShare);
   const std::string part = "(+" + intensifyAttr(nextBase, nextShare) + ")";
   skin.text("numT4").setHtmlText(level ? word + coloured("+" + total, "#00FF00") + coloured(part, "#FFFFCC")
