@@ -463,6 +463,17 @@ int maxWork(const Mine& mine, int id) {
   return mine.miner(67).isMap() ? 6 : 5;
 }
 
+// The owner's settings for visitors, one rule for every way that a visitor's miner enters a pit of the mine: friends
+// only when the owner says so, and no miner below the owner's lowest star.
+void admitVisitor(const Mine& host, const Player& visitor, const Player& owner, const Value& miner) {
+  if (host.state()["friend_limit"].toInt() == 1 && !visitor.isFriendOf(owner)) {
+    throw Refusal("矿山主人只允许好友前来开采", kCannotWork);
+  }
+  if (miner["star"].toInt() < host.state()["star_limit"].toInt()) {
+    throw Refusal("矿工星级低于矿山主人的要求", kBelowStarLimit);
+  }
+}
+
 Value work(Call& call) {
   const Player& player = call.player();
   const int64_t fuin = call.number("fuin");
@@ -487,12 +498,7 @@ Value work(Call& call) {
   const Value pit = host.pit(index);
   if (!pit.isMap()) throw Refusal("这个矿坑还没有开放", kCannotWork);
   if (num(pit, "uin") != 0) throw Refusal("这个矿坑已经有人在开采了", kCannotWork);
-  if (!atHome && host.state()["friend_limit"].toInt() == 1 && !player.isFriendOf(*ownerPlayer)) {
-    throw Refusal("矿山主人只允许好友前来开采", kCannotWork);
-  }
-  if (miner["star"].toInt() < host.state()["star_limit"].toInt()) {
-    throw Refusal("矿工星级低于矿山主人的要求", kBelowStarLimit);
-  }
+  if (!atHome) admitVisitor(host, player, *ownerPlayer, miner);
   if (id != kFreeMiner) {
     if (own.state()["love"].toInt() < 1) throw Refusal("爱心不足，无法派出", ecode::kCannotAfford);
     own.add("love", -1);
@@ -594,6 +600,7 @@ Value duel(Call& call) {
   if (!miner.isMap() || num(miner, "b_t") != 0 || num(miner, "output") != 0 || num(miner, "dispatch_t") != 0) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
+  admitVisitor(host, player, *ownerPlayer, miner);
   if (own.state()["pk_num"].toInt() < 1) throw Refusal("今天的赶走次数已经用完了", ecode::kCannotAfford);
   if (id != kFreeMiner && own.state()["love"].toInt() < 1) throw Refusal("爱心不足，无法派出", ecode::kCannotAfford);
   if (safe && own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);

@@ -1,9 +1,10 @@
 // A hit does a third of the striker's rank and up to 10 more; 10 in 100 are dodged and 15 in 100 are critical, half as
 // much again. The fighters' dream skills (their configured values, per mille where the skill shows a share) add to
-// that: 1 that share less of every hit taken; 2 that share more damage; 3 that share more HP, in the battle only;
-// 4 that many HP back at the end of each round the fighter stands in; 5 that share less chance for the other to
-// dodge; 6 that share more chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 the guard
-// of skill 1 with its share in per cent (`hudun`), which never wears out, 102 a heal of `zhiliao`.
+// that: 1 that share less of every hit taken; 2 that share more damage; 3 that share more most HP, of which a battle
+// lends the fighter what it lacks, and those are the first to go and go with the battle's end; 4 that many HP back at
+// the end of each round the fighter stands in; 5 that share less chance for the other to dodge; 6 that share more
+// chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 the guard of skill 1 with its share
+// in per cent (`hudun`), which never wears out, 102 a heal of `zhiliao`.
 #include "server/features/mineBattle.h"
 
 #include <algorithm>
@@ -37,19 +38,37 @@ int skillValue(World& world, const Value& miner, int skillId) {
   return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
 }
 
-Fighter fighterOf(World& world, const Value& record, int hp, int maxHp) {
+MostHp mostHpOf(World& world, const Value& miner) {
+  static constexpr const char* kGrids[] = {"threeStar", "fourStar", "fiveStar"};
+  const int star = miner["star"].toInt();
+  int64_t points = 0, perMille = 0;
+  if (star >= 3 && star <= 5) {
+    for (const Value& unlocked : miner["attrData"].values()) {
+      for (const Xml& config : world.catalog.cooperative().child("miner_attribute_configlist").children()) {
+        const Xml cell = config.childWhere(kGrids[star - 3], "gridIdx", std::to_string(unlocked["gridId"].toInt()));
+        const int attribute = cell.value("attrId").toInt();
+        if (attribute == 2) points += cell.value("attrValue").toInt64();
+        if (attribute == 4) perMille += cell.value("attrValue").toInt64();
+      }
+    }
+  }
+  const int64_t stamina = (miner["power"].toInt64() + points) * (1000 + perMille) / 1000;
+  const int64_t strong = stamina * skillValue(world, miner, kHealthSkill) / 1000;
+  return {.own = static_cast<int>(std::max<int64_t>(0, stamina) * 4),
+          .lent = static_cast<int>(std::max<int64_t>(0, strong) * 4)};
+}
+
+Fighter fighterOf(World& world, const Value& record, int hp, MostHp most) {
   Fighter f{.id = record[record.has("selfid") ? "selfid" : "id"].toInt(),
-            .hp = hp,
-            .maxHp = maxHp,
+            .maxHp = most.total(),
+            .homeHp = std::clamp(hp, 0, most.total()),
             .pk = record["pk"].toInt()};
   for (const Value& skill : record["skill_list"].values()) {
     const int id = skill["skillId"].toInt();
     if (!dreamSkillCfg(world, id)) continue;
     f.skills.push(Value::map({{"skill_Id", id}, {"skill_Lv", skill["lv"].toInt()}}));
   }
-  f.bonusHp = maxHp * skillValue(world, record, kHealthSkill) / 1000;
-  f.maxHp += f.bonusHp;
-  if (f.hp > 0) f.hp += f.bonusHp;
+  f.hp = f.homeHp > 0 ? std::min(f.homeHp + most.lent, f.maxHp) : 0;
   f.guardPerMille = std::min(1000, skillValue(world, record, kGuardSkill));
   f.attackPerMille = skillValue(world, record, kAttackSkill);
   f.healing = skillValue(world, record, kHealSkill);
@@ -58,10 +77,11 @@ Fighter fighterOf(World& world, const Value& record, int hp, int maxHp) {
   return f;
 }
 
-// What was lent goes first; a fighter that stood keeps at least 1 HP.
+// What was lent goes first, and heals bring back no more than the fighter went out with; one that stood keeps at
+// least 1 HP.
 int hpAfter(const Fighter& fighter) {
   if (fighter.hp <= 0) return 0;
-  return std::max(1, std::min(fighter.hp, fighter.maxHp) - fighter.bonusHp);
+  return std::max(1, std::min(fighter.hp, fighter.homeHp));
 }
 
 Value originOf(const std::vector<Fighter>& side) {
@@ -107,8 +127,16 @@ Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& ene
     int toX = strike(y, x, skillsY, skillsX);
     // From the last round allowed on, each round ends with a fall, so that a battle of fighters who heal what they
     // lose still comes to its end.
+    // The falling fighter loses what it had left, and the round shows that as the hit that felled it.
     if (round + 1 >= kMaxRounds) {
-      (x.hp - toX <= y.hp - toY ? toX : toY) = std::max(x.hp, y.hp);
+      const bool xFalls = x.hp - toX <= y.hp - toY;
+      (xFalls ? toX : toY) = xFalls ? x.hp : y.hp;
+      Value& fallen = xFalls ? skillsX : skillsY;
+      Value standing = Value::list();
+      for (const Value& skill : fallen.values()) {
+        if (skill["id"].toInt() != kDodged) standing.push(skill);
+      }
+      fallen = standing;
     }
     x.hp = std::max(0, x.hp - toX);
     y.hp = std::max(0, y.hp - toY);

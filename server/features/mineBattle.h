@@ -18,10 +18,21 @@ Xml dreamSkillCfg(World& world, int skillId);
 // The value of a miner's dream skill at its level, 0 without it.
 int skillValue(World& world, const Value& miner, int skillId);
 
+// The most HP of a fighter: its own, and what 强健 (skill 3) adds to them.
+struct MostHp {
+  int own = 0;
+  int lent = 0;
+  int total() const { return own + lent; }
+};
+// A miner's most HP, as the game counts them: four for every point of its stamina, with the stamina and the share of
+// it that its grid cells add, and 强健's share of that.
+MostHp mostHpOf(World& world, const Value& miner);
+
 struct Fighter {
   int id = 0;
   int hp = 0;
   int maxHp = 0;
+  int homeHp = 0;  // What it went out with, before what it was lent.
   int pk = 0;
   Value skills = Value::list();  // As the report lists them.
   int guardPerMille = 0;         // Less damage taken.
@@ -29,12 +40,13 @@ struct Fighter {
   int healing = 0;  // HP back after every round that the fighter stands in.
   int hitPerMille = 0;
   int dodgePerMille = 0;
-  int bonusHp = 0;  // For the battle only.
 };
 
-// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP before its skills.
-Fighter fighterOf(World& world, const Value& record, int hp, int maxHp);
-// The HP that a fighter keeps after the battle, when what its skill lent it for the battle is gone again.
+// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP. It fights with no more
+// than its most, and 强健 lends it what it lacks of that, up to the skill's share.
+Fighter fighterOf(World& world, const Value& record, int hp, MostHp most);
+// The HP that a fighter keeps after the battle: the lent ones were the first to go, and go with the battle's end, so
+// it comes home with what it went out with unless it lost more than it was lent.
 int hpAfter(const Fighter& fighter);
 // The report's list of a side as it entered the battle.
 Value originOf(const std::vector<Fighter>& side);

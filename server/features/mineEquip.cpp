@@ -1,6 +1,7 @@
 // The miners' equipment and their HP: putting an item on or taking it off, strengthening and starring it up for the
 // materials of the equipment store, HP potions and their packs. The five attributes of a miner record already hold
 // the flat bonuses of what it wears, so every change of a worn item moves them, and every answer carries the new five.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
 #include "server/Feature.h"
+#include "server/features/mineBattle.h"
 #include "server/features/mineRecords.h"
 
 namespace tillora::server {
@@ -175,16 +177,18 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
-// One potion of the warehouse restores its HP; the game keeps the HP at most at the miner's maximum when it shows it.
+// One potion of the warehouse restores its HP, up to the miner's most; a miner at its most takes none.
 Value usePotion(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player);
   const Potion& potion = kPotions[static_cast<size_t>(call.integer("type", 1, 3) - 1)];
   const Value miner = ownMiner(mine, call.integer("id"));
+  const int64_t most = mostHpOf(call.world, miner).total();
+  if (miner["blood"].toInt64() >= most) throw Refusal("生命值已满。");
   const Value stock = entryOf(mine["rep"], "id", potion.item);
   if (!stock.isMap() || stock["num"].toInt() <= 0) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
   stock.set("num", stock["num"].toInt() - 1);
-  miner.set("blood", miner["blood"].toInt64() + potion.hp);
+  miner.set("blood", std::min(miner["blood"].toInt64() + potion.hp, most));
   player.setRecord("mine", mine);
   return ok({{"blood", miner["blood"]}});
 }

@@ -477,12 +477,13 @@ Value dispatch(Call& call) {
     std::vector<Fighter> ours;
     std::vector<Fighter> theirs;
     for (const Value& miner : team) {
-      const int most = std::max(miner["blood"].toInt(), miner["power"].toInt() * 4);
-      ours.push_back(fighterOf(world, miner, miner["blood"].toInt(), most));
+      ours.push_back(fighterOf(world, miner, miner["blood"].toInt(), mostHpOf(world, miner)));
     }
     for (const Value& bot : hole["team"].values()) {
       const Value armed = bot.clone().set("skill_list", botSkills(world, bot, levelOf(cfg)));
-      theirs.push_back(fighterOf(world, armed, bot["blood"].toInt(), bot["max_blood"].toInt()));
+      const int own = bot["max_blood"].toInt();
+      const MostHp most{.own = own, .lent = own * skillValue(world, armed, kHealthSkill) / 1000};
+      theirs.push_back(fighterOf(world, armed, bot["blood"].toInt(), most));
     }
     answer.set("myOriginData", originOf(ours)).set("enemyOriginData", originOf(theirs));
     const Battle battle = fight(world, ours, theirs);

@@ -16,7 +16,7 @@ namespace {
 using namespace Farm_DataIFC;
 
 constexpr int kStarFishPerDay = 20;
-constexpr int kRoundTooOld = -301;
+constexpr int kNoRound = -301;
 constexpr int kBadSignature = -302;
 constexpr int kImpossible = -303;
 // A round lasts 90 seconds and an extra time adds 30, as the game plays them; a game whose clock runs a little ahead
@@ -24,9 +24,6 @@ constexpr int kImpossible = -303;
 constexpr int64_t kRoundSeconds = 90;
 constexpr int64_t kDelaySeconds = 30;
 constexpr int64_t kClockAllowance = 2;
-// What a report may come after the longest play that its round could hold: the art's loading and the count before
-// play, pauses, the extra-time dialog, and a report sent again after it failed.
-constexpr int64_t kLateAllowance = 600;
 // A generous ceiling on the fish that swim into the sea in a second of play. The game lets in two schools on its spawn
 // timer and two more whenever a fish leaves, under its cap of thirty at a time; the rounds that it plays bring in
 // about one fish a second.
@@ -34,7 +31,6 @@ constexpr int64_t kFishPerSecond = 8;
 // Bounds the reckoning of time fish when the configuration lets each one bring more time than the next one takes.
 constexpr int64_t kMostTimeFish = 1000;
 constexpr char kNoReward[] = "游戏数据不合理，这一局没有奖励，也不收延时的星钻。";
-constexpr char kTooLate[] = "这一局已经结束太久了，成绩没有记录。";
 
 int seaPoolSetting(World& world, const char* name) {
   return Value(world.catalog.addon().child("seaPoolCfg").attribute(name)).toInt();
@@ -128,7 +124,9 @@ RoundLimits roundLimits(const FishLimits& limits, int64_t delayTimes) {
 }
 
 // Refuses a report that no round, begun at `stamp`, could have brought. A report that came too soon may come again;
-// every other refusal stands, and ends the round.
+// every other refusal stands, and ends the round. A report is not refused for coming late: the game's pause and its
+// extra-time dialog wait as long as the player likes, and a failed report is sent again whenever the player says so.
+// However late it comes, its round held no more play than its clock allowed, and that bounds what it may claim.
 void requirePossible(SeaCall& call, const ReqEndGame& request, int64_t stamp) {
   const int64_t elapsed = call.world.now - stamp;
   if (request.delayTimes < 0 || request.delayTimes > seaPoolSetting(call.world, "gameMaxDelayTimes")) {
@@ -143,7 +141,6 @@ void requirePossible(SeaCall& call, const ReqEndGame& request, int64_t stamp) {
   // The longest that this round, with its extra times and its time fish, can have been played.
   const int64_t longest =
       std::min(round.seconds, shortest + std::clamp<int64_t>(timeFish, 0, kMostTimeFish) * limits.longestTimeFish());
-  if (elapsed > longest + kLateAllowance) throw StandingRefusal(kTooLate, kRoundTooOld);
 
   const int64_t playSeconds = std::min(elapsed + kClockAllowance, longest);
   const bool possible = request.score >= 0 && request.score <= request.totalScore &&
@@ -181,7 +178,7 @@ int withBonus(SeaCall& call, int64_t amount, int kind) {
 
 Bytes report(SeaCall& call) {
   const Value round = call.state["round"];
-  if (!round.has("stamp")) throw Refusal("这一局已经结束了。", kRoundTooOld);
+  if (!round.has("stamp")) throw Refusal("这一局已经结束了。", kNoRound);
   // The same report again, after its answer was lost: the same answer, paid once.
   if (round.has("answer")) {
     return base64Decode(round["answer"].toText()).value_or(Bytes());

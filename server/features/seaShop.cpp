@@ -75,6 +75,8 @@ RspItem drawPrize(SeaCall& call) {
 Bytes turnCards(SeaCall& call) {
   const int64_t kind = call.request<ReqComm>().reserve;
   const Value round = call.state["round"];
+  // A round whose report was refused has ended without a reward, and without cards.
+  if (round.has("refusal")) throw Refusal("这一局没有奖励，也没有幸运牌。");
   if (!round.has("answer")) throw Refusal("本局还没有结束。");
   if (!round["cards"].isMap()) round.set("cards", Value::map());
   const Value cards = round["cards"];

@@ -71,27 +71,66 @@ TEST_F(MineBattleRules, AHealGivesItsHpBackEveryRound) {
   EXPECT_GT(healedRounds, 3) << "whole heals, more than half of what a round cost";
 }
 
-// Fighters who heal more than they lose still come to an end: past the rounds allowed every round ends with a fall.
+// Fighters who heal more than they lose still come to an end: past the rounds allowed every round ends with a fall, in
+// which the falling fighter loses what it had left, and the round shows that as the hit that felled it.
 TEST_F(MineBattleRules, HealersThatCannotBeWornDownStillEndTheirBattle) {
-  std::vector<Fighter> mine{fighter(1, 30, 500), fighter(2, 30, 500)};
-  std::vector<Fighter> enemy{fighter(3, 30, 500), fighter(4, 30, 500)};
+  std::vector<Fighter> mine{fighter(1, 30, 300), fighter(2, 30, 500)};
+  std::vector<Fighter> enemy{fighter(3, 30, 500), fighter(4, 30, 400)};
   for (Fighter* f : {&mine[0], &mine[1], &enemy[0], &enemy[1]}) f->healing = 1000;
   const Battle battle = fightOn(5, mine, enemy);
+  ASSERT_GE(battle.mine.size(), 40u);
   EXPECT_LE(battle.mine.size(), 40u + 2u);
   const Value last = battle.mine[battle.mine.size() - 1];
   EXPECT_TRUE(last["blood"].toInt() == 0 || battle.enemy[battle.enemy.size() - 1]["blood"].toInt() == 0);
+  // Healed to their most after every round, each fighter goes into a round with its most; no ordinary hit of rank 30
+  // can fell one, so every fall is the one that ends a round.
+  const auto mostOf = [](int id) { return id == 1 ? 300 : id == 4 ? 400 : 500; };
+  int falls = 0;
+  for (size_t i = 0; i < battle.mine.size(); ++i) {
+    for (const auto& [side, other] : {std::pair{battle.mine, battle.enemy}, std::pair{battle.enemy, battle.mine}}) {
+      if (side[i]["blood"].toInt() != 0) continue;
+      ++falls;
+      EXPECT_GE(i, 39u);
+      EXPECT_EQ(other[i]["attact"].toInt(), mostOf(side[i]["selfid"].toInt())) << "round " << i;
+      EXPECT_EQ(toJson(side[i]["useSkill"]).find("11"), std::string::npos) << "the fall is no dodge";
+    }
+  }
+  EXPECT_GE(falls, 2);
 }
 
-// The HP that skill 3 lends are the first to go, and go with the battle's end.
-TEST_F(MineBattleRules, HpLentForTheBattleGoWithIt) {
-  struct Case {
+// A fighter fights with no more than its most: 强健 lends what it lacks of it, up to the skill's share. The lent HP
+// are the first to go: one that lost no more than it was lent comes home with what it went out with, never with more,
+// and one that lost more with what it has left.
+TEST_F(MineBattleRules, HpLentForTheBattleAreTheFirstToGo) {
+  const struct {
+    int blood;  // At home.
     int hpAtEnd;
+    int fought;  // The HP it went into the battle with.
     int expected;
+  } cases[] = {
+      // 280 of their own, and 70 lent: the fighter goes out at 350.
+      {280, 350, 350, 280},
+      {280, 275, 350, 275},
+      {280, 290, 350, 280},
+      {280, 210, 350, 210},
+      {280, 20, 350, 20},
+      {280, 0, 350, 0},
+      // Below its own most it is lent the whole share; near the top only what it lacks, and above it nothing more.
+      {100, 170, 170, 100},
+      {100, 350, 170, 100},
+      {320, 300, 350, 300},
+      {2700, 350, 350, 350},
+      {2700, 100, 350, 100},
   };
-  // A miner with 100 of 200 HP and 50 lent: it fought at 150 of 250.
-  for (const Case& c : {Case{150, 100}, Case{130, 80}, Case{90, 40}, Case{250, 200}, Case{20, 1}, Case{0, 0}}) {
-    const Fighter f{.id = 1, .hp = c.hpAtEnd, .maxHp = 250, .bonusHp = 50};
-    EXPECT_EQ(hpAfter(f), c.expected) << c.hpAtEnd;
+  for (const auto& c : cases) {
+    Fighter f;
+    service_->transact([&](World& world) {
+      f = fighterOf(world, Value::map({{"id", 1}}), c.blood, MostHp{.own = 280, .lent = 70});
+    });
+    EXPECT_EQ(f.maxHp, 350);
+    EXPECT_EQ(f.hp, c.fought) << c.blood;
+    f.hp = c.hpAtEnd;
+    EXPECT_EQ(hpAfter(f), c.expected) << c.blood << " then " << c.hpAtEnd;
   }
 }
 

@@ -114,7 +114,50 @@ TEST_F(MineEquipRules, WhatIsNotThePlayersOrNotAllowedIsRefused) {
   EXPECT_EQ(material(1), 0);
 }
 
+// A potion fills no higher than the miner's most, as the game counts it: four HP a point of stamina, with what its grid
+// cells add (cell 2 of a three-star miner, 7 stamina) and 强健's share (250 per mille at level 5). At its most a miner
+// takes no potion, and keeps it; nor does one whose HP stand above its most.
+TEST_F(MineEquipRules, PotionsFillNoHigherThanTheMost) {
+  int power = 0;
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["rep"].push(Value::map({{"id", 111}, {"num", 5}}));
+    const Value eight = byKey(mine["miner"], "id", 8);
+    power = eight["power"].toInt();
+    eight.set("blood", 10).set("star", 3).set("attrData", Value::list({Value::map({{"gridId", 2}})}));
+    eight.set("skill_list", Value::list({Value::map({{"skillId", 3}, {"lv", 5}, {"isGenius", 0}})}));
+    player.setRecord("mine", mine);
+  });
+  const int most = ((power + 7) + (power + 7) / 4) * 4;
+  ASSERT_GT(most, 10 + 200);
+  ASSERT_LT(most, 10 + 5 * 200);
+  int potions = 5;
+  while (miner(8)["blood"].toInt() < most) {
+    ASSERT_GT(potions, 0) << "five potions of 200 are more than enough";
+    ASSERT_EQ(potion("blood", "type=2&id=8")["ecode"], Value(0));
+    --potions;
+  }
+  EXPECT_EQ(miner(8)["blood"].toInt(), most);
+  const Value full = potion("blood", "type=2&id=8");
+  EXPECT_NE(full["ecode"], Value(0));
+  EXPECT_EQ(full["direction"].textOr(), "生命值已满。");
+  EXPECT_EQ(byKey(index()["rep"], "id", 111)["num"].toInt(), potions) << "the potion is kept";
+
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["miner"], "id", 8).set("blood", 2700);
+    player.setRecord("mine", mine);
+  });
+  EXPECT_EQ(potion("blood", "type=2&id=8")["direction"].textOr(), "生命值已满。");
+  EXPECT_EQ(miner(8)["blood"].toInt(), 2700);
+}
+
 TEST_F(MineEquipRules, PotionsRestoreHpAndComeInPacksOfFiveForStarDiamonds) {
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    byKey(mine["miner"], "id", 8).set("blood", 100);
+    player.setRecord("mine", mine);
+  });
   const int blood = miner(8)["blood"].toInt();
   ASSERT_EQ(potion("blood", "type=1&id=8")["ecode"], Value(0));
   EXPECT_EQ(miner(8)["blood"].toInt(), blood + 50);

@@ -206,11 +206,13 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
   EXPECT_EQ(toJson(origin[0]["skill_List"]), R"([{"skill_Id":1,"skill_Lv":5},{"skill_Id":4,"skill_Lv":5}])");
   EXPECT_EQ(toJson(origin[2]["skill_List"]), R"([{"skill_Id":6,"skill_Lv":5}])") << "an unknown skill is left out";
   EXPECT_EQ(origin[3]["skill_List"].size(), 0u);
-  // Skill 3 at level 5 is worth 25 % more HP.
-  const int most = std::max(before, miner(1)["power"].toInt() * 4);
-  const int bonus = most / 4;
-  EXPECT_EQ(origin[1]["max_blood"].toInt(), most + bonus);
-  EXPECT_EQ(origin[1]["blood"].toInt(), before + bonus);
+  // Skill 3 at level 5 is worth a quarter more stamina, four HP a point; the battle lends what miner 1 lacks of that.
+  const int power = miner(1)["power"].toInt();
+  const int most = (power + power / 4) * 4;
+  const int home = std::min(before, most);
+  const int bonus = std::min(home + power / 4 * 4, most) - home;
+  EXPECT_EQ(origin[1]["max_blood"].toInt(), most);
+  EXPECT_EQ(origin[1]["blood"].toInt(), home + bonus);
   for (const Value& bot : fight["enemyOriginData"].values()) EXPECT_EQ(bot["skill_List"].size(), 1u);
 
   // Side by side, round by round.
@@ -248,12 +250,13 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
   }
   // Miner 5 fights first, behind its guard.
   EXPECT_TRUE(byKey(fight["myCombatData"][0]["useSkill"], "id", 14).isMap());
-  // After the battle miner 1 has lost what skill 3 lent it, and keeps what it had besides; one that stood keeps 1 HP.
-  int after = before + bonus;
+  // After the battle miner 1 has lost what skill 3 lent it first: it comes home with what it had left, but never with
+  // more than it went out with.
+  int after = home + bonus;
   for (const Value& round : fight["myCombatData"].values()) {
     if (round["selfid"].toInt() == 1) after = round["blood"].toInt();
   }
-  EXPECT_EQ(miner(1)["blood"].toInt(), after > 0 ? std::max(1, after - bonus) : 0);
+  EXPECT_EQ(miner(1)["blood"].toInt(), std::min(after, home));
 }
 
 TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {

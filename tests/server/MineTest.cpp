@@ -282,6 +282,62 @@ TEST_F(MineRules, AFriendsMineHasAPitToFightForAtOnce) {
   EXPECT_EQ(mine("pk", "fuin=20002&index=5&id=1&tid=0&safe=0")["ecode"], Value(0));
 }
 
+// A duel is a way into a pit as much as sending a miner to a free one: the owner's two settings admit the miner or
+// refuse it alike, in the same words, before a duel count, a bottle or a heart is spent. The owner's own miners are
+// no visitors: a mine that takes five-star visitors only still takes its owner's one-star miner.
+TEST_F(MineRules, ADuelKeepsToTheOwnersSettings) {
+  const auto setOwners = [&](int64_t uin, int friendsOnly, int star) {
+    service_->transact([&](World& world) {
+      const Player owner = *Player::byUin(world, uin);
+      const Value mine = owner.record("mine");
+      mine.set("friend_limit", friendsOnly).set("star_limit", star);
+      owner.setRecord("mine", mine);
+    });
+  };
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["rep"].push(Value::map({{"id", 106}, {"num", 1}}));
+    player.setRecord("mine", mine);
+  });
+  ASSERT_EQ(miner(1)["star"], Value(1));
+  const struct {
+    int64_t owner;  // A friend, 20002, or a stranger, 30001.
+    int friendsOnly;
+    int star;
+    const char* refusal;
+  } cases[] = {
+      {20002, 0, 5, "矿工星级低于矿山主人的要求"},
+      {30001, 1, 1, "矿山主人只允许好友前来开采"},
+      {30001, 0, 2, "矿工星级低于矿山主人的要求"},
+  };
+  for (const auto& [owner, friendsOnly, star, refusal] : cases) {
+    const std::string fuin = "fuin=" + std::to_string(owner);
+    ASSERT_NE(byId(index(fuin)["pitlist"], 5)["uin"].toInt(), 0) << owner;
+    setOwners(owner, friendsOnly, star);
+    const Value before = index();
+    const Value duel = mine("pk", fuin + "&index=5&id=1&tid=106&safe=0");
+    EXPECT_NE(duel["ecode"], Value(0)) << owner;
+    EXPECT_EQ(duel["direction"].textOr(), refusal) << owner;
+    const Value after = index();
+    EXPECT_EQ(after["pk_num"], before["pk_num"]) << owner;
+    EXPECT_EQ(after["love"], before["love"]) << owner;
+    EXPECT_EQ(stock(after, 106), 1) << owner;
+    EXPECT_EQ(mine("work", fuin + "&index=4&id=1&safe=0")["direction"].textOr(), refusal) << owner << ": as work";
+  }
+  // A friend's mine that takes friends only lets the duel go on.
+  setOwners(20002, 1, 1);
+  EXPECT_EQ(mine("pk", "fuin=20002&index=5&id=1&tid=106&safe=0")["ecode"], Value(0));
+  EXPECT_EQ(stock(index(), 106), 0);
+
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine.set("star_limit", 5);
+    player.setRecord("mine", mine);
+  });
+  ASSERT_LT(miner(2)["star"].toInt(), 5);
+  EXPECT_EQ(mine("work", "fuin=10001&index=1&id=2&safe=0")["ecode"], Value(0)) << "the owner's own miner";
+}
+
 TEST_F(MineRules, AGridCellIsUnlockedOnceForOneOfItsPrices) {
   const auto unlock = [&](const std::string& form) { return post("/cgi-bin/cgi_dreamy_arena?act=unLock", form); };
   EXPECT_NE(unlock("minerid=1&id=1&toolType=2")["ecode"], Value(0));  // A one-star miner has no grid.

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -284,7 +285,9 @@ TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
     }
     EXPECT_EQ(balance(Currency::Gold), gold) << what;
     EXPECT_EQ(balance(Currency::Diamonds), diamonds) << what;
-    EXPECT_EQ(ask(CMD_FAN_PAI, ReqComm{}.encode()).cmd, static_cast<uint32_t>(CMD_ERROR)) << "no luck card";
+    const Reply card = ask(CMD_FAN_PAI, ReqComm{}.encode());
+    ASSERT_EQ(card.cmd, static_cast<uint32_t>(CMD_ERROR)) << "no luck card";
+    EXPECT_EQ(ErrorMsg::decode(card.data).msg.value_or(""), "这一局没有奖励，也没有幸运牌。") << what;
   }
 
   // A claim of the top grade is graded by its counters: half the total and one time fish make grade 2.
@@ -300,36 +303,56 @@ TEST_F(SeaTest, AReportPaysOnlyWhatARoundCouldHaveEarned) {
 
 // However long a report waits, the round held no more than its clock: 90 seconds, its extra times and the time fish
 // that can come before the clock runs out, each at least 8, 12 and then 16 seconds after the last, and adding 5, 5 and
-// then 8 seconds. Two extra times make room for 18 of them and 288 seconds of play. A report may come ten minutes
-// after the longest that its round could have lasted.
+// then 8 seconds. Two extra times make room for 18 of them and 288 seconds of play. A report is paid however late it
+// comes (the pause and the extra-time dialog wait without limit), and what it may claim stays bound all the same.
 TEST_F(SeaTest, AReportIsBoundByWhatItsRoundCouldHold) {
+  const ReqEndGame plain{.totalScore = 1000, .score = 500};
+  const ReqEndGame full{.totalScore = 1000, .score = 500, .timeFish = 18, .delayTimes = 2};
+  // More than 288 seconds of play can bring at eight fish a second, and far less than a day's.
+  const ReqEndGame huge{.totalScore = 2000000, .score = 2000000, .timeFish = 18, .delayTimes = 2};
   const struct {
     const char* what;
     int64_t after;
     ReqEndGame report;
     int code;  // 0: paid.
   } cases[] = {
-      {"18 time fish", 288, {.totalScore = 1000, .score = 500, .timeFish = 18, .delayTimes = 2}, 0},
+      {"18 time fish", 288, full, 0},
       {"one more, after a wait", 700, {.totalScore = 1000, .score = 500, .timeFish = 19, .delayTimes = 2}, -303},
-      {"a round without extra times, at the end of its allowance", 90 + 600, {.totalScore = 1000, .score = 500}, 0},
-      {"a second later", 90 + 601, {.totalScore = 1000, .score = 500}, -301},
-      {"a time fish's time is allowed for too", 90 + 8 + 600, {.totalScore = 1000, .score = 500, .timeFish = 1}, 0},
-      {"a day later", 86400, {.totalScore = 50000000, .score = 50000000, .timeFish = 10801, .delayTimes = 2}, -301},
+      {"a round paused for 12 minutes", 90 + 12 * 60, plain, 0},
+      {"an extra-time dialog open for 12 minutes",
+       90 + 12 * 60 + 30,
+       {.totalScore = 1000, .score = 500, .delayTimes = 1},
+       0},
+      {"a day late", 86400, full, 0},
+      {"a day late, with more than its round could hold", 86400, huge, -303},
+      {"a day late, with as many time fish as a day could bring",
+       86400,
+       {.totalScore = 1000, .score = 500, .timeFish = 10801, .delayTimes = 2},
+       -303},
   };
+  std::optional<RspEndGame> onTime;
   for (const auto& [what, after, report, code] : cases) {
     const int64_t stamp = freshRound();
     now_ += after;
     const int64_t gold = balance(Currency::Gold);
     const Reply reply = ask(CMD_GAME_END, signedAs(stamp, report).encode());
     if (code == 0) {
-      EXPECT_EQ(reply.cmd, static_cast<uint32_t>(CMD_GAME_END)) << what;
+      ASSERT_EQ(reply.cmd, static_cast<uint32_t>(CMD_GAME_END)) << what;
       EXPECT_GT(balance(Currency::Gold), gold) << what;
+      if (after == 288) onTime = RspEndGame::decode(reply.data);
+      if (after == 86400) {
+        ASSERT_TRUE(onTime);
+        const RspEndGame late = RspEndGame::decode(reply.data);
+        EXPECT_EQ(late.coin, onTime->coin) << what << ": pays what it pays on time";
+        EXPECT_EQ(late.beike, onTime->beike) << what;
+        EXPECT_EQ(late.exp, onTime->exp) << what;
+      }
       continue;
     }
     ASSERT_EQ(reply.cmd, static_cast<uint32_t>(CMD_ERROR)) << what;
     EXPECT_EQ(ErrorMsg::decode(reply.data).code, code) << what;
     EXPECT_EQ(balance(Currency::Gold), gold) << what;
-    EXPECT_EQ(ask(CMD_GAME_END, signedAs(stamp, report).encode()).cmd, static_cast<uint32_t>(CMD_ERROR))
+    EXPECT_EQ(ask(CMD_GAME_END, signedAs(stamp, plain).encode()).cmd, static_cast<uint32_t>(CMD_ERROR))
         << what << ": the round is over";
   }
 }

@@ -106,5 +106,40 @@ TEST_F(WayIn, KeepsAGuestsSaveAndDiamondsByDevice) {
   EXPECT_EQ(post(kGuest, "deviceId=b")["balance"], 0);
 }
 
+// A guest's save is some 11 KB at the most that the game writes. One of more than 128 KB is refused in plain words and
+// the save stored before it is kept; and the machine keeps saves for 500 guests at most, so that guests can fill no
+// more than some 64 MB however many devices they claim. Asking for a save or a balance opens no guest.
+TEST_F(WayIn, GuestSavesHaveABound) {
+  constexpr char kGuest[] = "/cgi-bin/cgi_ios_guest_zuan";
+  const auto guests = [&] {
+    int64_t count = 0;
+    service_->transact([&](World& world) { count = world.database.number("SELECT COUNT(*) FROM guests"); });
+    return count;
+  };
+  const std::string largest(128 * 1024, 'A');
+  ASSERT_EQ(post(kGuest, "deviceId=a&act=upload&data=" + largest)["ecode"], 0);
+  const Value refused = post(kGuest, "deviceId=a&act=upload&data=" + largest + "A");
+  EXPECT_NE(refused["ecode"], 0);
+  EXPECT_EQ(refused["direction"], "存档太大了，没有保存。");
+  EXPECT_EQ(post(kGuest, "deviceId=a&act=load")["data"], largest) << "the stored save is kept";
+  EXPECT_NE(post(kGuest, "deviceId=new&act=upload&data=" + largest + "A")["ecode"], 0);
+  EXPECT_EQ(guests(), 1) << "a refused save opens no guest";
+
+  for (const char* ask : {"deviceId=b&act=load", "deviceId=b"}) post(kGuest, ask);
+  EXPECT_EQ(guests(), 1);
+  service_->transact([](World& world) {
+    for (int i = 1; i < 500; ++i)
+      world.database.run("INSERT INTO guests VALUES (?, '', 0)", {"flood" + std::to_string(i)});
+  });
+  const Value full = post(kGuest, "deviceId=c&act=upload&data=c2F2");
+  EXPECT_NE(full["ecode"], 0);
+  EXPECT_EQ(full["direction"], "这台机器上的游客太多了，没有保存。");
+  EXPECT_NE(post("/desktop/guest-purchase", "deviceId=c&count=60")["ecode"], 0);
+  EXPECT_NE(post(kGuest, "deviceId=c&act=load")["ecode"], 0);
+  EXPECT_EQ(post(kGuest, "deviceId=a&act=upload&data=c2F2")["ecode"], 0) << "a guest that the machine keeps";
+  EXPECT_EQ(post(kGuest, "deviceId=a&act=load")["data"], "c2F2");
+  EXPECT_EQ(guests(), 500);
+}
+
 }  // namespace
 }  // namespace tillora::server

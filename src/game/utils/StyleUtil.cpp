@@ -5,12 +5,15 @@
 namespace tillora {
 namespace {
 
+// A greyed control is deaf all over, its labels and pictures too, so that no part of it acts for it; a touch on it
+// goes to the window around it, as one on a picture there would, and not to a control behind it.
 void setTakesTouches(DisplayObject& display, bool takes) {
   if (display.tree() == Tree::Native) {
     display.setMouseEnabled(takes);
   } else {
     display.setTouchable(takes);
   }
+  display.setInert(!takes);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace tillora {
 class DisplayObject;
 
 struct StyleUtil {
-  // Grey, and deaf to touches.
+  // Grey, and deaf to touches anywhere on it, the parts that it holds included; enabled() gives them back.
   static void disable(const Ref<DisplayObject>& display);
   static void enabled(const Ref<DisplayObject>& display);
   static void setEnabled(const Ref<DisplayObject>& display, bool on) { on ? enabled(display) : disable(display); }

@@ -106,8 +106,8 @@ bool LoadFriendsDataWorker::takeList(const Value& answer) {
     if (row.isMap()) players.push_back(make<PlayerData>(row));
   }
   friends_ = withHost(std::move(players), app().hostPlayer());
-  int rank = 0;
-  for (const auto& player : friends_) player->sortId = ++rank;
+  sortId_ = 0;
+  for (const auto& player : friends_) player->sortId = ++sortId_;
   return true;
 }
 

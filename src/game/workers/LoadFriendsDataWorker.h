@@ -48,12 +48,13 @@ class LoadFriendsDataWorker final : public FarmWorker {
 
   int login_ = 0;  // Counts the logouts.
   bool friendLoading_ = false;
+  int sortId_ = 0;  // The rank counter: the rank that the last friend in experience order was given.
   Players& friends_ = GameData::friends;  // The game's one list, so a deleted friend is gone here too.
 
   Players friendsOpraData_;  // The ring.
-  int opLen_ = -1;           // Its last index, and the index of the last step; -1 without a ring.
-  int index_ = -1;
-  int rswipe_ = 0;  // The step that each kind of swipe takes: 1, -1, or 0 until it is used.
+  int opLen_ = -1;           // Its last index; -1 without a ring.
+  int index_ = -1;           // The index of the last step; -1 without a ring.
+  int rswipe_ = 0;           // The step that each kind of swipe takes: 1, -1, or 0 until it is used.
   int lswipe_ = 0;
 
   // What a ring grouped by what there is to do has not yet shown: crops to take, weeds or pests, nothing to do.

@@ -120,7 +120,8 @@ DisplayObject* Container::hitTest(Point point) {
     if (matrix.determinant() == 0) continue;
     DisplayObject* hit = (*child)->hitTest(matrix.inverted().apply(point));
     if (!hit) continue;
-    if (mouseChildren_ && hit->isTouchTarget()) return hit;
+    if (inert()) return this;
+    if (mouseChildren_ && hit->isTouchTarget() && !hit->inert()) return hit;
     if (mouseEnabled()) return this;
   }
   return DisplayObject::hitTest(point);

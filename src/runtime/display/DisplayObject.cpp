@@ -107,13 +107,13 @@ std::optional<Rect> DisplayObject::visibleArea() const {
 }
 
 bool DisplayObject::admitsTouch(Point point) const {
-  if (!visible_ || !touchable_ || maskUses_ > 0) return false;
+  if (!visible_ || (!touchable_ && !inert_) || maskUses_ > 0) return false;
   const auto area = visibleArea();
   return !area || area->contains(point);
 }
 
 DisplayObject* DisplayObject::hitTest(Point point) {
-  return mouseEnabled_ && admitsTouch(point) && contentBounds().contains(point) ? this : nullptr;
+  return (mouseEnabled_ || inert_) && admitsTouch(point) && contentBounds().contains(point) ? this : nullptr;
 }
 
 bool DisplayObject::isWithin(const DisplayObject* ancestor) const {

@@ -102,6 +102,11 @@ class DisplayObject : public EventDispatcher {
   // Off: it is never the target itself, though its children may be.
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+  // On, as a greyed-out control is: neither it nor anything it holds is ever the target of a touch, whatever their
+  // own flags say. A touch that would reach it, or a part of it, is taken as one on a picture there: it goes to the
+  // holder around it, and on to what lies behind only where a picture's touch would.
+  bool inert() const { return inert_; }
+  void setInert(bool inert) { inert_ = inert; }
   bool useHandCursor() const { return useHandCursor_; }
   void setUseHandCursor(bool use) { useHandCursor_ = use; }
   // The object that a touch at this point of its own space would go to, or nullptr.
@@ -182,6 +187,7 @@ class DisplayObject : public EventDispatcher {
   bool visible_ = true;
   bool touchable_ = true;
   bool mouseEnabled_ = true;
+  bool inert_ = false;
   bool useHandCursor_ = false;
   bool onStage_ = false;
   bool leavingParent_ = false;

@@ -70,13 +70,15 @@ struct TextField::State {
     return laidOut->width() > size.x - 2 * kGutter || (laidOut->lineCount() > 1 && laidOut->height() > size.y);
   }
 
-  // Whole lines are shown or none of them, but the first always is.
+  // Whole lines are shown or none of them, but the first always is. A line that a negative leading pulls up above the
+  // first moves the lines down, so that it starts inside the field.
   TextLayout::View view() {
     const TextLayout& text = layout();
     TextLayout::View view{.width = size.x - 2 * kGutter, .firstLine = std::min(scroll, text.lastTopLine(size.y))};
     view.lineCount = text.linesFitting(view.firstLine, size.y);
-    const double spare = size.y - 2 * kGutter - text.heightOf(view.firstLine, view.lineCount);
-    view.origin = Point(kGutter, kGutter + spare * shareBefore(verticalAlign));
+    const double rise = text.riseOf(view.firstLine, view.lineCount);
+    const double spare = size.y - 2 * kGutter - rise - text.heightOf(view.firstLine, view.lineCount);
+    view.origin = Point(kGutter, kGutter + rise + spare * shareBefore(verticalAlign));
     if (input && !wordWrap) view.origin.x -= std::max(0.0, text.boxOf(shownCaret(), view).x - size.x + 2 * kGutter);
     return view;
   }

@@ -250,6 +250,14 @@ double TextLayout::heightOf(int firstLine, int count) const {
   return last.top + last.size * kLineHeight - lines_[firstLine].top;
 }
 
+double TextLayout::riseOf(int firstLine, int count) const {
+  double rise = 0;
+  for (const Line& line : std::span(lines_).subspan(firstLine, count)) {
+    rise = std::max(rise, lines_[firstLine].top - line.top);
+  }
+  return rise;
+}
+
 int TextLayout::linesFitting(int firstLine, double height) const {
   int count = 1;
   while (firstLine + count < lineCount() && heightOf(firstLine, count + 1) <= height) ++count;

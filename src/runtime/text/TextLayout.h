@@ -35,6 +35,8 @@ class TextLayout {
   double height() const { return heightOf(0, lineCount()); }
   int lineCount() const;
   double heightOf(int firstLine, int count) const;
+  // How far above the first of these lines any of them starts, as a negative leading pulls a line up; 0 when none does.
+  double riseOf(int firstLine, int count) const;
   // At least 1.
   int linesFitting(int firstLine, double height) const;
   // The first line of the last page of that height.

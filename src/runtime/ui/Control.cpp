@@ -37,7 +37,7 @@ void Control::validate() {
 
 DisplayObject* Control::hitTest(Point point) {
   if (DisplayObject* inside = Sprite::hitTest(point)) return inside;
-  return admitsTouch(point) && mouseEnabled() && area().contains(point) ? this : nullptr;
+  return admitsTouch(point) && (mouseEnabled() || inert()) && area().contains(point) ? this : nullptr;
 }
 
 Rect Control::area() const {

@@ -2,7 +2,9 @@
 #include "game/debug/DarkFog.h"
 #include "game/debug/Debugger.h"
 #include "game/debug/FPS.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/storage/File.h"
 #include "tests/support/ApplicationTest.h"
 
@@ -67,6 +69,20 @@ TEST_F(ConsoleTest, TabsFilterTheLogAndWorkTheSwitches) {
     EXPECT_TRUE(cached.parent().isDirectory());
   }
   EXPECT_TRUE(showing("FPS: 60.00"));
+}
+
+// Each entry's message stands beside its time; the first one's letters start inside the text area, not above it.
+TEST_F(ConsoleTest, TheFirstEntryStartsInsideTheTextArea) {
+  gesture();
+  tap(named("consoleToggle"));
+  tap(named("error"));
+  Debugger::log("first of all", LogType::ERROR);
+  loop().advance(50);
+  const auto text = named("logText").as<TextField>();
+  ASSERT_TRUE(text);
+  const int message = utf16Length(text->text().substr(0, text->text().find("first of all")));
+  EXPECT_GE(text->getCharBoundaries(message).y, 0);
+  EXPECT_LT(text->getCharBoundaries(message).y, text->getCharBoundaries(0).bottom()) << "beside its time";
 }
 
 TEST(MeterTest, ShowsMemoryToThreeFigures) {

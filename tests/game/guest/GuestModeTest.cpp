@@ -2,14 +2,17 @@
 
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
+#include "game/configs/DataZH.h"
 #include "game/guest/GuestDevice.h"
 #include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
 #include "game/model/PlayerData.h"
 #include "game/model/StartupData.h"
+#include "game/model/warehouse/WareHouseItem.h"
 #include "game/modules/login/LoginView.h"
 #include "game/services/server/RequestRefs.h"
 #include "game/services/texture/FarmAssetsManager.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Loop.h"
 #include "runtime/display/Stage.h"
 #include "tests/support/GameTest.h"
@@ -68,6 +71,64 @@ TEST_F(GuestModeTest, ANewFarmIsKeptAndComesBackFromTheServer) {
   EXPECT_EQ(app().hostPlayer()->userName, "游客");
   EXPECT_EQ(app().hostPlayerMoney(), 777);
   play("until bubble1.harvest\nabsent bubble0.harvest");
+}
+
+// The largest save that the game writes, with every crop of the configuration as a seed and as a product in the
+// largest amounts and a farm of the most plots, is kept by the service and comes back whole.
+TEST_F(GuestModeTest, TheLargestSaveThatTheGameWritesIsKept) {
+  enterAsGuest();
+  const Value rows = Value::list();
+  for (const auto& [id, crop] : DataZH::getCropConfig()) {
+    WareHouseItem item;
+    item.id = id;
+    item.name = crop->getName();
+    item.amount = INT32_MAX;
+    item.level = crop->getLevel();
+    rows.push(WareHouseItem::converItemVO(item));
+  }
+  ASSERT_GT(rows.size(), 20u);
+  const std::string warehouse = toJson(Value::map({{"crop", rows}}));
+  GuestData& save = *guests().guestData();
+  save.cropSeed = warehouse;
+  save.cropProduct = warehouse;
+  save.farmlandStatus = Value::list();
+  for (int i = 0; i < 30; ++i) {
+    save.farmlandStatus.push(Value::map({{"a", 9999},
+                                         {"b", 7},
+                                         {"c", 0},
+                                         {"d", 0},
+                                         {"e", 1},
+                                         {"f", 0},
+                                         {"g", 0},
+                                         {"h", 1},
+                                         {"i", 100},
+                                         {"j", 0},
+                                         {"k", 9999},
+                                         {"l", 0},
+                                         {"m", 9999},
+                                         {"n", 2},
+                                         {"o", 0},
+                                         {"p", 0},
+                                         {"q", 2000000000},
+                                         {"r", 2000000000}}));
+  }
+  save.user->money = 9e15;
+  save.user->exp = 9e15;
+  guests().updateGuestData();
+  play("wait 1000");
+  std::vector<play::Exchange> uploads = requests("cgi_ios_guest_zuan");
+  std::erase_if(uploads, [](play::Exchange sent) { return sent.request.form["act"] != "upload"; });
+  ASSERT_FALSE(uploads.empty());
+  const std::string sent = uploads.back().request.form["data"];
+  RecordProperty("guestSaveBytes", static_cast<int>(sent.size()));
+  EXPECT_EQ(parseJson(uploads.back().answer).value_or(Value())["ecode"], Value(0)) << sent.size() << " bytes";
+
+  logOut();
+  Cookies::setObject(saveKey(), "");
+  guests().guestData()->cropSeed.reset();
+  enterAsGuest();
+  EXPECT_EQ(guests().guestData()->cropSeed, warehouse);
+  EXPECT_EQ(guests().guestData()->farmlandStatus.size(), 30u);
 }
 
 TEST_F(GuestModeTest, ABadAnswerStoresAndUploadsNothingAndThePlayerCanTryAgain) {

@@ -78,6 +78,8 @@ TEST_F(ScriptTest, RunsStatements) {
       {"var s = ''; for (var i = 0; i < 3; i++) { switch (i) { case 1: if (true) {continue;} s += 'x'; } s += i; } "
        "return s;",
        "02"},
+      {"var n = 0; var s = ''; while (n < 3) { n++; switch (n) { case 2: continue; } s += n; } return s;", "13"},
+      {"var s = 'a'; switch (1) { case 1: if (true) {continue;} } return 'b';", "undefined"},
       {"var s = ''; try { a.b.c(); s += 1; } catch (e) { s += e.message.substr(0, 9); } finally { s += '!'; } return "
        "s;",
        "TypeError!"},

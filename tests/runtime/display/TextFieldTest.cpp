@@ -46,6 +46,23 @@ TEST_F(TextFieldTest, SizesWrapsAndScrolls) {
   EXPECT_EQ(field->maxScrollV(), 1);
 }
 
+// A negative leading may set a paragraph beside the one before it, but no line starts above the field's top.
+TEST_F(TextFieldTest, ALinePulledUpByANegativeLeadingStaysInsideTheField) {
+  auto field = make<TextField>(TextFormat{.size = 13});
+  field->setSize(200, 100);
+  field->setMultiline(true);
+  field->setStyleSheet({{"t", TextFormat{.size = 13, .leading = -20}}});
+  field->setHtmlText("<p class='t'>12:00</p><p>first</p><p class='t'>12:01</p><p>second</p>");
+  const Rect time = field->getCharBoundaries(0), first = field->getCharBoundaries(6);
+  EXPECT_GE(first.y, 0);
+  EXPECT_LT(first.y, time.y) << "the message still rises beside its time";
+  EXPECT_NEAR(field->getCharBoundaries(12).y - time.y, field->getCharBoundaries(18).y - first.y, 0.01)
+      << "the lines keep their spacing";
+
+  field->setStyleSheet({});
+  EXPECT_NEAR(field->getCharBoundaries(0).y, 2, 0.01) << "without a negative leading the text starts where it did";
+}
+
 TEST_F(TextFieldTest, TakesOnlyWhatItsLimitsAllow) {
   auto field = stage().addChild(make<TextField>());
   field->setInput(true);

@@ -1,5 +1,6 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/gpu/Image.h"
 #include "runtime/gpu/Sprite.h"
 #include "tests/support/RuntimeTest.h"
@@ -103,6 +104,50 @@ TEST_F(TreeTest, PicksTheTargetByTheTouchSwitches) {
   EXPECT_EQ(targetAt(5), "back");
   panel->setTouchable(false);
   EXPECT_EQ(targetAt(15), "back");
+}
+
+// A greyed control's parts, its named label among them, take no touch for it, nor does what lies behind it: the touch
+// goes to the holder, as on a picture there. In either tree, and until the control is given back.
+TEST_F(TreeTest, AnInertControlIsNoTargetAnywhereOnItAndHidesWhatIsBehind) {
+  auto behind = stage().addChild(box("behind", {0, 0, 100, 100}));
+  auto panel = stage().addChild(box("panel", {0, 0, 100, 100}));
+  panel->setMouseEnabled(false);
+  auto holder = panel->addChild(make<Sprite>());
+  holder->setName("holder");
+  auto button = holder->addChild(box("button", {0, 0, 40, 20}));
+  auto label = button->addChild(make<TextField>(TextFormat{}, "30"));
+  label->setName("price");
+  label->setSize(40, 20);
+  auto gpuHolder = stage().gpuStage().addChild(make<gpu::Sprite>());
+  gpuHolder->setName("gpuHolder");
+  auto gpuButton = gpuHolder->addChild(make<gpu::Sprite>());
+  gpuButton->setName("gpuButton");
+  gpuButton->addChild(make<gpu::Quad>(40, 20))->setName("face");
+  gpuButton->setPosition(0, 200);
+  record(behind, {MouseEvent::MOUSE_UP});
+  record(button, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+  const auto targetAt = [](Point point) { return stage().objectAt(point)->name(); };
+
+  EXPECT_EQ(targetAt({5, 5}), "price");
+  EXPECT_EQ(targetAt({5, 205}), "face");
+  button->setMouseEnabled(false);
+  EXPECT_EQ(targetAt({5, 5}), "price") << "deaf only itself, its label still takes the touch for it";
+  for (const bool inert : {true, false}) {
+    button->setInert(inert);
+    gpuButton->setTouchable(!inert);
+    gpuButton->setInert(inert);
+    if (!inert) button->setMouseEnabled(true);
+    heard_.clear();
+    stage().tap({5, 5});
+    EXPECT_EQ(targetAt({5, 5}), inert ? "holder" : "price");
+    EXPECT_EQ(targetAt({5, 205}), inert ? "gpuHolder" : "face");
+    EXPECT_EQ(targetAt({60, 5}), "behind") << "beside it, touches pass as before";
+    if (inert) {
+      EXPECT_TRUE(heard_.empty()) << heard_.front();
+    } else {
+      EXPECT_THAT(heard_, ElementsAre("mouseDown price", "mouseUp price", "click price"));
+    }
+  }
 }
 
 TEST_F(TreeTest, AClickNeedsTheSameTargetAtBothEnds) {

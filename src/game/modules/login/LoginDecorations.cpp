@@ -1,5 +1,7 @@
 #include "game/modules/login/LoginDecorations.h"
 
+#include <algorithm>
+
 #include "game/app/Consts.h"
 #include "game/mobile/StageInstance.h"
 #include "game/services/texture/FarmAssetsManager.h"
@@ -144,6 +146,12 @@ FloorGround::FloorGround() {
 
 Cartoon::Cartoon() {
   for (const Figure& figure : kCast) addChild(standing(figure));
+}
+
+double Cartoon::reach() const {
+  double reach = 0;
+  for (const Figure& figure : kCast) reach = std::max(reach, figure.amplitude - child(figure.region).bounds().y);
+  return reach;
 }
 
 void Cartoon::play() {

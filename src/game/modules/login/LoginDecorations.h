@@ -60,6 +60,8 @@ class FloorGround final : public LoginDecoration {
 class Cartoon final : public LoginDecoration {
  public:
   Cartoon();
+  // How far above its feet the cast reaches at the top of its bob, in its own units.
+  double reach() const;
   void play() override;
   void stop() override;
 };

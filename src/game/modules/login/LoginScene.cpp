@@ -1,5 +1,7 @@
 #include "game/modules/login/LoginScene.h"
 
+#include <algorithm>
+
 #include "game/app/Consts.h"
 #include "game/mobile/StageInstance.h"
 #include "game/services/texture/LoginTextureConsts.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr double kRayTurn = 0.015;  // Radians a frame.
 constexpr double kFloorScale = 0.7;
+constexpr double kCastScale = 0.75, kCastFeet = 112, kCastGap = 8;
 constexpr double kPlateFadeIn = 0.5, kPlateHold = 0.5, kPlateFadeOut = 1;
 
 void centre(DisplayObject& piece) { piece.setX(StageInstance::width / 2 - piece.bounds().center().x); }
@@ -34,7 +37,7 @@ Ref<Decoration> LoginScene::addDecoration(double scale) {
   return decoration;
 }
 
-void LoginScene::build() {
+void LoginScene::build(double clearBelow) {
   const double width = StageInstance::width, height = StageInstance::height, scale = Consts::GLINT_SCREEN_SCALE_V;
   addDecoration<LoginBackGround>(1);
   backdrop_->addChild(loginPicture(LoginTextureConsts::LOGIN_FARMLOGO, scale))->setPosition(12 * scale, 8 * scale);
@@ -51,10 +54,14 @@ void LoginScene::build() {
   centre(*floor);
   floor->setY(height - floor->height());
 
-  // Small enough to stand clear beneath the login dialog.
-  auto cast = addDecoration<Cartoon>(scale * 0.75);
+  // Small enough to stand clear beneath the login dialog, whose size follows the screen's width where the scene's
+  // follows its height: the top of the cast, as it bobs, keeps a gap below the dialog's foot.
+  const double feet = height - kCastFeet * scale;
+  auto cast = addDecoration<Cartoon>(scale * kCastScale);
+  const double room = feet - clearBelow - kCastGap * scale;
+  cast->setScale(std::clamp(room / cast->reach(), 0.0, cast->scaleX()));
   centre(*cast);
-  cast->setY(height - 112 * scale);
+  cast->setY(feet);
 }
 
 void LoginScene::play() {

@@ -11,8 +11,8 @@ class LoginScene final : public gpu::Sprite {
  public:
   LoginScene();
 
-  // The backdrop stays hidden until it first plays.
-  void build();
+  // The backdrop stays hidden until it first plays. The cast stays below `clearBelow` on the screen.
+  void build(double clearBelow);
   void play();
   void stop();
 

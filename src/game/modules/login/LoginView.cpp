@@ -83,9 +83,11 @@ void LoginView::init() {
 }
 
 void LoginView::initialize(bool showLogo) {
-  scene_->build();
-  relogin_ = make<ReloginView>();
   dialog_ = art::clip("LoginDialogUIClass");
+  // Its foot once it has grown: it stands centred at its share of the height.
+  scene_->build(StageInstance::height * kDialogHeightShare +
+                dialog_->localBounds().height / 2 * Consts::GLINT_SCREEN_SCALE);
+  relogin_ = make<ReloginView>();
   dialog_->addEventListener(MouseEvent::MOUSE_DOWN, this, &LoginView::onDialogPressed);
   progress_ = centredClip("ProgressBarClass", StageInstance::height - kProgressLift * Consts::GLINT_SCREEN_SCALE);
   progress_->setTouchable(false);

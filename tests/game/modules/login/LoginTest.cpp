@@ -13,6 +13,7 @@
 #include "game/guest/GuestModeManager.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/DeviceInfoReport.h"
+#include "game/mobile/StageInstance.h"
 #include "game/model/LoginData.h"
 #include "game/model/LoginStore.h"
 #include "game/model/PlayerData.h"
@@ -20,6 +21,7 @@
 #include "game/modules/login/LoginFerrin.h"
 #include "game/modules/login/LoginView.h"
 #include "game/modules/login/PicDataPanel.h"
+#include "game/services/texture/LoginTextureConsts.h"
 #include "runtime/core/Loop.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
@@ -285,6 +287,29 @@ TEST_P(ConsentLayoutTest, EachPageLeavesTheNoticeLinesClear) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ConsentLayoutTest,
                          testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125)));
+
+using CastLayoutTest = ConsentLayoutTest;
+
+// The girl and her animals stand below the login dialog all the way through their bob, whatever the screen's shape.
+TEST_P(CastLayoutTest, TheCastStaysBelowTheLoginDialog) {
+  using Regions = LoginTextureConsts;
+  play("include common/consent.journey\nuntil enterLumoBtn\nwait 1500");
+  const double foot = find("LoginDialogUIClass")->getBounds(nullptr).bottom();
+  double highest = StageInstance::height;
+  for (int step = 0; step < 50; ++step) {
+    for (const char* figure : {Regions::LOGIN_SMALLCHECK, Regions::LOGIN_GRIL, Regions::LOGIN_DOG,
+                               Regions::LOGIN_BLUEBIRD, Regions::LOGIN_YELLOWBIRD, Regions::LOGIN_OLDCHECK}) {
+      highest = std::min(highest, find(figure)->getBounds(nullptr).y);
+    }
+    play("wait 50");
+  }
+  EXPECT_GT(highest, foot);
+  EXPECT_LT(highest, foot + 0.1 * StageInstance::height) << "the cast is kept as large as the room allows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CastLayoutTest,
+                         testing::Values(Point(1280, 720), Point(1024, 768), Point(960, 540), Point(1920, 1080),
+                                         Point(1280, 800), Point(2436, 1125), Point(2400, 1080)));
 
 }  // namespace
 }  // namespace tillora

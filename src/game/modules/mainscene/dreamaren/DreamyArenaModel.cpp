@@ -104,8 +104,11 @@ Value DreamyArenaModel::getMinerAttrSummary(const MinerRecord& miner) const {
 int DreamyArenaModel::GetMinerMaxBlood(int minerid) const {
   if (!_mineModel) return 0;
   const MinerRecord miner = _mineModel->getMinerInfo(minerid);
-  if (!miner) return 0;
-  const std::string who = "minerid : " + std::to_string(minerid);
+  return miner ? maxBloodOf(miner) : 0;
+}
+
+int DreamyArenaModel::maxBloodOf(const MinerRecord& miner) const {
+  const std::string who = "minerid : " + std::to_string(miner.id());
   int64_t stamina = miner.power();
   const Value summary = getMinerAttrSummary(miner);
   Value points, share;

@@ -44,6 +44,8 @@ class DreamyArenaModel final : public Object {
   // The summary of a miner's unlocked cells, by `attrId` ascending.
   Value getMinerAttrSummary(const MinerRecord& miner) const;
   int GetMinerMaxBlood(int minerid) const;
+  // The most HP that this record allows: four per point of stamina, with its training and its dream skill.
+  int maxBloodOf(const MinerRecord& miner) const;
 
   // ---- Dream skills.
   int getDreamSkillValueByLv(int skillId, int lv) const;

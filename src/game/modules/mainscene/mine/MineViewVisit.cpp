@@ -125,8 +125,10 @@ void MineView::addDuelButton(gpu::Sprite& holder, const PitRecord& pit) {
   if (!button) return;
   button->setName("pkBtn");
   button->setPosition(kDuelButton);
+  // Greyed while the miner may not be chased, it still opens the offer, which says how long that lasts.
   if (!canChase(pit, _app.serverTime())) StyleUtil::disable(button);
   button->setTouchable(true);
+  button->setInert(false);
   const int id = pit.id();
   button->addEventListener(TouchEvent::TOUCH, this, [this, id](TouchEvent& touch) {
     if (touch.ended() && touch.isOn(touch.currentTarget().as<DisplayObject>())) showChaseAway(id);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/ferrin/vantlock/StringUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Date.h"
@@ -47,7 +48,7 @@ std::string unescape(std::string_view text) {
   return replaceAll(plain, "&amp;", "&");
 }
 
-std::string escape(std::string_view text) { return StringUtil::htmlEscape(text); }
+std::string escape(std::string_view text) { return StringUtil::htmlEscape(vantlock::StringUtil::trim(text)); }
 
 void setText(const Container& parent, std::string_view path, std::string_view text) {
   if (auto field = parent.find(path).as<TextField>()) field->setText(text);

@@ -26,7 +26,7 @@ int64_t num(const Value& record, std::string_view field);
 std::string show(const Value& value);
 // What a kept text looks like to the player: the markup entities of the family service turned back into characters.
 std::string unescape(std::string_view text);
-// A kept text as it is typed: without blanks at both ends and with the markup characters escaped.
+// A typed text as it is kept: without white space at both ends and with the markup characters escaped.
 std::string escape(std::string_view text);
 
 // These leave a child that the clip does not have alone.

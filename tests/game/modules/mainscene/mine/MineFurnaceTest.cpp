@@ -71,7 +71,6 @@ TEST_F(MineFurnaceTest, YieldsAreSummedPerMaterialInTheOrderTheyCame) {
   EXPECT_EQ(EquipRongLuPanel::resolveText({false, false, false}), "");
 }
 
-// Nothing opens the bronze-key mode; it is paid in mine gems.
 // Each of the ten boxes turns to its face in 36 frames and back in 24, and says when it is done.
 TEST_F(MineFurnaceTest, TheDrawBoxesPlayThePrizeBoxsRuns) {
   const auto view = stage().addChild(art::clip("EquipRongLuView"));
@@ -93,6 +92,7 @@ TEST_F(MineFurnaceTest, TheDrawBoxesPlayThePrizeBoxsRuns) {
   EXPECT_EQ(heard, (std::vector<std::string>{"BoxOpenOverEvent", "BoxCloseOverEvent"}));
 }
 
+// Nothing opens the bronze-key mode; it is paid in mine gems.
 TEST_F(MineFurnaceTest, TheBronzeKeyExchangeIsPaidInGemsUpToWhatTheyBuy) {
   auto panel = make<ExchangeRongLuKeyPanel>(app(), model_, 1, Callback<>());
   EXPECT_EQ(panel->maximum(), 3) << "100 gems buy three keys at 32";

@@ -7,6 +7,7 @@
 #include "game/model/PlayerData.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/kit/MinePopups.h"
 #include "game/modules/mainscene/mine/progress/ProgressPanel.h"
 #include "game/modules/mainscene/mine/scrolls/MineScrolls.h"
 #include "game/modules/mainscene/mine/upgrade/ConstructionPanel.h"
@@ -19,6 +20,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/ui/List.h"
 #include "runtime/ui/ListCollection.h"
@@ -215,6 +217,24 @@ TEST_F(MinePanelsTest, AVipPaysFourFifthsOfTheMissingPieces) {
   play("unsent act=pitup");
 }
 
+// A buy button greys once its item is held in full, and a tap where its price stood asks nothing: no part of a
+// greyed button acts for it. The button of an item still missing asks as before.
+TEST_F(MinePanelsTest, AGreyedBuyButtonTakesNoTapOnItsInnerText) {
+  model_->setItemNum(101, 7);
+  model_->setItemNum(102, 0);
+  showMinePopup(app(), make<UnlockPosPanel>(app(), model_, nullptr, 4));
+  play("wait 1000");
+  const auto tapOn = [this](const std::string& path) {
+    const Ref<DisplayObject> part = find(path);
+    ASSERT_TRUE(part) << path;
+    stage().tap(part->getBounds(nullptr).center());
+  };
+  tapOn("buyBtn_1/price");
+  play(R"(absent "星钻购买么？")");
+  tapOn("buyBtn_2/price");
+  play(R"(until "您确定要花费105星钻购买么？")");
+}
+
 // In the dream view a miner below its most HP is healed with a potion, which is bought five at a time first.
 TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   auto roster = make<MyWorkerPanel>(nullptr, 1, app(), model_);
@@ -232,6 +252,14 @@ TEST_F(MinePanelsTest, PotionsAreBoughtAndHealADreamCard) {
   EXPECT_FALSE(skin.child("BloodList").visible());
 
   first.set("blood", 10);
+  // The service fills no miner above its most, so the miner is low there too.
+  withPlayer([&](const server::Player& player) {
+    const Value mine = player.record("mine");
+    for (const Value& miner : mine["miner"].values()) {
+      if (miner["id"].toInt() == first.id()) miner.set("blood", 10);
+    }
+    player.setRecord("mine", mine);
+  });
   press(skin.child("panel4/addBlood"));
   ASSERT_TRUE(skin.child("BloodList").visible());
   const int held = model_->getItemNum(110);

@@ -424,6 +424,14 @@ TEST_F(MineRemoteMinesTest, FullTeamsAndPotions) {
   EXPECT_EQ(mine_->squad(), (std::vector<int>{5, 40, 3, 2}));
   const int id = mine_->squad()[3];
   model_->setMinerInfo(id, "blood", 10);
+  // The service fills no miner above its most, so the miner is low there too.
+  withPlayer([&](const server::Player& player) {
+    const Value mine = player.record("mine");
+    for (const Value& miner : mine["miner"].values()) {
+      if (miner["id"].toInt() == id) miner.set("blood", 10);
+    }
+    player.setRecord("mine", mine);
+  });
   const int potions = model_->getItemNum(110);
   // The list is centred on the pointer, its bottom 40 below it, unless its top would leave the screen.
   const Point pointer = find("MinesList/panel1/addBlood")->getBounds(nullptr).center();

@@ -203,7 +203,14 @@ TEST_F(MineSceneTest, AVisitedMineShowsItsOwnerAndComesHome) {
   const PitRecord second = model()->_othersHomeData.pit(2);
   ASSERT_TRUE(second);
   second.raw().set("uin", 30001).set("userName", "路人甲").set("m_id", 5).set("power", 100).set("pk_rate", -1);
-  second.raw().set("safe", 0).set("b_t", app().serverTime() - 70 * 60);
+  // Too early, the greyed button still opens the offer, which tells how long is left.
+  second.raw().set("safe", 0).set("b_t", app().serverTime() - 10 * 60);
+  view()->refreshPitInfo();
+  ASSERT_TRUE(find("workingVisual2/pkBtn"));
+  EXPECT_FALSE(find("workingVisual2/pkBtn")->filters().empty()) << "greyed";
+  play("tap workingVisual2/pkBtn\nuntil popupChooseWorker\nuntil confirmBtn/=剩余50分钟");
+  play("tap popupChooseWorker/closeBtn\nabsent popupChooseWorker");
+  second.raw().set("b_t", app().serverTime() - 70 * 60);
   view()->refreshPitInfo();
   play(
       "tap workingVisual2/pkBtn\nuntil popupChooseWorker\nuntil \"60%时，你可以赶走他\"\nuntil "

@@ -208,6 +208,16 @@ TEST_F(MineShopTest, TheRecruitmentWindowDrawsItsOffersAndHiresAndRefreshesWhenD
   )");
   EXPECT_TRUE(skin.child("visual1/has").visible());
   EXPECT_EQ(model_->_homeData.baoshi(), 600);
+  // The new miner comes with the HP that the service gave it, though the answer names none.
+  const MinerRecord hired = model_->getMinerInfo(3);
+  EXPECT_GT(hired.blood(), 0);
+  int keptBlood = -1;
+  withPlayer([&](const server::Player& player) {
+    for (const Value& kept : player.record("mine")["miner"].values()) {
+      if (kept["id"].toInt() == 3) keptBlood = kept["blood"].toInt();
+    }
+  });
+  EXPECT_EQ(hired.blood(), keptBlood);
   // A paid refresh asks first, for 10 star diamonds.
   recruitment->refreshOffers();
   play(R"(

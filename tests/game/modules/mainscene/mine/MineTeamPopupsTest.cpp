@@ -62,7 +62,7 @@ TEST_F(MineTeamPopupsTest, EquipmentValuesReadInThousandsFromTenThousandOn) {
 TEST_F(MineTeamPopupsTest, AnEquipmentStepShowsItsPriceRowAndPatchesTheRecord) {
   // Slot 2, level 2: the row after 2 + (2 − 1) × 3.
   const Value equipment = *parseJson(R"({"shop_list":[{},{"equipmentLv":2,"intensifyLv":0,"equipmentLvAttr":100,
-    "intensifyLvAttr":20,"equipmentNextLvAttr":150,"intensifyNextLvAttr":20},{}]})");
+    "intensifyLvAttr":20,"equipmentNextLvAttr":150,"intensifyNextLvAttr":40},{}]})");
   int redrawn = 0;
   auto popup = make<EquipmentUpgradePanel>(
       equipment, 1, 2, [&redrawn](const Value&) { ++redrawn; }, app(), model_);
@@ -70,7 +70,7 @@ TEST_F(MineTeamPopupsTest, AnEquipmentStepShowsItsPriceRowAndPatchesTheRecord) {
   Sprite& skin = *popup->view();
   EXPECT_EQ(skin.text("numT1").text(), "升级所需：");
   EXPECT_EQ(skin.text("numT3").text(), "氧气+120(+20)");
-  EXPECT_EQ(skin.text("numT4").text(), "氧气+180(+30)");
+  EXPECT_EQ(skin.text("numT4").text(), "氧气+180(+30)") << "the next level with today's strengthening";
   EXPECT_TRUE(skin.child("icon2").visible());
   EXPECT_EQ(skin.text("icon1/toolNum").text(), "x5");
   EXPECT_EQ(skin.text("icon2/toolNum").text(), "x2");
@@ -81,6 +81,30 @@ TEST_F(MineTeamPopupsTest, AnEquipmentStepShowsItsPriceRowAndPatchesTheRecord) {
   EXPECT_EQ(equipment["shop_list"][1]["equipmentLv"], Value(3));
   EXPECT_EQ(equipment["shop_list"][1]["equipmentNextLvAttr"], Value(210));
   EXPECT_EQ(redrawn, 1);
+}
+
+// Each step previews what it gives: the next value of what it raises, the present value of the other.
+TEST_F(MineTeamPopupsTest, AnEquipmentStepPreviewsOnlyWhatItRaises) {
+  const Value equipment = *parseJson(R"({"shop_list":[{"equipmentLv":4,"intensifyLv":2,"equipmentLvAttr":150,
+    "intensifyLvAttr":10,"equipmentNextLvAttr":160,"intensifyNextLvAttr":15},{},{}]})");
+  struct Case {
+    int step;
+    const char* now;
+    const char* after;
+    const char* raised;
+  };
+  for (const Case& c :
+       {Case{1, "深度+165(+15)", "深度+176(+16)", "+176"}, Case{2, "深度+165(+15)", "深度+172(+22)", "(+22)"}}) {
+    FarmPopUpManager::closePopUpByKey(EquipmentUpgradePanel::KEY);
+    loop().advance(1000);
+    auto popup = make<EquipmentUpgradePanel>(
+        equipment, c.step, 1, [](const Value&) {}, app(), model_);
+    FarmPopUpManager::showNativePopup(popup, EquipmentUpgradePanel::KEY);
+    TextField& after = popup->view()->text("numT4");
+    EXPECT_EQ(popup->view()->text("numT3").text(), c.now) << "step " << c.step;
+    EXPECT_EQ(after.text(), c.after) << "step " << c.step;
+    EXPECT_NE(after.htmlText().find(std::string("#00FF00'>") + c.raised), std::string::npos) << after.htmlText();
+  }
 }
 
 TEST_F(MineTeamPopupsTest, TheTeamLevelCostsTheNextRowsCoins) {
@@ -94,7 +118,7 @@ TEST_F(MineTeamPopupsTest, TheTeamLevelCostsTheNextRowsCoins) {
   EXPECT_EQ(redraws_, 1);
 }
 
-TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefused) {
+TEST_F(MineTeamPopupsTest, TextsAreTrimmedAndEscapedBeforeTheirLimitsAndUnchangedOnesRefused) {
   auto announce = open<CooperativeAnnouncePanel>();
   EXPECT_EQ(announce->input(), "一起挖矿");
   announce->submit();
@@ -106,13 +130,20 @@ TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefus
   answer("cgi_mine_cooperation", R"({"ecode":0})");
   announce->setInput(" 一二三四五六七八九十一二三四五六七八九十 ");
   announce->submit();
-  EXPECT_TRUE(showing("合作社公告不能大于20个字。")) << "outer spaces are kept, so they count";
-  EXPECT_TRUE(received("cgi_mine_cooperation").empty());
-  answer("cgi_mine_cooperation", R"({"ecode":0})");
-  announce->setInput(" 一二三四五六七八九十一二三四五六七八 ");
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u) << "white space at both ends is dropped before the count";
+  EXPECT_EQ(*received("cgi_mine_cooperation")[0].field("content"), "一二三四五六七八九十一二三四五六七八九十");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "一二三四五六七八九十一二三四五六七八九十");
+  announce = open<CooperativeAnnouncePanel>();
+  announce->setInput("\t一二三四五六七八九十一二三四五六七八九十\n");
   announce->submit();
-  ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u);
-  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), " 一二三四五六七八九十一二三四五六七八 ");
+  EXPECT_TRUE(showing("您当前没有做任何修改。"));
+  EXPECT_EQ(received("cgi_mine_cooperation").size(), 1u) << "the same text within other white space is unchanged";
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  announce->setInput(" a<b ");
+  announce->submit();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 2u);
+  EXPECT_EQ(*received("cgi_mine_cooperation")[1].field("content"), "a&lt;b");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "a&lt;b");
 
   // Three characters with an ampersand are seven after escaping.
   auto name = open<CooperativeNamePanel>();
@@ -132,7 +163,14 @@ TEST_F(MineTeamPopupsTest, TextsAreEscapedBeforeTheirLimitsAndUnchangedOnesRefus
   name->setInput("矿&家");
   press();
   EXPECT_TRUE(showing("合作社名字不能大于6个字。"));
-  EXPECT_EQ(received("cgi_mine_cooperation").size(), 1u);
+  EXPECT_EQ(received("cgi_mine_cooperation").size(), 2u);
+  app().updateHostAccount(0, 0, 100 - app().hostPlayerCash());
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  name->setInput(" 六个字的矿家 ");
+  press();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 3u);
+  EXPECT_EQ(*received("cgi_mine_cooperation")[2].field("content"), "六个字的矿家");
+  EXPECT_EQ(overview_.baseInfo()["teamName"].textOr(), "六个字的矿家");
 
   auto lumo = open<CooperativeLumoPanel>();
   lumo->submit();

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <vector>
+
 #include "game/configs/SeaConfig.h"
+#include "game/gpu/GlintFactory.h"
 #include "game/gpu/GlintImageTextField.h"
 #include "game/modules/mainscene/sea/SeaButtons.h"
 #include "game/modules/mainscene/sea/SeaDialog.h"
@@ -7,6 +12,8 @@
 #include "game/services/texture/FarmAssetsManager.h"
 #include "runtime/core/Json.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/gpu/Sprite.h"
+#include "runtime/graphics/BitmapData.h"
 #include "tests/support/ApplicationTest.h"
 
 namespace tillora {
@@ -25,6 +32,56 @@ class SeaKitTest : public ApplicationTest {
       "seaGem": [{"id": 5, "type": 0, "name": ""}, {"id": 6, "type": 3}]})"));
   }
 };
+
+// Where an atlas picture is opaque, cut to its opaque bounds and shrunk to a small grid: its outline, whatever its
+// colours and its size.
+std::vector<bool> outline(std::string_view name) {
+  constexpr int kLarge = 96, kSide = 12;
+  auto picture = make<gpu::Sprite>();
+  picture->addChild(GlintFactory::newImage(FarmAssetsManager::getBatchTexture(name)));
+  const Rect bounds = picture->localBounds();
+  const auto drawn = [&](const Rect& part, int side) {
+    auto pixels = make<BitmapData>(side, side, 0);
+    picture->drawInto(
+        *pixels, Matrix::translation(-part.x, -part.y).then(Matrix::scaling(side / part.width, side / part.height)));
+    return pixels;
+  };
+  const auto opaque = [](const BitmapData& pixels, int x, int y) { return (pixels.getPixel32(x, y) >> 24) >= 128; };
+  const Ref<BitmapData> large = drawn(bounds, kLarge);
+  int left = kLarge, top = kLarge, right = -1, bottom = -1;
+  for (int y = 0; y < kLarge; ++y) {
+    for (int x = 0; x < kLarge; ++x) {
+      if (!opaque(*large, x, y)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  const double unit = bounds.width / kLarge, rows = bounds.height / kLarge;
+  const Ref<BitmapData> small = drawn(
+      {bounds.x + left * unit, bounds.y + top * rows, (right - left + 1) * unit, (bottom - top + 1) * rows}, kSide);
+  std::vector<bool> cells;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) cells.push_back(opaque(*small, x, y));
+  }
+  return cells;
+}
+
+// The share of the cells in which two outlines differ.
+double shareApart(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int apart = 0;
+  for (size_t i = 0; i < a.size(); ++i) apart += a[i] != b[i];
+  return static_cast<double>(apart) / a.size();
+}
+
+// A sea gem has a cut of its own: none has the star diamond's outline, so that a gem never passes for a price in star
+// diamonds. A stone of the diamond's cut in another colour lies within 0.02 of it, the sea's oval stone 0.26 away. The
+// plain stone is compared; the better grades add bubbles around it.
+TEST_F(SeaKitTest, NoGemHasTheStarDiamondsCut) {
+  const std::vector<bool> diamond = outline("DiamondIcon");
+  for (int kind = 1; kind <= 13; ++kind) {
+    const std::string gem = fmt::format("Gem_{}_1", kind);
+    EXPECT_GT(shareApart(outline(gem), diamond), 0.15) << gem;
+  }
+}
 
 TEST_F(SeaKitTest, GunsShareTheirConfiguredPropertiesAndLockByBothLevels) {
   auto gun = make<GunVO>();

@@ -44,6 +44,12 @@ class FamilyModuleCtrlrTest : public GameTest {
   void buy(int kind) { ctrl().requestBuyProp(kind); }
   void drawHome() { ctrl().onUpdateMainFamilyInfoPanel(); }
   void press(const Ref<DisplayObject>& control) { ctrl().clickEff(control); }
+  Ref<MovieClip> editWindow() { return ctrl()._familyInfoUpdatePanel; }
+  Ref<MovieClip> createWindow() { return ctrl()._createFamilyPanel; }
+  void setNameCards(int cards) { ctrl()._nameCardNum = cards; }
+  static void typeInto(const Ref<MovieClip>& window, std::string_view field, std::string_view text) {
+    window->text(field).setText(text);
+  }
 
   // Opens the window on an index answer of a member of office `level` in a family that the fields describe.
   // The farm must be on screen.
@@ -215,6 +221,52 @@ TEST_F(FamilyModuleCtrlrTest, KeptTextsShowUnescapedAndAnUntouchedNameIsNoRename
           tap btnDescUpdate
           until "请修改家族说明。"
           unsent act=modify)");
+}
+
+// The name and the notice lose the white space at both ends before they are escaped, counted and sent.
+TEST_F(FamilyModuleCtrlrTest, TypedTextsLoseTheirOuterWhiteSpaceBeforeEscaping) {
+  play("include common/farm.journey");
+  openHome(R"("name_ts":0,"comment_ts":0)", 1);
+  setNameCards(1);
+  play("tap btnOpenFamilyUpdate\nuntil btnNameUpdate");
+  const Ref<MovieClip> edit = editWindow();
+  typeInto(edit, "descT", " \t ");
+  play(R"(tap btnDescUpdate
+          until "请设置家族说明。"
+          absent "确认要修改么？"
+          unsent act=modify)");
+  typeInto(edit, "descT", " 一二三四五六七八九十一二三四五<b ");
+  play(R"(answer cgi_farm_family json {"ecode":0}
+          tap btnDescUpdate
+          until "确认要修改么？"
+          tap btnOK
+          sent cgi_farm_family act=modify id=2 data=一二三四五六七八九十一二三四五&lt;b
+          until "修改成功。")");
+  typeInto(edit, "nameT", "\n新<家 ");
+  play(R"(answer cgi_farm_family json {"ecode":0}
+          tap btnNameUpdate
+          until "确认要修改么？"
+          tap btnOK
+          sent cgi_farm_family act=modify id=1 data=新&lt;家
+          until ui.familyModule.WndMain/=新<家)");
+  EXPECT_EQ(family()["name"], Value("新&lt;家"));
+  EXPECT_EQ(family()["comment"], Value("一二三四五六七八九十一二三四五&lt;b"));
+}
+
+TEST_F(FamilyModuleCtrlrTest, ANewFamilysTextsAreCountedWithoutTheirOuterWhiteSpace) {
+  play(R"(include common/farm.journey
+          answer cgi_farm_family json {"ecode":0,"rankNum":0,"createCard":1,"recommend":[]}
+          tap uitools.buttons.view.FamilyIcon
+          tap btnOpenCreateFamily
+          tap btnOpenChooseLogo
+          tap btnLogoChooseOK)");
+  const Ref<MovieClip> create = createWindow();
+  typeInto(create, "nameT", " 一二三四五六 ");
+  typeInto(create, "descT", "  一二三四五六七八九十一二三四五六七八九十\t");
+  play(R"(answer cgi_farm_family json {"ecode":1,"direction":"名字已被使用"}
+          tap btnCreateFamily
+          sent cgi_farm_family act=create name=一二三四五六 comment=一二三四五六七八九十一二三四五六七八九十
+          until "名字已被使用")");
 }
 
 TEST_F(FamilyModuleCtrlrTest, AModifyAnswerKeepsWhatWasPosted) {

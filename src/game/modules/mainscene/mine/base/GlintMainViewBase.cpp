@@ -32,10 +32,10 @@ void GlintMainViewBase::initBtn(const Ref<DisplayObject>& button, std::string_vi
   button->addEventListener(TouchEvent::TOUCH, this, &GlintMainViewBase::onButtonTouch);
 }
 
-void GlintMainViewBase::initBackground(double width, double height) {
+void GlintMainViewBase::initBackground(double width, double height, double x, double y) {
   if (auto back = GlintFactory::newScale9Image(FarmAssetsManager::getBatchTexture("mine.mineView.panelBg"))) {
     back->setSize(width * _scale, height * _scale);
-    initImg(back, 0, 0);
+    initImg(back, x * _scale, y * _scale);
   }
 }
 

@@ -22,8 +22,8 @@ class GlintMainViewBase : public gpu::Sprite {
   // With `centred`, the image turns about its middle and is placed by it.
   void initImg(const Ref<DisplayObject>& image, double x, double y, bool centred = false);
   void initBtn(const Ref<DisplayObject>& button, std::string_view name);
-  // The window's paper, `width` by `height` nominal units from its origin.
-  void initBackground(double width, double height);
+  // The window's paper, `width` by `height` nominal units from (x, y).
+  void initBackground(double width, double height, double x = 0, double y = 0);
   // The "closeBtn" in the top right corner of a window `width` nominal units wide.
   void initCloseButton(double width);
   // The "closeBtn" with its middle at (x, y) nominal units.

@@ -21,6 +21,11 @@ constexpr double kWidth = 680;
 constexpr double kHeight = 510;
 constexpr double kReportedWidth = 660;
 constexpr double kReportedHeight = 440;
+// The paper stands around the reported box, so that the window, its title plate included, keeps its middle there and
+// fits the lowest screens; the plate reaches 16 above the paper.
+constexpr double kBackX = (kReportedWidth - kWidth) / 2;
+constexpr double kBackY = -27;
+constexpr double kTitleDrop = 16;
 constexpr uint32_t kInk = 0x591806;
 
 bool listed(const Value& list, int id) {
@@ -50,15 +55,16 @@ void HandbookPanel::init() {
   GlintMainViewBase::init();
   setName("HandbookPanel");
   const double s = _scale;
-  initBackground(kWidth, kHeight);
-  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.handBookTitle")), kWidth / 2 * s, 0,
-          true);
-  initCloseButton(kWidth);
-  addChild(mineLabel(40, 50, 16, kInk))->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
-  addChild(mineLabel(480, 78, 18, kInk))->setText("完成度:");
-  percent_ = addChild(mineLabel(556, 78, 18, 0xc0392b));
+  initBackground(kWidth, kHeight, kBackX, kBackY);
+  initImg(GlintFactory::newImage(FarmAssetsManager::getBatchTexture("mine.mineView.handBookTitle")),
+          (kBackX + kWidth / 2) * s, (kBackY + kTitleDrop) * s, true);
+  initCloseButtonAt(kBackX + kWidth - 20, kBackY + 14);
+  addChild(mineLabel(kBackX + 40, kBackY + 56, 16, kInk))
+      ->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
+  addChild(mineLabel(kBackX + 480, kBackY + 84, 18, kInk))->setText("完成度:");
+  percent_ = addChild(mineLabel(kBackX + 556, kBackY + 84, 18, 0xc0392b));
   list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
-                                             360 * s, 30 * s, 110 * s));
+                                             360 * s, (kBackX + 30) * s, (kBackY + 114) * s));
   list_->createList();
   mineModel_->getHandbook(weak(this, &HandbookPanel::onHandbook));
 }

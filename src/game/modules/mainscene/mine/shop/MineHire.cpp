@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/app/IFarmApplication.h"
+#include "game/modules/mainscene/dreamaren/DreamyArenaModel.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
@@ -45,6 +46,8 @@ void bookHire(IFarmApplication& app, MineModel& model, const MinerCfgVO& type, i
                            "ex_power", "ex_rate", "ex_v", "ex1", "ex2", "ex3", "ex4", "ex5"}) {
     miner.set(zero, 0);
   }
+  // The hire's answer carries no miner; the server's new miner is at full health, as the game counts it.
+  miner.set("blood", DreamyArenaModel::getInstance().maxBloodOf(MinerRecord(miner)));
   if (!home.has("miner")) home.set("miner", Value::list());
   home.miner().push(miner);
   unlockHireCourses(model, type.star);

@@ -26,7 +26,8 @@ struct Price {
 Price chargedPrice(const MinerCfgVO& type);
 
 // Takes the price of a confirmed hire from the home data, `tokens` of a star-diamond price in tokens and the rest
-// from the star diamonds; appends the new miner at the type's starting values and unlocks the cards a hire brings.
+// from the star diamonds; appends the new miner at the type's starting values and full HP, and unlocks the cards a
+// hire brings.
 void bookHire(IFarmApplication& app, MineModel& model, const MinerCfgVO& type, int tokens);
 // The cards of a hire: 3, 4 and 5 stars open cards 11, 18 and 23; 5, 12 and 20 miners cards 7, 16 and 25.
 void unlockHireCourses(MineModel& model, int star);

@@ -5,6 +5,7 @@
 #include "game/app/IFarmApplication.h"
 #include "game/configs/CooperativeInfo.h"
 #include "game/debug/Debugger.h"
+#include "game/ferrin/vantlock/StringUtil.h"
 #include "game/modules/mainscene/mine/MineConsts.h"
 #include "game/modules/mainscene/mine/MineModel.h"
 #include "game/modules/mainscene/mine/PopupPanel.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int kPriceSlots = 2;
 constexpr int kIconSize = 60;
+
+// A typed name or announcement as it is measured, sent and kept: without white space at both ends, and escaped.
+std::string escapedTyping(std::string_view typed) { return StringUtil::htmlEscape(vantlock::StringUtil::trim(typed)); }
 
 Xml rowWithId(std::string_view list, std::string_view tag, int id) {
   for (const Xml& row : CooperativeInfo::xml().child(list).children(tag)) {
@@ -86,8 +90,10 @@ void EquipmentUpgradePanel::onInit() {
   const double share = entry["intensifyLvAttr"].toNumber();
   skin.text("numT3").setHtmlText(word + "+" + Attr(base, share) +
                                  coloured("(+" + intensifyAttr(base, share) + ")", "#FFFFCC"));
-  const double nextBase = entry["equipmentNextLvAttr"].toNumber();
-  const double nextShare = entry["intensifyNextLvAttr"].toNumber();
+  // A level step keeps the strengthening and a strengthening step the level: the preview takes the next value of the
+  // one that the step raises and the present value of the other.
+  const double nextBase = level ? entry["equipmentNextLvAttr"].toNumber() : base;
+  const double nextShare = level ? share : entry["intensifyNextLvAttr"].toNumber();
   const std::string total = Attr(nextBase, nextShare);
   const std::string part = "(+" + intensifyAttr(nextBase, nextShare) + ")";
   skin.text("numT4").setHtmlText(level ? word + coloured("+" + total, "#00FF00") + coloured(part, "#FFFFCC")
@@ -251,7 +257,7 @@ void CooperativeTextPanel::submit() {
     return mineModel_->getModifyLumo(3, typed, strong(this, [this, typed](const Value&) { onModified(typed); }));
   }
   if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
-  const std::string escaped = StringUtil::htmlEscape(typed);
+  const std::string escaped = escapedTyping(typed);
   if (escaped == current()) return app_.showAlert(rule.unchanged);
   if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
   mineModel_->getModifyName(2, escaped, strong(this, [this, escaped](const Value&) { onModified(escaped); }));
@@ -263,7 +269,7 @@ void CooperativeTextPanel::confirmName() {
                                   const TextRule& rule = ruleOf(1);
                                   const std::string typed = input();
                                   if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
-                                  const std::string escaped = StringUtil::htmlEscape(typed);
+                                  const std::string escaped = escapedTyping(typed);
                                   if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
                                   if (escaped == current()) return app_.showAlert(rule.unchanged);
                                   if (app_.hostPlayerCash() < CooperativeNamePanel::PRICE) {
