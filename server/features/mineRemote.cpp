@@ -532,6 +532,19 @@ Value dispatch(Call& call) {
   return answer;
 }
 
+// What goes into the warehouse must fit there; the team waits with its haul until it does.
+void refuseUnlessItFits(World& world, const Value& mine, const Value& team, int64_t until) {
+  int haul = mined(world, mine, team, until);
+  for (const Value& loot : team["robbed"].values()) {
+    if (loot["id"].toInt() != kTreasureCoins) haul += loot["num"].toInt();
+  }
+  int used = 0;
+  for (const Value& row : mine["rep"].values()) used += row["num"].toInt();
+  if (haul > 0 && used + haul > mine["max_rep"].toInt()) {
+    throw Refusal("仓库放不下队伍带回的收获，请清理或升级仓库后再来收取", kWarehouseFull);
+  }
+}
+
 Value cancelDispatch(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player, {"remoteTeams"});
@@ -541,6 +554,7 @@ Value cancelDispatch(Call& call) {
   if (!team.isMap() || team["idx"].toInt() != call.integer("idx", 1, 4)) throw Refusal("您在这个矿洞没有队伍");
   Remote remote(player);
   const int64_t until = std::min(call.world.now, team["overTime"].toInt64());
+  refuseUnlessItFits(call.world, mine, team, until);
   const Value rewards = bringHome(mine, team, until, call.world);
   if (const Value found = remote.mine(owner, kind); found.isMap()) removeHole(found, team["idx"].toInt());
   remote.save();
@@ -572,16 +586,7 @@ Value reward(Call& call) {
   if (!team.isMap()) throw Refusal("这支队伍已经回家了");
   const int64_t end = std::min(team["overTime"].toInt64(), team["mineOverTime"].toInt64());
   if (end > call.world.now) throw Refusal("队伍还在开采中");
-  // What goes into the warehouse must fit there; the team waits with its haul until it does.
-  int haul = mined(call.world, mine, team, end);
-  for (const Value& loot : team["robbed"].values()) {
-    if (loot["id"].toInt() != kTreasureCoins) haul += loot["num"].toInt();
-  }
-  int used = 0;
-  for (const Value& row : mine["rep"].values()) used += row["num"].toInt();
-  if (haul > 0 && used + haul > mine["max_rep"].toInt()) {
-    throw Refusal("仓库放不下队伍带回的收获，请清理或升级仓库后再来收取", kWarehouseFull);
-  }
+  refuseUnlessItFits(call.world, mine, team, end);
   Remote remote(player);
   const Value rewards = bringHome(mine, team, end, call.world);
   if (const Value found = remote.mine(owner, kind); found.isMap()) removeHole(found, team["idx"].toInt());

@@ -326,5 +326,34 @@ TEST_F(MineRemoteRules, AHaulThatDoesNotFitWaitsWithTheTeam) {
   EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
 }
 
+// Calling a team home before its stay is over brings what it has mined so far, under the same rule of room.
+TEST_F(MineRemoteRules, ATeamCalledHomeEarlyWaitsWhileItsHaulDoesNotFit) {
+  ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
+  ASSERT_EQ(dispatch(1300, 1, 2, 10001, "5,1")["ecode"], Value(0));
+  now_ += 3600;
+  const int haul = remote("queryReward&fuin=10001&mineid=1300")["mineNum"].toInt();
+  ASSERT_GT(haul, 0);
+  int used = 0;
+  for (const Value& row : index()["rep"].values()) used += row["num"].toInt();
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    player.setRecord("mine", mine.set("max_rep", used + haul - 1));
+  });
+  const int ore = item(2);
+  const Value refused = remote("cancelDispatch&mineid=1300&idx=2&destuin=10001");
+  EXPECT_EQ(refused["ecode"], Value(-111));
+  EXPECT_EQ(item(2), ore);
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(1)) << "the team is still out";
+
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    player.setRecord("mine", mine.set("max_rep", used + haul));
+  });
+  const Value back = remote("cancelDispatch&mineid=1300&idx=2&destuin=10001");
+  ASSERT_EQ(back["ecode"], Value(0)) << back["direction"].textOr();
+  EXPECT_EQ(item(2), ore + haul);
+  EXPECT_EQ(remote("index")["dispatchNum"], Value(0));
+}
+
 }  // namespace
 }  // namespace tillora::server
