@@ -14,13 +14,16 @@ namespace {
 constexpr int kSmallestSide = 320;
 constexpr int kLargestSide = 4096;
 
+// A phone held sideways, from square to 20:9: at the game's screen scale a wider screen shows too little height for its
+// windows.
 void readScreen(const std::string& text, PhoneOptions& phone) {
   const std::vector<std::string> sides = split(text, "x");
   const double width = parseNumber(sides.front()), height = parseNumber(sides.back());
-  if (sides.size() != 2 || !(kSmallestSide <= height && height <= width && width <= kLargestSide)) {
-    throw CLI::ValidationError(
-        fmt::format("--screen wants a size like 1280x720, no higher than wide, with sides from {} to {}", kSmallestSide,
-                    kLargestSide));
+  if (sides.size() != 2 || !(kSmallestSide <= height && height <= width && width <= kLargestSide) ||
+      width * 9 > height * 20) {
+    throw CLI::ValidationError(fmt::format(
+        "--screen wants a size like 1280x720, no higher than wide and no wider than 20:9, with sides from {} to {}",
+        kSmallestSide, kLargestSide));
   }
   phone.width = toInt(width);
   phone.height = toInt(height);

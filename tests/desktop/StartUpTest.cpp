@@ -38,11 +38,13 @@ TEST(CommandLine, ReadsThePhoneAndGivesEachAccountItsOwnProfile) {
   EXPECT_EQ(options.phone.height, 768);
   EXPECT_EQ(options.phone.platform, Platform::Ios);
   EXPECT_EQ(options.profileFolder, "/data/tillora/veteran");
+  EXPECT_EQ(parse({"--screen", "2400x1080"}).value().phone.width, 2400) << "the widest shape, 20:9";
 }
 
 TEST(CommandLine, NamesAWrongFlagInOneLine) {
-  const std::vector<const char*> cases[] = {{"--fast"},           {"--screen", "wide"},    {"--screen", "720x1280"},
-                                            {"--screen", "1280"}, {"--platform", "linux"}, {"--account", "../x"}};
+  const std::vector<const char*> cases[] = {{"--fast"},           {"--screen", "wide"},      {"--screen", "720x1280"},
+                                            {"--screen", "1280"}, {"--screen", "2401x1080"}, {"--platform", "linux"},
+                                            {"--account", "../x"}};
   for (const auto& arguments : cases) EXPECT_THAT([&] { parse(arguments); }, failsWith(arguments[0]));
 }
 
