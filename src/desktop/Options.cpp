@@ -14,15 +14,15 @@ namespace {
 constexpr int kSmallestSide = 320;
 constexpr int kLargestSide = 4096;
 
-// A phone held sideways, from square to 20:9: at the game's screen scale a wider screen shows too little height for its
-// windows.
+// A phone held sideways, from 4:3 to 20:9: the game's layout needs at least a third more width than height, and a wider
+// screen shows too little height for its windows at the game's screen scale.
 void readScreen(const std::string& text, PhoneOptions& phone) {
   const std::vector<std::string> sides = split(text, "x");
   const double width = parseNumber(sides.front()), height = parseNumber(sides.back());
-  if (sides.size() != 2 || !(kSmallestSide <= height && height <= width && width <= kLargestSide) ||
+  if (sides.size() != 2 || !(kSmallestSide <= height && width <= kLargestSide) || width * 3 < height * 4 ||
       width * 9 > height * 20) {
     throw CLI::ValidationError(fmt::format(
-        "--screen wants a size like 1280x720, no higher than wide and no wider than 20:9, with sides from {} to {}",
+        "--screen wants a size like 1280x720, from 4:3 (1024x768) to 20:9 (2400x1080), with sides from {} to {}",
         kSmallestSide, kLargestSide));
   }
   phone.width = toInt(width);
@@ -32,7 +32,8 @@ void readScreen(const std::string& text, PhoneOptions& phone) {
 void addPhoneOptions(CLI::App& app, PhoneOptions& phone) {
   app.set_version_flag("--version", "Tillora " + Capabilities().applicationVersion);
   app.add_option_function<std::string>(
-         "--screen", [&](const std::string& text) { readScreen(text, phone); }, "The phone's screen (default 1280x720)")
+         "--screen", [&](const std::string& text) { readScreen(text, phone); },
+         "The phone's screen, from 4:3 to 20:9 (default 1280x720)")
       ->type_name("WxH");
   app.add_option_function<std::string>(
          "--platform",

@@ -39,13 +39,22 @@ TEST(CommandLine, ReadsThePhoneAndGivesEachAccountItsOwnProfile) {
   EXPECT_EQ(options.phone.platform, Platform::Ios);
   EXPECT_EQ(options.profileFolder, "/data/tillora/veteran");
   EXPECT_EQ(parse({"--screen", "2400x1080"}).value().phone.width, 2400) << "the widest shape, 20:9";
+  EXPECT_EQ(parse({"--screen", "1200x900"}).value().phone.height, 900) << "the squarest shape, 4:3";
 }
 
 TEST(CommandLine, NamesAWrongFlagInOneLine) {
-  const std::vector<const char*> cases[] = {{"--fast"},           {"--screen", "wide"},      {"--screen", "720x1280"},
-                                            {"--screen", "1280"}, {"--screen", "2401x1080"}, {"--platform", "linux"},
+  const std::vector<const char*> cases[] = {{"--fast"},
+                                            {"--screen", "wide"},
+                                            {"--screen", "720x1280"},
+                                            {"--screen", "1080x1080"},
+                                            {"--screen", "1280"},
+                                            {"--screen", "2401x1080"},
+                                            {"--screen", "1280x1024"},
+                                            {"--screen", "1023x768"},
+                                            {"--platform", "linux"},
                                             {"--account", "../x"}};
   for (const auto& arguments : cases) EXPECT_THAT([&] { parse(arguments); }, failsWith(arguments[0]));
+  EXPECT_THAT([] { parse({"--screen", "1080x1080"}); }, failsWith("from 4:3 (1024x768) to 20:9 (2400x1080)"));
 }
 
 TEST_F(StartUp, LoadsWhatTheServiceWrites) {
