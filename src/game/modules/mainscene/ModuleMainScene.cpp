@@ -210,17 +210,13 @@ void ModuleMainScene::freeze(bool isfullScreen) {
   if (effects_) effects_->stopSecenEffect();
   if (hive_) hive_->stopSecenEffect();
   if (farmland_) farmland_->view()->disposeDogBubble();
-  if (scroller_) scroller_->holdBubbles();
   container()->setTouchable(false);
   if (isfullScreen) hide();
 }
 
-// The farm comes back from under a window as after a touch: with its bubbles, which the wait for the player's next
-// touch hides again.
 void ModuleMainScene::unfreeze() {
   if (effects_) effects_->setSceneEffect();
   if (hive_) hive_->playSecenEffect();
-  if (scroller_) scroller_->startupHideBubble();
   container()->setTouchable(true);
   container()->setVisible(true);
 }

@@ -104,8 +104,6 @@ void SceneScroller::startupHideBubble() {
   hideBubbleTimeId_ = setTimeout(this, kHideBubblesMs, [this] { notify(onBubblesVisible, false); });
 }
 
-void SceneScroller::holdBubbles() { clearTimer(hideBubbleTimeId_); }
-
 void SceneScroller::drag(Point step) {
   if (std::abs(step.x) > kLargestIgnoredStep) scene_->setX(scene_->x() + step.x);
   if (std::abs(step.y) > kLargestIgnoredStep) setYWithinBounds(scene_->y() + step.y);

@@ -33,12 +33,6 @@ class SceneScroller final : public Object {
   // Slides down by `dy`, or up as far as the bottom edge allows.
   void moveBy(double dy);
 
-  // Shows the bubbles, and hides them again when the scene has been left alone for a while.
-  void startupHideBubble();
-  // While a window freezes the scene, the scene is not being left alone: nothing hides the bubbles until they are
-  // shown again.
-  void holdBubbles();
-
   bool zoomAllowed() const { return allowScaleStage_; }
   void setZoomAllowed(bool allowed) { allowScaleStage_ = allowed; }
 
@@ -62,6 +56,8 @@ class SceneScroller final : public Object {
   void alignBackgroundCopy();
 
   void onTouchMainScene(TouchEvent& touch);
+  // Shows the bubbles, and hides them again when the scene has been left alone for a while.
+  void startupHideBubble();
   void drag(Point step);
   void release(const TouchEvent& touch);
   void horScroll(Slide direction);
