@@ -210,5 +210,39 @@ TEST_P(DogLayoutTest, TheBubbleOfTheReturnMovesClearOfTheColumnWhenItComes) {
 INSTANTIATE_TEST_SUITE_P(Screens, DogLayoutTest,
                          testing::Values(Point(1280, 720), Point(1024, 768), Point(2436, 1125)));
 
+// The pond's tub and fish house, the hive and the dog stand beside the plots. Each takes the touches where it is drawn,
+// and every plot keeps those on its own diamond, also where the tub's picture, with the room that its tipping swings
+// through, lies over the first plot.
+class PlotNeighboursTest : public testing::WithParamInterface<Point>, public GameTest {
+ protected:
+  PlotNeighboursTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+};
+
+TEST_P(PlotNeighboursTest, EveryPlotTakesTheTapsOnItsDiamondAndTheTubThoseOnItself) {
+  play("include common/farm.journey\nuntil \"0/6\"");
+  auto& view = *StageInstance::farmlandLayer.as<FarmLandView>();
+  view.hideBubbleLayer(true);
+  const Point firstPlot = view.localToGlobal(view.child<SoilRender>("soils/plot0").center());
+  EXPECT_TRUE(find("fishTank")->getBounds(nullptr).contains(firstPlot));
+  for (int index = 0; index < Consts::LAND_NUM; ++index) {
+    auto& soil = view.child<SoilRender>("soils/plot" + std::to_string(index));
+    for (Point share : {Point(0, 0), Point(-0.4, 0), Point(0.4, 0), Point(0, -0.4), Point(0, 0.4)}) {
+      const Point point = view.localToGlobal(soil.center() + Point(share.x * soil.width(), share.y * soil.height()));
+      const DisplayObject* hit = stage().objectAt(point);
+      if (hit && !hit->isWithin(StageInstance::mainSceneLayer.get())) continue;  // The HUD stands over the farm.
+      EXPECT_TRUE(hit && hit->isWithin(&soil))
+          << "plot " << index << " at " << point.x << "," << point.y << ": " << (hit ? hit->name() : "nothing");
+    }
+  }
+
+  // A tap on the first plot's middle harvests its ripe crop; one on the tub opens the fry bag.
+  const Point asOnTheWidePhone(firstPlot.x * 1280 / StageInstance::width, firstPlot.y * 720 / StageInstance::height);
+  play("tap " + std::to_string(asOnTheWidePhone.x) + "," + std::to_string(asOnTheWidePhone.y) +
+       "\nsent act=harvest place=0\nabsent \"小丑鱼\"\ntap fishTank\nuntil \"小丑鱼\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlotNeighboursTest,
+                         testing::Values(Point(1280, 720), Point(1024, 768), Point(1920, 1080)));
+
 }  // namespace
 }  // namespace tillora

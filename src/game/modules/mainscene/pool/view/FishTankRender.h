@@ -14,6 +14,9 @@ class FishTankRender final : public EffectiveClickRender {
   // Tips it once more, after the passes that are still to come.
   void playTank();
   void showFishJump(bool value);
+  // Only the resting tub takes touches: the room around it, which the tipping tub and the leaping fish swing through,
+  // lies over the plots beside the pond, and leaves their taps to them.
+  DisplayObject* hitTest(Point point) override;
   void dispose() override;
 
  private:
