@@ -677,14 +677,15 @@ struct Goods {
   int rewardType, amount;
   const char* rewardName;
 };
-// What the family shop offers: each pack holds gold (type 6), coupons (39) or experience (20), and its name and its
-// picture (type and id, among the family's own pictures) say which.
+// What the family shop offers: each pack holds gold (type 6), coupons (39) or experience (20). Its type and id are
+// among the family's own item pictures, and its name and that picture say what it holds. A member's offer keeps
+// positions in this list, so new goods go at its end.
 constexpr Goods kGoods[] = {
     {110, 1, "金币小包", 20, 6, 1000, "金币"}, {110, 2, "金币红包", 50, 6, 3000, "金币"},
     {110, 3, "点券袋", 40, 39, 10, "点券"},    {110, 5, "经验书", 30, 20, 200, "经验"},
-    {110, 4, "金币钱袋", 60, 6, 4000, "金币"}, {111, 109, "点券礼盒", 80, 39, 25, "点券"},
-    {110, 6, "经验礼包", 45, 20, 400, "经验"}, {110, 8, "点券大礼包", 100, 39, 40, "点券"},
-    {110, 7, "经验宝典", 70, 20, 700, "经验"}, {111, 1111, "金钥匙", 120, 6, 9000, "金币"},
+    {97, 3, "金币钱袋", 60, 6, 4000, "金币"},  {111, 109, "点券礼盒", 80, 39, 25, "点券"},
+    {97, 4, "经验礼包", 45, 20, 400, "经验"},  {97, 5, "点券大礼包", 100, 39, 40, "点券"},
+    {97, 6, "经验宝典", 70, 20, 700, "经验"},  {111, 1111, "金币宝箱", 120, 6, 9000, "金币"},
 };
 
 int exchangeLimit(int64_t shopLevel) {

@@ -132,7 +132,6 @@ TEST_F(FamilyRules, TheShopsGoodsGiveWhatTheirNamesSay) {
     const int type = pkg["type"].toInt();
     ASSERT_TRUE(currencies.contains(type)) << name;
     EXPECT_EQ(balance(currencies.at(type)) - before[type], pkg["num"].toInt64()) << name;
-    if (name == "金钥匙") continue;  // The key to a chest of gold.
     const char* const said = type == 6 ? "金币" : type == 39 ? "点券" : "经验";
     EXPECT_NE(name.find(said), std::string::npos) << name << " gives " << pkg["name"].textOr();
   }

@@ -2,9 +2,12 @@
 // in blocks, and the home's texts.
 #include <fmt/format.h>
 
+#include <map>
+
 #include "game/app/IFarmApplication.h"
 #include "game/control/NMXCtrlr.h"
 #include "game/model/PlayerData.h"
+#include "game/modules/common/DynamicNativeIcon.h"
 #include "game/modules/windows/family/FamilyModuleCtrlr.h"
 #include "game/modules/windows/family/FamilyTables.h"
 #include "runtime/core/Json.h"
@@ -47,6 +50,8 @@ class FamilyModuleCtrlrTest : public GameTest {
   Ref<MovieClip> editWindow() { return ctrl()._familyInfoUpdatePanel; }
   Ref<MovieClip> createWindow() { return ctrl()._createFamilyPanel; }
   void setNameCards(int cards) { ctrl()._nameCardNum = cards; }
+  Ref<DisplayObject> itemIcon(int type, int id) { return ctrl().createItemIcon(type, id, 45); }
+  size_t drawnPictures() { return ctrl()._bmpDataDict.size(); }
   static void typeInto(const Ref<MovieClip>& window, std::string_view field, std::string_view text) {
     window->text(field).setText(text);
   }
@@ -73,7 +78,7 @@ class FamilyModuleCtrlrTest : public GameTest {
 
 namespace {
 
-TEST(FamilyTables, MemberCapsOfficesAndPictures) {
+TEST(FamilyTables, MemberCapsAndOffices) {
   EXPECT_EQ(family::memberMax(1, 0), 50);
   EXPECT_EQ(family::memberMax(1, 2), 60);
   EXPECT_EQ(family::memberMax(15, 5), 150);
@@ -82,10 +87,37 @@ TEST(FamilyTables, MemberCapsOfficesAndPictures) {
   EXPECT_EQ(family::jobName(1), "族长");
   EXPECT_EQ(family::jobName(5), "成员");
   EXPECT_EQ(family::jobName(6), "");
-  EXPECT_EQ(family::itemIconFrame(110, 1), 4);
-  EXPECT_EQ(family::itemIconFrame(111, 5), 0);
   EXPECT_EQ(family::getMainBuildingConfigAt(14)->needTime, 184);
   EXPECT_EQ(family::getShopConfigAt(7), nullptr);
+}
+
+// The family draws these 23 items itself, each from its frame; any other item, the mine's alchemist stones (110_6)
+// among them, is the game's shared item icon.
+TEST(FamilyTables, TheFamilyDrawsItsOwnItemsOnly) {
+  const std::map<std::pair<int, int>, int> frames = {
+      {{110, 1}, 4},    {{110, 2}, 1},   {{110, 3}, 8},   {{110, 5}, 5},   {{111, 106}, 6},  {{111, 108}, 6},
+      {{111, 109}, 3},  {{37, 853}, 13}, {{111, 18}, 24}, {{111, 19}, 21}, {{111, 201}, 22}, {{111, 211}, 23},
+      {{111, 1111}, 7}, {{97, 3}, 17},   {{97, 4}, 14},   {{97, 5}, 15},   {{97, 6}, 16},    {{97, 7}, 12},
+      {{97, 8}, 18},    {{97, 9}, 19},   {{97, 10}, 9},   {{97, 11}, 10},  {{97, 12}, 11},
+  };
+  for (const auto& [item, frame] : frames) {
+    EXPECT_EQ(family::itemIconFrame(item.first, item.second), frame) << item.first << "_" << item.second;
+  }
+  for (const auto& [type, id] : {std::pair{110, 4}, {110, 6}, {110, 7}, {110, 8}, {111, 5}, {97, 13}, {37, 1}}) {
+    EXPECT_EQ(family::itemIconFrame(type, id), 0) << type << "_" << id;
+  }
+}
+
+TEST_F(FamilyModuleCtrlrTest, AnOwnItemIsDrawnOnceAndAnyOtherIsTheSharedIcon) {
+  play("include common/farm.journey");
+  const Ref<DisplayObject> first = itemIcon(110, 1);
+  const Ref<DisplayObject> again = itemIcon(110, 1);
+  EXPECT_FALSE(first.as<DynamicNativeIcon>());
+  EXPECT_NE(first, again);
+  EXPECT_EQ(drawnPictures(), 1u);
+  EXPECT_TRUE(itemIcon(111, 5).as<DynamicNativeIcon>());
+  EXPECT_TRUE(itemIcon(110, 6).as<DynamicNativeIcon>());
+  EXPECT_EQ(drawnPictures(), 1u);
 }
 
 TEST_F(FamilyModuleCtrlrTest, TimesAndMaskedNumbers) {
