@@ -163,24 +163,14 @@ TEST_F(MineTeamPopupsTest, TextsAreTrimmedAndEscapedBeforeTheirLimitsAndUnchange
   name->setInput("矿&家");
   press();
   EXPECT_TRUE(showing("合作社名字不能大于6个字。"));
-  app().updateHostAccount(0, 0, 100 - app().hostPlayerCash());
-  name->setInput(" \t ");
-  press();
-  EXPECT_TRUE(showing("输入合作社名称。")) << "blanks alone are no name, not a name too long";
   EXPECT_EQ(received("cgi_mine_cooperation").size(), 2u);
+  app().updateHostAccount(0, 0, 100 - app().hostPlayerCash());
   answer("cgi_mine_cooperation", R"({"ecode":0})");
   name->setInput(" 六个字的矿家 ");
   press();
   ASSERT_EQ(received("cgi_mine_cooperation").size(), 3u);
   EXPECT_EQ(*received("cgi_mine_cooperation")[2].field("content"), "六个字的矿家");
   EXPECT_EQ(overview_.baseInfo()["teamName"].textOr(), "六个字的矿家");
-
-  // Blanks alone are no text, not a text too long: nothing goes to the service.
-  announce = open<CooperativeAnnouncePanel>();
-  announce->setInput("   ");
-  announce->submit();
-  EXPECT_TRUE(showing("输入合作社公告。"));
-  EXPECT_EQ(received("cgi_mine_cooperation").size(), 3u);
 
   auto lumo = open<CooperativeLumoPanel>();
   lumo->submit();

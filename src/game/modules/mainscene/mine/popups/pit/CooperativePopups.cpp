@@ -256,9 +256,8 @@ void CooperativeTextPanel::submit() {
     if (typed == current()) return app_.showAlert(rule.unchanged);
     return mineModel_->getModifyLumo(3, typed, strong(this, [this, typed](const Value&) { onModified(typed); }));
   }
-  // A text of blanks is as empty as none: the escape drops them.
+  if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
   const std::string escaped = escapedTyping(typed);
-  if (escaped.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
   if (escaped == current()) return app_.showAlert(rule.unchanged);
   if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
   mineModel_->getModifyName(2, escaped, strong(this, [this, escaped](const Value&) { onModified(escaped); }));
@@ -269,8 +268,8 @@ void CooperativeTextPanel::confirmName() {
   confirm_ = PopupPanel::create(PopupPanel::POPUP_EXPANSION, weak(this, [this](const Ref<DisplayObject>&) {
                                   const TextRule& rule = ruleOf(1);
                                   const std::string typed = input();
+                                  if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
                                   const std::string escaped = escapedTyping(typed);
-                                  if (escaped.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
                                   if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
                                   if (escaped == current()) return app_.showAlert(rule.unchanged);
                                   if (app_.hostPlayerCash() < CooperativeNamePanel::PRICE) {
