@@ -335,10 +335,13 @@ Value create(Call& call) {
   if (teamOf(call.world, player.uin())) throw Refusal("您已经加入了合作社");
   const Value mine = player.record("mine");
   if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
-  const std::string name = call.text("name");
-  const std::string notice = call.text("announcement");
-  if (name.empty() || utf16Length(name) > kNameLength) throw Refusal("合作社名字不能大于6个字。");
-  if (notice.empty() || utf16Length(notice) > kNoticeLength) throw Refusal("合作社公告不能大于20个字。");
+  // The founding form sends what was typed, blanks included: a team is named by what lies between them.
+  const std::string name = trim(call.text("name"));
+  const std::string notice = trim(call.text("announcement"));
+  if (name.empty()) throw Refusal("请输入合作社名字。");
+  if (notice.empty()) throw Refusal("请设置合作社说明。");
+  if (utf16Length(name) > kNameLength) throw Refusal("合作社名字不能大于6个字。");
+  if (utf16Length(notice) > kNoticeLength) throw Refusal("合作社公告不能大于20个字。");
   const Value coop = coopRecord(player);
   // The game takes the price by the same rule.
   if (mine["lv"].toInt() <= kFreeFoundingLevel || coop["created"].toInt() != 0)
@@ -390,9 +393,10 @@ Value modify(Call& call) {
       throw Refusal("输入合作社Lumo群号。");
     self.team.set("lumoGroup", group);
   } else {
-    const std::string content = call.text("content");
+    const std::string content = trim(call.text("content"));
     const int limit = type == 1 ? kNameLength : kNoticeLength;
-    if (content.empty() || utf16Length(content) > limit)
+    if (content.empty()) throw Refusal(type == 1 ? "输入合作社名称。" : "输入合作社公告。");
+    if (utf16Length(content) > limit)
       throw Refusal(type == 1 ? "合作社名字不能大于6个字。" : "合作社公告不能大于20个字。");
     const char* field = type == 1 ? "teamName" : "announcement";
     if (self.team[field].textOr() == content) throw Refusal("和原来的一样哦");

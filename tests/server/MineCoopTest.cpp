@@ -63,8 +63,21 @@ TEST_F(MineCoopRules, FoundingCostsStarDiamondsBelowLevel66AndTakesInTwoApplican
   ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=reg")["ecode"].toInt(), 0);
   const int64_t diamonds = balance(Currency::Diamonds);
   expectRefused(form("create", "name=一二三四五六七&announcement=有矿"), "合作社名字不能大于6个字。");
-  const Value created = form("create", "name=老矿工&announcement=有矿一起挖");
+  // The founding form sends blanks as typed: they are no name and no notice, and they count for no length.
+  expectRefused(form("create", "name=%20%20%20&announcement=有矿"), "请输入合作社名字。");
+  expectRefused(form("create", "name=老矿工&announcement=%20%09%20"), "请设置合作社说明。");
+  expectRefused(form("create", "name=&announcement="), "请输入合作社名字。");
+  const Value created = form("create", "name=%20老矿工%20%20%20%20&announcement=%20有矿一起挖%20");
   ASSERT_EQ(created["ecode"].toInt(), 0) << created["direction"].textOr();
+  EXPECT_EQ(balance(Currency::Diamonds), diamonds - 300);
+  const Value founded = coop("selfTeam");
+  EXPECT_EQ(founded["baseInfo"]["teamName"].textOr(), "老矿工");
+  EXPECT_EQ(founded["baseInfo"]["announcement"].textOr(), "有矿一起挖");
+  // A change to blanks is no text either, and is not told that it is too long.
+  expectRefused(coop("modify", "type=1&content=%20%20"), "输入合作社名称。");
+  expectRefused(coop("modify", "type=2&content="), "输入合作社公告。");
+  expectRefused(coop("modify", "type=2&content=一二三四五六七八九十一二三四五六七八九十一"),
+                "合作社公告不能大于20个字。");
   EXPECT_EQ(balance(Currency::Diamonds), diamonds - 300);
   expectRefused(form("create", "name=又一个&announcement=有矿"), "您已经加入了合作社");
   const Value index = coop("index");

@@ -1,4 +1,5 @@
 // The mineral handbook: its completion by claimed rows, and a handbook that does not load.
+#include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineView.h"
@@ -47,6 +48,13 @@ TEST_F(MineHandbookTest, ARefusedHandbookStaysEmptyAndTheNextOpeningLoadsIt) {
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->list()->list()->dataProvider()->length(), HandbookPanel::rowCount());
   EXPECT_EQ(HandbookPanel::rowCount(), 7);
+  // The list's box in the panel: 620 by 360 at 26, 106, times the screen scale.
+  const double s = Consts::GLINT_SCREEN_SCALE;
+  const Rect box = panel->list()->list()->getBounds(panel.get());
+  EXPECT_DOUBLE_EQ(box.x, 26 * s);
+  EXPECT_DOUBLE_EQ(box.y, 106 * s);
+  EXPECT_DOUBLE_EQ(box.width, 620 * s);
+  EXPECT_DOUBLE_EQ(box.height, 360 * s);
 }
 
 }  // namespace

@@ -51,12 +51,22 @@ TEST(WarehouseRulesTest, TheWindowListsConfiguredKindsOnly) {
 class MineWarehouseTest : public MineScreenTest {
  protected:
   // The seeded mine, with fragments of a one-, a two- and a three-star miner and a map fragment besides.
-  void enterMine() {
+  // Items of `held` are held in those counts, beside the seeded stock or in place of it.
+  void enterMine(const std::vector<std::pair<int, int>>& held = {}) {
     play("include common/farm.journey");
-    withPlayer([](const server::Player& player) {
+    withPlayer([&held](const server::Player& player) {
       Value mine = player.record("mine");
       for (const auto& [id, count] : {std::pair{1003, 12}, {1005, 3}, {1008, 30}, {1300, 2}}) {
         mine["rep"].push(Value::map({{"id", id}, {"num", count}}));
+      }
+      for (const auto& [id, count] : held) {
+        bool found = false;
+        for (const Value& entry : mine["rep"].values()) {
+          if (entry["id"].toInt() != id) continue;
+          entry.set("num", count);
+          found = true;
+        }
+        if (!found) mine["rep"].push(Value::map({{"id", id}, {"num", count}}));
       }
       player.setRecord("mine", mine);
     });
@@ -125,6 +135,29 @@ TEST_P(MineWarehouseTest, PagesByEightAndComposesTheFragmentsUnderTheLimit) {
   )");
   EXPECT_EQ(model_->_homeData.miner().size(), miners + 1);
   EXPECT_EQ(model_->getItemNum(1003), 2);
+}
+
+TEST_P(MineWarehouseTest, TheRowsShowWhatTheUpgradeWindowSpentOnceItCloses) {
+  enterMine({{101, 35}, {102, 21}, {103, 28}});
+  const Ref<NewWareHousePanel> panel = openNative();
+  ASSERT_TRUE(panel);
+  play(R"(
+    tap NewWareHousePanel/tab4
+    until "木料"
+    until "铁钉"
+    until "石料"
+    tap NewWareHousePanel/upgradeBtn
+    until upgradeWarehousePanel/upgradeBtn
+    tap upgradeWarehousePanel/upgradeBtn
+    sent cgi_ios_mine?act=repup
+    until "升级成功"
+    absent upgradeWarehousePanel/upgradeBtn
+    absent "木料"
+    absent "铁钉"
+    absent "石料"
+  )");
+  EXPECT_EQ(panel->skin()->text("capacityT").text(), "72/210 ") << "156 held, 84 of them spent";
+  EXPECT_EQ(model_->getItemNum(101), 0);
 }
 
 TEST_P(MineWarehouseTest, SellsTreasureFragmentsThroughTheSecondSaleAndStaysOpenOnARefusal) {

@@ -21,10 +21,15 @@ constexpr double kWidth = 680;
 constexpr double kHeight = 510;
 constexpr double kReportedWidth = 660;
 constexpr double kReportedHeight = 440;
-// The paper stands around the reported box, so that the window, its title plate included, keeps its middle there and
-// fits the lowest screens; the plate reaches 16 above the paper.
-constexpr double kBackX = (kReportedWidth - kWidth) / 2;
-constexpr double kBackY = -27;
+// The list's box, in the panel's own units: three rows of 120 under the headline.
+constexpr double kListX = 26;
+constexpr double kListY = 106;
+constexpr double kListWidth = 620;
+constexpr double kListHeight = 360;
+// The paper stands around the list, centred on it across and with its lowest row clear of the border; the window,
+// title plate included (it reaches 16 above the paper), still fits the lowest screens about the reported box.
+constexpr double kBackX = kListX + kListWidth / 2 - kWidth / 2;
+constexpr double kBackY = -21;
 constexpr double kTitleDrop = 16;
 constexpr uint32_t kInk = 0x591806;
 
@@ -63,8 +68,8 @@ void HandbookPanel::init() {
       ->setText("矿产图鉴展示在开采过程中发现的稀有矿产,只要出售至少1次即可点亮");
   addChild(mineLabel(kBackX + 480, kBackY + 84, 18, kInk))->setText("完成度:");
   percent_ = addChild(mineLabel(kBackX + 556, kBackY + 84, 18, 0xc0392b));
-  list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), 620 * s,
-                                             360 * s, (kBackX + 30) * s, (kBackY + 114) * s));
+  list_ = addChild(make<HandbookPanelScroll>(Ref<DisplayObject>(this), app_, mineModel_, Value::list(), kListWidth * s,
+                                             kListHeight * s, kListX * s, kListY * s));
   list_->createList();
   mineModel_->getHandbook(weak(this, &HandbookPanel::onHandbook));
 }

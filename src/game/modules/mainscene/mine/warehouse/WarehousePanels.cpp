@@ -139,7 +139,9 @@ void NewWareHousePanel::touchBeginHandler(MouseEvent& /*press*/) { _isBtnDown = 
 void NewWareHousePanel::onTouchEnd(const Ref<DisplayObject>& button) {
   const std::string& name = button->name();
   if (name == "upgradeBtn") {
-    warehouse::openUpgrade(app_, mineModel_, weak(this, &NewWareHousePanel::refreshCapacity));
+    // What the upgrade panel bought or spent shows on the rows once it closes.
+    warehouse::openUpgrade(app_, mineModel_, weak(this, &NewWareHousePanel::refreshCapacity),
+                           weak(this, &NewWareHousePanel::onRefresh));
   } else if (name == "leftBtn") {
     --page_;
     refresh(tab_);
