@@ -177,14 +177,14 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
-// One potion of the warehouse restores its HP, up to the miner's most; a miner at its most takes none.
+// One potion of the warehouse restores its HP, up to the miner's most and never higher: a miner at its most drinks it
+// all the same and stays there, and one above it is brought down to it.
 Value usePotion(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player);
   const Potion& potion = kPotions[static_cast<size_t>(call.integer("type", 1, 3) - 1)];
   const Value miner = ownMiner(mine, call.integer("id"));
   const int64_t most = mostHpOf(call.world, miner).total();
-  if (miner["blood"].toInt64() >= most) throw Refusal("生命值已满。");
   const Value stock = entryOf(mine["rep"], "id", potion.item);
   if (!stock.isMap() || stock["num"].toInt() <= 0) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
   stock.set("num", stock["num"].toInt() - 1);
