@@ -4,6 +4,7 @@
 // from their own mines once its time allows it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "runtime/core/Numbers.h"
@@ -216,6 +217,17 @@ int rollOre(World& world, int mineLevel) {
   return 1;
 }
 
+// The owner's settings for visitors, one rule for every way that a visitor's miner enters a pit of the mine, the
+// player's and the service's neighbours' alike: friends only when the owner says so, and no miner below the owner's
+// lowest star. What turns the miner away; nothing when it may come in.
+std::optional<Refusal> admission(const Value& mine, const Player& visitor, const Player& owner, const Value& miner) {
+  if (mine["friend_limit"].toInt() == 1 && !visitor.isFriendOf(owner)) {
+    return Refusal("矿山主人只允许好友前来开采", kCannotWork);
+  }
+  if (miner["star"].toInt() < mine["star_limit"].toInt()) return Refusal("矿工星级低于矿山主人的要求", kBelowStarLimit);
+  return std::nullopt;
+}
+
 class Mine {
  public:
   // A mine of the service's players is made when it is first read; a player's exists once repaired.
@@ -274,7 +286,8 @@ class Mine {
     }
   }
 
-  // A service's miner takes a free visitors' pit now and then, and leaves a fee in the mine car.
+  // A service's miner takes a free visitors' pit now and then, and leaves a fee in the mine car, as far as the owner's
+  // settings let it in.
   void botVisits() const {
     World& world = owner_.world();
     if (owner_.isPlayedByService() || world.now - num(state_, "botVisit") < kBotVisitGap) return;
@@ -285,11 +298,12 @@ class Mine {
     }
     if (bots.empty()) return;
     const Player& bot = bots[world.roll(0, static_cast<int>(bots.size()) - 1)];
+    const Mine home(bot);
+    const Value worker = home.state()["miner"][0];
+    // One that the owner's settings turn away takes no pit and leaves no fee.
+    if (!worker.isMap() || admission(state_, bot, owner_, worker)) return;
     for (const Value& pit : state_["pitlist"].values()) {
       if (num(pit, "id") == 1 || num(pit, "uin") != 0) continue;
-      const Mine home(bot);
-      const Value worker = home.state()["miner"][0];
-      if (!worker.isMap()) return;
       Value visiting = worker.clone();
       visiting.set("out_id", rollOre(world, level()));
       occupyPit(pit, visiting, bot.uin(), bot.name(), world.now, 0);
@@ -463,15 +477,8 @@ int maxWork(const Mine& mine, int id) {
   return mine.miner(67).isMap() ? 6 : 5;
 }
 
-// The owner's settings for visitors, one rule for every way that a visitor's miner enters a pit of the mine: friends
-// only when the owner says so, and no miner below the owner's lowest star.
 void admitVisitor(const Mine& host, const Player& visitor, const Player& owner, const Value& miner) {
-  if (host.state()["friend_limit"].toInt() == 1 && !visitor.isFriendOf(owner)) {
-    throw Refusal("矿山主人只允许好友前来开采", kCannotWork);
-  }
-  if (miner["star"].toInt() < host.state()["star_limit"].toInt()) {
-    throw Refusal("矿工星级低于矿山主人的要求", kBelowStarLimit);
-  }
+  if (std::optional<Refusal> refusal = admission(host.state(), visitor, owner, miner)) throw *refusal;
 }
 
 Value work(Call& call) {

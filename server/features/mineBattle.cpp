@@ -1,13 +1,17 @@
-// A hit does a third of the striker's rank and up to 10 more; 10 in 100 are dodged and 15 in 100 are critical, half as
-// much again. The fighters' dream skills (their configured values, per mille where the skill shows a share) add to
-// that: 1 that share less of every hit taken; 2 that share more damage; 3 that share more most HP, of which a battle
-// lends the fighter what it lacks, and those are the first to go and go with the battle's end; 4 that many HP back at
-// the end of each round the fighter stands in; 5 that share less chance for the other to dodge; 6 that share more
-// chance to dodge. Each round says what showed: 10 a critical hit, 11 a dodge, 14 the guard of skill 1 with its share
-// in per cent (`hudun`), which never wears out, 102 a heal of `zhiliao`.
+// A hit does a third of the striker's rank and up to 10 more; 100 in 1000 are dodged and 150 in 1000 are critical,
+// half as much again. The fighters' dream skills (their configured values, per mille where the skill shows a share)
+// add to that: 1 that share less of every hit taken; 2 that share more damage; 3 that share more most HP, of which a
+// battle lends the fighter what it lacks, and those are the first to go and go with the battle's end; 4 that many HP
+// back at the end of each round the fighter stands in; 5 that share less chance for the other to dodge; 6 that share
+// more chance to dodge. Beside them count the attributes 6 to 10 that the miner's grid cells and worn items give, as
+// the equipment screen's totals show them: critical hit raises the chance of its own critical hits, hit (with skill 5)
+// lowers the other's chance to dodge, dodge (with skill 6) raises its own, toughness lowers the chance of the critical
+// hits it takes, and healing adds to skill 4's HP. Each round says what showed: 10 a critical hit, 11 a dodge, 14 the
+// guard of skill 1 with its share in per cent (`hudun`), which never wears out, 102 a heal of `zhiliao`.
 #include "server/features/mineBattle.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "server/features/mineRecords.h"
@@ -19,8 +23,8 @@ constexpr int kCriticalHit = 10;
 constexpr int kDodged = 11;
 constexpr int kGuarded = 14;
 constexpr int kHealed = 102;
-constexpr int kDodgePercent = 10;
-constexpr int kCriticalPercent = 15;
+constexpr int kDodgePerMille = 100;
+constexpr int kCriticalPerMille = 150;
 constexpr int kMaxRounds = 40;
 
 }  // namespace
@@ -38,27 +42,47 @@ int skillValue(World& world, const Value& miner, int skillId) {
   return config.childWhere("skillNumList", "skillLv", std::to_string(skill["lv"].toInt())).value("skillValue").toInt();
 }
 
-MostHp mostHpOf(World& world, const Value& miner) {
+namespace {
+
+// The sums of the grid cells that a miner has unlocked, by attribute.
+std::map<int, int64_t> gridSums(World& world, const Value& miner) {
   static constexpr const char* kGrids[] = {"threeStar", "fourStar", "fiveStar"};
+  std::map<int, int64_t> sums;
   const int star = miner["star"].toInt();
-  int64_t points = 0, perMille = 0;
-  if (star >= 3 && star <= 5) {
-    for (const Value& unlocked : miner["attrData"].values()) {
-      for (const Xml& config : world.catalog.cooperative().child("miner_attribute_configlist").children()) {
-        const Xml cell = config.childWhere(kGrids[star - 3], "gridIdx", std::to_string(unlocked["gridId"].toInt()));
-        const int attribute = cell.value("attrId").toInt();
-        if (attribute == 2) points += cell.value("attrValue").toInt64();
-        if (attribute == 4) perMille += cell.value("attrValue").toInt64();
-      }
+  if (star < 3 || star > 5) return sums;
+  for (const Value& unlocked : miner["attrData"].values()) {
+    for (const Xml& config : world.catalog.cooperative().child("miner_attribute_configlist").children()) {
+      const Xml cell = config.childWhere(kGrids[star - 3], "gridIdx", std::to_string(unlocked["gridId"].toInt()));
+      if (cell) sums[cell.value("attrId").toInt()] += cell.value("attrValue").toInt64();
     }
   }
-  const int64_t stamina = (miner["power"].toInt64() + points) * (1000 + perMille) / 1000;
+  return sums;
+}
+
+int clampedInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, -1'000'000, 1'000'000)); }
+
+}  // namespace
+
+MostHp mostHpOf(World& world, const Value& miner) {
+  std::map<int, int64_t> grid = gridSums(world, miner);
+  const int64_t stamina = (miner["power"].toInt64() + grid[2]) * (1000 + grid[4]) / 1000;
   const int64_t strong = stamina * skillValue(world, miner, kHealthSkill) / 1000;
   return {.own = static_cast<int>(std::max<int64_t>(0, stamina) * 4),
           .lent = static_cast<int>(std::max<int64_t>(0, strong) * 4)};
 }
 
-Fighter fighterOf(World& world, const Value& record, int hp, MostHp most) {
+Prowess prowessOf(World& world, const Value& mine, const Value& miner) {
+  std::map<int, int64_t> grid = gridSums(world, miner);
+  const std::array<int64_t, 5> worn = wornBattleBonus(world, mine, miner);
+  const auto total = [&](int attribute) { return clampedInt(grid[attribute] + worn[attribute - 6]); };
+  return {.critPerMille = total(6),
+          .hitPerMille = total(7),
+          .dodgePerMille = total(8),
+          .toughnessPerMille = total(9),
+          .healing = std::max(0, total(10))};
+}
+
+Fighter fighterOf(World& world, const Value& record, int hp, MostHp most, const Prowess& prowess) {
   Fighter f{.id = record[record.has("selfid") ? "selfid" : "id"].toInt(),
             .maxHp = most.total(),
             .homeHp = std::clamp(hp, 0, most.total()),
@@ -71,9 +95,11 @@ Fighter fighterOf(World& world, const Value& record, int hp, MostHp most) {
   f.hp = f.homeHp > 0 ? std::min(f.homeHp + most.lent, f.maxHp) : 0;
   f.guardPerMille = std::min(1000, skillValue(world, record, kGuardSkill));
   f.attackPerMille = skillValue(world, record, kAttackSkill);
-  f.healing = skillValue(world, record, kHealSkill);
-  f.hitPerMille = skillValue(world, record, kHitSkill);
-  f.dodgePerMille = skillValue(world, record, kDodgeSkill);
+  f.healing = skillValue(world, record, kHealSkill) + prowess.healing;
+  f.hitPerMille = skillValue(world, record, kHitSkill) + prowess.hitPerMille;
+  f.dodgePerMille = skillValue(world, record, kDodgeSkill) + prowess.dodgePerMille;
+  f.critPerMille = prowess.critPerMille;
+  f.toughnessPerMille = prowess.toughnessPerMille;
   return f;
 }
 
@@ -110,14 +136,14 @@ Battle fight(World& world, std::vector<Fighter>& mine, std::vector<Fighter>& ene
     auto mark = [](Value& skills, int id) { skills.push(Value::map({{"id", id}})); };
     // The damage that reaches `to`.
     auto strike = [&](const Fighter& from, const Fighter& to, Value& fromSkills, Value& toSkills) {
-      const int dodge = kDodgePercent * 10 + to.dodgePerMille - from.hitPerMille;
-      if (world.roll(1, 100) * 10 <= dodge) {
+      const int dodge = kDodgePerMille + to.dodgePerMille - from.hitPerMille;
+      if (world.roll(1, 1000) <= dodge) {
         mark(toSkills, kDodged);
         return 0;
       }
       int damage = std::max(1, from.pk / 3 + world.roll(0, 10));
       damage += damage * from.attackPerMille / 1000;
-      if (world.roll(1, 100) <= kCriticalPercent) {
+      if (world.roll(1, 1000) <= kCriticalPerMille + from.critPerMille - to.toughnessPerMille) {
         mark(fromSkills, kCriticalHit);
         damage = damage * 3 / 2;
       }

@@ -28,6 +28,19 @@ struct MostHp {
 // it that its grid cells add, and 强健's share of that.
 MostHp mostHpOf(World& world, const Value& miner);
 
+// What a miner's grid cells and worn items add to its attributes 6 to 10, the figures of the equipment screen's totals
+// beside its dream skills: critical hit, hit, dodge and toughness in per mille (the totals show a tenth of that, in per
+// cent), healing in HP.
+struct Prowess {
+  int critPerMille = 0;
+  int hitPerMille = 0;
+  int dodgePerMille = 0;
+  int toughnessPerMille = 0;
+  int healing = 0;
+};
+// `mine` is the owner's mine record, which holds the items.
+Prowess prowessOf(World& world, const Value& mine, const Value& miner);
+
 struct Fighter {
   int id = 0;
   int hp = 0;
@@ -40,11 +53,14 @@ struct Fighter {
   int healing = 0;  // HP back after every round that the fighter stands in.
   int hitPerMille = 0;
   int dodgePerMille = 0;
+  int critPerMille = 0;       // More chance of a critical hit.
+  int toughnessPerMille = 0;  // Less chance of taking one.
 };
 
-// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP. It fights with no more
-// than its most, and 强健 lends it what it lacks of that, up to the skill's share.
-Fighter fighterOf(World& world, const Value& record, int hp, MostHp most);
+// A fighter from a record with a `skill_list` as the miners have it, its HP and its most HP, and what its attributes
+// add to its dream skills. It fights with no more than its most, and 强健 lends it what it lacks of that, up to the
+// skill's share.
+Fighter fighterOf(World& world, const Value& record, int hp, MostHp most, const Prowess& prowess = {});
 // The HP that a fighter keeps after the battle: the lent ones were the first to go, and go with the battle's end, so
 // it comes home with what it went out with unless it lost more than it was lent.
 int hpAfter(const Fighter& fighter);

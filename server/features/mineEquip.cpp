@@ -43,25 +43,40 @@ Xml entry(const Xml& list, std::string_view tag, int level) {
   return list.childWhere(tag, "lv", std::to_string(level));
 }
 
-// The flat bonuses (attributes 1 to 5) of an item at a level and a star: the star's values plus the level's, triple by
-// triple, as the game adds them.
-std::array<int64_t, 5> flatBonus(const Xml& equip, int level, int star) {
-  std::array<int64_t, 5> bonus{};
+struct Triple {
+  int type = 0;
+  int64_t value = 0;
+  int valueType = 0;
+};
+
+// An item's attribute triples at a level and a star: the star's values, each with the level's at its place added, as
+// the game adds them.
+std::vector<Triple> triplesOf(const Xml& equip, int level, int star) {
+  std::vector<Triple> triples;
   const Xml starRow = entry(equip.child("starList"), "star", star);
   const Xml levelRow = entry(equip.child("qiangHuaList"), "qiangHua", level);
-  if (!starRow) return bonus;
+  if (!starRow) return triples;
   const std::vector<std::string> base = split(starRow.attribute("attrValue"), "|");
   const std::vector<std::string> extra =
       levelRow ? split(levelRow.attribute("attrValue"), "|") : std::vector<std::string>{};
   for (size_t i = 0; i < base.size(); ++i) {
     const std::vector<int64_t> triple = numberList(replaceAll(base[i], "_", ","));
-    if (triple.size() < 3 || triple[0] < 1 || triple[0] > 5) continue;
+    if (triple.size() < 3) continue;
     int64_t value = triple[1];
     if (i < extra.size()) {
       const std::vector<int64_t> more = numberList(replaceAll(extra[i], "_", ","));
       if (more.size() >= 2) value += more[1];
     }
-    bonus[static_cast<size_t>(triple[0] - 1)] += value;
+    triples.push_back({static_cast<int>(triple[0]), value, static_cast<int>(triple[2])});
+  }
+  return triples;
+}
+
+// The flat bonuses (attributes 1 to 5) of an item at a level and a star.
+std::array<int64_t, 5> flatBonus(const Xml& equip, int level, int star) {
+  std::array<int64_t, 5> bonus{};
+  for (const Triple& triple : triplesOf(equip, level, star)) {
+    if (triple.type >= 1 && triple.type <= 5) bonus[static_cast<size_t>(triple.type - 1)] += triple.value;
   }
   return bonus;
 }
@@ -177,14 +192,14 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
-// One potion of the warehouse restores its HP, up to the miner's most; a miner at its most takes none.
+// One potion of the warehouse restores its HP, up to the miner's most and never higher: a miner at its most drinks it
+// all the same and stays there, and one above it is brought down to it.
 Value usePotion(Call& call) {
   const Player player = call.player();
   const Value mine = mineOf(player);
   const Potion& potion = kPotions[static_cast<size_t>(call.integer("type", 1, 3) - 1)];
   const Value miner = ownMiner(mine, call.integer("id"));
   const int64_t most = mostHpOf(call.world, miner).total();
-  if (miner["blood"].toInt64() >= most) throw Refusal("生命值已满。");
   const Value stock = entryOf(mine["rep"], "id", potion.item);
   if (!stock.isMap() || stock["num"].toInt() <= 0) throw Refusal("没有这种药水了。", ecode::kCannotAfford);
   stock.set("num", stock["num"].toInt() - 1);
@@ -220,6 +235,23 @@ void takeOffEquipment(World& world, const Value& mine, const Value& miner) {
     item.set("useMiner", 0);
   }
   miner.set("useEquip", Value::list());
+}
+
+std::array<int64_t, 5> wornBattleBonus(World& world, const Value& mine, const Value& miner) {
+  std::array<int64_t, 5> bonus{};
+  for (const Value& wear : miner["useEquip"].values()) {
+    const Value item = entryOf(mine["equipList"], "idx", wear["value"].toInt64() - 1);
+    if (!item.isMap() || item["useMiner"].toInt64() != miner["id"].toInt64()) continue;
+    const Xml cfg = equipCfg(world, item["id"].toInt());
+    if (!cfg) continue;
+    for (const Triple& triple : triplesOf(cfg, item["lv"].toInt(), item["star"].toInt())) {
+      // Shares of 6 to 9 are per mille; healing is in HP.
+      const bool share = triple.type >= 6 && triple.type <= 9 && triple.valueType == 1;
+      if (share || (triple.type == 10 && triple.valueType == 0))
+        bonus[static_cast<size_t>(triple.type - 6)] += triple.value;
+    }
+  }
+  return bonus;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // How every file of the mine finds its records.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,5 +25,8 @@ void bringCrewMinerHome(World& world, const Player& owner, const Value& mine);
 Value wearerOf(const Value& mine, const Value& item);
 // Takes off everything that a miner wears, with the bonuses that it gave.
 void takeOffEquipment(World& world, const Value& mine, const Value& miner);
+// What the items that a miner wears add to attributes 6 to 10, as the equipment screen's totals count them: critical
+// hit, hit, dodge and toughness in per mille, healing in HP.
+std::array<int64_t, 5> wornBattleBonus(World& world, const Value& mine, const Value& miner);
 
 }  // namespace tillora::server

@@ -477,7 +477,8 @@ Value dispatch(Call& call) {
     std::vector<Fighter> ours;
     std::vector<Fighter> theirs;
     for (const Value& miner : team) {
-      ours.push_back(fighterOf(world, miner, miner["blood"].toInt(), mostHpOf(world, miner)));
+      ours.push_back(
+          fighterOf(world, miner, miner["blood"].toInt(), mostHpOf(world, miner), prowessOf(world, mine, miner)));
     }
     for (const Value& bot : hole["team"].values()) {
       const Value armed = bot.clone().set("skill_list", botSkills(world, bot, levelOf(cfg)));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "runtime/core/Json.h"
+#include "server/Player.h"
 #include "server/World.h"
 #include "server/features/mineBattle.h"
 #include "tests/support/ServiceTest.h"
@@ -132,6 +133,143 @@ TEST_F(MineBattleRules, HpLentForTheBattleAreTheFirstToGo) {
     f.hp = c.hpAtEnd;
     EXPECT_EQ(hpAfter(f), c.expected) << c.blood << " then " << c.hpAtEnd;
   }
+}
+
+// What the totals show of attributes 6 to 10 sets the odds of every strike: a critical hit of 850 per mille makes every
+// strike that lands critical and a toughness of 150 takes all of the usual 150 away; a hit of 900 leaves the other no
+// dodge, and a dodge of 900 dodges everything until the last rounds' fall.
+TEST_F(MineBattleRules, AttributesSetTheOddsOfEveryStrike) {
+  struct Case {
+    const char* name;
+    Prowess mine;
+    Prowess enemy;
+  };
+  const Case cases[] = {
+      {"critical", {.critPerMille = 850}, {}},
+      {"tough", {}, {.toughnessPerMille = 150}},
+      {"hit", {.hitPerMille = 900}, {}},
+      {"dodge", {.dodgePerMille = 900}, {}},
+  };
+  const auto has = [](const Value& round, int id) {
+    for (const Value& skill : round["useSkill"].values()) {
+      if (skill["id"].toInt() == id) return true;
+    }
+    return false;
+  };
+  for (const Case& c : cases) {
+    for (const unsigned seed : {2u, 9u}) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      std::vector<Fighter> mine, enemy;
+      service_->transact([&](World& world) {
+        mine.push_back(fighterOf(world, Value::map({{"id", 1}, {"pk", 60}}), 600, MostHp{.own = 600}, c.mine));
+        enemy.push_back(fighterOf(world, Value::map({{"id", 2}, {"pk", 60}}), 600, MostHp{.own = 600}, c.enemy));
+      });
+      const Battle battle = fightOn(seed, mine, enemy);
+      int landed = 0, critical = 0, dodged = 0;
+      for (size_t i = 0; i < battle.mine.size(); ++i) {
+        const Value ours = battle.mine[i];
+        const Value theirs = battle.enemy[i];
+        if (ours["blood"].toInt() == 0 || theirs["blood"].toInt() == 0) break;  // The fall of the last rounds.
+        dodged += has(ours, 11) ? 1 : 0;
+        if (has(theirs, 11)) continue;
+        ++landed;
+        critical += has(ours, 10) ? 1 : 0;
+      }
+      const std::string name = c.name;
+      const int rounds = static_cast<int>(battle.mine.size()) - 1;
+      EXPECT_TRUE(name != "critical" || critical == landed) << critical << " of " << landed;
+      EXPECT_TRUE(name != "tough" || critical == 0) << critical;
+      EXPECT_TRUE(name != "hit" || landed == rounds) << landed << " of " << rounds;
+      EXPECT_TRUE(name != "dodge" || dodged == rounds) << dodged << " of " << rounds;
+      EXPECT_GT(landed + dodged, 5);
+    }
+  }
+}
+
+// Attributes 7, 8 and 10 add to the dream skills of their kind: 洞察's hit, 灵巧's dodge and 急救's HP.
+TEST_F(MineBattleRules, AttributesAddToTheDreamSkillsOfTheirKind) {
+  const Value record = Value::map(
+      {{"id", 1},
+       {"skill_list", Value::list({Value::map({{"skillId", 4}, {"lv", 1}}), Value::map({{"skillId", 5}, {"lv", 1}}),
+                                   Value::map({{"skillId", 6}, {"lv", 1}})})}});
+  Fighter plain, armed;
+  service_->transact([&](World& world) {
+    plain = fighterOf(world, record, 100, MostHp{.own = 100});
+    armed =
+        fighterOf(world, record, 100, MostHp{.own = 100},
+                  {.critPerMille = 15, .hitPerMille = 4, .dodgePerMille = 5, .toughnessPerMille = 7, .healing = 25});
+  });
+  EXPECT_EQ(plain.healing, 20);
+  EXPECT_EQ(plain.hitPerMille, 50);
+  EXPECT_EQ(plain.dodgePerMille, 50);
+  EXPECT_EQ(armed.healing, 20 + 25);
+  EXPECT_EQ(armed.hitPerMille, 50 + 4);
+  EXPECT_EQ(armed.dodgePerMille, 50 + 5);
+  EXPECT_EQ(armed.critPerMille, 15);
+  EXPECT_EQ(armed.toughnessPerMille, 7);
+}
+
+// The farmer's miner 8 with the hat on (精良矿帽, critical hit 1.5 % as the totals show it, and 11.4 % once starred up
+// five times and strengthened to level 10) against the same opponent on the same dice: the hat turns some of its
+// strikes into critical hits, half as hard again, and changes nothing else.
+TEST_F(MineBattleRules, AWornItemCountsInBattleOnTheSameDice) {
+  const auto prowess = [&] {
+    Prowess found;
+    service_->transact([&](World& world) {
+      const Value mine = Player::byUin(world, 10001)->record("mine");
+      for (const Value& miner : mine["miner"].values()) {
+        if (miner["id"].toInt() == 8) found = prowessOf(world, mine, miner);
+      }
+    });
+    return found;
+  };
+  const Prowess bare = prowess();
+  EXPECT_EQ(bare.critPerMille, 0);
+  ASSERT_EQ(post("/cgi-bin/cgi_equip_mine?act=dress&type=1&miner=8&idx=0&id=2&cellId=0")["ecode"], Value(0));
+  EXPECT_EQ(prowess().critPerMille, 15);
+  ASSERT_EQ(post("/cgi-bin/cgi_equip_mine?act=dress&type=1&miner=8&idx=5&id=22&cellId=7")["ecode"], Value(0));
+  const Prowess ringed = prowess();
+  EXPECT_EQ(ringed.hitPerMille, 4);
+  EXPECT_EQ(ringed.dodgePerMille, 5);
+  ASSERT_EQ(post("/cgi-bin/cgi_equip_mine?act=dress&type=2&miner=8&idx=5&id=22&cellId=7")["ecode"], Value(0));
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    for (const Value& item : mine["equipList"].values()) {
+      if (item["idx"].toInt() == 0) item.set("lv", 10).set("star", 5);
+    }
+    player.setRecord("mine", mine);
+  });
+  const Prowess hat = prowess();
+  ASSERT_EQ(hat.critPerMille, 114);
+  EXPECT_EQ(hat.hitPerMille, 0);
+
+  int more = 0;
+  for (const unsigned seed : {1u, 4u, 11u, 23u}) {
+    SCOPED_TRACE(seed);
+    std::vector<Fighter> without{fighter(8, 60, 900)};
+    std::vector<Fighter> with{fighter(8, 60, 900)};
+    with[0].critPerMille = hat.critPerMille;
+    std::vector<Fighter> them{fighter(2, 60, 900)};
+    std::vector<Fighter> themAgain = them;
+    const Battle a = fightOn(seed, without, them);
+    const Battle b = fightOn(seed, with, themAgain);
+    const auto critical = [](const Value& round) { return toJson(round["useSkill"]).find("10") != std::string::npos; };
+    for (size_t i = 0; i < std::min(a.mine.size(), b.mine.size()); ++i) {
+      if (a.mine[i]["blood"].toInt() == 0 || a.enemy[i]["blood"].toInt() == 0 || b.enemy[i]["blood"].toInt() == 0) {
+        break;
+      }
+      EXPECT_EQ(b.enemy[i]["attact"], a.enemy[i]["attact"]) << "round " << i;
+      EXPECT_EQ(toJson(b.enemy[i]["useSkill"]), toJson(a.enemy[i]["useSkill"])) << "round " << i;
+      EXPECT_TRUE(!critical(a.mine[i]) || critical(b.mine[i])) << "round " << i;
+      if (critical(b.mine[i]) == critical(a.mine[i])) {
+        EXPECT_EQ(b.mine[i]["attact"], a.mine[i]["attact"]) << "round " << i;
+      } else {
+        EXPECT_EQ(b.mine[i]["attact"].toInt(), a.mine[i]["attact"].toInt() * 3 / 2) << "round " << i;
+        ++more;
+      }
+    }
+  }
+  EXPECT_GT(more, 0) << "the hat's critical hits show";
 }
 
 }  // namespace

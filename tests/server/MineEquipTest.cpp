@@ -116,7 +116,8 @@ TEST_F(MineEquipRules, WhatIsNotThePlayersOrNotAllowedIsRefused) {
 
 // A potion fills no higher than the miner's most, as the game counts it: four HP a point of stamina, with what its grid
 // cells add (cell 2 of a three-star miner, 7 stamina) and 强健's share (250 per mille at level 5). At its most a miner
-// takes no potion, and keeps it; nor does one whose HP stand above its most.
+// still drinks one, which the answer confirms, and stays at its most; one whose HP stand above its most is brought
+// down to it.
 TEST_F(MineEquipRules, PotionsFillNoHigherThanTheMost) {
   int power = 0;
   withPlayer([&](const Player& player) {
@@ -130,26 +131,33 @@ TEST_F(MineEquipRules, PotionsFillNoHigherThanTheMost) {
   });
   const int most = ((power + 7) + (power + 7) / 4) * 4;
   ASSERT_GT(most, 10 + 200);
-  ASSERT_LT(most, 10 + 5 * 200);
+  ASSERT_LT(most, 10 + 4 * 200);
   int potions = 5;
   while (miner(8)["blood"].toInt() < most) {
-    ASSERT_GT(potions, 0) << "five potions of 200 are more than enough";
-    ASSERT_EQ(potion("blood", "type=2&id=8")["ecode"], Value(0));
+    ASSERT_GT(potions, 1) << "four potions of 200 are more than enough";
+    const Value used = potion("blood", "type=2&id=8");
+    ASSERT_EQ(used["ecode"], Value(0));
+    EXPECT_EQ(used["blood"], miner(8)["blood"]);
     --potions;
   }
   EXPECT_EQ(miner(8)["blood"].toInt(), most);
   const Value full = potion("blood", "type=2&id=8");
-  EXPECT_NE(full["ecode"], Value(0));
-  EXPECT_EQ(full["direction"].textOr(), "生命值已满。");
-  EXPECT_EQ(byKey(index()["rep"], "id", 111)["num"].toInt(), potions) << "the potion is kept";
+  EXPECT_EQ(full["ecode"], Value(0)) << full["direction"].textOr();
+  EXPECT_EQ(full["blood"].toInt(), most);
+  EXPECT_EQ(miner(8)["blood"].toInt(), most);
+  EXPECT_EQ(byKey(index()["rep"], "id", 111)["num"].toInt(), --potions) << "the potion is taken";
 
   withPlayer([&](const Player& player) {
     const Value mine = player.record("mine");
     byKey(mine["miner"], "id", 8).set("blood", 2700);
     player.setRecord("mine", mine);
   });
-  EXPECT_EQ(potion("blood", "type=2&id=8")["direction"].textOr(), "生命值已满。");
-  EXPECT_EQ(miner(8)["blood"].toInt(), 2700);
+  EXPECT_EQ(potion("blood", "type=2&id=8")["ecode"], Value(0));
+  EXPECT_EQ(miner(8)["blood"].toInt(), most);
+  EXPECT_EQ(byKey(index()["rep"], "id", 111)["num"].toInt(), --potions);
+  for (; potions > 0; --potions) ASSERT_EQ(potion("blood", "type=2&id=8")["ecode"], Value(0));
+  EXPECT_EQ(potion("blood", "type=2&id=8")["direction"].textOr(), "没有这种药水了。") << "none left, full or not";
+  EXPECT_EQ(miner(8)["blood"].toInt(), most);
 }
 
 TEST_F(MineEquipRules, PotionsRestoreHpAndComeInPacksOfFiveForStarDiamonds) {

@@ -259,6 +259,39 @@ TEST_F(MineRemoteRules, AnAttackIsFoughtWithTheMinersDreamSkills) {
   EXPECT_EQ(miner(1)["blood"].toInt(), std::min(after, home));
 }
 
+// What a miner wears counts in the battle that the dispatch fights: miner 5 with a legendary amulet on (healing 25,
+// and no dream skill) gets its HP back after every round that it stands in.
+TEST_F(MineRemoteRules, AnAttackIsFoughtWithWhatTheMinersWear) {
+  withPlayer([&](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["equipList"].push(
+        Value::map({{"idx", 40}, {"id", 21}, {"type", 6}, {"lv", 1}, {"star", 0}, {"useMiner", 0}, {"lockStatus", 0}}));
+    player.setRecord("mine", mine);
+  });
+  ASSERT_EQ(post("/cgi-bin/cgi_equip_mine?act=dress&type=1&miner=5&idx=40&id=21&cellId=6")["ecode"], Value(0));
+  const std::optional<Held> held = findHeld(true);
+  ASSERT_TRUE(held);
+  const Value fight = dispatch(held->kind, 2, held->idx, held->owner, "5,1,2,40");
+  ASSERT_EQ(fight["ecode"], Value(0)) << fight["direction"].textOr();
+  const int most = byKey(fight["myOriginData"], "selfid", 5)["max_blood"].toInt();
+  int from = byKey(fight["myOriginData"], "selfid", 5)["blood"].toInt();
+  int heals = 0;
+  for (size_t i = 0; i < fight["myCombatData"].size(); ++i) {
+    const Value round = fight["myCombatData"][i];
+    if (round["selfid"].toInt() != 5) break;
+    const int left = std::max(0, from - fight["enemyCombatData"][i]["attact"].toInt());
+    const int healed = left > 0 ? std::min(25, most - left) : 0;
+    EXPECT_EQ(round["zhiliao"].toInt(), healed) << "round " << i;
+    EXPECT_EQ(round["blood"].toInt(), left + healed) << "round " << i;
+    heals += healed > 0 ? 1 : 0;
+    from = round["blood"].toInt();
+  }
+  EXPECT_GT(heals, 0);
+  for (const Value& round : fight["myCombatData"].values()) {
+    EXPECT_TRUE(round["selfid"].toInt() == 5 || !round.has("zhiliao")) << "the others wear nothing";
+  }
+}
+
 TEST_F(MineRemoteRules, TeamsMineByEfficiencyAndComeHomeWithTheirOre) {
   ASSERT_EQ(remote("compound&type=1&id=1300")["ecode"], Value(0));
   // Dream skill 4 at level 1 adds 20 to the efficiency.

@@ -243,6 +243,29 @@ TEST_F(MineRules, NeighboursVisitAndLeaveFees) {
   EXPECT_EQ(now, held + fees);
 }
 
+// The neighbours that the service sends keep the owner's rules as a player's miners do: a mine that takes five-star
+// visitors only lets none of their one- to four-star miners into its pits, nor gets a fee from them.
+TEST_F(MineRules, TheServicesNeighboursKeepTheOwnersLowestStar) {
+  signIn("veteran");
+  ASSERT_EQ(mine("reg")["ecode"], Value(0));
+  const auto visitors = [&] {
+    int taken = 0;
+    for (const Value& pit : index()["pitlist"].values()) taken += pit["uin"].toInt() != 0 ? 1 : 0;
+    return taken;
+  };
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=starlimit&star=5")["ecode"], Value(0));
+  for (int visit = 0; visit < 6; ++visit) {
+    now_ += 3 * kHour;
+    const Value home = index();
+    EXPECT_EQ(visitors(), 0) << "visit " << visit;
+    EXPECT_EQ(home["bag"].size(), 0u) << "visit " << visit;
+  }
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=starlimit&star=1")["ecode"], Value(0));
+  now_ += 3 * kHour;
+  EXPECT_EQ(visitors(), 1) << "with the lowest star at one, the next neighbour comes";
+  EXPECT_EQ(index()["bag"].size(), 1u);
+}
+
 TEST_F(MineRules, ADuelNeedsTimeAndRank) {
   signIn("veteran");
   mine("reg");
