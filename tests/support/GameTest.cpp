@@ -25,6 +25,7 @@ GameTest::~GameTest() {
   EXPECT_THAT(rig_.takeProblems(), testing::IsEmpty());
   EXPECT_THAT(rig_.filesHoldingTokens(), testing::IsEmpty()) << "these hold an access token";
   play::writeFile(rig_.folder() + "/requests.jsonl", rig_.wiretap().toJsonLines());
+  if (!HasFailure()) rig_.dropDownloads();
 }
 
 void GameTest::play(std::string_view lines) { driver_.play(play::parseJourney(lines, "line", "tests/journeys")); }

@@ -216,4 +216,9 @@ std::vector<std::string> Rig::filesHoldingTokens() const {
   return holders;
 }
 
+void Rig::dropDownloads() {
+  switchOff();
+  fs::remove_all(fs::path(profile_->storageFolder()) / "Caches" / "version");
+}
+
 }  // namespace tillora::play

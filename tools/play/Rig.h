@@ -61,6 +61,10 @@ class Rig final : private LoopSource {
   // The files of the profile, the service's among them, that hold an access token that the service has handed out,
   // as it stands, percent-encoded or in base64.
   std::vector<std::string> filesHoldingTokens() const;
+  // Once the run is over, deletes the profile's copies of what the game downloaded, its configuration files and its
+  // art cache, which the service gives out again at every run. What a run leaves to look into stays: the log, the
+  // settings, the stores and the service's state.
+  void dropDownloads();
 
  private:
   struct Stalls {

@@ -40,6 +40,7 @@ bool playJourney(const desktop::DriverOptions& options) {
   if (const std::vector<std::string> holders = rig.filesHoldingTokens(); passed && !holders.empty()) {
     throw Failure("an access token is kept in " + join(holders, ", "));
   }
+  if (passed) rig.dropDownloads();
   return passed;
 }
 
