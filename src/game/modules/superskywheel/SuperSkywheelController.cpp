@@ -12,6 +12,7 @@
 #include "game/modules/superskywheel/SuperSkywheelView.h"
 #include "game/modules/superskywheel/panels/SuperSkywheelPanels.h"
 #include "game/utils/EventRecorder.h"
+#include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 
@@ -83,7 +84,26 @@ void SuperSkywheelController::onAssetsFailed() {
 void SuperSkywheelController::showSkywheel() {
   app_.showActivityEnter(false);
   app_.lockMainLayer(true);
+  container_->addEventListener(Event::REMOVED_FROM_STAGE, this, &SuperSkywheelController::onTakenAway);
   app_.popUpWin(container_, {}, forThisOpening(&SuperSkywheelController::onPoppedUp));
+}
+
+// A window that clears the GPU pop-up layer, as the sea hub does when it opens, takes the wheel's screen with the rest.
+// Once the removal is over, a wheel that did not close itself ends its opening, so that the farm behind it is not left
+// locked. The music, the activity entry and the screen now belong to that window.
+void SuperSkywheelController::onTakenAway(Event& event) {
+  if (!inshowing_ || event.target().get() != container_.get()) return;
+  setTimeout(this, 0, [this, opening = opening_] {
+    if (opening == opening_) endTakenAway();
+  });
+}
+
+void SuperSkywheelController::endTakenAway() {
+  if (!inshowing_ || !container_ || container_->isOnStage()) return;
+  inshowing_ = false;
+  ++opening_;
+  app_.dispatch(Consts::CLOSE_SKY_WHEEL);
+  destory();
 }
 
 void SuperSkywheelController::onPoppedUp() {

@@ -44,6 +44,8 @@ class SuperSkywheelController final : public IController {
   void onAssetsLoaded();
   void onAssetsFailed();
   void onPoppedUp();
+  void onTakenAway(Event& event);
+  void endTakenAway();
   void onReadFailed();
   void onReread();
   void close();

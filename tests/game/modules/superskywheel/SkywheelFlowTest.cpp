@@ -2,6 +2,7 @@
 #include "game/app/Consts.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
+#include "game/gpu/GlintPopUpManager.h"
 #include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/modules/superskywheel/SuperSkywheelController.h"
 #include "game/modules/superskywheel/SuperSkywheelModel.h"
@@ -81,6 +82,17 @@ TEST_F(SkywheelFlowTest, OpeningAgainDuringTheFadeFinishesTheCloseFirst) {
   EXPECT_TRUE(wheel().controller()->inshowing());
   EXPECT_TRUE(wheel().controller()->view());
   play("tap panel_closeBtn\nabsent SuperSkyWheelDialogView");
+}
+
+// The sea hub clears the GPU pop-up layer when it comes up, as after a round while the player has opened the wheel on
+// the farm that the round brought back: the wheel goes with it, and leaves the farm unlocked and itself ready to open.
+TEST_F(SkywheelFlowTest, AWheelTakenAwayWithItsLayerLeavesTheFarmUnlocked) {
+  play(std::string("include common/farm.journey\n") + kOpen + "until panel_closeBtn\nabsent plot3");
+  GlintPopUpManager::layer->removeChildren(true);
+  play("absent SuperSkyWheelDialogView\nabsent panel_closeBtn\nuntil plot3");
+  EXPECT_FALSE(wheel().controller()->inshowing());
+  wheel().show();
+  play("until panel_closeBtn\ntap panel_closeBtn\nabsent SuperSkyWheelDialogView\ntap plot3");
 }
 
 // With too few star diamonds for the big pack the roll shop leads to the purchase page, and back; a small pack is
