@@ -28,6 +28,12 @@ TEST_F(ScreenTest, APathPicksAmongEqualNamesAndTheTopmostWinsOtherwise) {
   EXPECT_EQ(find("okBtn"), inBag.get());
   EXPECT_EQ(find("shop/okBtn"), inShop.get());
   EXPECT_EQ(find("page/shop/okBtn"), nullptr);
+  // Any of several names will do, in any step.
+  EXPECT_EQ(find("shop|bag/okBtn"), inBag.get());
+  EXPECT_EQ(find("shop/noBtn|okBtn"), inShop.get());
+  EXPECT_EQ(find("page|bag"), inBag->parent());
+  EXPECT_EQ(find("noBtn|cancelBtn"), nullptr);
+  EXPECT_EQ(find("ok|Btn"), nullptr);
 }
 
 TEST_F(ScreenTest, WhatCannotBeSeenDoesNotShow) {

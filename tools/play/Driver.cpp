@@ -73,7 +73,7 @@ const Driver::Command& Driver::commandOf(const Step& step) {
       {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, &Driver::key},
       {"wait", "MS", 1, 1, &Driver::wait},
       {"until", "TARGET [MS]", 1, 2, &Driver::until},
-      {"absent", "TARGET", 1, 1, &Driver::absent},
+      {"absent", "TARGET [MS]", 1, 2, &Driver::absent},
       {"sent", "PATH [field=value ...]", 1, kAnyNumber, &Driver::sent},
       {"unsent", "PATH", 1, 1, &Driver::unsent},
       {"answer", "PATH json TEXT|status N|stall|drop", 2, 3, &Driver::answer, false},
@@ -237,7 +237,8 @@ void Driver::until(const Words& words) {
 
 void Driver::absent(const Words& words) {
   const Target target(words[0]);
-  if (!waitUntil([&] { return !Screen().find(target); }, kGrace)) throw Failure(target.description() + " shows");
+  const double limit = words.size() > 1 ? readNumber(words[1]) : kGrace;
+  if (!waitUntil([&] { return !Screen().find(target); }, limit)) throw Failure(target.description() + " shows");
 }
 
 bool Driver::cameSinceInput(const Words& words) {

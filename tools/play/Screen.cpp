@@ -36,6 +36,16 @@ std::string pathOf(const DisplayObject* object) {
   return path.empty() ? "nothing" : path;
 }
 
+// A step of a path names one object, or any of several with "|" between their names.
+bool isNamed(const DisplayObject& object, std::string_view names) {
+  for (size_t start = 0;;) {
+    const size_t end = names.find('|', start);
+    if (names.substr(start, end - start) == object.name()) return true;
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::optional<Point> parsePoint(const std::string& text) {
@@ -57,10 +67,10 @@ bool Target::matches(const DisplayObject& object) const {
   if (isText()) return contains(object.caption(), word_.text);
   if (point_) return &object == stage().objectAt(*point_);
   const std::string& last = names_.back();
-  if (last.starts_with('=') ? object.caption() != last.substr(1) : object.name() != last) return false;
+  if (last.starts_with('=') ? object.caption() != last.substr(1) : !isNamed(object, last)) return false;
   auto wanted = names_.rbegin() + 1;
   for (const DisplayObject* outer = object.parent(); outer && wanted != names_.rend(); outer = outer->parent()) {
-    if (outer->name() == *wanted) ++wanted;
+    if (isNamed(*outer, *wanted)) ++wanted;
   }
   return wanted == names_.rend();
 }

@@ -11,7 +11,8 @@
 
 namespace tillora::play {
 
-// A name or a path of names (each anywhere inside the one before), a "text" that some caption contains, or X,Y.
+// A name or a path of names (each anywhere inside the one before, and each maybe several with "|" between them, any of
+// which will do), a "text" that some caption contains, or X,Y.
 class Target {
  public:
   explicit Target(const Word& word);

@@ -163,6 +163,7 @@ void IFarmApplication::clearGroupToolTips(const std::string& group) { ToolTips::
 void IFarmApplication::setMusic(bool onOff, const std::string& fileName) { soundPlayer()->setMusic(onOff, fileName); }
 void IFarmApplication::setSound(bool onOff) { soundPlayer()->setSound(onOff); }
 void IFarmApplication::playMusic(const std::string& fileName) { soundPlayer()->startPlayMusic(fileName); }
+const std::string& IFarmApplication::musicName() const { return soundPlayer()->musicName(); }
 
 // ---- Resources and storage.
 

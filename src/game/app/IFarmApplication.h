@@ -136,6 +136,8 @@ class IFarmApplication : public virtual IApplication {
   void setMusic(bool onOff, const std::string& fileName = {});
   void setSound(bool onOff);
   void playMusic(const std::string& fileName);
+  // The music last started while music was on.
+  const std::string& musicName() const;
 
   // ---- Resources and storage.
 

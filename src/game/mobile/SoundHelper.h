@@ -21,6 +21,8 @@ class SoundHelper final : public Object {
   void continueMusic();
   // Stores the switch, then starts or stops the music.
   void setMusic(bool onOff, const std::string& fileName = {});
+  // The music last started while the switch was on, whether it still plays or not.
+  const std::string& musicName() const { return musicName_; }
 
   // While a sound started with `keep` plays, others are dropped.
   void playSound(const std::string& fileName, bool keep = false);

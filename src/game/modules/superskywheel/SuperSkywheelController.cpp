@@ -90,7 +90,8 @@ void SuperSkywheelController::showSkywheel() {
 
 // A window that clears the GPU pop-up layer, as the sea hub does when it opens, takes the wheel's screen with the rest.
 // Once the removal is over, a wheel that did not close itself ends its opening, so that the farm behind it is not left
-// locked. The music, the activity entry and the screen now belong to that window.
+// locked. The activity entry and the screen now belong to that window; the music comes back as at a close, unless
+// that window has started its own, as the mine does in the same turn.
 void SuperSkywheelController::onTakenAway(Event& event) {
   if (!inshowing_ || event.target().get() != container_.get()) return;
   setTimeout(this, 0, [this, opening = opening_] {
@@ -102,6 +103,7 @@ void SuperSkywheelController::endTakenAway() {
   if (!inshowing_ || !container_ || container_->isOnStage()) return;
   inshowing_ = false;
   ++opening_;
+  if (app_.musicName() == Consts::MUSIC_SKY) restoreMusic();
   app_.dispatch(Consts::CLOSE_SKY_WHEEL);
   destory();
 }

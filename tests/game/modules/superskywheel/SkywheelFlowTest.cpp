@@ -1,8 +1,11 @@
 // The wheel's openings and closes where things go wrong.
 #include "game/app/Consts.h"
+#include "game/app/FarmVars.h"
 #include "game/app/IFarmApplication.h"
 #include "game/configs/Addon.h"
 #include "game/gpu/GlintPopUpManager.h"
+#include "game/modules/mainscene/ModuleMainScene.h"
+#include "game/modules/mainscene/mine/MineController.h"
 #include "game/modules/superskywheel/ModuleSuperSkywheel.h"
 #include "game/modules/superskywheel/SuperSkywheelController.h"
 #include "game/modules/superskywheel/SuperSkywheelModel.h"
@@ -11,8 +14,12 @@
 #include "game/modules/superskywheel/elements/WheelSprite.h"
 #include "game/modules/superskywheel/panels/SkywheelSharePanel.h"
 #include "game/modules/superskywheel/panels/SuperSkywheelPanels.h"
+#include "runtime/audio/Sound.h"
+#include "runtime/core/Loop.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "runtime/core/Xml.h"
+#include "runtime/display/Stage.h"
 #include "runtime/gpu/QuadBatch.h"
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/storage/File.h"
@@ -21,6 +28,8 @@
 
 namespace tillora {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr char kFailed[] = "网络通信异常，请稍候再试。";
 constexpr char kOpen[] = "tap uitools.buttons.view.UIToolsMenuIcon\ntap SkyWheelIcon\n";
@@ -36,6 +45,15 @@ until SuperSkyWheelDialogView 30000
 class SkywheelFlowTest : public GameTest {
  protected:
   ModuleSuperSkywheel& wheel() { return *app().moduleAs<ModuleSuperSkywheel>(Consts::MODULE_SKYWHEEL); }
+  // Notes each music that starts from now on.
+  void hearMusic() {
+    loop().addEventListener(Sound::STARTED, &stage(), [this](Event& sound) {
+      const std::string name = sound.data.toText();
+      if (contains(name, "/music/") || name.ends_with("bgm.mp3")) music_.push_back(name);
+    });
+  }
+  std::string farmMusic() { return app().appData().night ? Consts::MUSIC_MAIN_NIGHT : Consts::MUSIC_MAIN; }
+  std::vector<std::string> music_;
   // Drops the add-on file's wheel section.
   static void dropPrizes() {
     Xml addon = Xml::element(Addon::xml().name());
@@ -87,12 +105,27 @@ TEST_F(SkywheelFlowTest, OpeningAgainDuringTheFadeFinishesTheCloseFirst) {
 // The sea hub clears the GPU pop-up layer when it comes up, as after a round while the player has opened the wheel on
 // the farm that the round brought back: the wheel goes with it, and leaves the farm unlocked and itself ready to open.
 TEST_F(SkywheelFlowTest, AWheelTakenAwayWithItsLayerLeavesTheFarmUnlocked) {
-  play(std::string("include common/farm.journey\n") + kOpen + "until panel_closeBtn\nabsent plot3");
+  play("include common/farm.journey");
+  hearMusic();
+  play(std::string(kOpen) + "until panel_closeBtn\nabsent plot3");
+  ASSERT_THAT(music_, ElementsAre(Consts::MUSIC_SKY));
   GlintPopUpManager::layer->removeChildren(true);
   play("absent SuperSkyWheelDialogView\nabsent panel_closeBtn\nuntil plot3");
   EXPECT_FALSE(wheel().controller()->inshowing());
+  EXPECT_THAT(music_, ElementsAre(Consts::MUSIC_SKY, farmMusic())) << "the hub that takes it plays none of its own";
   wheel().show();
   play("until panel_closeBtn\ntap panel_closeBtn\nabsent SuperSkyWheelDialogView\ntap plot3");
+}
+
+// The mine clears the layer and starts its own music in one go, before the wheel's opening ends.
+TEST_F(SkywheelFlowTest, TheMineTakingTheWheelAwayKeepsItsMusic) {
+  play("include common/farm.journey");
+  hearMusic();
+  play(std::string(kOpen) + "until panel_closeBtn");
+  app().moduleAs<ModuleMainScene>(Consts::MODULE_MAIN_SCENE)->mineController()->enterGame();
+  play("until mineView 30000\nwait 1000");
+  EXPECT_FALSE(wheel().controller()->inshowing());
+  ASSERT_THAT(music_, ElementsAre(Consts::MUSIC_SKY, "res/mine/sounds/bgm.mp3"));
 }
 
 // With too few star diamonds for the big pack the roll shop leads to the purchase page, and back; a small pack is

@@ -12,6 +12,7 @@
 #include "game/modules/mainscene/farmland/BubbleRenderer.h"
 #include "game/modules/mainscene/farmland/CropRender.h"
 #include "game/modules/mainscene/farmland/DogClip.h"
+#include "game/modules/mainscene/farmland/FadingBubbles.h"
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "game/modules/mainscene/farmland/IFarmlandViewDelegate.h"
 #include "game/modules/mainscene/farmland/JumpingBubbleManager.h"
@@ -55,7 +56,8 @@ void FarmLandView::init() {
   dogLayer_ = addChild(make<EffectiveClickRender>());
   landLayer_ = addLayer("soils", true);
   cropLayer_ = addLayer("crops", false);
-  bubbleLayer_ = addLayer("bubbles", true);
+  bubbleLayer_ = addChild(make<FadingBubbles>());
+  bubbleLayer_->setName("bubbles");
   skyBirdLayer_ = addLayer("skyBirds", false);
   dogLayer_->addEventListener(EffectiveClickEvent::CLICK, this, [this](EffectiveClickEvent& tap) {
     if (!tap.isLongPress()) delegate_->viewClickDog();

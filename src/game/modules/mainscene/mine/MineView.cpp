@@ -214,6 +214,10 @@ void MineView::scrollIntoView(std::string_view name) {
   if (y != _backgroudLayer->y()) _backgroudLayer->setY(clamped.y);
 }
 
+Point MineView::scenePosition() const { return _backgroudLayer->position(); }
+
+void MineView::setScenePosition(Point position) { _backgroudLayer->setPosition(position); }
+
 // The scene never shows past its edges, and its bottom 15 units stay out of view. A scene less than 15 units taller
 // than the screen cannot do both: there it covers the screen with its top at the screen's, rather than leave a band
 // with nothing drawn above it.

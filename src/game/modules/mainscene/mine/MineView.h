@@ -78,6 +78,9 @@ class MineView final : public EventDispatcher {
   // Moves the scene, within the reach of a drag, until that scene object ("warehouse", "minecar", "platform") is on
   // screen; the tour does so before it points at one that the screen's shape keeps out of view.
   void scrollIntoView(std::string_view name);
+  // Where the scene stands, which scrollIntoView and the player's drags change.
+  Point scenePosition() const;
+  void setScenePosition(Point position);
   bool isInOthersHome() const { return _isInOthersHome; }
   // The estimated ore of a pit worked for `elapsed` seconds at the percentage `percent`.
   static int estimateOre(double elapsed, int v, double percent, int maxLoad);

@@ -216,12 +216,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, DogLayoutTest,
 class PlotNeighboursTest : public testing::WithParamInterface<Point>, public GameTest {
  protected:
   PlotNeighboursTest() : GameTest({.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+
+  // Eight seconds after the farm's last touch the bubbles take two to fade out.
+  void leaveTheFarmAlone() {
+    play("tap mainBackground\nwait 10500");
+    ASSERT_EQ(bubbles().alpha(), 0);
+  }
+  static DisplayObject& bubbles() { return StageInstance::farmlandLayer->child("bubbles"); }
+  // The same point as the journeys write it, on the 1280 × 720 screen.
+  static std::string asOnTheWidePhone(Point point) {
+    return std::to_string(point.x * 1280 / StageInstance::width) + "," +
+           std::to_string(point.y * 720 / StageInstance::height);
+  }
 };
 
 TEST_P(PlotNeighboursTest, EveryPlotTakesTheTapsOnItsDiamondAndTheTubThoseOnItself) {
   play("include common/farm.journey\nuntil \"0/6\"");
   auto& view = *StageInstance::farmlandLayer.as<FarmLandView>();
-  view.hideBubbleLayer(true);
+  leaveTheFarmAlone();
   const Point firstPlot = view.localToGlobal(view.child<SoilRender>("soils/plot0").center());
   EXPECT_TRUE(find("fishTank")->getBounds(nullptr).contains(firstPlot));
   for (int index = 0; index < Consts::LAND_NUM; ++index) {
@@ -236,9 +248,40 @@ TEST_P(PlotNeighboursTest, EveryPlotTakesTheTapsOnItsDiamondAndTheTubThoseOnItse
   }
 
   // A tap on the first plot's middle harvests its ripe crop; one on the tub opens the fry bag.
-  const Point asOnTheWidePhone(firstPlot.x * 1280 / StageInstance::width, firstPlot.y * 720 / StageInstance::height);
-  play("tap " + std::to_string(asOnTheWidePhone.x) + "," + std::to_string(asOnTheWidePhone.y) +
+  play("tap " + asOnTheWidePhone(firstPlot) +
        "\nsent act=harvest place=0\nabsent \"小丑鱼\"\ntap fishTank\nuntil \"小丑鱼\"");
+}
+
+// Each bubble hangs over the plot behind its own. Faded out, it leaves a tap to what shows beneath, even though that
+// tap fades it in again: the second plot's ripe crop under the fourth plot's 🌱 is harvested. Shown, the bubble takes
+// the same tap for its own plot, whose seed bag opens.
+TEST_P(PlotNeighboursTest, AFadedBubbleLeavesTheTapToThePlotBeneath) {
+  play("include common/farm.journey\nuntil \"0/6\"");
+  auto& view = *StageInstance::farmlandLayer.as<FarmLandView>();
+  auto& soil = view.child<SoilRender>("soils/plot1");
+  const Ref<DisplayObject> bubble = find("bubble3.plant");
+  ASSERT_TRUE(bubble && find("bubble1.harvest"));
+  // Of the bubble's points that lie on the second plot's diamond, the one nearest their middle.
+  std::vector<Point> over;
+  const Rect box = bubble->getBounds(nullptr);
+  for (double y = box.y; y < box.bottom(); y += 2) {
+    for (double x = box.x; x < box.right(); x += 2) {
+      const Point point(x, y);
+      if (stage().objectAt(point) == bubble.get() && soil.hitTest(soil.globalToLocal(point))) over.push_back(point);
+    }
+  }
+  ASSERT_FALSE(over.empty());
+  Point middle;
+  for (const Point& point : over) middle = middle + point * (1.0 / over.size());
+  const Point point = *std::ranges::min_element(
+      over, {}, [&](const Point& each) { return std::hypot(each.x - middle.x, each.y - middle.y); });
+
+  leaveTheFarmAlone();
+  EXPECT_TRUE(stage().objectAt(point)->isWithin(&soil));
+  play("tap " + asOnTheWidePhone(point) + "\nsent act=harvest place=1\nabsent bag\nwait 2500");
+  EXPECT_EQ(bubbles().alpha(), 1) << "the tap brought the bubbles back";
+  EXPECT_EQ(stage().objectAt(point), find("bubble3.plant").get());
+  play("tap " + asOnTheWidePhone(point) + "\nuntil bag\nunsent act=harvest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlotNeighboursTest,

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/shell/MineGuide.h"
 #include "game/modules/mainscene/mine/shell/MineGuideController.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "tests/support/GameTest.h"
@@ -158,6 +159,33 @@ TEST_F(SquareMineTourTest, TheClosingStepsFrameTheCloseButtons) {
   repairAndEnter();
   expectTheClosingStepsOnTheCloseButtons();
 }
+
+// Where the screen shows less of the mine, the tour scrolls the scene to what it points at; at its end the scene
+// stands where the tour found it.
+class MineTourShapesTest : public MineTourTest, public testing::WithParamInterface<Point> {
+ protected:
+  MineTourShapesTest()
+      : MineTourTest(desktop::PhoneOptions{.width = toInt(GetParam().x), .height = toInt(GetParam().y)}) {}
+};
+
+TEST_P(MineTourShapesTest, TheEndPutsTheSceneBackWhereTheTourFoundIt) {
+  repairAndEnter();
+  const Ref<DisplayObject> scene = find("mineView/mineScene");
+  const Point before = scene->position();
+  bool moved = false;
+  scene->addEventListener(Event::ENTER_FRAME, &stage(), [&] { moved = moved || scene->position() != before; });
+  play("include common/mine-tour.journey\nabsent RecruitmentPanel");
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(scene->position(), before);
+  // Nothing of the top bar or the menu covers the signpost to the remote mines.
+  const Ref<DisplayObject> signpost = find("remoteminesBtn");
+  ASSERT_TRUE(signpost);
+  const DisplayObject* hit = stage().objectAt(signpost->getBounds(nullptr).center());
+  EXPECT_TRUE(hit && hit->isWithin(signpost.get())) << (hit ? hit->name() : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MineTourShapesTest,
+                         testing::Values(Point(1024, 768), Point(2340, 1080), Point(2400, 1080)));
 
 }  // namespace
 }  // namespace tillora

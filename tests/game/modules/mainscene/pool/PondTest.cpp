@@ -8,6 +8,7 @@
 #include "game/modules/mainscene/pool/view/PoolView.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/display/Stage.h"
 #include "tests/game/modules/mainscene/farmland/FarmlandTest.h"
 
 namespace tillora {
@@ -136,6 +137,47 @@ TEST_F(PondTest, AnErrorAnswerIsARefusal) {
   visit(kNeighbour);
   answer("cgi_fish_steal", kError);
   play("tap fish1/BubbleHand\nwait 1000\nuntil fish1/BubbleHand 100\nabsent spinner");
+}
+
+// On a neighbour's farm a fish's bubble hangs over the fish behind it. Faded out with the farm's bubbles, it leaves a
+// tap there to the fish that shows; shown, it takes the tap for its own fish.
+TEST_F(PondTest, AFadedBubbleLeavesTheTapToTheFishBeneath) {
+  enter();
+  app().closeBag();
+  visit(kNeighbour);
+  play("until fish1/BubbleHand\nuntil fish2/BubbleHand");
+  const auto view = find("poolLayer").as<PoolView>();
+  // The second fish just below the first and in front of it, and a point of its bubble over the first one.
+  const auto placeAndAim = [&] {
+    view->setBubbleAt(2, "harvest");
+    const Ref<Container> first = find("fish1").as<Container>(), second = find("fish2").as<Container>();
+    first->setPosition(FishClip::swimArea1.center());
+    second->setPosition(FishClip::swimArea1.center() + Point(0, 60 * Consts::GLINT_SCREEN_SCALE));
+    DisplayObject& hitArea = first->child("hitArea");
+    const Rect bubble = second->getChildAt(second->numChildren() - 1)->getBounds(nullptr);  // Its bubble, on top.
+    for (double y = bubble.y; y < bubble.bottom(); y += 2) {
+      for (double x = bubble.x; x < bubble.right(); x += 2) {
+        const Point point(x, y);
+        if (hitArea.hitTest(hitArea.globalToLocal(point)) &&
+            !second->child("hitArea").getBounds(nullptr).contains(point))
+          return std::optional(point);
+      }
+    }
+    return std::optional<Point>();
+  };
+
+  play("tap mainBackground\nwait 10500");
+  std::optional<Point> point = placeAndAim();
+  ASSERT_TRUE(point);
+  EXPECT_TRUE(stage().objectAt(*point)->isWithin(find("fish1").get()));
+  stage().tap(*point);
+  play("sent cgi_fish_steal index=1\nwait 2500");
+
+  point = placeAndAim();
+  ASSERT_TRUE(point);
+  EXPECT_TRUE(stage().objectAt(*point)->isWithin(find("fish2").get()));
+  stage().tap(*point);
+  play("sent cgi_fish_steal index=2");
 }
 
 TEST_F(PondTest, ALateHarvestCountsButLeavesTheNextPondAlone) {

@@ -37,6 +37,7 @@ void MineGuideController::onArtLoaded(const Ref<Resource>& art) {
   if (!talk || !arrow || !light || !light2 || !view) return setGpuTouch(true);
 
   art_ = art;
+  sceneAtStart_ = view->scenePosition();
   guide_ = make<MineGuide>(app_, model_, view);
   guide_->initComponents(talk, arrow, light, light2);
   guide_->addEventListener(MineGuide::COMPLETE, this, &MineGuideController::onGuideComplete);
@@ -46,9 +47,12 @@ void MineGuideController::onArtLoaded(const Ref<Resource>& art) {
   app_.addEventListener(SENT_WORKER_ERROR, this, &MineGuideController::onSentWorkerError);
 }
 
+// The tour scrolls the scene to what it points at where the screen's shape keeps that out of view; the player gets the
+// scene back as it stood before.
 void MineGuideController::onGuideComplete() {
   forgetGuide();
   model_->guideFlag = 0;
+  if (const Ref<MineView> view = view_.lock()) view->setScenePosition(sceneAtStart_);
   setGpuTouch(true);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/core/Event.h"
+#include "runtime/core/Geometry.h"
 
 namespace tillora {
 
@@ -33,6 +34,7 @@ class MineGuideController final : public EventDispatcher {
   Weak<MineView> view_;
   Ref<MineGuide> guide_;
   Ref<Resource> art_;
+  Point sceneAtStart_;
 };
 
 }  // namespace tillora

@@ -71,7 +71,7 @@ void BubbleView::clear() {
 
 void BubbleView::dispose() {
   clear();
-  gpu::Sprite::dispose();
+  FadingBubbles::dispose();
 }
 
 }  // namespace tillora

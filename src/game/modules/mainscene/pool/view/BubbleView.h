@@ -1,17 +1,18 @@
 // The bubble over a fish that can be harvested, and the spinner that takes its place while a request is under way.
+// Faded out with the farm's bubbles, it leaves the touches to the fish beneath.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "game/modules/mainscene/farmland/FadingBubbles.h"
 #include "runtime/gpu/Image.h"
-#include "runtime/gpu/Sprite.h"
 
 namespace tillora {
 
 class SLoading_RC;
 
-class BubbleView final : public gpu::Sprite {
+class BubbleView final : public FadingBubbles {
  public:
   explicit BubbleView(bool bobbing) : bobbing_(bobbing) {}
 
