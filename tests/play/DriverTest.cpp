@@ -50,6 +50,29 @@ TEST_F(DriverTest, SaysWhereAndWhyAJourneyFails) {
   for (const auto& [lines, message] : cases) EXPECT_THAT(failureOf(lines), HasSubstr(message));
 }
 
+TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"until noSuchThing| 1000", "noSuchThing| has an empty name"},
+      {"tap |noSuchThing", "|noSuchThing has an empty name"},
+      {"absent a||b", "a||b has an empty name"},
+      {"until moduleMainScene/", "a step of moduleMainScene/ names nothing"},
+      {"drag skill moduleMainScene//mainBackground", "a step of moduleMainScene//mainBackground names nothing"},
+      {"until MoneyBar/=", "the = of MoneyBar/= gives no text"},
+      {"tap =", "the = of = gives no text"},
+      {"until \"\"", "a text to look for cannot be empty"},
+  };
+  const double before = loop().now();
+  for (const auto& [line, message] : cases) {
+    EXPECT_THAT(failureOf(std::string("wait 100\n") + line), HasSubstr(std::string("line:2: ") + message)) << line;
+  }
+  EXPECT_EQ(loop().now(), before);
+  // Texts may hold what a path may not, and so may requests and their fields.
+  EXPECT_NO_THROW(play::Driver::check(play::parseJourney(
+      "absent \"1 / 1\"\nabsent \"a||b\" 10\nabsent MoneyBar/=a|b\nunsent /cgi-bin/x\nanswer /x status 500\n"
+      "tap 406,269\ndrag a|b c/d 100",
+      "line", "")));
+}
+
 TEST_F(DriverTest, ProblemsAndUnknownRequestsFailTheStep) {
   reportProblem(Problem::MissingArt, "scarecrow");
   EXPECT_THAT(failureOf("wait 1"), HasSubstr("missing art: scarecrow"));

@@ -58,6 +58,8 @@ struct Driver::Command {
   std::string_view usage;
   size_t fewestWords;
   size_t mostWords;
+  // How many of the first words are targets.
+  size_t targets;
   void (Driver::*run)(const Words&);
   // The others can set the scene before the game is launched.
   bool needsGame = true;
@@ -65,29 +67,33 @@ struct Driver::Command {
 
 const Driver::Command& Driver::commandOf(const Step& step) {
   static constexpr Command kCommands[] = {
-      {"account", "NAME", 1, 1, &Driver::account, false},
-      {"tap", "TARGET", 1, 1, &Driver::tap},
-      {"drag", "TARGET TARGET [MS]", 2, 3, &Driver::drag},
-      {"zoom", "FACTOR", 1, 1, &Driver::zoom},
-      {"type", "\"text\"", 1, 1, &Driver::type},
-      {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, &Driver::key},
-      {"wait", "MS", 1, 1, &Driver::wait},
-      {"until", "TARGET [MS]", 1, 2, &Driver::until},
-      {"absent", "TARGET [MS]", 1, 2, &Driver::absent},
-      {"sent", "PATH [field=value ...]", 1, kAnyNumber, &Driver::sent},
-      {"unsent", "PATH", 1, 1, &Driver::unsent},
-      {"answer", "PATH json TEXT|status N|stall|drop", 2, 3, &Driver::answer, false},
-      {"clock", "+SECONDS", 1, 1, &Driver::clock, false},
-      {"restart", "", 0, 0, &Driver::restart},
-      {"kill", "", 0, 0, &Driver::kill},
-      {"shot", "NAME", 1, 1, &Driver::shot},
-      {"tree", "NAME", 1, 1, &Driver::tree},
-      {"monkey", "TAPS SEED", 2, 2, &Driver::monkey},
+      {"account", "NAME", 1, 1, 0, &Driver::account, false},
+      {"tap", "TARGET", 1, 1, 1, &Driver::tap},
+      {"drag", "TARGET TARGET [MS]", 2, 3, 2, &Driver::drag},
+      {"zoom", "FACTOR", 1, 1, 0, &Driver::zoom},
+      {"type", "\"text\"", 1, 1, 0, &Driver::type},
+      {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, 0, &Driver::key},
+      {"wait", "MS", 1, 1, 0, &Driver::wait},
+      {"until", "TARGET [MS]", 1, 2, 1, &Driver::until},
+      {"absent", "TARGET [MS]", 1, 2, 1, &Driver::absent},
+      {"sent", "PATH [field=value ...]", 1, kAnyNumber, 0, &Driver::sent},
+      {"unsent", "PATH", 1, 1, 0, &Driver::unsent},
+      {"answer", "PATH json TEXT|status N|stall|drop", 2, 3, 0, &Driver::answer, false},
+      {"clock", "+SECONDS", 1, 1, 0, &Driver::clock, false},
+      {"restart", "", 0, 0, 0, &Driver::restart},
+      {"kill", "", 0, 0, 0, &Driver::kill},
+      {"shot", "NAME", 1, 1, 0, &Driver::shot},
+      {"tree", "NAME", 1, 1, 0, &Driver::tree},
+      {"monkey", "TAPS SEED", 2, 2, 0, &Driver::monkey},
   };
   const Command* command = std::ranges::find(kCommands, step.command, &Command::name);
   if (command == std::end(kCommands)) throw Failure(fmt::format("{}: unknown command {}", step.place, step.command));
   if (step.arguments.size() < command->fewestWords || step.arguments.size() > command->mostWords) {
     throw Failure(fmt::format("{}: expected: {} {}", step.place, command->name, command->usage));
+  }
+  for (size_t index = 0; index < std::min(command->targets, step.arguments.size()); ++index) {
+    const std::string flaw = Target::flawOf(step.arguments[index]);
+    if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
   }
   return *command;
 }

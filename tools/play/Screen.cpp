@@ -12,7 +12,6 @@
 namespace tillora::play {
 namespace {
 
-constexpr double kFaintest = 0.01;
 // Journeys give points on this screen; on any other they move with its width and height.
 constexpr double kWrittenWidth = 1280, kWrittenHeight = 720;
 // The fractions of an object's width and height at which a finger is tried, from the middle outward.
@@ -46,19 +45,41 @@ bool isNamed(const DisplayObject& object, std::string_view names) {
   }
 }
 
-}  // namespace
-
-std::optional<Point> parsePoint(const std::string& text) {
+// X,Y as the journey wrote it.
+std::optional<Point> writtenPoint(const std::string& text) {
   const std::vector<std::string> numbers = split(text, ",");
   if (numbers.size() != 2 || numbers[0].empty() || numbers[1].empty()) return std::nullopt;
-  const Point point(parseNumber(numbers[0]) * stage().stageWidth() / kWrittenWidth,
-                    parseNumber(numbers[1]) * stage().stageHeight() / kWrittenHeight);
+  const Point point(parseNumber(numbers[0]), parseNumber(numbers[1]));
   return std::isfinite(point.x + point.y) ? std::optional(point) : std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Point> parsePoint(const std::string& text) {
+  const std::optional<Point> written = writtenPoint(text);
+  if (!written) return std::nullopt;
+  return Point(written->x * stage().stageWidth() / kWrittenWidth, written->y * stage().stageHeight() / kWrittenHeight);
+}
+
 Target::Target(const Word& word)
-    : word_(word), names_(split(word.text, "/")), point_(word.quoted ? std::nullopt : parsePoint(word.text)) {
-  if (word.text.empty()) throw Failure("a target cannot be empty");
+    : word_(word), names_(split(word.text, "/")), point_(word.quoted ? std::nullopt : parsePoint(word.text)) {}
+
+std::string Target::flawOf(const Word& word) {
+  if (word.text.empty()) return word.quoted ? "a text to look for cannot be empty" : "a target cannot be empty";
+  if (word.quoted || writtenPoint(word.text)) return "";
+  const std::vector<std::string> steps = split(word.text, "/");
+  for (const std::string& step : steps) {
+    if (step.empty()) return fmt::format("a step of {} names nothing", word.text);
+    // The exact text at the end of a path is taken as it stands.
+    if (&step == &steps.back() && step.starts_with('=')) {
+      if (step == "=") return fmt::format("the = of {} gives no text", word.text);
+      continue;
+    }
+    for (const std::string& name : split(step, "|")) {
+      if (name.empty()) return fmt::format("{} has an empty name among several", word.text);
+    }
+  }
+  return "";
 }
 
 std::string Target::description() const { return isText() ? '"' + word_.text + '"' : word_.text; }
@@ -84,7 +105,8 @@ Screen::Screen() {
 
 void Screen::collect(DisplayObject& object, Entry outer) {
   if (!object.visible()) return;
-  Entry entry{&object, outer.depth + 1, outer.alpha * object.alpha(), outer.clip};
+  // By the measure by which the game's faded bubbles take touches, so that a journey and a player agree on what shows.
+  Entry entry{&object, outer.depth + 1, object.shownAlpha(), outer.clip};
   if (object.clipRect()) entry.clip = entry.clip.intersection(object.globalMatrix().apply(*object.clipRect()));
   if (object.mask()) entry.clip = entry.clip.intersection(object.mask()->getBounds(nullptr));
   entries_.push_back(entry);

@@ -15,7 +15,10 @@ namespace tillora::play {
 // which will do), a "text" that some caption contains, or X,Y.
 class Target {
  public:
+  // The word must be one that flawOf() finds nothing wrong with.
   explicit Target(const Word& word);
+  // What makes the word name nothing a journey could mean (an empty name, step or text), or "" when it is a target.
+  static std::string flawOf(const Word& word);
 
   // As the journey wrote it.
   std::string description() const;
@@ -58,7 +61,7 @@ class Screen {
   struct Entry {
     DisplayObject* object;
     int depth;
-    double alpha;  // With that of its ancestors.
+    double alpha;  // As it is seen, with that of its holders; at kFaintest or below it does not show.
     Rect clip;
   };
 

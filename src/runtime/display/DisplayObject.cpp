@@ -116,6 +116,8 @@ DisplayObject* DisplayObject::hitTest(Point point) {
   return (mouseEnabled_ || inert_) && admitsTouch(point) && contentBounds().contains(point) ? this : nullptr;
 }
 
+double DisplayObject::shownAlpha() const { return parent_ ? parent_->shownAlpha() * alpha_ : alpha_; }
+
 bool DisplayObject::isWithin(const DisplayObject* ancestor) const {
   return this == ancestor || (parent_ && parent_->isWithin(ancestor));
 }

@@ -20,6 +20,9 @@ class Container;
 
 enum class Tree { Native, Gpu };
 
+// At or below this alpha a thing is still drawn, but nobody can tell it from nothing: it does not show.
+constexpr double kFaintest = 0.01;
+
 // Raises ADDED and REMOVED (bubbling), ADDED_TO_STAGE and REMOVED_FROM_STAGE; the two removals come while it is still
 // in place. It raises ENTER_FRAME, with the seconds passed as data, for as long as someone listens, on stage or not.
 class DisplayObject : public EventDispatcher {
@@ -85,6 +88,10 @@ class DisplayObject : public EventDispatcher {
   void setVisible(bool visible) { visible_ = visible; }
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);
+  // Its alpha as it is seen: its own times that of each holder, taken from the root down.
+  double shownAlpha() const;
+  // Faded to kFaintest or below, with its holders. Visibility is another matter.
+  bool tooFaintToSee() const { return shownAlpha() <= kFaintest; }
   BlendMode blendMode() const { return blendMode_; }
   void setBlendMode(BlendMode mode) { blendMode_ = mode; }
   const Filters& filters() const { return filters_; }

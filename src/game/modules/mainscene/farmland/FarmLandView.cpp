@@ -1,6 +1,7 @@
 #include "game/modules/mainscene/farmland/FarmLandView.h"
 
 #include "game/app/IFarmApplication.h"
+#include "game/gpu/FadingBubbles.h"
 #include "game/gpu/GlintFactory.h"
 #include "game/mobile/Cookies.h"
 #include "game/mobile/PointsArea.h"
@@ -12,7 +13,6 @@
 #include "game/modules/mainscene/farmland/BubbleRenderer.h"
 #include "game/modules/mainscene/farmland/CropRender.h"
 #include "game/modules/mainscene/farmland/DogClip.h"
-#include "game/modules/mainscene/farmland/FadingBubbles.h"
 #include "game/modules/mainscene/farmland/FarmLand.h"
 #include "game/modules/mainscene/farmland/IFarmlandViewDelegate.h"
 #include "game/modules/mainscene/farmland/JumpingBubbleManager.h"

@@ -62,6 +62,32 @@ TEST_F(FarmLandViewTest, ResettingTheBubblesLeavesOnlyThoseNamed) {
   EXPECT_FALSE(find("bubble1.water") || find("bubble3.pest"));
 }
 
+// The bubbles fade out eight seconds after the farm's last touch. When the last of them leaves in the fade's last
+// moments, the fade stops where it stands: too faint to be seen, but not quite gone. A bubble that comes back then is
+// not there for a finger or a journey until the next touch fades the bubbles in.
+TEST_F(FarmLandViewTest, BubblesLeftTooFaintToSeeLeaveTheTapsToThePlots) {
+  enter();
+  const DisplayObject& bubbles = view().child("bubbles");
+  play("tap mainBackground\nwait 9900");
+  view().resetBubble({});
+  play("wait 3000");
+  ASSERT_GT(bubbles.alpha(), 0);
+  ASSERT_LE(bubbles.alpha(), kFaintest);
+
+  view().resetBubble({{5, std::string(LandBubbleEnum::DIG)}});
+  play("wait 100");
+  const DisplayObject& bubble = view().child("bubbles/bubble5.dig");
+  const Point middle = bubble.getBounds(&view()).center();
+  const DisplayObject* beneath = view().hitTest(middle);
+  EXPECT_TRUE(beneath && beneath->isWithin(&view().child("soils")));
+  EXPECT_FALSE(find("bubble5.dig"));
+
+  play("tap mainBackground\nwait 2100");
+  EXPECT_EQ(bubbles.alpha(), 1);
+  EXPECT_EQ(view().hitTest(middle), &bubble);
+  EXPECT_TRUE(find("bubble5.dig"));
+}
+
 TEST_F(FarmLandViewTest, AFarmWhoseCropPicturesFailIsStillRevealed) {
   enter();
   for (int i = 0; i < Consts::LAND_NUM; ++i) play("answer /allcrops/ status 404");

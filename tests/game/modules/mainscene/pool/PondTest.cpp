@@ -139,22 +139,23 @@ TEST_F(PondTest, AnErrorAnswerIsARefusal) {
   play("tap fish1/BubbleHand\nwait 1000\nuntil fish1/BubbleHand 100\nabsent spinner");
 }
 
-// On a neighbour's farm a fish's bubble hangs over the fish behind it. Faded out with the farm's bubbles, it leaves a
-// tap there to the fish that shows; shown, it takes the tap for its own fish.
-TEST_F(PondTest, AFadedBubbleLeavesTheTapToTheFishBeneath) {
-  enter();
-  app().closeBag();
-  visit(kNeighbour);
-  play("until fish1/BubbleHand\nuntil fish2/BubbleHand");
-  const auto view = find("poolLayer").as<PoolView>();
+// On a neighbour's farm a fish's bubble hangs over the fish behind it.
+class FishBubblesTest : public PondTest {
+ protected:
+  void onTheNeighboursPond() {
+    enter();
+    app().closeBag();
+    visit(kNeighbour);
+    play("until fish1/BubbleHand\nuntil fish2/BubbleHand");
+  }
   // The second fish just below the first and in front of it, and a point of its bubble over the first one.
-  const auto placeAndAim = [&] {
-    view->setBubbleAt(2, "harvest");
+  std::optional<Point> placeAndAim() {
+    find("poolLayer").as<PoolView>()->setBubbleAt(2, "harvest");
     const Ref<Container> first = find("fish1").as<Container>(), second = find("fish2").as<Container>();
     first->setPosition(FishClip::swimArea1.center());
     second->setPosition(FishClip::swimArea1.center() + Point(0, 60 * Consts::GLINT_SCREEN_SCALE));
     DisplayObject& hitArea = first->child("hitArea");
-    const Rect bubble = second->getChildAt(second->numChildren() - 1)->getBounds(nullptr);  // Its bubble, on top.
+    const Rect bubble = secondBubble().getBounds(nullptr);
     for (double y = bubble.y; y < bubble.bottom(); y += 2) {
       for (double x = bubble.x; x < bubble.right(); x += 2) {
         const Point point(x, y);
@@ -164,8 +165,17 @@ TEST_F(PondTest, AFadedBubbleLeavesTheTapToTheFishBeneath) {
       }
     }
     return std::optional<Point>();
-  };
+  }
+  DisplayObject& secondBubble() {
+    auto& second = *find("fish2").as<Container>();
+    return *second.getChildAt(second.numChildren() - 1);  // On top.
+  }
+};
 
+// Faded out with the farm's bubbles, a bubble leaves a tap there to the fish that shows; shown, it takes the tap for
+// its own fish.
+TEST_F(FishBubblesTest, AFadedBubbleLeavesTheTapToTheFishBeneath) {
+  onTheNeighboursPond();
   play("tap mainBackground\nwait 10500");
   std::optional<Point> point = placeAndAim();
   ASSERT_TRUE(point);
@@ -178,6 +188,20 @@ TEST_F(PondTest, AFadedBubbleLeavesTheTapToTheFishBeneath) {
   EXPECT_TRUE(stage().objectAt(*point)->isWithin(find("fish2").get()));
   stage().tap(*point);
   play("sent cgi_fish_steal index=2");
+}
+
+// In the last moments of its fade a bubble is too faint to be seen, and already leaves the tap to the fish beneath.
+TEST_F(FishBubblesTest, ABubbleAtTheEndOfItsFadeLeavesTheTapToTheFishBeneath) {
+  onTheNeighboursPond();
+  play("tap mainBackground\nwait 9900");
+  const std::optional<Point> point = placeAndAim();
+  ASSERT_TRUE(point);
+  ASSERT_GT(secondBubble().alpha(), 0);
+  ASSERT_LE(secondBubble().alpha(), kFaintest);
+  EXPECT_FALSE(find("fish2/BubbleHand"));
+  EXPECT_TRUE(stage().objectAt(*point)->isWithin(find("fish1").get()));
+  stage().tap(*point);
+  play("sent cgi_fish_steal index=1");
 }
 
 TEST_F(PondTest, ALateHarvestCountsButLeavesTheNextPondAlone) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/modules/mainscene/farmland/FadingBubbles.h"
+#include "game/gpu/FadingBubbles.h"
 #include "runtime/gpu/Image.h"
 
 namespace tillora {
