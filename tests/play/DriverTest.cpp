@@ -12,6 +12,7 @@ namespace tillora {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class DriverTest : public GameTest {
  protected:
@@ -111,6 +112,32 @@ TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
   EXPECT_EQ(next().status, 503);
   EXPECT_EQ(next().failure, HttpResponse::Failure::Io);
   EXPECT_TRUE(next().ok());
+}
+
+// At a journey's end, an answer that no request took fails it, named by its line. The game reports its start at once,
+// after a restart and a kill too; a dropped answer counts as taken when its request comes.
+TEST_F(DriverTest, AnAnswerThatNoRequestTookFailsTheJourneyAtItsEnd) {
+  const auto journey = [this](std::string_view lines) {
+    try {
+      driver_.playJourney(play::parseJourney(lines, "line", ""));
+      return std::string("passed");
+    } catch (const play::Failure& failure) {
+      rig_.wiretap().clearFaults();
+      return std::string(failure.what());
+    }
+  };
+  EXPECT_EQ(journey("answer v.cgi drop\nwait 1000\nanswer v.cgi json {\"ecode\":0}\nrestart\nanswer v.cgi drop\nkill"),
+            "passed");
+
+  const std::string untaken =
+      journey("answer /cgi-bin/never json {}\nanswer v.cgi drop\nwait 10\nanswer never status 500");
+  EXPECT_THAT(untaken, HasSubstr("line:1: answer /cgi-bin/never json {}\n  no request took this answer"));
+  EXPECT_THAT(untaken, HasSubstr("line:4: answer never status 500\n  no request took this answer"));
+  EXPECT_THAT(untaken, Not(HasSubstr("line:2")));
+
+  const std::string failed = journey("answer /cgi-bin/never json {}\nuntil \"no such words\" 100");
+  EXPECT_THAT(failed, HasSubstr("line:2: until \"no such words\" 100"));
+  EXPECT_THAT(failed, Not(HasSubstr("no request took")));
 }
 
 TEST_F(DriverTest, TimeWaitsForEveryRequestButAStalledOne) {

@@ -105,6 +105,7 @@ void Driver::check(const std::vector<Step>& steps) {
 void Driver::play(const std::vector<Step>& steps) {
   check(steps);
   for (const Step& step : steps) {
+    playing_ = step.place + ": " + step.line;
     try {
       const Command& command = commandOf(step);
       if (command.needsGame) rig_.game();
@@ -115,6 +116,15 @@ void Driver::play(const std::vector<Step>& steps) {
                                 replaceAll(join(Screen().texts(), " | "), "\n", " ")));
     }
   }
+}
+
+void Driver::playJourney(const std::vector<Step>& steps) {
+  play(steps);
+  std::vector<std::string> untaken;
+  for (const Fault& fault : rig_.wiretap().untakenFaults()) {
+    untaken.push_back(fault.place + "\n  no request took this answer");
+  }
+  if (!untaken.empty()) throw Failure(join(untaken, "\n"));
 }
 
 void Driver::requireNoProblems() {
@@ -270,7 +280,7 @@ void Driver::unsent(const Words& words) {
 
 void Driver::answer(const Words& words) {
   const std::string& kind = words[1].text;
-  Fault fault{.path = words[0].text, .stalls = kind == "stall"};
+  Fault fault{.path = words[0].text, .stalls = kind == "stall", .place = playing_};
   if (kind == "json" && words.size() == 3) {
     fault.response.body = words[2].text;
   } else if (kind == "status" && words.size() == 3) {

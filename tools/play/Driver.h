@@ -21,6 +21,9 @@ class Driver {
   static void check(const std::vector<Step>& steps);
   // Throws Failure at the first step that fails, with its line and the texts on screen.
   void play(const std::vector<Step>& steps);
+  // Plays a whole journey: the same, and then it fails, at once, if an answer that it set has not been taken by a
+  // request, naming each such answer's line.
+  void playJourney(const std::vector<Step>& steps);
 
   // Lets time pass until `done` holds, for at most `limit` milliseconds, and answers whether it does.
   bool waitUntil(const std::function<bool()>& done, double limit);
@@ -63,6 +66,7 @@ class Driver {
 
   Rig& rig_;
   size_t exchangesBeforeInput_ = 0;
+  std::string playing_;  // The place and line of the step being played.
 };
 
 // Replaces the file; throws Failure when it cannot.

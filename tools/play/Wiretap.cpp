@@ -67,6 +67,13 @@ std::vector<std::string> Wiretap::clearFaults() {
   return paths;
 }
 
+std::vector<Fault> Wiretap::untakenFaults() const {
+  const std::lock_guard lock(mutex_);
+  std::vector<Fault> untaken;
+  std::ranges::copy_if(faults_, std::back_inserter(untaken), [](const Fault& fault) { return !fault.lasts; });
+  return untaken;
+}
+
 std::vector<std::string> Wiretap::takeStalled() {
   const std::lock_guard lock(mutex_);
   return std::exchange(stalled_, {});

@@ -27,6 +27,8 @@ struct Fault {
   bool served = false;
   // It goes on spoiling such answers until the faults are cleared.
   bool lasts = false;
+  // The journey line that set it, for a message.
+  std::string place;
 };
 
 class Wiretap {
@@ -36,6 +38,8 @@ class Wiretap {
   void addFault(Fault fault);
   // Answers the paths of those that have not been used up.
   std::vector<std::string> clearFaults();
+  // Those that no request has taken yet, lasting ones left out.
+  std::vector<Fault> untakenFaults() const;
   // The URLs of the requests that began to stall since the last call.
   std::vector<std::string> takeStalled();
   // Cuts the connections that are stalling.

@@ -28,7 +28,7 @@ bool playJourney(const desktop::DriverOptions& options) {
   Driver driver(rig);
   bool passed = true;
   try {
-    driver.play(steps);
+    driver.playJourney(steps);
   } catch (const Failure& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     recordFailure(driver, rig.folder());

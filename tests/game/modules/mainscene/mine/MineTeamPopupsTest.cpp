@@ -171,6 +171,7 @@ TEST_F(MineTeamPopupsTest, TextsAreTrimmedAndEscapedBeforeTheirLimitsAndUnchange
   ASSERT_EQ(received("cgi_mine_cooperation").size(), 3u);
   EXPECT_EQ(*received("cgi_mine_cooperation")[2].field("content"), "六个字的矿家");
   EXPECT_EQ(overview_.baseInfo()["teamName"].textOr(), "六个字的矿家");
+  EXPECT_EQ(app().hostPlayerCash(), 0) << "the rename's price leaves the shown balance";
 
   auto lumo = open<CooperativeLumoPanel>();
   lumo->submit();

@@ -265,19 +265,23 @@ void CooperativeTextPanel::submit() {
 
 void CooperativeTextPanel::confirmName() {
   closeConfirmation();
-  confirm_ = PopupPanel::create(PopupPanel::POPUP_EXPANSION, weak(this, [this](const Ref<DisplayObject>&) {
-                                  const TextRule& rule = ruleOf(1);
-                                  const std::string typed = input();
-                                  if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
-                                  const std::string escaped = escapedTyping(typed);
-                                  if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
-                                  if (escaped == current()) return app_.showAlert(rule.unchanged);
-                                  if (app_.hostPlayerCash() < CooperativeNamePanel::PRICE) {
-                                    return app_.showAlert("您的星钻不足");
-                                  }
-                                  mineModel_->getModifyName(
-                                      1, escaped, strong(this, [this, escaped](const Value&) { onModified(escaped); }));
-                                }));
+  confirm_ =
+      PopupPanel::create(PopupPanel::POPUP_EXPANSION, weak(this, [this](const Ref<DisplayObject>&) {
+                           const TextRule& rule = ruleOf(1);
+                           const std::string typed = input();
+                           if (typed.empty() || typed == rule.prompt) return app_.showAlert(rule.empty);
+                           const std::string escaped = escapedTyping(typed);
+                           if (utf16Length(escaped) > rule.limit) return app_.showAlert(rule.tooLong);
+                           if (escaped == current()) return app_.showAlert(rule.unchanged);
+                           if (app_.hostPlayerCash() < CooperativeNamePanel::PRICE) {
+                             return app_.showAlert("您的星钻不足");
+                           }
+                           // The service takes the price; the shown balance follows, as the founding's does.
+                           mineModel_->getModifyName(1, escaped, strong(this, [this, escaped](const Value&) {
+                                                       app_.updateHostAccount(0, 0, -CooperativeNamePanel::PRICE);
+                                                       onModified(escaped);
+                                                     }));
+                         }));
   confirm_->initBtnEx("closeBtn");
   confirm_->initBtnEx("confirmBtn");
   confirm_->initText("text", "您确定花费" + toText(CooperativeNamePanel::PRICE) + "星钻修改合作社名称吗？");
