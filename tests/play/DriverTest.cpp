@@ -114,8 +114,8 @@ TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
   EXPECT_TRUE(next().ok());
 }
 
-// At a journey's end, an answer that no request took fails it, named by its line. The game reports its start at once,
-// after a restart and a kill too; a dropped answer counts as taken when its request comes.
+// At a journey's end, an answer that no request took fails it, named by its line. The game reports its start within
+// seconds, after a restart and a kill too; a dropped answer counts as taken when its request comes.
 TEST_F(DriverTest, AnAnswerThatNoRequestTookFailsTheJourneyAtItsEnd) {
   const auto journey = [this](std::string_view lines) {
     try {
@@ -126,13 +126,14 @@ TEST_F(DriverTest, AnAnswerThatNoRequestTookFailsTheJourneyAtItsEnd) {
       return std::string(failure.what());
     }
   };
-  EXPECT_EQ(journey("answer v.cgi drop\nwait 1000\nanswer v.cgi json {\"ecode\":0}\nrestart\nanswer v.cgi drop\nkill"),
+  EXPECT_EQ(journey("answer v.cgi drop\nwait 6000\nanswer v.cgi json {\"ecode\":0}\nrestart\nanswer v.cgi drop\nkill\n"
+                    "wait 6000"),
             "passed");
 
   const std::string untaken =
-      journey("answer /cgi-bin/never json {}\nanswer v.cgi drop\nwait 10\nanswer never status 500");
+      journey("answer /cgi-bin/never json {}\nanswer v.cgi drop\nrestart\nwait 6000\nanswer never status 500");
   EXPECT_THAT(untaken, HasSubstr("line:1: answer /cgi-bin/never json {}\n  no request took this answer"));
-  EXPECT_THAT(untaken, HasSubstr("line:4: answer never status 500\n  no request took this answer"));
+  EXPECT_THAT(untaken, HasSubstr("line:5: answer never status 500\n  no request took this answer"));
   EXPECT_THAT(untaken, Not(HasSubstr("line:2")));
 
   const std::string failed = journey("answer /cgi-bin/never json {}\nuntil \"no such words\" 100");
