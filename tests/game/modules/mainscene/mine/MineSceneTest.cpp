@@ -134,6 +134,16 @@ TEST_F(MineSceneTest, TheOwnMineShowsItsPitsAndSigns) {
   EXPECT_FALSE(view()->getNatLocationXY("nothing").found);
 }
 
+TEST_F(MineSceneTest, ALevelledPitsSignAndNumberShowItsNewLevel) {
+  enterMine();
+  EXPECT_TRUE(shows("pit_pz_2", "mine.mineView.paizi_1"));
+  EXPECT_TRUE(shows("pit_num_2", "mine.mineView.kdnum1_2"));
+  play("tap pit_pz_2\ntap btnLevelUp\nuntil \"升级成功。\"\nabsent mine.mineView.PitLevelUpPanel");
+  EXPECT_TRUE(shows("pit_pz_2", "mine.mineView.paizi_2"));
+  EXPECT_TRUE(shows("pit_num_2", "mine.mineView.kdnum2_2"));
+  EXPECT_TRUE(shows("pit_num_1", "mine.mineView.kdnum1_1"));  // The other pits keep theirs.
+}
+
 TEST_F(MineSceneTest, TwoMinersThatFinishInOneSecondReloadTwice) {
   enterMine();
   withPlayer([](const server::Player& player) {
