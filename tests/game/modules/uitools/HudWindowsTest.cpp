@@ -227,5 +227,25 @@ TEST_F(HudWindowsTest, MoreAppsPageBySwipingAndOpenWithAnEscapedLink) {
   EXPECT_EQ(MoreAppsWindow::appendGetParams("app://x", Value::map()), "app://x");
 }
 
+class IosAboutTest : public GameTest {
+ protected:
+  IosAboutTest() : GameTest({.platform = Platform::Ios}) {}
+};
+
+TEST_F(IosAboutTest, TheReviewButtonOpensTheStoresReviewPageAndCloses) {
+  play("include common/farm.journey");
+  std::vector<std::string> links;
+  device().linkOpener = [&](const std::string& url) { links.push_back(url); };
+  play(R"(tap uitools.buttons.view.UIToolsMenuIcon
+          tap uitools.buttons.view.SystemConfigIcon
+          tap appInfoBtn
+          tap agreementLink
+          tap DefaultCloseButton
+          absent webView)");
+  EXPECT_TRUE(links.empty());
+  play("tap about.EvaluateForIOS \n absent AboutView");
+  EXPECT_THAT(links, ElementsAre(Consts::COMMENT_LINK()));
+}
+
 }  // namespace
 }  // namespace tillora
