@@ -118,6 +118,30 @@ TEST_F(SeaGameTest, APauseDuringTheCountdownHoldsIt) {
   EXPECT_EQ(model_->pauseGameTime, 7);
 }
 
+// A pause holds the fish and the gun's bullets where they are, and the gun fires no more; its end lets them go on.
+TEST_F(SeaGameTest, APauseHoldsTheFishAndTheGun) {
+  play();
+  loop().advance(500);
+  const auto where = [this] {
+    std::vector<Point> points;
+    for (const Ref<SeaFish>& fish : game_->fishs()) points.push_back(fish->position());
+    for (const Ref<GunBullet>& bullet : game_->bullets()) points.push_back(bullet->position());
+    return points;
+  };
+  ASSERT_FALSE(game_->fishs().empty());
+  ASSERT_FALSE(game_->bullets().empty());
+  game_->pauseGame();
+  const std::vector<Point> held = where();
+  const size_t bullets = game_->bullets().size();
+  loop().advance(2000);
+  EXPECT_EQ(where(), held);
+  EXPECT_EQ(game_->bullets().size(), bullets);
+  game_->removePause();
+  game_->continueGame();
+  loop().advance(200);
+  EXPECT_NE(where(), held);
+}
+
 // A special fish that comes due while it cannot be made is armed again, and so is one whose fish went during a pause.
 TEST_F(SeaGameTest, SpecialFishComeBackAfterARefusalAndAPause) {
   play();
