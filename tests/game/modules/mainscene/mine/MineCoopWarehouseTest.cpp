@@ -107,7 +107,7 @@ TEST_F(MineCoopWarehouseTest, AHarvestOfTheTripLoadsTheMinesHomeAgainAndARefused
   showMinePopup(app(), finishedTrip());
   play(R"(
     until "开采已完成"
-    answer cgi_mine_cooperation json {"ecode":1,"direction":"还没有开采完成"}
+    answer act=reward json {"ecode":1,"direction":"还没有开采完成"}
     tap cooperativeTeamPanel/harvestBtn
     until "还没有开采完成"
     unsent cgi_ios_mine?act=index
@@ -116,7 +116,7 @@ TEST_F(MineCoopWarehouseTest, AHarvestOfTheTripLoadsTheMinesHomeAgainAndARefused
 
   const int room = model_->getWarehouseItemNum();
   play(R"(
-    answer cgi_mine_cooperation json {"ecode":0,"reward_list":[{"desc":"金矿","num":2}]}
+    answer act=reward json {"ecode":0,"reward_list":[{"desc":"金矿","num":2}]}
     tap cooperativeTeamPanel/harvestBtn
     until "恭喜您获得奖励：金矿x2"
     sent cgi_ios_mine?act=index
