@@ -126,13 +126,13 @@ TEST_F(WholeGameTest, TheBackgroundHoldsTheMusicInItsPlaceAndPutsTheStoreOnDisk)
 }
 
 TEST_F(WholeGameTest, TheBackKeyLeavesAWebPageAloneAndOtherwiseQuitsOnceConfirmed) {
-  play("until agree\nkill\nuntil agree\nsent flag1=161241&flag2=2");
+  play("until agree\nkill\nuntil agree\nsent v.cgi?flag1=161241&flag2=2");
   app().openURL(setting("links.user_agreement"), "_internal");
   play("key back\nabsent okBtn\ntap DefaultCloseButton\nkey back\ntap okBtn\nwait 500");
   EXPECT_TRUE(loop().hasQuit());
 
   // Unlike the first run, that was no death on the way in.
-  play("kill\nuntil studioLogo\nunsent flag1=161241&flag2=2");
+  play("kill\nuntil studioLogo\nunsent v.cgi?flag1=161241&flag2=2");
 }
 
 TEST_F(WholeGameTest, OnlyAGameThatWasNotEnteredInTimeReportsATimeOut) {

@@ -222,7 +222,9 @@ TEST_F(FamilyModuleCtrlrTest, TheRankingIsFilledInBlocksAndCutWhereItEnds) {
           sent cgi_farm_family act=rank min=24 max=29
           until "家27"
           until "5/5"
+          tap btntzNext
           unsent act=rank
+          until "5/5"
           until btntzLook3
           absent btntzLook4)");
 }
@@ -237,7 +239,9 @@ TEST_F(FamilyModuleCtrlrTest, ARankingUnannouncedByTheIndexIsMadeByItsFirstBlock
           sent cgi_farm_family act=rank min=0 max=23
           until "家5"
           until "1/1"
-          unsent act=rank)");
+          tap btntzNext
+          unsent act=rank
+          until "1/1")");
 }
 
 TEST_F(FamilyModuleCtrlrTest, KeptTextsShowUnescapedAndAnUntouchedNameIsNoRename) {
