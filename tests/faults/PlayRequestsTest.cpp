@@ -1,4 +1,6 @@
 // Every request that a tap sends, answered badly in every way.
+#include <set>
+
 #include "game/app/IFarmApplication.h"
 #include "game/model/PlayerData.h"
 #include "runtime/core/Text.h"
@@ -9,7 +11,8 @@ namespace {
 
 struct Case {
   std::string name;
-  // The fault takes the next request whose URL contains `path`, which must be of `kind` (see kindOf).
+  // The fault takes the next request whose URL contains `path`, which must be of `kind` (see kindOf). Where the game
+  // sends one of several kinds, or several at once, `kind` names them all as "one|other", and each must be taken.
   std::string path;
   std::string kind;
   // From the farm to the request. Here ';' separates journey lines and "@" is short for the names of the HUD's buttons.
@@ -22,6 +25,8 @@ struct Case {
   std::string between = "";
   // Played after each failure's message: what the failure left must work as it did before the attempt.
   std::string again = "";
+  // The fault takes every such request of the attempt, for requests that go out together in no set order.
+  bool lasts = false;
 };
 
 void PrintTo(const Case& request, std::ostream* out) { *out << request.path; }
@@ -160,7 +165,7 @@ const Case kCases[] = {
     {"Visit", "cgi_farm_index", "/cgi-bin/cgi_farm_index?act=run", kSwipe + "wait 1000", {kVisitFailed, kVisitFailed, kVisitFailed}},
     {"Steal", "cgi_farm_steal_v2", "/cgi-bin/cgi_farm_steal_v2?act=scrounge", kVisit + "tap bubble1.harvest", {kPlotFailed, kReason, kNoHarvest}},
     {"StealAll", "cgi_farm_steal_v2", "/cgi-bin/cgi_farm_steal_v2?act=scrounge", kVisit + "key shake; wait 500", {kPlotFailed, kReason, kNoHarvest}},
-    {"Prank", "cgi_farm_opt", "/cgi-bin/cgi_farm_opt?act=scatterSeed", kVisit + "tap @DoBadIcon", {kPlotFailed, kReason, ""}},
+    {"Prank", "cgi_farm_opt", "/cgi-bin/cgi_farm_opt?act=scatterSeed|/cgi-bin/cgi_farm_opt?act=pest", kVisit + "tap @DoBadIcon", {kPlotFailed, kReason, ""}},
 
     {"StockFry", "cgi_fish_plant", "/cgi-bin/cgi_fish_plant", kStock, {kPondFailed, kReason, ""}},
     {"FeedFish", "cgi_fish_fertilize", "/cgi-bin/cgi_fish_fertilize", "tap fish1; tap feed; tap \"普通鱼食\"", {kPondFailed, kReason, ""}, kStock},
@@ -223,13 +228,12 @@ const Case kCases[] = {
     // The notice that a sign-in shows is recorded as seen; nobody waits for that record's answer.
     {"PopUpRecord", "cgi_farm_poup_flag", "/cgi-bin/cgi_farm_poup_flag?cmd=1",
      "answer cgi_farm_poup_flag json {\"ecode\":0,\"list\":[]}; !; restart; include common/loaded.journey; until NoticeView",
-     {"", "", ""}},
+     {"欢迎回到农场", "欢迎回到农场", "欢迎回到农场"}},
     {"VipGift", "cgi_farm_getpackage", "/cgi-bin/cgi_farm_getpackage", kMenu + "tap uitools.button.view.PlumeGiftIconUI",
      {"系统繁忙，请稍后再试...", kReason, "系统繁忙，请稍候再试..."}},
-    {"ReadPrivacy", "cgi_multipkg", "/cgi-bin/cgi_multipkg?act=get", kSettings, {kBusyWide, kReason, kBusyWide}},
-    // The friends' switch is read after the ranking's, which the service answers here.
-    {"ReadFriendPrivacy", "cgi_multipkg", "/cgi-bin/cgi_multipkg?act=getl",
-     "answer cgi_multipkg json {\"ecode\":0,\"nickflag\":1}; !; " + kSettings, {kBusyWide, kReason, kBusyWide}},
+    // Both switches are read at once.
+    {"ReadPrivacy", "cgi_multipkg", "/cgi-bin/cgi_multipkg?act=get|/cgi-bin/cgi_multipkg?act=getl", kSettings,
+     {kBusyWide, kReason, kBusyWide}, "", "farmer", "", "", /*lasts=*/true},
     {"SetPrivacy", "cgi_multipkg", "/cgi-bin/cgi_multipkg?act=set", kSettings + "wait 500; !; tap rankToggleBtn", {kBusyWide, kReason, kBusyWide}},
     {"CancellationTerms", "cgi_farm_logoff", "/cgi-bin/cgi_farm_logoff", kSettings + "tap logOffBtn; tap nextBtn", {"请检查您的网络是否异常", kReason, kBusyWide}},
     {"Cancellation", "cgi_ios_logoff", "/cgi-bin/cgi_ios_logoff",
@@ -574,8 +578,8 @@ const Case kCases[] = {
      kMine + "tap cooperativeBtn; tap goHallBtn; until CooperativePanel/=老矿工; tap modifyNameBtn; tap nameT; key backspace;"
      "key backspace; key backspace; type \"金矿帮\"; tap ModifyNameBtn; until \"您确定花费100星钻修改合作社名称吗？\"; !;"
      "tap confirmBtn", {"", kReason, ""}, kFounded, "veteran", "",
-     "until mine.mineView.CooperativeName/ModifyNameBtn; until CooperativePanel/=老矿工; absent CooperativePanel/=金矿帮;"
-     "tap mine.mineView.CooperativeName/closeBtn; tap CooperativePanel/closeBtn; tap cooperativeMainView/closeBtn;"
+     "tap popupExpansionWorker/closeBtn; absent \"您确定花费100星钻修改合作社名称吗？\"; until CooperativePanel/=老矿工;"
+     "absent CooperativePanel/=金矿帮; tap mine.mineView.CooperativeName/closeBtn; tap CooperativePanel/closeBtn; tap cooperativeMainView/closeBtn;"
      "tap recruitmentBtn; until MineShopPanel/=8700"},
     // A tool's level that fails leaves the tool where it was.
     {"CoopToolLevel", "act=equipUpLv", "/cgi-bin/cgi_mine_cooperation?act=equipUpLv",
@@ -599,7 +603,7 @@ class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Ca
     const std::vector<std::string> halves = split(GetParam().attempt, "!;");
     if (halves.size() > 1) playShort(halves.front());
     const size_t laid = rig_.wiretap().exchangeCount();
-    spoil(GetParam().path, how);
+    spoil(GetParam().path, how, GetParam().lasts);
     playShort(halves.back());
     return laid;
   }
@@ -630,6 +634,8 @@ class PlayRequestsTest : public FaultTest, public testing::WithParamInterface<Ca
 TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
   play("account " + GetParam().account + "\ninclude common/farm.journey");
   playShort(GetParam().before);
+  const std::vector<std::string> kinds = split(GetParam().kind, "|");
+  std::set<std::string> taken;
   for (const Spoilt how : kAllSpoilt) {
     SCOPED_TRACE(nameOf(how));
     findTheFarm();
@@ -641,15 +647,22 @@ TEST_P(PlayRequestsTest, TellsThePlayerAndGoesOn) {
     play("tap 640,4\nwait 500");  // A farm that is left alone hides its bubbles.
     const size_t laid = attempt(how);
     expectMessage(GetParam().messages.of(how), how == Spoilt::Stall ? kLongestWait : 1000);
-    ASSERT_THAT(rig_.wiretap().clearFaults(), testing::IsEmpty()) << "the request was not sent";
-    ASSERT_THAT(kindsSpoilt(GetParam().path, laid), testing::ElementsAre(GetParam().kind))
+    const std::vector<std::string> left = rig_.wiretap().clearFaults();
+    if (!GetParam().lasts) {
+      ASSERT_THAT(left, testing::IsEmpty()) << "the request was not sent";
+    }
+    const std::vector<std::string> spoilt = kindsSpoilt(GetParam().path, laid);
+    ASSERT_THAT(spoilt, testing::AllOf(testing::SizeIs(GetParam().lasts ? kinds.size() : 1),
+                                       testing::Each(testing::AnyOfArray(kinds))))
         << "the fault took another kind of request";
+    taken.insert(spoilt.begin(), spoilt.end());
     EXPECT_TRUE(watch(1000, [this] { return !isLoading(); })) << "a loading indicator stays";
     if (how != Spoilt::Empty) {
       expectTrueBalances();
       if (!GetParam().again.empty()) playShort(GetParam().again);
     }
   }
+  EXPECT_THAT(taken, testing::UnorderedElementsAreArray(kinds)) << "some kind was never spoilt";
   requireLiveFarm();
 }
 
@@ -660,7 +673,9 @@ INSTANTIATE_TEST_SUITE_P(, PlayRequestsTest, testing::ValuesIn(kCases),
 
 std::vector<std::string> kindsSpoiltInPlay() {
   std::vector<std::string> kinds;
-  for (const Case& request : kCases) kinds.push_back(request.kind);
+  for (const Case& request : kCases) {
+    for (const std::string& kind : split(request.kind, "|")) kinds.push_back(kind);
+  }
   return kinds;
 }
 
