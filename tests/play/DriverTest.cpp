@@ -25,9 +25,12 @@ class DriverTest : public GameTest {
     }
   }
 
-  Ref<HttpTransfer> ask(const std::string& path = "/probe") {
+  // A form makes it a POST.
+  Ref<HttpTransfer> ask(const std::string& path = "/probe", const std::string& form = "") {
     answer_.reset();
-    return fetch({.url = "https://www.tillora.test" + path}, {.onDone = [this](const HttpResponse& response) {
+    HttpRequest request{.url = "https://www.tillora.test" + path};
+    if (!form.empty()) request.method = "POST", request.body = form;
+    return fetch(request, {.onDone = [this](const HttpResponse& response) {
                    answer_ = response;
                    answeredAt_ = loop().now();
                  }});
@@ -101,6 +104,40 @@ TEST_F(DriverTest, SentAndUnsentLookBackToTheLastInput) {
   play("key enter\nunsent /probe?crop");
 }
 
+// A first word name=value is a field, of the query or of the form, and must equal it; one with a "/" or "?" before its
+// "=" is a part of the URL, as is one without an "=".
+TEST_F(DriverTest, TheFirstWordOfARequestIsAFieldOrAPartOfTheURL) {
+  struct Case {
+    const char* query;
+    const char* form;
+    const char* word;
+    bool names;
+  };
+  const Case cases[] = {
+      {"act=create&id=7", "", "act=create", true},
+      {"mod=x", "act=create&id=7", "act=create", true},
+      {"mod=x", "act=create&id=7", "id=7", true},
+      {"mod=x", "act=createAll", "act=create", false},
+      {"mod=x", "act=create", "act=rank", false},
+      {"mod=x", "act=create", "mod=x", true},
+      {"mod=x", "act=create", "/probe?act=create", false},
+      {"act=create", "", "/probe?act=create", true},
+      {"act=create", "", "?act=cr", true},
+      {"mod=x", "", "probe", true},
+      {"mod=x", "", "/other", false},
+  };
+  for (const auto& [query, form, word, names] : cases) {
+    ask(std::string("/probe?") + query, form);
+    const std::string line = fmt::format("{} {}", names ? "sent" : "unsent", word);
+    EXPECT_EQ(failureOf(line), "passed") << query << " " << form << " " << word;
+    const std::string opposite = fmt::format("{} {}", names ? "unsent" : "sent", word);
+    EXPECT_NE(failureOf(opposite), "passed") << query << " " << form << " " << word;
+    play("key enter");
+  }
+  EXPECT_THAT(failureOf("unsent =create"), HasSubstr("line:1: =create is not field=value"));
+  EXPECT_THAT(failureOf("sent /probe act"), HasSubstr("line:1: act is not field=value"));
+}
+
 TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
   play("answer /probe json {\"a\": \"b c\"}\nanswer /probe status 503\nanswer /probe drop");
   const auto next = [this] {
@@ -112,6 +149,32 @@ TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
   EXPECT_EQ(next().status, 503);
   EXPECT_EQ(next().failure, HttpResponse::Failure::Io);
   EXPECT_TRUE(next().ok());
+}
+
+// An answer picks its request as sent does. Served, the request reaches the service, which acts on it; the service
+// never sees one that is answered otherwise.
+TEST_F(DriverTest, AnAnswerPicksItsRequestAsSentDoesAndMayLetTheServiceServeIt) {
+  play("answer act=spoilt json {\"a\": 1}");
+  for (const auto& [path, form] : {std::pair{"/probe?act=spoiltMore", ""}, {"/probe?mod=1", "act=spoilt"}}) {
+    ask(path, form);
+    loop().settle();
+  }
+  EXPECT_EQ(answer_.value().body, "{\"a\": 1}");
+  EXPECT_THAT(rig_.wiretap().untakenFaults(), testing::IsEmpty());
+
+  play("include common/farm.journey");
+  const auto experience = [this] {
+    int64_t experience = 0;
+    withPlayer([&](const server::Player& player) { experience = player.balance(server::Currency::Experience); });
+    return experience;
+  };
+  const int64_t before = experience();
+  play("answer act=harvest drop\ntap bubble0.harvest\nsent act=harvest place=0\nwait 2000");
+  EXPECT_EQ(experience(), before);
+  play("answer act=harvest served stall\ntap bubble1.harvest\nsent act=harvest place=1\nwait 2000");
+  EXPECT_GT(experience(), before);
+  EXPECT_THAT(failureOf("answer act=harvest served\n"), HasSubstr("expected [served] json TEXT"));
+  EXPECT_THAT(failureOf("answer act=harvest served status 99"), HasSubstr("99 is not a number from 200"));
 }
 
 // At a journey's end, an answer that no request took fails it, named by its line. The game reports its start within

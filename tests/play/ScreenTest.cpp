@@ -36,6 +36,21 @@ TEST_F(ScreenTest, APathPicksAmongEqualNamesAndTheTopmostWinsOtherwise) {
   EXPECT_EQ(find("ok|Btn"), nullptr);
 }
 
+// The name before an exact text may be the text's own, or that of a holder; no other step may be.
+TEST_F(ScreenTest, AnExactTextIsTheNamedTextOrOneInsideTheNamedHolders) {
+  const auto page = box(stage(), "page", Rect(0, 0, 300, 300));
+  const auto count = page->addChild(make<TextField>(TextFormat(), "3"));
+  count->setName("count");
+  page->addChild(make<TextField>(TextFormat(), "10"))->setY(100);
+  const std::pair<const char*, bool> cases[] = {
+      {"page/count/=3", true},  {"count/=3", true},      {"page/=3", true},
+      {"page/=10", true},       {"count/=10", false},    {"page/count/=10", false},
+      {"count/page/=3", false}, {"page/page/=3", false}, {"count/count/=3", false},
+  };
+  for (const auto& [path, shows] : cases) EXPECT_EQ(find(path) != nullptr, shows) << path;
+  EXPECT_EQ(find("page/count/=3"), count.get());
+}
+
 TEST_F(ScreenTest, WhatCannotBeSeenDoesNotShow) {
   const std::pair<const char*, void (*)(Sprite&)> ways[] = {
       {"hidden", [](Sprite& holder) { holder.setVisible(false); }},

@@ -44,11 +44,14 @@ const std::string& readFileName(const Word& word) {
   return word.text;
 }
 
-bool hasField(const server::Request& request, const Word& condition) {
-  const size_t equals = condition.text.find('=');
-  if (equals == std::string::npos) throw Failure(condition.text + " is not field=value");
-  const std::string* value = request.field(condition.text.substr(0, equals));
-  return value && *value == condition.text.substr(equals + 1);
+// What makes a word of `sent`, `unsent` or `answer` name no request, or "". The first is a part of a URL or a field;
+// the fields that `sent` adds are fields.
+std::string flawOfRequestWord(const Word& word, bool isFirst) {
+  const size_t equals = word.text.find('=');
+  if (word.text.empty()) return "a request's path cannot be empty";
+  if (isFirst && (equals != 0 || word.text.find_first_of("/?") < equals)) return "";
+  if (equals == std::string::npos || equals == 0) return word.text + " is not field=value";
+  return "";
 }
 
 }  // namespace
@@ -60,6 +63,8 @@ struct Driver::Command {
   size_t mostWords;
   // How many of the first words are targets.
   size_t targets;
+  // How many of the first words name requests or their fields.
+  size_t requestWords;
   void (Driver::*run)(const Words&);
   // The others can set the scene before the game is launched.
   bool needsGame = true;
@@ -67,24 +72,24 @@ struct Driver::Command {
 
 const Driver::Command& Driver::commandOf(const Step& step) {
   static constexpr Command kCommands[] = {
-      {"account", "NAME", 1, 1, 0, &Driver::account, false},
-      {"tap", "TARGET", 1, 1, 1, &Driver::tap},
-      {"drag", "TARGET TARGET [MS]", 2, 3, 2, &Driver::drag},
-      {"zoom", "FACTOR", 1, 1, 0, &Driver::zoom},
-      {"type", "\"text\"", 1, 1, 0, &Driver::type},
-      {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, 0, &Driver::key},
-      {"wait", "MS", 1, 1, 0, &Driver::wait},
-      {"until", "TARGET [MS]", 1, 2, 1, &Driver::until},
-      {"absent", "TARGET [MS]", 1, 2, 1, &Driver::absent},
-      {"sent", "PATH [field=value ...]", 1, kAnyNumber, 0, &Driver::sent},
-      {"unsent", "PATH", 1, 1, 0, &Driver::unsent},
-      {"answer", "PATH json TEXT|status N|stall|drop", 2, 3, 0, &Driver::answer, false},
-      {"clock", "+SECONDS", 1, 1, 0, &Driver::clock, false},
-      {"restart", "", 0, 0, 0, &Driver::restart},
-      {"kill", "", 0, 0, 0, &Driver::kill},
-      {"shot", "NAME", 1, 1, 0, &Driver::shot},
-      {"tree", "NAME", 1, 1, 0, &Driver::tree},
-      {"monkey", "TAPS SEED", 2, 2, 0, &Driver::monkey},
+      {"account", "NAME", 1, 1, 0, 0, &Driver::account, false},
+      {"tap", "TARGET", 1, 1, 1, 0, &Driver::tap},
+      {"drag", "TARGET TARGET [MS]", 2, 3, 2, 0, &Driver::drag},
+      {"zoom", "FACTOR", 1, 1, 0, 0, &Driver::zoom},
+      {"type", "\"text\"", 1, 1, 0, 0, &Driver::type},
+      {"key", "back|enter|backspace|end|shake|background|foreground", 1, 1, 0, 0, &Driver::key},
+      {"wait", "MS", 1, 1, 0, 0, &Driver::wait},
+      {"until", "TARGET [MS]", 1, 2, 1, 0, &Driver::until},
+      {"absent", "TARGET [MS]", 1, 2, 1, 0, &Driver::absent},
+      {"sent", "PATH [field=value ...]", 1, kAnyNumber, 0, kAnyNumber, &Driver::sent},
+      {"unsent", "PATH", 1, 1, 0, 1, &Driver::unsent},
+      {"answer", "PATH [served] json TEXT|status N|stall|drop", 2, 4, 0, 1, &Driver::answer, false},
+      {"clock", "+SECONDS", 1, 1, 0, 0, &Driver::clock, false},
+      {"restart", "", 0, 0, 0, 0, &Driver::restart},
+      {"kill", "", 0, 0, 0, 0, &Driver::kill},
+      {"shot", "NAME", 1, 1, 0, 0, &Driver::shot},
+      {"tree", "NAME", 1, 1, 0, 0, &Driver::tree},
+      {"monkey", "TAPS SEED", 2, 2, 0, 0, &Driver::monkey},
   };
   const Command* command = std::ranges::find(kCommands, step.command, &Command::name);
   if (command == std::end(kCommands)) throw Failure(fmt::format("{}: unknown command {}", step.place, step.command));
@@ -93,6 +98,10 @@ const Driver::Command& Driver::commandOf(const Step& step) {
   }
   for (size_t index = 0; index < std::min(command->targets, step.arguments.size()); ++index) {
     const std::string flaw = Target::flawOf(step.arguments[index]);
+    if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
+  }
+  for (size_t index = 0; index < std::min(command->requestWords, step.arguments.size()); ++index) {
+    const std::string flaw = flawOfRequestWord(step.arguments[index], index == 0);
     if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
   }
   return *command;
@@ -259,9 +268,9 @@ void Driver::absent(const Words& words) {
 
 bool Driver::cameSinceInput(const Words& words) {
   return std::ranges::any_of(rig_.wiretap().exchanges(exchangesBeforeInput_), [&](const Exchange& exchange) {
-    return contains(exchange.request.url, words[0].text) &&
+    return isNamedBy(exchange.request, words[0].text) &&
            std::all_of(words.begin() + 1, words.end(),
-                       [&](const Word& word) { return hasField(exchange.request, word); });
+                       [&](const Word& word) { return hasField(exchange.request, word.text); });
   });
 }
 
@@ -278,17 +287,21 @@ void Driver::unsent(const Words& words) {
     throw Failure("such a request came since the last input");
 }
 
+// `served` lets the request reach the service, which does what it asks; only its answer is replaced.
 void Driver::answer(const Words& words) {
-  const std::string& kind = words[1].text;
-  Fault fault{.path = words[0].text, .stalls = kind == "stall", .place = playing_};
-  if (kind == "json" && words.size() == 3) {
-    fault.response.body = words[2].text;
-  } else if (kind == "status" && words.size() == 3) {
-    fault.response.status = toInt(readNumber(words[2], 200, 599));
-  } else if ((kind == "stall" || kind == "drop") && words.size() == 2) {
+  const bool served = words[1].text == "served";
+  const size_t at = served ? 2 : 1;
+  const std::string& kind = at < words.size() ? words[at].text : "";
+  const size_t given = words.size() - at - 1;
+  Fault fault{.path = words[0].text, .stalls = kind == "stall", .served = served, .place = playing_};
+  if (kind == "json" && given == 1) {
+    fault.response.body = words[at + 1].text;
+  } else if (kind == "status" && given == 1) {
+    fault.response.status = toInt(readNumber(words[at + 1], 200, 599));
+  } else if ((kind == "stall" || kind == "drop") && given == 0) {
     fault.response.dropped = true;
   } else {
-    throw Failure("expected json TEXT, status N, stall or drop");
+    throw Failure("expected [served] json TEXT, status N, stall or drop");
   }
   rig_.wiretap().addFault(std::move(fault));
 }

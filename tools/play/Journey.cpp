@@ -37,7 +37,8 @@ Step parseStep(std::string_view line, std::string place) {
   Step step{.place = std::move(place), .line = std::string(line)};
   step.command = takeWord(line, step).text;
   while (!line.empty()) {
-    if (step.command == "answer" && step.arguments.size() == 2 && step.arguments[1].text == "json") {
+    const size_t json = step.arguments.size() > 1 && step.arguments[1].text == "served" ? 2 : 1;
+    if (step.command == "answer" && step.arguments.size() == json + 1 && step.arguments[json].text == "json") {
       step.arguments.push_back({std::string(line)});
       break;
     }

@@ -27,9 +27,9 @@ struct Step {
   std::vector<Word> arguments;
 };
 
-// Words are separated by blanks, except between double quotes. Everything after the `json` of an `answer` is one
-// word. Comments and empty lines give no step. `name` names the text in messages, and `folder` is where its includes
-// are looked for.
+// Words are separated by blanks, except between double quotes. Everything after the `json` of an `answer`, served or
+// not, is one word. Comments and empty lines give no step. `name` names the text in messages, and `folder` is where its
+// includes are looked for.
 std::vector<Step> parseJourney(std::string_view text, const std::string& name, const std::string& folder);
 std::vector<Step> readJourney(const std::string& path);
 

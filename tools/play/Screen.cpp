@@ -88,9 +88,12 @@ bool Target::matches(const DisplayObject& object) const {
   if (isText()) return contains(object.caption(), word_.text);
   if (point_) return &object == stage().objectAt(*point_);
   const std::string& last = names_.back();
-  if (last.starts_with('=') ? object.caption() != last.substr(1) : !isNamed(object, last)) return false;
+  const bool isExactText = last.starts_with('=');
+  if (isExactText ? object.caption() != last.substr(1) : !isNamed(object, last)) return false;
+  // The name before an exact text may be that of the text itself, as well as of a holder.
   auto wanted = names_.rbegin() + 1;
-  for (const DisplayObject* outer = object.parent(); outer && wanted != names_.rend(); outer = outer->parent()) {
+  for (const DisplayObject* outer = isExactText ? &object : object.parent(); outer && wanted != names_.rend();
+       outer = outer->parent()) {
     if (isNamed(*outer, *wanted)) ++wanted;
   }
   return wanted == names_.rend();

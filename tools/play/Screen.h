@@ -12,7 +12,8 @@
 namespace tillora::play {
 
 // A name or a path of names (each anywhere inside the one before, and each maybe several with "|" between them, any of
-// which will do), a "text" that some caption contains, or X,Y.
+// which will do), a "text" that some caption contains, or X,Y. A path may end in =text for an object whose caption is
+// exactly that text; the name before it may be that object's own.
 class Target {
  public:
   // The word must be one that flawOf() finds nothing wrong with.

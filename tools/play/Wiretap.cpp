@@ -19,11 +19,29 @@ Value toValue(const server::Fields& fields) {
 
 }  // namespace
 
+bool hasField(const server::Request& request, std::string_view word) {
+  const size_t equals = word.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string name(word.substr(0, equals));
+  const std::string_view value = word.substr(equals + 1);
+  return std::ranges::any_of(std::initializer_list<const server::Fields*>{&request.query, &request.form},
+                             [&](const server::Fields* fields) {
+                               const auto found = fields->find(name);
+                               return found != fields->end() && found->second == value;
+                             });
+}
+
+bool isNamedBy(const server::Request& request, std::string_view word) {
+  const size_t equals = word.find('=');
+  const bool isField =
+      equals != std::string_view::npos && word.substr(0, equals).find_first_of("/?") == std::string_view::npos;
+  return isField ? hasField(request, word) : contains(request.url, word);
+}
+
 server::Response Wiretap::pass(server::Service& service, const server::Request& request) {
   std::unique_lock lock(mutex_);
   if (request.method == "GATEWAY") gatewaySilent_ = false;
-  const auto found =
-      std::ranges::find_if(faults_, [&](const Fault& fault) { return contains(request.url, fault.path); });
+  const auto found = std::ranges::find_if(faults_, [&](const Fault& fault) { return isNamedBy(request, fault.path); });
   if (found == faults_.end()) {
     server::Response response = service.respond(request);
     record(request, response);

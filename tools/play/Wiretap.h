@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/Service.h"
@@ -18,8 +19,14 @@ struct Exchange {
   std::string answer;
 };
 
-// Takes the place of the next answer to a request whose URL contains `path`. The service never sees that request,
-// unless it is `served`: then the service does what it asks, and only its answer is lost.
+// Whether a request is one that the first word of `sent`, `unsent` or `answer` names. A word `name=value`, with an "="
+// and no "/" or "?" before it, is a field of the request's query or form; any other word is a part of its URL.
+bool isNamedBy(const server::Request& request, std::string_view word);
+// Whether the request's query or form has the field `name=value`; false for a word without an "=".
+bool hasField(const server::Request& request, std::string_view word);
+
+// Takes the place of the next answer to a request that `path` names, as isNamedBy() reads it. The service never sees
+// that request, unless it is `served`: then the service does what it asks, and only its answer is lost.
 struct Fault {
   std::string path;
   server::Response response;

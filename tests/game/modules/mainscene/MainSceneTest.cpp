@@ -77,6 +77,13 @@ TEST_F(MainSceneTest, ADragSettlesWithinTheBoundsUnlessItPassesTheMiddle) {
   loop().advance(1000);
   EXPECT_EQ(visited_.size(), 1u);
   EXPECT_EQ(scene().position(), home_);
+
+  visited_.clear();
+  drag({-600, 680}, 500);
+  EXPECT_LT(scene().x(), horMin()) << "the finger carries the farm past its right bound";
+  loop().advance(1000);
+  EXPECT_EQ(scene().position(), Point(horMin(), 0));
+  EXPECT_THAT(visited_, IsEmpty());
 }
 
 TEST_F(MainSceneTest, ATouchStopsTheSlideToAFriendAndAnAlignmentFinishesIt) {

@@ -85,6 +85,8 @@ void CooperativeSalePanel::onSold(int sold) {
       item.set("num", item["num"].toInt() - sold);
     }
   }
+  // The own items are the mine's warehouse: what was given leaves it, and its room with it.
+  if (kind_ == 2) mineModel_->updateItemNum(id_, -sold);
   if (const Ref<CooperativePanel> hall = hall_.lock())
     hall->onSocietyWarehouse(kind_, mineModel_->_cooperativeWarehouseList);
   const int64_t gained = int64_t{sold} * price_;

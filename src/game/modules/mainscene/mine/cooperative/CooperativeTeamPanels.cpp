@@ -5,7 +5,9 @@
 #include "game/app/IFarmApplication.h"
 #include "game/debug/Debugger.h"
 #include "game/managers/FarmPopUpManager.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
 #include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/mine/MineView.h"
 #include "game/modules/mainscene/mine/cfg/MineCfg.h"
 #include "game/modules/mainscene/mine/cfg/MinerCfgVO.h"
 #include "game/modules/mainscene/mine/cooperative/CooperativeKit.h"
@@ -226,6 +228,10 @@ void CooperativeTeamPanel::harvest() {
     skin_->child("harvestBtn").setVisible(false);
     skin_->child("beginBtn").setVisible(true);
     setBeginEnabled();
+    // The ores went into the mine's warehouse, and the rewards name them by text only: the mine loads its home again.
+    if (const Ref<MineView> scene = app_.getMineAPI() ? app_.getMineAPI()->getMineView() : Ref<MineView>()) {
+      scene->reloadHome();
+    }
   }));
 }
 
