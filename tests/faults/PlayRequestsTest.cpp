@@ -11,8 +11,9 @@ namespace {
 
 struct Case {
   std::string name;
-  // The fault takes the next request whose URL contains `path`, which must be of `kind` (see kindOf). Where the game
-  // sends one of several kinds, or several at once, `kind` names them all as "one|other", and each must be taken.
+  // The fault takes the next request that `path` names, which must be of `kind` (see kindOf): a path `name=value` is a
+  // field of its query or form, any other a part of its URL. Where the game sends one of several kinds, or several at
+  // once, `kind` names them all as "one|other", and each must be taken.
   std::string path;
   std::string kind;
   // From the farm to the request. Here ';' separates journey lines and "@" is short for the names of the HUD's buttons.
@@ -175,6 +176,9 @@ const Case kCases[] = {
     // A fish that has grown up asks for its yield by itself.
     {"FishYield", "cgi_fish_output", "/cgi-bin/cgi_fish_output", "tap fishTank; tap \"小丑鱼\"; !; clock +259200; sent cgi_fish_output", {kPondFailed, "", ""},
      "tap fish1; wait 1000; tap fish2; wait 1000", "veteran"},
+    // The bag lists the fry without their pictures.
+    {"FryPicture", "Fish_2_Seed.qvf", "/glenmire/module/ui/farm/fish/Fish_#_Seed.qvf", "!; tap fishTank; until \"蓝鳍鱼\"; wait 1000",
+     {"", "", ""}},
     {"StealFish", "cgi_fish_steal", "/cgi-bin/cgi_fish_steal", kVisit + "tap fish1/BubbleHand", {kPondFailed, kReason, ""}},
 
     {"OpenHive", "cgi_farm_hive_index", "/cgi-bin/cgi_farm_hive_index", kHive, {"蜂巢数据请求失败", "蜂巢数据请求失败", ""}},
@@ -222,6 +226,10 @@ const Case kCases[] = {
     {"OpenDailyGift", "cgi_farm_daily_gift", "/cgi-bin/cgi_farm_daily_gift?act=index", "tap dailyGiftWaitingIcon", {kGiftFailed, kReason, kGiftFailed}},
     {"ClaimDailyGift", "cgi_farm_daily_gift", "/cgi-bin/cgi_farm_daily_gift?act=claim", "tap dailyGiftWaitingIcon; until claimBtn; !; tap claimBtn",
      {kGiftFailed, kReason, kGiftFailed}},
+
+    // The panel opens without a prize's picture, its claim button and all.
+    {"GiftSeedPicture", "Crop_2_Seed.qvf", "/glenmire/module/ui/allcrops/Crop_#_Seed.qvf", "!; tap dailyGiftWaitingIcon; until claimBtn; wait 1000",
+     {"", "", ""}},
 
     {"Mailbox", "feeds_select", "/cgi-bin/feeds/quelt_feeds_select", kMenu + "tap @MailIcon", {"拉取操作记录失败", "用户操作繁忙", "用户操作繁忙"}},
     {"Notice", "cgi_farm_get_common_notice", "/cgi-bin/cgi_farm_get_common_notice", kMenu + "tap uitools.button.view.NoticeIconUI", {"网络异常，请重试.", "", ""}},

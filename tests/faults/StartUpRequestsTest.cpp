@@ -14,7 +14,7 @@ constexpr char kNotRegistered[] = "登录失败,请重试!";
 
 struct Gate {
   std::string name;
-  // The fault takes every request whose URL contains `path`, which must be of `kind` (see kindOf).
+  // The fault takes every request that `path` names, which must be of `kind` (see kindOf).
   std::string path;
   std::string kind;
   Messages messages;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(, LastingFailureTest, testing::Values(-10000, -10004, -
 // ---- The requests that the farm can do without. Those of one group fail together; a group is small, because
 // six stalls would take all the connections to a host.
 
-// A fault that takes the next request whose URL contains `path`, which must be of `kind` (see kindOf).
+// A fault that takes the next request that `path` names, which must be of `kind` (see kindOf).
 struct Spoiling {
   std::string path;
   std::string kind;
