@@ -1,12 +1,14 @@
 #include "tests/faults/FaultTest.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "game/mobile/Spinner.h"
 #include "game/modules/mainscene/farmland/SLoading_RC.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
+#include "server/Feature.h"
 #include "tools/play/Screen.h"
 
 namespace tillora {
@@ -68,6 +70,16 @@ bool isIn(const DisplayObject& object, std::string_view layer) {
 
 }  // namespace
 
+std::string kindOf(const server::Request& request) {
+  // A package of the sea's gateway is known by its body command.
+  if (request.method == "GATEWAY") return request.url;
+  const server::Route* route = server::Feature::findRoute(request);
+  if (!route) return "unknown " + request.path;
+  if (!route->pattern.ends_with('*')) return route->pattern;
+  static const std::regex kNumber("[0-9]+");
+  return std::regex_replace(request.path, kNumber, "#");
+}
+
 std::string nameOf(Spoilt how) {
   constexpr const char* kNames[] = {"Stall", "Drop", "Status500", "Garbage", "Refusal", "Empty"};
   return kNames[static_cast<int>(how)];
@@ -95,9 +107,20 @@ void FaultTest::spoilAnswer(const std::string& path, Spoilt how) {
   rig_.wiretap().addFault(std::move(fault));
 }
 
+std::vector<std::string> FaultTest::kindsSpoilt(const std::string& path, size_t first) {
+  std::vector<std::string> kinds;
+  for (const play::Exchange& exchange : rig_.wiretap().exchanges(first)) {
+    const auto mark = parseJson(exchange.answer);
+    if (mark && mark.value()["spoilt"].textOr() == path) kinds.push_back(kindOf(exchange.request));
+  }
+  return kinds;
+}
+
 play::Fault FaultTest::faultOf(const std::string& path, Spoilt how) {
   play::Fault fault{.path = path, .stalls = how == Spoilt::Stall};
   server::Response& answer = fault.response;
+  // Never sent: it marks the request that took the fault in the wiretap's record.
+  answer.journal = toJson(Value::map({{"spoilt", path}, {"how", nameOf(how)}}));
   answer.dropped = how == Spoilt::Stall || how == Spoilt::Drop;
   if (how == Spoilt::Status500) answer.status = 500;
   if (how == Spoilt::Garbage) answer.body = "<html>\xFF\xFE\x01{\"ecode\":[</b>\xC3";

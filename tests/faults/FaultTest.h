@@ -27,9 +27,14 @@ struct Messages {
   const std::string& of(Spoilt how) const;
 };
 
-// The paths of the requests that the sweep spoils: those that a tap sends, and those on the way in.
-std::vector<std::string> pathsSweptInPlay();
-std::vector<std::string> pathsSweptAtStartUp();
+// A kind of request: the service's route, for a package of the sea's gateway its body command, or for a file its
+// path with every number in it left open.
+std::string kindOf(const server::Request& request);
+
+// The kinds of request that the sweep's rows spoil: those that a tap sends, and those on the way in. Each row names
+// the kind that its fault must take and fails unless the request that took it is of that kind.
+std::vector<std::string> kindsSpoiltInPlay();
+std::vector<std::string> kindsSpoiltAtStartUp();
 
 class FaultTest : public GameTest {
  protected:
@@ -43,6 +48,8 @@ class FaultTest : public GameTest {
   void spoil(const std::string& path, Spoilt how, bool lasts = false);
   // The service does what the next such request asks, and its answer is spoilt on the way back.
   void spoilAnswer(const std::string& path, Spoilt how);
+  // The kinds of the requests whose answers were spoilt for `path`, among the exchanges from `first` on.
+  std::vector<std::string> kindsSpoilt(const std::string& path, size_t first = 0);
 
   // Lets time pass until `done` holds or the time is up, reading the screen meanwhile.
   bool watch(double milliseconds, const std::function<bool()>& done = {});

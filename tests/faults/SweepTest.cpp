@@ -1,17 +1,16 @@
-// Every kind of request that the journeys send is spoilt by some row of the sweep. It reads what the journeys have
-// just sent (requests.jsonl), so CTest plays them first.
+// Every kind of request that the journeys send is spoilt by some row of the sweep: a row names the kind that its fault
+// must take, and fails when the request that took it is of another kind. It reads what the journeys have just sent
+// (requests.jsonl), so CTest plays them first.
 #include <fmt/core.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <set>
 
 #include "desktop/Options.h"
 #include "runtime/core/Json.h"
-#include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
-#include "server/Feature.h"
 #include "tests/faults/FaultTest.h"
 
 namespace tillora {
@@ -23,15 +22,6 @@ server::Fields toFields(const Value& map) {
   server::Fields fields;
   for (const auto& [name, value] : map.entries()) fields[name] = value.toText();
   return fields;
-}
-
-// The service's route for a request; for a file, its path with every number in it left open.
-std::string kindOf(const server::Request& request) {
-  const server::Route* route = server::Feature::findRoute(request);
-  if (!route) return "unknown " + request.path;
-  if (!route->pattern.ends_with('*')) return route->pattern;
-  static const std::regex kNumber("[0-9]+");
-  return std::regex_replace(request.path, kNumber, "#");
 }
 
 // The journeys that CTest plays, with the requests.jsonl of each.
@@ -48,12 +38,12 @@ std::map<std::string, fs::path> journeyLogs() {
 }
 
 TEST(SweepTest, SpoilsEveryKindOfRequestThatTheJourneysSend) {
-  std::vector<std::string> swept = pathsSweptInPlay();
-  const std::vector<std::string> atStartUp = pathsSweptAtStartUp();
-  swept.insert(swept.end(), atStartUp.begin(), atStartUp.end());
+  std::set<std::string> spoilt;
+  for (const auto& kinds : {kindsSpoiltInPlay(), kindsSpoiltAtStartUp()}) spoilt.insert(kinds.begin(), kinds.end());
 
   const auto built = fs::last_write_time("/proc/self/exe");
-  std::map<std::string, std::vector<std::string>> urlsOfKind;
+  // Each kind with one request of it, and the journey that sent that.
+  std::map<std::string, std::string> sentAs;
   const std::map<std::string, fs::path> logs = journeyLogs();
   ASSERT_GT(logs.size(), 10u) << "run from the project's root";
   for (const auto& [journey, log] : logs) {
@@ -69,16 +59,15 @@ TEST(SweepTest, SpoilsEveryKindOfRequestThatTheJourneysSend) {
                                     .headers = toFields(sent["headers"]),
                                     .query = toFields(sent["query"]),
                                     .form = toFields(sent["form"])};
-      urlsOfKind[kindOf(request)].push_back(url);
+      const std::string kind = kindOf(request);
+      const Value act = sent["form"]["act"];
+      sentAs.try_emplace(kind, fmt::format("{}{} in {}", url, act.isNone() ? "" : " act=" + act.toText(), journey));
     }
   }
-  ASSERT_GT(urlsOfKind.size(), 50u);
+  ASSERT_GT(sentAs.size(), 50u);
 
-  for (const auto& [kind, urls] : urlsOfKind) {
-    const bool covered = std::ranges::any_of(urls, [&](const std::string& url) {
-      return std::ranges::any_of(swept, [&](const std::string& path) { return contains(url, path); });
-    });
-    EXPECT_TRUE(covered) << kind << " has no row in the sweep; the journeys send it as " << urls.front();
+  for (const auto& [kind, example] : sentAs) {
+    EXPECT_TRUE(spoilt.contains(kind)) << kind << " has no row in the sweep; the journeys send it as " << example;
   }
 }
 
