@@ -133,7 +133,7 @@ const Group kGroups[] = {
      {{"fangChenmi.xml", "/glenmire/mobile/module/login/fangChenmi.xml"},
       {"/v.cgi", "/cgi-bin/v.cgi"},
       {"cgi_app_report", "/cgi-bin/cgi_app_report"},
-      {"cgi_multipkg", "/cgi-bin/cgi_multipkg?act=setl"},
+      {"act=setl", "/cgi-bin/cgi_multipkg?act=setl"},
       {"cgi_farm_dorvu_query", "/cgi-bin/cgi_farm_dorvu_query"}},
      ""},
     {"Scene",
