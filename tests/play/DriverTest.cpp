@@ -64,6 +64,11 @@ TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
       {"until MoneyBar/=", "the = of MoneyBar/= gives no text"},
       {"tap =", "the = of = gives no text"},
       {"until \"\"", "a text to look for cannot be empty"},
+      {"until MoneyBar/={coins}", "{coins} uses coins, which no earlier sent keeps"},
+      {"sent /probe v={1+}", "{1+} does not read as a sum"},
+      {"sent /probe v={2/0}", "{2/0} divides by 0"},
+      {"until a/={1", "a/={1 has a { that is not closed"},
+      {"absent a/=1}", "a/=1} has a } that no { opens"},
   };
   const double before = loop().now();
   for (const auto& [line, message] : cases) {
@@ -73,7 +78,7 @@ TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
   // Texts may hold what a path may not, and so may requests and their fields.
   EXPECT_NO_THROW(play::Driver::check(play::parseJourney(
       "absent \"1 / 1\"\nabsent \"a||b\" 10\nabsent MoneyBar/=a|b\nunsent /cgi-bin/x\nanswer /x status 500\n"
-      "tap 406,269\ndrag a|b c/d 100",
+      "tap 406,269\ndrag a|b c/d 100\nsent /x n={n}\nuntil a/={n*2}",
       "line", "")));
 }
 
@@ -136,6 +141,29 @@ TEST_F(DriverTest, TheFirstWordOfARequestIsAFieldOrAPartOfTheURL) {
   }
   EXPECT_THAT(failureOf("unsent =create"), HasSubstr("line:1: =create is not field=value"));
   EXPECT_THAT(failureOf("sent /probe act"), HasSubstr("line:1: act is not field=value"));
+}
+
+// A field word `field={NAME}` keeps the field's whole number; a {...} in a later word is worked out from what is kept.
+TEST_F(DriverTest, ASentFieldKeepsItsFigureForTheWordsThatFollow) {
+  ask("/probe?score=250&n=3");
+  play("sent /probe score={score} n={n}");
+  const std::pair<const char*, const char*> sums[] = {
+      {"score", "250"},       {"score/100", "2"}, {"506+score/100", "508"},
+      {"score-n*100", "-50"}, {"-n+4", "1"},      {"7/2*2", "6"},
+  };
+  for (const auto& [sum, value] : sums) {
+    ask(std::string("/probe?v=") + value);
+    EXPECT_EQ(failureOf(fmt::format("sent /probe v={{{}}}", sum)), "passed") << sum;
+    EXPECT_NE(failureOf(fmt::format("sent /probe v={{{}+1}}", sum)), "passed") << sum;
+    play("key enter");
+  }
+  // Once kept, a name stands for its figure: a field must then come with that one.
+  ask("/probe?score=251&label=ab");
+  EXPECT_THAT(failureOf("sent /probe score={score}"), HasSubstr("no such request"));
+  EXPECT_THAT(failureOf("sent /probe label={label}"), HasSubstr("no such request"));
+  EXPECT_THAT(failureOf("sent /probe v={label+1}"), HasSubstr("{label+1} uses label, which no earlier sent keeps"));
+  play("include common/farm.journey\nuntil MoneyBar/={119997+n}");
+  EXPECT_THAT(failureOf("until MoneyBar/={n} 100"), HasSubstr("MoneyBar/=3 does not show"));
 }
 
 TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {

@@ -107,12 +107,26 @@ const Driver::Command& Driver::commandOf(const Step& step) {
   return *command;
 }
 
-void Driver::check(const std::vector<Step>& steps) {
-  for (const Step& step : steps) commandOf(step);
+void Driver::check(const std::vector<Step>& steps, Names kept) {
+  for (const Step& step : steps) {
+    const Command& command = commandOf(step);
+    const size_t checked = std::min(std::max(command.targets, command.requestWords), step.arguments.size());
+    for (size_t index = 0; index < checked; ++index) {
+      const std::string& word = step.arguments[index].text;
+      if (command.run == &Driver::sent && index > 0) {
+        if (const std::optional<Keeping> keeping = keepingOf(word, kept)) {
+          kept.insert(keeping->name);
+          continue;
+        }
+      }
+      const std::string flaw = flawOfFigures(word, kept);
+      if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
+    }
+  }
 }
 
 void Driver::play(const std::vector<Step>& steps) {
-  check(steps);
+  check(steps, keptNames());
   for (const Step& step : steps) {
     playing_ = step.place + ": " + step.line;
     try {
@@ -189,7 +203,7 @@ void Driver::tapAt(Point point) {
 }
 
 void Driver::tap(const Words& words) {
-  const Point point = waitForAim(Target(words[0]));
+  const Point point = waitForAim(Target(expanded(words[0])));
   beginInput();
   tapAt(point);
 }
@@ -207,8 +221,8 @@ void Driver::dragBetween(Point from, Point to, double milliseconds) {
 
 // From where the first target can be touched to where the second can.
 void Driver::drag(const Words& words) {
-  const Point from = waitForAim(Target(words[0]));
-  const Point to = waitForAim(Target(words[1]));
+  const Point from = waitForAim(Target(expanded(words[0])));
+  const Point to = waitForAim(Target(expanded(words[1])));
   beginInput();
   dragBetween(from, to, words.size() > 2 ? readNumber(words[2]) : kDragTime);
 }
@@ -253,7 +267,7 @@ void Driver::key(const Words& words) {
 void Driver::wait(const Words& words) { pass(readNumber(words[0])); }
 
 void Driver::until(const Words& words) {
-  const Target target(words[0]);
+  const Target target(expanded(words[0]));
   const double limit = words.size() > 1 ? readNumber(words[1]) : kPatience;
   if (!waitUntil([&] { return Screen().find(target); }, limit)) {
     throw Failure(fmt::format("{} does not show within {} ms", target.description(), limit));
@@ -261,21 +275,55 @@ void Driver::until(const Words& words) {
 }
 
 void Driver::absent(const Words& words) {
-  const Target target(words[0]);
+  const Target target(expanded(words[0]));
   const double limit = words.size() > 1 ? readNumber(words[1]) : kGrace;
   if (!waitUntil([&] { return !Screen().find(target); }, limit)) throw Failure(target.description() + " shows");
 }
 
-bool Driver::cameSinceInput(const Words& words) {
-  return std::ranges::any_of(rig_.wiretap().exchanges(exchangesBeforeInput_), [&](const Exchange& exchange) {
-    return isNamedBy(exchange.request, words[0].text) &&
-           std::all_of(words.begin() + 1, words.end(),
-                       [&](const Word& word) { return hasField(exchange.request, word.text); });
-  });
+Word Driver::expanded(const Word& word) const { return {.text = expand(word.text, kept_), .quoted = word.quoted}; }
+
+Names Driver::keptNames() const {
+  Names names;
+  for (const auto& [name, value] : kept_) names.insert(name);
+  return names;
 }
 
+std::optional<Exchange> Driver::cameSinceInput(const Words& words) const {
+  const Names kept = keptNames();
+  std::vector<std::string> fields;
+  std::vector<Keeping> keepings;
+  for (size_t index = 1; index < words.size(); ++index) {
+    if (std::optional<Keeping> keeping = keepingOf(words[index].text, kept)) {
+      keepings.push_back(std::move(*keeping));
+    } else {
+      fields.push_back(expand(words[index].text, kept_));
+    }
+  }
+  const std::string path = expand(words[0].text, kept_);
+  for (const Exchange& exchange : rig_.wiretap().exchanges(exchangesBeforeInput_)) {
+    const bool named =
+        isNamedBy(exchange.request, path) &&
+        std::ranges::all_of(fields, [&](const std::string& field) { return hasField(exchange.request, field); }) &&
+        std::ranges::all_of(keepings, [&](const Keeping& keeping) {
+          return wholeNumber(fieldOf(exchange.request, keeping.field).value_or("")).has_value();
+        });
+    if (named) return exchange;
+  }
+  return std::nullopt;
+}
+
+// A field word `field={NAME}` keeps the field's value as NAME, for the `{...}` of the steps that follow.
 void Driver::sent(const Words& words) {
-  if (waitUntil([&] { return cameSinceInput(words); }, kSendPatience)) return;
+  std::optional<Exchange> came;
+  if (waitUntil([&] { return (came = cameSinceInput(words)).has_value(); }, kSendPatience)) {
+    const Names kept = keptNames();
+    for (size_t index = 1; index < words.size(); ++index) {
+      if (const std::optional<Keeping> keeping = keepingOf(words[index].text, kept)) {
+        kept_[keeping->name] = *wholeNumber(*fieldOf(came->request, keeping->field));
+      }
+    }
+    return;
+  }
   std::vector<std::string> others;
   for (const Exchange& exchange : rig_.wiretap().exchanges(exchangesBeforeInput_))
     others.push_back(exchange.request.path);
@@ -283,7 +331,7 @@ void Driver::sent(const Words& words) {
 }
 
 void Driver::unsent(const Words& words) {
-  if (waitUntil([&] { return cameSinceInput(words); }, kGrace))
+  if (waitUntil([&] { return cameSinceInput(words).has_value(); }, kGrace))
     throw Failure("such a request came since the last input");
 }
 
@@ -293,7 +341,7 @@ void Driver::answer(const Words& words) {
   const size_t at = served ? 2 : 1;
   const std::string& kind = at < words.size() ? words[at].text : "";
   const size_t given = words.size() - at - 1;
-  Fault fault{.path = words[0].text, .stalls = kind == "stall", .served = served, .place = playing_};
+  Fault fault{.path = expand(words[0].text, kept_), .stalls = kind == "stall", .served = served, .place = playing_};
   if (kind == "json" && given == 1) {
     fault.response.body = words[at + 1].text;
   } else if (kind == "status" && given == 1) {

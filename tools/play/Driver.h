@@ -8,6 +8,7 @@
 #include "runtime/core/Geometry.h"
 #include "tools/play/Journey.h"
 #include "tools/play/Rig.h"
+#include "tools/play/Values.h"
 
 namespace tillora::play {
 
@@ -17,8 +18,9 @@ class Driver {
  public:
   explicit Driver(Rig& rig) : rig_(rig) {}
 
-  // Throws Failure, naming the file and line, for an unknown command or the wrong number of arguments.
-  static void check(const std::vector<Step>& steps);
+  // Throws Failure, naming the file and line, for an unknown command, the wrong number of arguments, or a `{...}` that
+  // cannot work out with the figures kept before it (those named by `kept`, and those that the steps keep).
+  static void check(const std::vector<Step>& steps, Names kept = {});
   // Throws Failure at the first step that fails, with its line and the texts on screen.
   void play(const std::vector<Step>& steps);
   // Plays a whole journey: the same, and then it fails, at once, if an answer that it set has not been taken by a
@@ -62,10 +64,15 @@ class Driver {
   Point waitForAim(const Target& target);
   void tapAt(Point point);
   void dragBetween(Point from, Point to, double milliseconds);
-  bool cameSinceInput(const Words& words);
+  Names keptNames() const;
+  // The word with its `{...}` worked out from the figures kept so far.
+  Word expanded(const Word& word) const;
+  // The first request since the last input that the words name; those that keep a figure take any whole number.
+  std::optional<Exchange> cameSinceInput(const Words& words) const;
 
   Rig& rig_;
   size_t exchangesBeforeInput_ = 0;
+  Values kept_;
   std::string playing_;  // The place and line of the step being played.
 };
 

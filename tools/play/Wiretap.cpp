@@ -31,6 +31,13 @@ bool hasField(const server::Request& request, std::string_view word) {
                              });
 }
 
+std::optional<std::string> fieldOf(const server::Request& request, std::string_view name) {
+  for (const server::Fields* fields : {&request.query, &request.form}) {
+    if (const auto found = fields->find(std::string(name)); found != fields->end()) return found->second;
+  }
+  return std::nullopt;
+}
+
 bool isNamedBy(const server::Request& request, std::string_view word) {
   const size_t equals = word.find('=');
   const bool isField =

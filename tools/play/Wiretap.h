@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct Exchange {
 bool isNamedBy(const server::Request& request, std::string_view word);
 // Whether the request's query or form has the field `name=value`; false for a word without an "=".
 bool hasField(const server::Request& request, std::string_view word);
+// The value of the field of that name, from the query or else the form.
+std::optional<std::string> fieldOf(const server::Request& request, std::string_view name);
 
 // Takes the place of the next answer to a request that `path` names, as isNamedBy() reads it. The service never sees
 // that request, unless it is `served`: then the service does what it asks, and only its answer is lost.
