@@ -54,7 +54,7 @@ TEST_F(DriverTest, SaysWhereAndWhyAJourneyFails) {
   for (const auto& [lines, message] : cases) EXPECT_THAT(failureOf(lines), HasSubstr(message));
 }
 
-TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
+TEST_F(DriverTest, RefusesAMalformedLineBeforeAnyStepIsPlayed) {
   const std::pair<const char*, const char*> cases[] = {
       {"until noSuchThing| 1000", "noSuchThing| has an empty name"},
       {"tap |noSuchThing", "|noSuchThing has an empty name"},
@@ -69,6 +69,12 @@ TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
       {"sent /probe v={2/0}", "{2/0} divides by 0"},
       {"until a/={1", "a/={1 has a { that is not closed"},
       {"absent a/=1}", "a/=1} has a } that no { opens"},
+      {"sent /probe a={p+340} p={p}", "{p+340} uses p, which no earlier sent keeps"},
+      {"answer act=harvest served", "expected: answer PATH [served] json TEXT|status N|stall|drop"},
+      {"answer act=harvest json", "expected: answer PATH"},
+      {"answer act=harvest served served", "expected: answer PATH"},
+      {"answer act=harvest stall 10", "expected: answer PATH"},
+      {"answer act=harvest crash", "expected: answer PATH"},
   };
   const double before = loop().now();
   for (const auto& [line, message] : cases) {
@@ -78,7 +84,8 @@ TEST_F(DriverTest, RefusesATargetThatNamesNothingBeforeAnyStepIsPlayed) {
   // Texts may hold what a path may not, and so may requests and their fields.
   EXPECT_NO_THROW(play::Driver::check(play::parseJourney(
       "absent \"1 / 1\"\nabsent \"a||b\" 10\nabsent MoneyBar/=a|b\nunsent /cgi-bin/x\nanswer /x status 500\n"
-      "tap 406,269\ndrag a|b c/d 100\nsent /x n={n}\nuntil a/={n*2}",
+      "tap 406,269\ndrag a|b c/d 100\nsent /x n={n}\nuntil a/={n*2}\nsent /x p={p} a={p+340} b={p}\n"
+      "answer /x served json {\"a\": 1}\nanswer /x served drop",
       "line", "")));
 }
 
@@ -87,6 +94,14 @@ TEST_F(DriverTest, ProblemsAndUnknownRequestsFailTheStep) {
   EXPECT_THAT(failureOf("wait 1"), HasSubstr("missing art: scarecrow"));
   ask("/cgi-bin/cgi_unheard_of");
   EXPECT_THAT(failureOf("wait 1"), HasSubstr("does not know https://www.tillora.test/cgi-bin/cgi_unheard_of"));
+  // One whose answer is replaced is unknown all the same when the service sees it, and only then.
+  play("answer cgi_unheard_of served json {}");
+  ask("/cgi-bin/cgi_unheard_of");
+  EXPECT_THAT(failureOf("wait 1"), HasSubstr("does not know https://www.tillora.test/cgi-bin/cgi_unheard_of"));
+  EXPECT_EQ(answer_.value().body, "{}");
+  play("answer cgi_unheard_of json {}");
+  ask("/cgi-bin/cgi_unheard_of");
+  EXPECT_EQ(failureOf("wait 1"), "passed");
 }
 
 TEST_F(DriverTest, FindsAnAccessTokenInAnyFileOfTheProfile) {
@@ -143,6 +158,23 @@ TEST_F(DriverTest, TheFirstWordOfARequestIsAFieldOrAPartOfTheURL) {
   EXPECT_THAT(failureOf("sent /probe act"), HasSubstr("line:1: act is not field=value"));
 }
 
+// A gateway:N names the gateway's command N, and none whose number only begins with N; other words are parts of the
+// URL, "gateway:" and the command.
+TEST_F(DriverTest, AGatewayWordNamesOneCommand) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"gateway:105", "gateway:105", true}, {"gateway:105", "gateway:10", false}, {"gateway:106", "gateway:1", false},
+      {"gateway:118", "gateway:11", false}, {"gateway:1", "gateway:1", true},     {"gateway:1", "gateway:10", false},
+      {"gateway:105", "gateway:", true},    {"gateway:105", "way:10", true},
+  };
+  for (const auto& [url, word, names] : cases) {
+    // A package without a body, which the service stops at once.
+    rig_.wiretap().pass(rig_.service(), {.method = "GATEWAY", .url = url, .path = url});
+    EXPECT_EQ(failureOf(fmt::format("{} {}", names ? "sent" : "unsent", word)), "passed") << url << " " << word;
+    EXPECT_NE(failureOf(fmt::format("{} {}", names ? "unsent" : "sent", word)), "passed") << url << " " << word;
+    play("key enter");
+  }
+}
+
 // A field word `field={NAME}` keeps the field's whole number; a {...} in a later word is worked out from what is kept.
 TEST_F(DriverTest, ASentFieldKeepsItsFigureForTheWordsThatFollow) {
   ask("/probe?score=250&n=3");
@@ -164,6 +196,29 @@ TEST_F(DriverTest, ASentFieldKeepsItsFigureForTheWordsThatFollow) {
   EXPECT_THAT(failureOf("sent /probe v={label+1}"), HasSubstr("{label+1} uses label, which no earlier sent keeps"));
   play("include common/farm.journey\nuntil MoneyBar/={119997+n}");
   EXPECT_THAT(failureOf("until MoneyBar/={n} 100"), HasSubstr("MoneyBar/=3 does not show"));
+}
+
+// Within a line the words are read in order: a name that one keeps is a figure for those after it, from the same
+// request, and a second `{NAME}` must come with the same number.
+TEST_F(DriverTest, ANameKeptInALineIsAFigureForTheWordsAfterIt) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"appid=353&platform=14", "appid={n} platform={n}", false},
+      {"appid=14&platform=14", "appid={n} platform={n}", true},
+      {"platform=13&appid=353", "platform={p} appid={p+340}", true},
+      {"platform=14&appid=353", "platform={p} appid={p+340}", false},
+      {"platform=13&appid=353", "appid={a} platform={p} a={a-p*27}", false},
+  };
+  for (const auto& [query, words, names] : cases) {
+    ask(std::string("/probe?") + query);
+    EXPECT_EQ(failureOf(fmt::format("sent /probe {}", words)) == "passed", names) << query << " " << words;
+    play("key enter");
+  }
+  // The figures come from the request that the whole line names, and are kept from it.
+  ask("/probe?appid=1&platform=2");
+  ask("/probe?appid=2&platform=2");
+  play("sent /probe appid={m} platform={m}");
+  ask("/probe?v=2");
+  play("sent /probe v={m}");
 }
 
 TEST_F(DriverTest, EachFaultSpoilsOneAnswer) {
@@ -201,7 +256,6 @@ TEST_F(DriverTest, AnAnswerPicksItsRequestAsSentDoesAndMayLetTheServiceServeIt) 
   EXPECT_EQ(experience(), before);
   play("answer act=harvest served stall\ntap bubble1.harvest\nsent act=harvest place=1\nwait 2000");
   EXPECT_GT(experience(), before);
-  EXPECT_THAT(failureOf("answer act=harvest served\n"), HasSubstr("expected [served] json TEXT"));
   EXPECT_THAT(failureOf("answer act=harvest served status 99"), HasSubstr("99 is not a number from 200"));
 }
 

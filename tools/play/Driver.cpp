@@ -54,6 +54,18 @@ std::string flawOfRequestWord(const Word& word, bool isFirst) {
   return "";
 }
 
+// Where the kind of answer stands among the words of `answer` (after `served`, if it is), or 0 when the words after
+// the PATH do not read as an answer.
+size_t answerKindAt(const std::vector<Word>& words) {
+  const size_t at = words.size() > 1 && words[1].text == "served" ? 2 : 1;
+  if (at >= words.size()) return 0;
+  const std::string& kind = words[at].text;
+  const size_t given = words.size() - at - 1;
+  const bool fits =
+      (given == 1 && (kind == "json" || kind == "status")) || (given == 0 && (kind == "stall" || kind == "drop"));
+  return fits ? at : 0;
+}
+
 }  // namespace
 
 struct Driver::Command {
@@ -93,7 +105,9 @@ const Driver::Command& Driver::commandOf(const Step& step) {
   };
   const Command* command = std::ranges::find(kCommands, step.command, &Command::name);
   if (command == std::end(kCommands)) throw Failure(fmt::format("{}: unknown command {}", step.place, step.command));
-  if (step.arguments.size() < command->fewestWords || step.arguments.size() > command->mostWords) {
+  const bool fits = step.arguments.size() >= command->fewestWords && step.arguments.size() <= command->mostWords &&
+                    (command->run != &Driver::answer || answerKindAt(step.arguments) != 0);
+  if (!fits) {
     throw Failure(fmt::format("{}: expected: {} {}", step.place, command->name, command->usage));
   }
   for (size_t index = 0; index < std::min(command->targets, step.arguments.size()); ++index) {
@@ -288,40 +302,35 @@ Names Driver::keptNames() const {
   return names;
 }
 
-std::optional<Exchange> Driver::cameSinceInput(const Words& words) const {
-  const Names kept = keptNames();
-  std::vector<std::string> fields;
-  std::vector<Keeping> keepings;
+std::optional<Values> Driver::figuresIfNamed(const server::Request& request, const Words& words) const {
+  if (!isNamedBy(request, expand(words[0].text, kept_))) return std::nullopt;
+  Values figures = kept_;
+  Names names = keptNames();
   for (size_t index = 1; index < words.size(); ++index) {
-    if (std::optional<Keeping> keeping = keepingOf(words[index].text, kept)) {
-      keepings.push_back(std::move(*keeping));
-    } else {
-      fields.push_back(expand(words[index].text, kept_));
+    if (const std::optional<Keeping> keeping = keepingOf(words[index].text, names)) {
+      const std::optional<int64_t> figure = wholeNumber(fieldOf(request, keeping->field).value_or(""));
+      if (!figure) return std::nullopt;
+      figures[keeping->name] = *figure;
+      names.insert(keeping->name);
+    } else if (!hasField(request, expand(words[index].text, figures))) {
+      return std::nullopt;
     }
   }
-  const std::string path = expand(words[0].text, kept_);
+  return figures;
+}
+
+std::optional<Values> Driver::cameSinceInput(const Words& words) const {
   for (const Exchange& exchange : rig_.wiretap().exchanges(exchangesBeforeInput_)) {
-    const bool named =
-        isNamedBy(exchange.request, path) &&
-        std::ranges::all_of(fields, [&](const std::string& field) { return hasField(exchange.request, field); }) &&
-        std::ranges::all_of(keepings, [&](const Keeping& keeping) {
-          return wholeNumber(fieldOf(exchange.request, keeping.field).value_or("")).has_value();
-        });
-    if (named) return exchange;
+    if (std::optional<Values> figures = figuresIfNamed(exchange.request, words)) return figures;
   }
   return std::nullopt;
 }
 
-// A field word `field={NAME}` keeps the field's value as NAME, for the `{...}` of the steps that follow.
+// A field word `field={NAME}` keeps the field's value as NAME, for the `{...}` of the words and steps that follow.
 void Driver::sent(const Words& words) {
-  std::optional<Exchange> came;
-  if (waitUntil([&] { return (came = cameSinceInput(words)).has_value(); }, kSendPatience)) {
-    const Names kept = keptNames();
-    for (size_t index = 1; index < words.size(); ++index) {
-      if (const std::optional<Keeping> keeping = keepingOf(words[index].text, kept)) {
-        kept_[keeping->name] = *wholeNumber(*fieldOf(came->request, keeping->field));
-      }
-    }
+  std::optional<Values> figures;
+  if (waitUntil([&] { return (figures = cameSinceInput(words)).has_value(); }, kSendPatience)) {
+    kept_ = std::move(*figures);
     return;
   }
   std::vector<std::string> others;
@@ -337,19 +346,15 @@ void Driver::unsent(const Words& words) {
 
 // `served` lets the request reach the service, which does what it asks; only its answer is replaced.
 void Driver::answer(const Words& words) {
-  const bool served = words[1].text == "served";
-  const size_t at = served ? 2 : 1;
-  const std::string& kind = at < words.size() ? words[at].text : "";
-  const size_t given = words.size() - at - 1;
-  Fault fault{.path = expand(words[0].text, kept_), .stalls = kind == "stall", .served = served, .place = playing_};
-  if (kind == "json" && given == 1) {
+  const size_t at = answerKindAt(words);
+  const std::string& kind = words[at].text;
+  Fault fault{.path = expand(words[0].text, kept_), .stalls = kind == "stall", .served = at == 2, .place = playing_};
+  if (kind == "json") {
     fault.response.body = words[at + 1].text;
-  } else if (kind == "status" && given == 1) {
+  } else if (kind == "status") {
     fault.response.status = toInt(readNumber(words[at + 1], 200, 599));
-  } else if ((kind == "stall" || kind == "drop") && given == 0) {
-    fault.response.dropped = true;
   } else {
-    throw Failure("expected [served] json TEXT, status N, stall or drop");
+    fault.response.dropped = true;
   }
   rig_.wiretap().addFault(std::move(fault));
 }

@@ -67,8 +67,11 @@ class Driver {
   Names keptNames() const;
   // The word with its `{...}` worked out from the figures kept so far.
   Word expanded(const Word& word) const;
-  // The first request since the last input that the words name; those that keep a figure take any whole number.
-  std::optional<Exchange> cameSinceInput(const Words& words) const;
+  // When the words of `sent` or `unsent` name the request, the figures kept so far and those that the words keep from
+  // it. The words are read in order: one that keeps a figure takes any whole number, and the words after it use it.
+  std::optional<Values> figuresIfNamed(const server::Request& request, const Words& words) const;
+  // The same for the first request since the last input that the words name.
+  std::optional<Values> cameSinceInput(const Words& words) const;
 
   Rig& rig_;
   size_t exchangesBeforeInput_ = 0;

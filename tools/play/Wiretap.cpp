@@ -42,7 +42,14 @@ bool isNamedBy(const server::Request& request, std::string_view word) {
   const size_t equals = word.find('=');
   const bool isField =
       equals != std::string_view::npos && word.substr(0, equals).find_first_of("/?") == std::string_view::npos;
-  return isField ? hasField(request, word) : contains(request.url, word);
+  if (isField) return hasField(request, word);
+  // The gateway's URL is "gateway:" and the body command, so that `gateway:10` would be a part of 105's.
+  constexpr std::string_view kGateway = "gateway:";
+  const std::string_view command = word.starts_with(kGateway) ? word.substr(kGateway.size()) : "";
+  if (!command.empty() && std::ranges::all_of(command, [](char c) { return c >= '0' && c <= '9'; })) {
+    return request.url == word;
+  }
+  return contains(request.url, word);
 }
 
 server::Response Wiretap::pass(server::Service& service, const server::Request& request) {
@@ -57,8 +64,10 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
 
   const Fault fault = *found;
   if (!fault.lasts) faults_.erase(found);
-  if (fault.served) service.respond(request);
-  record(request, fault.response);
+  server::Response spoilt = fault.response;
+  // What the service did not know or failed on counts as much as when its answer is kept.
+  if (fault.served) spoilt.trouble = service.respond(request).trouble;
+  record(request, spoilt);
   // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
   if (fault.stalls && request.method == "GATEWAY") {
     gatewaySilent_ = true;

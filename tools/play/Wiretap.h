@@ -21,7 +21,8 @@ struct Exchange {
 };
 
 // Whether a request is one that the first word of `sent`, `unsent` or `answer` names. A word `name=value`, with an "="
-// and no "/" or "?" before it, is a field of the request's query or form; any other word is a part of its URL.
+// and no "/" or "?" before it, is a field of the request's query or form; `gateway:N`, with a number N, is the
+// gateway's command N; any other word is a part of its URL.
 bool isNamedBy(const server::Request& request, std::string_view word);
 // Whether the request's query or form has the field `name=value`; false for a word without an "=".
 bool hasField(const server::Request& request, std::string_view word);
@@ -29,7 +30,8 @@ bool hasField(const server::Request& request, std::string_view word);
 std::optional<std::string> fieldOf(const server::Request& request, std::string_view name);
 
 // Takes the place of the next answer to a request that `path` names, as isNamedBy() reads it. The service never sees
-// that request, unless it is `served`: then the service does what it asks, and only its answer is lost.
+// that request, unless it is `served`: then the service does what it asks, and only its answer is lost; what the
+// service did not know or failed on is reported all the same.
 struct Fault {
   std::string path;
   server::Response response;
