@@ -129,6 +129,9 @@ Value newMember(int64_t uin, int position) {
                      {"contribution", 0}});
 }
 
+// Weeks start on Mondays: day 0 of the calendar was a Thursday.
+int64_t weekOf(int64_t day) { return (day + 3) / 7; }
+
 Value newTeam(World& world, int64_t serial, const std::string& name, const std::string& notice, int64_t leader) {
   const Value tools = Value::list();
   for (size_t i = 0; i < kToolBase.size(); ++i) tools.push(Value::map({{"equipmentLv", 1}, {"intensifyLv", 0}}));
@@ -147,7 +150,8 @@ Value newTeam(World& world, int64_t serial, const std::string& name, const std::
                      {"tools", tools},
                      {"crew", Value::list()},
                      {"departureTime", 0},
-                     {"day", world.today()}});
+                     {"day", world.today()},
+                     {"week", weekOf(world.today())}});
 }
 
 bool tripOver(const Value& record, int64_t now) {
@@ -195,9 +199,11 @@ bool settle(World& world, const Value& record) {
     return false;
   }
   if (num(record, "day") != world.today()) {
+    // A team kept from before it knew its week has never seen a day change, so its week is that of its day.
+    const int64_t was = record.has("week") ? num(record, "week") : weekOf(num(record, "day"));
     record.set("day", world.today());
-    const int64_t week = (world.today() + 3) / 7;
-    if (num(record, "week") != week) {
+    const int64_t week = weekOf(world.today());
+    if (was != week) {
       record.set("week", week);
       for (const Value& member : record["member_list"].values()) member.set("thisWeekContribution", 0);
     }

@@ -111,7 +111,8 @@ void seed(const Player& player) {
   explorer.set("id", kExplorer).set("star", type.value("star").toInt()).set("pk", type.value("pk_min").toInt() + 20);
   explorer.set("rate", type.value("rate_min").toInt()).set("power", type.value("pow_min").toInt());
   explorer.set("v", type.value("v_min").toInt() + 6).set("max_load", type.value("load_min").toInt() + 15);
-  explorer.set("blood", type.value("pow_min").toInt() * 4).set("dispatch_t", world.now - kHour);
+  // Its dispatch of an hour ago is one of the day's.
+  explorer.set("blood", type.value("pow_min").toInt() * 4).set("dispatch_t", world.now - kHour).set("limit", 1);
   explorer.set("skill_list", Value::list({Value::map({{"skillId", 5}, {"lv", 1}, {"isGenius", 0}})}));
   mine["miner"].push(explorer);
   const Value team = Value::map(

@@ -42,13 +42,29 @@ TEST_F(ScreenTest, AnExactTextIsTheNamedTextOrOneInsideTheNamedHolders) {
   const auto count = page->addChild(make<TextField>(TextFormat(), "3"));
   count->setName("count");
   page->addChild(make<TextField>(TextFormat(), "10"))->setY(100);
+  const auto times = page->addChild(make<TextField>(TextFormat(), "1/3"));
+  times->setName("times");
+  times->setY(200);
   const std::pair<const char*, bool> cases[] = {
-      {"page/count/=3", true},  {"count/=3", true},      {"page/=3", true},
-      {"page/=10", true},       {"count/=10", false},    {"page/count/=10", false},
-      {"count/page/=3", false}, {"page/page/=3", false}, {"count/count/=3", false},
+      {"page/count/=3", true},
+      {"count/=3", true},
+      {"page/=3", true},
+      {"page/=10", true},
+      {"count/=10", false},
+      {"page/count/=10", false},
+      {"count/page/=3", false},
+      {"page/page/=3", false},
+      {"count/count/=3", false},
+      // The text runs to the end of the path, slash and all.
+      {"page/times/=1/3", true},
+      {"times/=1/3", true},
+      {"times/=1", false},
+      {"times/=3", false},
+      {"count/=1/3", false},
   };
   for (const auto& [path, shows] : cases) EXPECT_EQ(find(path) != nullptr, shows) << path;
   EXPECT_EQ(find("page/count/=3"), count.get());
+  EXPECT_EQ(find("page/=1/3"), times.get());
 }
 
 TEST_F(ScreenTest, WhatCannotBeSeenDoesNotShow) {

@@ -1,3 +1,4 @@
+#include "runtime/core/Json.h"
 #include "tests/support/ServiceTest.h"
 
 namespace tillora::server {
@@ -113,6 +114,61 @@ TEST_F(MineCoopRules, ADissolutionEndsAfterADayAndIsToldOnce) {
   const Value again = coop("index");
   EXPECT_EQ(again["ecode"].toInt(), 0);
   EXPECT_EQ(again["isJoin"].toInt(), 0);
+}
+
+// This week's contributions last until the week is over; the history keeps them after that. The run starts on a
+// Monday, when the seeded members of 1001 stand at 40 (20001) and 57 (the farmer), 240 and 342 in their history.
+TEST_F(MineCoopRules, ThisWeeksContributionsLastUntilTheWeekIsOver) {
+  constexpr int64_t kDay = 24 * 3600;
+  const auto figures = [&](int64_t uin) {
+    const Value entry = member(coop("selfTeam"), uin);
+    return std::pair{entry["thisWeekContribution"].toInt(), entry["historyContribution"].toInt()};
+  };
+  now_ += kDay;
+  EXPECT_EQ(figures(20001), std::pair(40, 240)) << "a seeded team on Tuesday";
+  EXPECT_EQ(figures(10001), std::pair(57, 342));
+
+  // A team founded on a Wednesday keeps that day's contributions on Thursday.
+  now_ += kDay;
+  signIn("veteran");
+  ASSERT_EQ(post("/cgi-bin/cgi_ios_mine?act=reg")["ecode"].toInt(), 0);
+  ASSERT_EQ(form("create", "name=老矿工&announcement=有矿")["ecode"].toInt(), 0);
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["rep"].push(Value::map({{"id", 1}, {"num", 8}}));
+    player.setRecord("mine", mine);
+  });
+  ASSERT_EQ(coop("selfSale", "id=1&num=8")["ecode"].toInt(), 0);
+  EXPECT_EQ(figures(10003), std::pair(8, 8));
+  now_ += kDay;
+  EXPECT_EQ(figures(10003), std::pair(8, 8)) << "a founded team on its next day";
+
+  // The next Monday clears them.
+  now_ += 4 * kDay;
+  EXPECT_EQ(figures(10003), std::pair(0, 8));
+  signIn("farmer");
+  EXPECT_EQ(figures(20001), std::pair(0, 240));
+  EXPECT_EQ(figures(10001), std::pair(0, 342));
+}
+
+// A team saved before it kept its week has had no day but the one it holds, and its week is that day's.
+TEST_F(MineCoopRules, ATeamSavedWithoutItsWeekCountsTheWeekOfItsDay) {
+  constexpr int64_t kDay = 24 * 3600;
+  const std::pair<int64_t, int> cases[] = {{0, 40}, {-7, 0}};  // Saved on this Monday, or on the one before.
+  for (const auto& [days, kept] : cases) {
+    withPlayer([&](const Player& player) {
+      World& world = player.world();
+      const std::optional<Row> row = world.database.row("SELECT data FROM mine_teams WHERE id = 1001");
+      ASSERT_TRUE(row);
+      const Value record = *parseJson((*row)["data"].text());
+      record.remove("week");
+      record.set("day", world.today() + days);
+      world.database.run("UPDATE mine_teams SET data = ? WHERE id = 1001", {toJson(record)});
+    });
+    now_ += kDay;
+    EXPECT_EQ(member(coop("selfTeam"), 20001)["thisWeekContribution"].toInt(), kept) << days;
+    now_ -= kDay;
+  }
 }
 
 TEST_F(MineCoopRules, TheShopAndTheWarehousesMoveItemsPointsAndCoins) {

@@ -33,6 +33,30 @@ TEST_F(RemoteTeamRules, TheBlastersTeamIsCollectedOnceItsStayIsOver) {
   EXPECT_EQ(post("/cgi-bin/cgi_distant_mine?act=progress")["progress"].size(), 0u);
 }
 
+// The blaster went out an hour before the run began: that is one of its three dispatches of the day, and the day's
+// limit refuses the fourth.
+TEST_F(RemoteTeamRules, TheBlastersSeededDispatchCountsForTheDay) {
+  EXPECT_EQ(byId(index()["miner"], "id", 7)["limit"], Value(1));
+  now_ += 3 * 3600;
+  ASSERT_EQ(distant("reward", "fuin=20003&mineid=1301")["ecode"], Value(0));
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine["rep"].push(Value::map({{"id", 1300}, {"num", 100}}));
+    player.setRecord("mine", mine.set("love", 40));
+  });
+  ASSERT_EQ(post("/cgi-bin/cgi_distant_mine?act=compound&type=1&id=1300")["ecode"], Value(0));
+  const std::string toOwnMine = "mineid=1300&type=1&idx=2&destuin=10001&mineList=7&fetterId=0";
+  for (int sent = 2; sent <= 3; ++sent) {
+    const Value out = distant("dispatch", toOwnMine);
+    ASSERT_EQ(out["ecode"], Value(0)) << out["direction"].textOr();
+    EXPECT_EQ(byId(index()["miner"], "id", 7)["limit"], Value(sent));
+    ASSERT_EQ(distant("cancelDispatch", "mineid=1300&idx=2&destuin=10001")["ecode"], Value(0));
+  }
+  const Value fourth = distant("dispatch", toOwnMine);
+  EXPECT_EQ(fourth["direction"].textOr(), "矿工达到每日派遣限制。");
+  EXPECT_EQ(byId(index()["miner"], "id", 7)["limit"], Value(3));
+}
+
 TEST_F(RemoteTeamRules, SkillsAreLearntRaisedAndRemovedForFragments) {
   EXPECT_EQ(distant("skill", "type=1&miner=1&id=2")["ecode"], Value(-105)) << "no fragments yet";
   now_ += 3 * 3600;

@@ -53,6 +53,18 @@ std::optional<Point> writtenPoint(const std::string& text) {
   return std::isfinite(point.x + point.y) ? std::optional(point) : std::nullopt;
 }
 
+// The steps of a path. An exact text runs to the end of the path, so that it may hold a slash, as in "labelT/=1/3".
+std::vector<std::string> stepsOf(const std::string& path) {
+  std::vector<std::string> steps = split(path, "/");
+  const auto text = std::ranges::find_if(steps, [](const std::string& step) { return step.starts_with('='); });
+  if (text == steps.end()) return steps;
+  std::string exact = *text;
+  for (auto rest = text + 1; rest != steps.end(); ++rest) exact += "/" + *rest;
+  steps.erase(text, steps.end());
+  steps.push_back(exact);
+  return steps;
+}
+
 }  // namespace
 
 std::optional<Point> parsePoint(const std::string& text) {
@@ -62,12 +74,12 @@ std::optional<Point> parsePoint(const std::string& text) {
 }
 
 Target::Target(const Word& word)
-    : word_(word), names_(split(word.text, "/")), point_(word.quoted ? std::nullopt : parsePoint(word.text)) {}
+    : word_(word), names_(stepsOf(word.text)), point_(word.quoted ? std::nullopt : parsePoint(word.text)) {}
 
 std::string Target::flawOf(const Word& word) {
   if (word.text.empty()) return word.quoted ? "a text to look for cannot be empty" : "a target cannot be empty";
   if (word.quoted || writtenPoint(word.text)) return "";
-  const std::vector<std::string> steps = split(word.text, "/");
+  const std::vector<std::string> steps = stepsOf(word.text);
   for (const std::string& step : steps) {
     if (step.empty()) return fmt::format("a step of {} names nothing", word.text);
     // The exact text at the end of a path is taken as it stands.
