@@ -62,6 +62,21 @@ TEST_F(FarmLandViewTest, ResettingTheBubblesLeavesOnlyThoseNamed) {
   EXPECT_FALSE(find("bubble1.water") || find("bubble3.pest"));
 }
 
+// The bubbles stand whole for eight seconds after the farm's last touch and then fade out over two, fast at first:
+// a quarter is left halfway.
+TEST_F(FarmLandViewTest, BubblesFadeOutOverTwoSecondsFromEightAfterTheLastTouch) {
+  enter();
+  const DisplayObject& bubbles = view().child("bubbles");
+  play("tap mainBackground\nwait 7900");
+  EXPECT_EQ(bubbles.alpha(), 1);
+  play("wait 1100");
+  EXPECT_NEAR(bubbles.alpha(), 0.25, 0.05);
+  play("wait 900");
+  EXPECT_GT(bubbles.alpha(), 0);
+  play("wait 200");
+  EXPECT_EQ(bubbles.alpha(), 0);
+}
+
 // The bubbles fade out eight seconds after the farm's last touch. When the last of them leaves in the fade's last
 // moments, the fade stops where it stands: too faint to be seen, but not quite gone. A bubble that comes back then is
 // not there for a finger or a journey until the next touch fades the bubbles in.

@@ -186,6 +186,19 @@ TEST_F(SeaPowerPlayTest, AKillScoresAddsTimeAndStartsAnEventFishMode) {
   EXPECT_EQ(game_->fullScreenType(), fish[1]->type);
 }
 
+// The star fish that the round caught are what its report names, and the service pays one star diamond for each.
+TEST_F(SeaPowerPlayTest, TheReportNamesTheStarFishThatWereCaught) {
+  play("until SeaFish_26 40000");
+  const auto star = std::ranges::find_if(game_->fishs(), [](const auto& fish) { return fish->id() == 26; });
+  ASSERT_NE(star, game_->fishs().end());
+  ASSERT_EQ((*star)->type, 2) << "the sea's star fish is of the star kind";
+  ASSERT_EQ(model_->killStarFishNum, 0u);
+  const int cash = app().hostPlayerCash();
+  game_->fishDieByActtack(*star);
+  play("until SeaDelayUI 120000\ntap SeaDelayUI/exitBtn\nsent gateway:106 starFish=1 delayTimes=0\nuntil SeaScoreView");
+  EXPECT_EQ(app().hostPlayerCash(), cash + 1);
+}
+
 TEST_F(SeaPowerPlayTest, NothingScoresOrStartsOnceTheGameIsLeft) {
   const auto fish = holdFish(1);
   const int before = model_->curScore;
