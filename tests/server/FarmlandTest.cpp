@@ -44,6 +44,15 @@ TEST_F(Farmland, ACropGoesFromSeedToStubble) {
   EXPECT_EQ(home()["user"]["newexp"], 10);
 }
 
+// The visited panel shows the owner's coupons; what the land has learnt is told to its owner alone.
+TEST_F(Farmland, AVisitorIsToldTheOwnersCoupons) {
+  EXPECT_EQ(home()["user"]["coupon"], 300);
+  const Value visited = home("ownerId=510003")["user"];
+  EXPECT_EQ(visited["uin"], 10003);
+  EXPECT_EQ(visited["coupon"], 20000);
+  EXPECT_FALSE(visited.has("newexp"));
+}
+
 TEST_F(Farmland, HarvestingManyGoesOnPastARefusalAndTreesRegrow) {
   const Value answers = post(kHarvest, "place=0,3,1&shake=1");
   EXPECT_EQ(answers[0]["status"]["cropStatus"], 7);
