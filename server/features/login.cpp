@@ -56,8 +56,7 @@ Value registerFarm(Call& call) {
 Value homeData(Call& call) {
   const Player owner = call.owner();
   const Value user = describePlayer(owner);
-  // A visitor's panel shows the owner's coupons too; the land's experience is the owner's alone.
-  user.set("coupon", owner.balance(Currency::Coupons));
+  // What the land has learnt is told to its owner alone.
   if (owner == call.player()) user.set("newexp", owner.balance(Currency::LandExperience));
   const Value home = Value::map(
       {{"ecode", 0}, {"user", user}, {"exp", user["exp"]}, {"serverTime", Value::map({{"time", call.world.now}})}});
