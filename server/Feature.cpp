@@ -66,7 +66,8 @@ Value describePlayer(const Player& player) {
                                  {"uId", player.uId()},
                                  {"userName", player.name()},
                                  {"exp", player.balance(Currency::Experience)},
-                                 {"money", player.balance(Currency::Gold)}});
+                                 {"money", player.balance(Currency::Gold)},
+                                 {"coupon", player.balance(Currency::Coupons)}});
   for (const Feature::Parts& feature : Feature::all()) {
     if (feature.describe) feature.describe(player, user);
   }

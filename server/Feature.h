@@ -53,7 +53,7 @@ class Feature {
 
 // Runs the `seed` of every feature that has not met this player yet.
 void seedFarm(const Player& player);
-// The player's public record: number, name, experience and whatever the features add.
+// The player's public record: number, name, experience, gold, coupons and whatever the features add.
 Value describePlayer(const Player& player);
 
 // An answer of success: `ecode` 0, `code` 1 and the given fields.

@@ -288,15 +288,18 @@ Value settledMember(World& world, int64_t uin, Membership& member) {
   return m;
 }
 
-// Families whose patriarch the service plays answer an application after a minute.
+// Families whose patriarch the service plays answer an application after a minute; every other one waits for its
+// patriarch.
 void letTheServiceAnswer(World& world, int64_t uin) {
   for (const Row& apply :
        world.database.rows("SELECT * FROM family_applies WHERE uin = ? AND status = ? AND ts <= ? ORDER BY id",
                            {uin, kWaiting, world.now - kServiceAnswers})) {
     const std::optional<Value> f = family(world, apply["family"].number());
-    if (!f || !(*f)["answers"].isText()) continue;
+    if (!f) continue;
+    const std::string answers = (*f)["answers"].textOr();
+    if (answers != "accept" && answers != "refuse") continue;
     const bool full = memberCount(world, num(*f, "family_id")) >= memberMax(world, num(*f, "lv"), num(*f, "rep_lv"));
-    const bool accept = (*f)["answers"].toText() == "accept" && !full && !membership(world, uin);
+    const bool accept = answers == "accept" && !full && !membership(world, uin);
     if (accept) {
       saveMember(world, uin, num(*f, "family_id"), newMember(world, kMember, uin));
       world.database.run("DELETE FROM family_applies WHERE uin = ?", {uin});
@@ -978,7 +981,7 @@ struct SeededFamily {
   std::vector<int64_t> members;  // After the patriarch, with the offices below.
   std::vector<int> offices;
   int pattern, colour;
-  const char* answers;  // How its patriarch answers an application: "accept", "refuse" or "".
+  const char* answers;  // How the service answers for its patriarch: "accept", "refuse", or "" for not at all.
 };
 
 std::vector<int64_t> range(int64_t first, int count) {
@@ -1034,22 +1037,27 @@ void seedFamilies(World& world) {
     family.set("shop_lv", seeded.shop);
     family.set("coin", seeded.coin);
     family.set("sign_num", seeded.members.size() / 3);
-    family.set("shake_num", 2);
+    // Today the first member and the patriarch have shaken the tree, once each.
+    const Value lucky = Value::list();
+    if (!seeded.members.empty()) lucky.push(Value::list({seeded.members[0], 86}));
+    lucky.push(Value::list({seeded.patriarch, 45}));
+    family.set("shake_num", static_cast<int64_t>(lucky.size()));
     family.set("tree_lv", 2);
     family.set("tree_exp", 620);
-    family.set("lucky", Value::list({Value::list({seeded.members.empty() ? seeded.patriarch : seeded.members[0], 86}),
-                                     Value::list({seeded.patriarch, 45})}));
+    family.set("lucky", lucky);
     family.set("task_claims", Value::list({1, 0}));
     family.set("answers", seeded.answers);
     saveFamily(world, family);
     Value head = newMember(world, kPatriarch);
     head.set("contribution", 900);
     head.set("week_contribution", 210);
+    head.set("shake_ts", world.now);
     saveMember(world, seeded.patriarch, seeded.id, head);
     for (size_t i = 0; i < seeded.members.size(); ++i) {
       Value member = newMember(world, i < seeded.offices.size() ? seeded.offices[i] : kMember);
       member.set("contribution", 600 - static_cast<int64_t>(i) * 37 % 500);
       member.set("week_contribution", 150 - static_cast<int64_t>(i) * 11 % 140);
+      if (i == 0) member.set("shake_ts", world.now);
       saveMember(world, seeded.members[i], seeded.id, member);
     }
   }

@@ -56,9 +56,8 @@ Value registerFarm(Call& call) {
 Value homeData(Call& call) {
   const Player owner = call.owner();
   const Value user = describePlayer(owner);
-  if (owner == call.player()) {
-    user.set("coupon", owner.balance(Currency::Coupons)).set("newexp", owner.balance(Currency::LandExperience));
-  }
+  // What the land has learnt is told to its owner alone.
+  if (owner == call.player()) user.set("newexp", owner.balance(Currency::LandExperience));
   const Value home = Value::map(
       {{"ecode", 0}, {"user", user}, {"exp", user["exp"]}, {"serverTime", Value::map({{"time", call.world.now}})}});
   for (const Feature::Parts& feature : Feature::all()) {

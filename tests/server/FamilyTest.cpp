@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/modules/windows/family/FamilyTables.h"
+#include "runtime/core/Json.h"
 #include "tests/support/ServiceTest.h"
 
 namespace tillora::server {
@@ -45,6 +46,51 @@ TEST_F(FamilyRules, TheServicesPatriarchAnswersAfterAMinute) {
   EXPECT_EQ(index["family"]["family_id"], Value(1001));
   EXPECT_EQ(index["my"]["level"], Value(5));
   EXPECT_EQ(act("myapply")["myrecord"].size(), 0u) << "joining drops the other applications";
+}
+
+// A family whose patriarch is a player, or one that the service does not play, leaves the application to him.
+TEST_F(FamilyRules, OtherFamiliesWaitForTheirPatriarch) {
+  for (const int id : {1002, 1004, 1005, 1006, 1008, 1009, 1010}) {
+    ASSERT_FALSE(refused("apply", "id=" + std::to_string(id))) << id;
+  }
+  now_ += kDay;
+  const Value applications = act("myapply")["myrecord"];
+  ASSERT_EQ(applications.size(), 7u);
+  for (const Value& application : applications.values()) {
+    EXPECT_EQ(application["status"], Value(1)) << application["id"].toInt();
+  }
+  EXPECT_FALSE(act("index")["family"].isMap());
+
+  signIn("veteran");
+  const Value waiting = act("familyapply")["record"];
+  ASSERT_EQ(waiting.size(), 3u);
+  EXPECT_EQ(waiting[2]["Lumo"], Value(10001));
+  EXPECT_FALSE(refused("check", "id=1&user=10001"));
+  signIn("farmer");
+  EXPECT_EQ(family()["family_id"], Value(1002));
+}
+
+// The seeded luck ranking lists those who have shaken today, each once, and a first shake adds the player once.
+TEST_F(FamilyRules, TheLuckRankingNamesEachShakerOnce) {
+  signIn("veteran");
+  const Value tree = act("shaketree", "shake_type=query");
+  EXPECT_EQ(toJson(tree["lucky_rank"]), "[[20007,86],[10003,45]]");
+  EXPECT_EQ(tree["shake_num"], Value(2));
+  EXPECT_EQ(tree["shake_ts"].toInt64(), now_) << "the patriarch has shaken today";
+  EXPECT_TRUE(refused("shaketree", "shake_type=exchange"));
+  EXPECT_EQ(toJson(act("shaketree", "shake_type=query")["lucky_rank"]), "[[20007,86],[10003,45]]");
+
+  signIn("farmer");
+  join();
+  const int64_t won = act("shaketree", "shake_type=exchange")["hongbao"].toInt64();
+  ASSERT_GT(won, 0);
+  const Value ranking = act("shaketree", "shake_type=query")["lucky_rank"];
+  ASSERT_EQ(ranking.size(), 3u);
+  std::set<int64_t> named;
+  for (const Value& pair : ranking.values()) named.insert(pair[0].toInt64());
+  EXPECT_EQ(named, (std::set<int64_t>{20001, 20002, 10001}));
+  EXPECT_TRUE(refused("shaketree", "shake_type=exchange")) << "once a day";
+  EXPECT_EQ(act("shaketree", "shake_type=query")["lucky_rank"].size(), 3u);
 }
 
 // The player hears of it in the mailbox, also before opening the family window again.

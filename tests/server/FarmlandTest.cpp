@@ -44,6 +44,21 @@ TEST_F(Farmland, ACropGoesFromSeedToStubble) {
   EXPECT_EQ(home()["user"]["newexp"], 10);
 }
 
+// A visit shows the friend's record from the friend list, coupons included, and the farm's home data tells them too;
+// what the land has learnt is told to its owner alone.
+TEST_F(Farmland, AVisitorIsToldTheOwnersCoupons) {
+  EXPECT_EQ(home()["user"]["coupon"], 300);
+  const Value visited = home("ownerId=510003")["user"];
+  EXPECT_EQ(visited["uin"], 10003);
+  EXPECT_EQ(visited["coupon"], 20000);
+  EXPECT_FALSE(visited.has("newexp"));
+  int64_t listed = -1;
+  for (const Value& entry : post("/cgi-bin/cgi_farm_getFriendList?mod=friend&app=1", "user=false").values()) {
+    if (entry["uin"] == 10003) listed = entry["coupon"].toInt64();
+  }
+  EXPECT_EQ(listed, 20000) << "in the friend list";
+}
+
 TEST_F(Farmland, HarvestingManyGoesOnPastARefusalAndTreesRegrow) {
   const Value answers = post(kHarvest, "place=0,3,1&shake=1");
   EXPECT_EQ(answers[0]["status"]["cropStatus"], 7);
