@@ -36,4 +36,7 @@ struct World {
   int64_t today() const;
 };
 
+// The number of the week, Monday to Sunday, that a calendar day of `World::today()` falls in (day 0 was a Thursday).
+inline int64_t weekOf(int64_t day) { return (day + 3) / 7; }
+
 }  // namespace tillora::server
