@@ -148,8 +148,8 @@ TEST_F(MineWeek, EachPlayerIsPaidThePlaceOfHisOwnBoard) {
   const int64_t veteranGems = gems();
   const int veteranItems = count(Shelf::VirtualItems, kPrizeItem);
   signIn("farmer");
-  setMined(560);
-  ASSERT_EQ(board()[4].first, 10001) << "below the veteran";
+  setMined(600);
+  ASSERT_EQ(board()[3].first, 10001) << "below the veteran";
   const int64_t farmerGems = gems();
 
   now_ += kToMonday;
@@ -157,7 +157,7 @@ TEST_F(MineWeek, EachPlayerIsPaidThePlaceOfHisOwnBoard) {
   EXPECT_EQ(gems(), veteranGems + 500);
   EXPECT_EQ(count(Shelf::VirtualItems, kPrizeItem), veteranItems + 3);
   signIn("farmer");
-  EXPECT_EQ(gems(), farmerGems + 100) << "fifth";
+  EXPECT_EQ(gems(), farmerGems + 100) << "fourth, by the veteran's figure of the week that ended";
 }
 
 // A clock that skips weeks, and a restart, pay the week once; a week in which the player mined nothing pays nothing.
