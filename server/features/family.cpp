@@ -117,8 +117,6 @@ int64_t memberCount(World& world, int64_t familyId) {
   return world.database.number("SELECT COUNT(*) FROM family_members WHERE family = ?", {familyId});
 }
 
-int64_t weekOf(int64_t day) { return (day + 3) / 7; }
-
 // What a player has done today stays the player's when they leave a family: the sign-in, the shake, the claimed tasks
 // and the shop's exchanges.
 constexpr const char* kDayFields[] = {"sign_ts", "shake_ts", "task_day", "task_info", "shop"};

@@ -129,9 +129,6 @@ Value newMember(int64_t uin, int position) {
                      {"contribution", 0}});
 }
 
-// Weeks start on Mondays: day 0 of the calendar was a Thursday.
-int64_t weekOf(int64_t day) { return (day + 3) / 7; }
-
 Value newTeam(World& world, int64_t serial, const std::string& name, const std::string& notice, int64_t leader) {
   const Value tools = Value::list();
   for (size_t i = 0; i < kToolBase.size(); ++i) tools.push(Value::map({{"equipmentLv", 1}, {"intensifyLv", 0}}));
