@@ -23,6 +23,9 @@ inline constexpr int kFishFood = 24;
 inline constexpr int kVirtual = 37;
 inline constexpr int kCoupons = 39;
 inline constexpr int kDiamonds = 42;
+// The mine's own goods, kept in its record: id 1 are its gems.
+inline constexpr int kMine = 110;
+inline constexpr int kMineGems = 1;
 }  // namespace item_type
 
 // What crops and fish have in common.

@@ -146,8 +146,19 @@ void Player::grant(int itemType, int id, int amount) const {
     case item_type::kExperience: return earn(Currency::Experience, amount);
     case item_type::kCoupons: return earn(Currency::Coupons, amount);
     case item_type::kDiamonds: return earn(Currency::Diamonds, amount);
+    case item_type::kMine:
+      if (id == item_type::kMineGems) return earnMineGems(amount);
+      throw std::invalid_argument(fmt::format("the mine's item {} is given nowhere", id));
     default: throw std::invalid_argument(fmt::format("there is no shelf for items of type {}", itemType));
   }
+}
+
+void Player::earnMineGems(int64_t amount) const {
+  requireNotNegative(amount);
+  const Value mine = record("mine");
+  if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
+  mine.set("baoshi", std::min(mine["baoshi"].toInt64() + amount, kMostOfAnything));
+  setRecord("mine", mine);
 }
 
 int Player::countToday(const std::string& counter) const {

@@ -62,7 +62,7 @@ class Player {
   void add(Shelf shelf, int id, int amount) const;
   void take(Shelf shelf, int id, int amount) const;
   void setLocked(Shelf shelf, int id, bool locked) const;
-  // Gives a prize named by an item type code: a currency, or goods for their shelf.
+  // Gives a prize named by an item type code: a currency, goods for their shelf, or the mine's gems.
   void grant(int itemType, int id, int amount) const;
 
   // A counter that starts from 0 every day.
@@ -84,6 +84,8 @@ class Player {
   static std::optional<Player> find(World& world, const char* sql, const Cell& key);
   static std::vector<Player> list(World& world, const std::vector<Row>& rows);
   Database& database() const { return world_->database; }
+  // Into the mine's record, which is refused while the mine lies in ruins.
+  void earnMineGems(int64_t amount) const;
 
   World* world_;
   int64_t uin_;

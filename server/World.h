@@ -18,6 +18,9 @@ inline constexpr int64_t kDay = 24 * kHour;
 inline constexpr const char* kDomain = "tillora.test";
 inline constexpr const char* kAssetHost = "assets.tillora.test";
 
+// The number of the calendar week of a day as `World::today` numbers it. Weeks start on Mondays: day 0 was a Thursday.
+inline int64_t weekOf(int64_t day) { return (day + 3) / 7; }
+
 struct World {
   // Holds the configuration documents, served/ and assets/.
   std::string applicationFolder;
@@ -35,8 +38,5 @@ struct World {
   // The number of the local calendar day.
   int64_t today() const;
 };
-
-// The number of the week, Monday to Sunday, that a calendar day of `World::today()` falls in (day 0 was a Thursday).
-inline int64_t weekOf(int64_t day) { return (day + 3) / 7; }
 
 }  // namespace tillora::server

@@ -11,6 +11,7 @@
 #include "server/Feature.h"
 #include "server/features/mineRecords.h"
 #include "server/features/mineShop.h"
+#include "server/features/mineWeek.h"
 
 namespace tillora::server {
 namespace {
@@ -18,9 +19,6 @@ namespace {
 constexpr int kRepairCoupons = 3000;
 constexpr int kFreeMiner = 40;  // Works without a heart.
 constexpr int kFossilEgg = 109;
-// The rare ores that a stint may find, in the range 11 to 99 of the mine's item ids.
-constexpr int kFirstRareOre = 11;
-constexpr int kLastRareOre = 14;
 constexpr int kMaxWork = 3;
 constexpr int kPkRate = 60;  // Per cent of a stint after which a worker may be chased away.
 constexpr int kPits = 6;
@@ -41,7 +39,6 @@ constexpr int kNoMine = -101;
 constexpr int kCannotWork = -102;
 constexpr int kCannotDuel = -103;
 constexpr int kCourseSuccess = 70;  // Per cent of courses that raise the attributes.
-constexpr int kMineCurrency = 110;  // A handbook reward of the mine's own: gems, hearts, cards or stones.
 
 Xml mineCfg(World& world) { return world.catalog.addon().child("mineCfg"); }
 
@@ -79,7 +76,12 @@ int warehouseCount(const Value& mine) {
   return total;
 }
 
+// The level of a mine of the service's players, by its owner's number.
+int botLevel(int64_t uin) { return 1 + static_cast<int>(uin * 7 % 20); }
+
 }  // namespace
+
+int64_t botWeekValue(int64_t uin) { return int64_t{botLevel(uin)} * 37; }
 
 void addItem(const Value& mine, int id, int amount) {
   if (amount <= 0) return;
@@ -187,6 +189,7 @@ Value newMine(World& world, int level, int pits) {
                            {"star_limit", 1},
                            {"lv_limit", 0},
                            {"sum_harvest", 0},
+                           {"week", weekOf(world.today())},
                            {"day", world.today()},
                            {"botVisit", world.now}});
   for (int id = 1; id <= pits; ++id) mine["pitlist"].push(freePit(id, 1));
@@ -231,7 +234,7 @@ std::optional<Refusal> admission(const Value& mine, const Player& visitor, const
 class Mine {
  public:
   // A mine of the service's players is made when it is first read; a player's exists once repaired.
-  explicit Mine(Player owner) : owner_(std::move(owner)), state_(owner_.record("mine")) {
+  explicit Mine(Player owner) : owner_(std::move(owner)), state_(recordOf(owner_)) {
     if (state_.isMap() || !owner_.isPlayedByService()) return;
     state_ = botMine();
     save();
@@ -330,6 +333,12 @@ class Mine {
   }
 
  private:
+  // Read in the current mining week.
+  static Value recordOf(const Player& owner) {
+    catchUpMiningWeek(owner.world());
+    return owner.record("mine");
+  }
+
   // The service's players never collect: a stint of theirs that is over begins again at once, in their own mines and
   // in those of each other.
   void rollOn() const {
@@ -394,7 +403,7 @@ class Mine {
   Value botMine() const {
     World& world = owner_.world();
     const int64_t uin = owner_.uin();
-    const int level = 1 + static_cast<int>(uin * 7 % 20);
+    const int level = botLevel(uin);
     const Value mine = newMine(world, level, 5 + static_cast<int>(uin % 2));
     static constexpr int kTypes[] = {4, 5, 8, 9, 10, 12, 13, 2, 6, 7, 11, 14};
     const auto type = [&](int64_t shift) { return kTypes[(uin + shift) % std::size(kTypes)]; };
@@ -421,7 +430,7 @@ class Mine {
     if (uin % 3 == 0) {
       for (const Value& pit : mine["pitlist"].values()) pit.set("pk_rate", -1);
     }
-    mine.set("love", 10).set("baoshi", 200 + level * 20).set("kd", level * 3).set("sum_harvest", level * 37);
+    mine.set("love", 10).set("baoshi", 200 + level * 20).set("kd", level * 3).set("sum_harvest", botWeekValue(uin));
     return mine;
   }
 
@@ -544,7 +553,8 @@ Value harvest(Call& call) {
   } else {
     addItem(mine.state(), kFossilEgg, special);
   }
-  mine.add("sum_harvest", output);
+  countMined(call.world, mine.state(), miner["out_id"].toInt(), output);
+  countMined(call.world, mine.state(), rare, rare > 0 ? 1 : 0);
   for (const char* key : {"output", "out_id", "s_output", "xiyou_output", "f_uin", "f_lv", "b_t", "pk_work_sec",
                           "pk_enemy_uin", "pk_mine_index"}) {
     miner.set(key, 0);
@@ -658,18 +668,18 @@ Value friendMines(Call& call) {
   return ok({{"userlist", list}});
 }
 
-// The player and the friends with mines, by what they mined.
+// The player and the friends who mined something this week, by its value.
 Value ranking(Call& call) {
-  std::vector<Value> rows;
-  std::vector<Player> players = call.player().friends();
-  players.push_back(call.player());
-  for (const Player& one : players) {
+  const auto valueOf = [](const Player& one) -> std::optional<int64_t> {
     const Mine mine(one);
-    if (!mine.exists()) continue;
-    rows.push_back(Value::map({{"uin", one.uin()}, {"name", one.name()}, {"score", mine.state()["sum_harvest"]}}));
+    if (!mine.exists()) return std::nullopt;
+    return one.isPlayedByService() ? botWeekValue(one.uin()) : num(mine.state(), "sum_harvest");
+  };
+  Value rows = Value::list();
+  for (const BoardLine& line : boardOf(call.player(), valueOf)) {
+    rows.push(Value::map({{"uin", line.player.uin()}, {"name", line.player.name()}, {"score", line.value}}));
   }
-  std::ranges::stable_sort(rows, std::greater{}, [](const Value& row) { return row["score"].toInt64(); });
-  return ok({{"rank", Value::list({rows.begin(), rows.end()})}});
+  return ok({{"rank", rows}});
 }
 
 Value setting(Call& call, const char* field, int value) {
@@ -963,7 +973,7 @@ Value claimBook(Call& call) {
   if (entryOf(state["book"], "id", id).isMap()) throw Refusal("已经领取过了");
   const int type = row.value("prizeType").toInt(), prize = row.value("prizeId").toInt();
   const int count = row.value("prizeNum").toInt();
-  if (type == kMineCurrency) {
+  if (type == item_type::kMine) {  // The mine's own: gems, hearts, cards or stones.
     static constexpr std::pair<int, const char*> kFields[] = {
         {1, "baoshi"}, {3, "safe_card"}, {5, "love"}, {6, "ljs"}, {8, "jia_su"}};
     const auto field = std::ranges::find(kFields, prize, &std::pair<int, const char*>::first);

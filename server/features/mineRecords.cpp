@@ -1,6 +1,7 @@
 #include "server/features/mineRecords.h"
 
 #include "server/Feature.h"
+#include "server/features/mineWeek.h"
 
 namespace tillora::server {
 
@@ -12,6 +13,7 @@ Value entryOf(const Value& list, std::string_view key, int64_t id) {
 }
 
 Value mineOf(const Player& player, std::initializer_list<const char*> lists) {
+  catchUpMiningWeek(player.world());
   const Value mine = player.record("mine");
   if (!mine.isMap()) throw Refusal("矿山还没有修复", -101);
   for (const char* list : lists) {

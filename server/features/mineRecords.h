@@ -13,8 +13,8 @@ namespace tillora::server {
 
 // The entry of `list` whose `key` is `id`; null when it has none.
 Value entryOf(const Value& list, std::string_view key, int64_t id);
-// The player's mine record, with each of `lists` made an empty list where it is none. Refused while the mine lies in
-// ruins.
+// The player's mine record, in the current mining week, with each of `lists` made an empty list where it is none.
+// Refused while the mine lies in ruins.
 Value mineOf(const Player& player, std::initializer_list<const char*> lists = {});
 
 // A miner of the owner's that went out with a co-operative team's crew is home once the crew's trip is over, whether

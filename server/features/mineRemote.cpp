@@ -16,6 +16,7 @@
 #include "server/Feature.h"
 #include "server/features/mineBattle.h"
 #include "server/features/mineShop.h"
+#include "server/features/mineWeek.h"
 
 namespace tillora::server {
 namespace {
@@ -278,6 +279,7 @@ Value bringHome(const Value& mine, const Value& team, int64_t until, World& worl
       mine.set("cb_coin", mine["cb_coin"].toInt() + reward["num"].toInt());
     } else {
       addItem(mine, reward["id"].toInt(), reward["num"].toInt());
+      countMined(world, mine, reward["id"].toInt(), reward["num"].toInt());
     }
   }
   for (const Value& member : team["minerList"].values()) {

@@ -1,6 +1,8 @@
 #include "game/utils/StringUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/utils/CommonUtil.h"
 #include "runtime/core/Text.h"
@@ -33,6 +35,24 @@ std::string StringUtil::formatName(std::string_view name) {
 
 std::string StringUtil::htmlEscape(std::string_view text) {
   return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+std::string StringUtil::htmlUnescape(std::string_view text) {
+  static constexpr std::pair<std::string_view, char> kReferences[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+  std::string plain;
+  plain.reserve(text.size());
+  while (!text.empty()) {
+    const auto reference =
+        std::ranges::find_if(kReferences, [&](const auto& entry) { return text.starts_with(entry.first); });
+    if (reference != std::end(kReferences)) {
+      plain += reference->second;
+      text.remove_prefix(reference->first.size());
+    } else {
+      plain += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return plain;
 }
 
 std::string StringUtil::toMemStr(double size) { return CommonUtil::getSizeStr(std::isnan(size) ? 0 : size); }

@@ -14,6 +14,9 @@ struct StringUtil {
   // For what players type, before it goes between tags: "&", "<" and ">" become references, and nothing else changes,
   // white space at the ends included.
   static std::string htmlEscape(std::string_view text);
+  // The text as it was typed, of one that htmlEscape wrote: each of its three references becomes its character again,
+  // in one pass, so that a typed "&lt;" comes back as "&lt;".
+  static std::string htmlUnescape(std::string_view text);
   static std::string toMemStr(double size);
 
   // Of "res/a_v_3.png": "a", "png" and "a_png". Without a dot the type is empty.

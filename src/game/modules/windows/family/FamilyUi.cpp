@@ -43,10 +43,7 @@ int64_t num(const Value& record, std::string_view field) {
 
 std::string show(const Value& value) { return value.isNone() ? "" : value.toText(); }
 
-std::string unescape(std::string_view text) {
-  std::string plain = replaceAll(replaceAll(text, "&lt;", "<"), "&gt;", ">");
-  return replaceAll(plain, "&amp;", "&");
-}
+std::string unescape(std::string_view text) { return StringUtil::htmlUnescape(text); }
 
 std::string escape(std::string_view text) { return StringUtil::htmlEscape(vantlock::StringUtil::trim(text)); }
 

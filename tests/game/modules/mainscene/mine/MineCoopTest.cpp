@@ -129,6 +129,17 @@ TEST_F(MineCoopTest, TheBrowserPagesItsListsAndNeverOffersAPageThatIsNotThere) {
   EXPECT_FALSE(find("cooperativeNotInMainView/rankT2"));
 }
 
+// The service keeps a team's name and notice escaped; the browser's row and card show them as typed.
+TEST_F(MineCoopTest, TheBrowserShowsATeamsNameAndNoticeAsTyped) {
+  enterMine();
+  browser(R"({"ecode":0,"isJoin":0,"recommendData":[{"serialId":1009,"teamName":"矿&lt;家","leaderName":"社长",
+    "leaderUin":20001,"teamLv":1,"memberCount":1,"announcement":"天天挖矿&lt;b&gt;&amp;amp;"}]})");
+  EXPECT_EQ(text("cooperativeNotInMainView/nameT1"), "矿<家");
+  play("tap cooperativeNotInMainView/btntzset1\nuntil cooperativeDetailPanel/idT/=1009");
+  EXPECT_EQ(text("cooperativeDetailPanel/nameT"), "矿<家");
+  EXPECT_EQ(text("cooperativeDetailPanel/announcementT"), "天天挖矿<b>&amp;") << "one escaping is undone, once";
+}
+
 TEST_F(MineCoopTest, FoundingIsPricedByTheMineLevelAndTheTeamsFoundedBefore) {
   enterMine();
   const auto found = [&](int level, const std::string& count, const std::string& name) {

@@ -181,5 +181,54 @@ TEST_F(MineTeamPopupsTest, TextsAreTrimmedAndEscapedBeforeTheirLimitsAndUnchange
   EXPECT_TRUE(showing("输入合作社Lumo群号。"));
 }
 
+// The service keeps the escaped texts; the forms start from them as typed, so that an edit escapes only once.
+TEST_F(MineTeamPopupsTest, TheTextFormsStartFromTheTypedTextAndEscapeWhatIsSentOnce) {
+  overview_.baseInfo().set("teamName", "矿&lt;家").set("announcement", "天天挖矿&lt;b&gt;&amp;");
+  // Whether the alert shows; it is then let go, so that the next look sees only what comes after.
+  const auto alerted = [this](std::string_view text) {
+    const bool shown = static_cast<bool>(showing(text));
+    loop().advance(10000);
+    EXPECT_FALSE(showing(text)) << "the alert stays";
+    return shown;
+  };
+  auto announce = open<CooperativeAnnouncePanel>();
+  EXPECT_EQ(announce->input(), "天天挖矿<b>&");
+  announce->submit();
+  EXPECT_TRUE(alerted("您当前没有做任何修改。")) << "the typed text escapes to the stored one";
+  // 18 characters escaped: two more are 20, three are one too many.
+  announce->setInput("天天挖矿<b>&一二三");
+  announce->submit();
+  EXPECT_TRUE(alerted("合作社公告不能大于20个字。"));
+  EXPECT_TRUE(received("cgi_mine_cooperation").empty());
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  announce->setInput("天天挖矿<b>&一");
+  announce->submit();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 1u);
+  EXPECT_EQ(*received("cgi_mine_cooperation")[0].field("content"), "天天挖矿&lt;b&gt;&amp;一");
+  EXPECT_EQ(overview_.baseInfo()["announcement"].textOr(), "天天挖矿&lt;b&gt;&amp;一");
+
+  announce = open<CooperativeAnnouncePanel>();
+  EXPECT_EQ(announce->input(), "天天挖矿<b>&一");
+  announce->submit();
+  EXPECT_TRUE(alerted("您当前没有做任何修改。"));
+  answer("cgi_mine_cooperation", R"({"ecode":0})");
+  announce->setInput(announce->input() + "二");
+  announce->submit();
+  ASSERT_EQ(received("cgi_mine_cooperation").size(), 2u) << "twenty characters after escaping";
+  EXPECT_EQ(*received("cgi_mine_cooperation")[1].field("content"), "天天挖矿&lt;b&gt;&amp;一二");
+
+  // The name: six characters escaped, unchanged.
+  auto name = open<CooperativeNamePanel>();
+  EXPECT_EQ(name->input(), "矿<家");
+  name->submit();
+  ASSERT_TRUE(name->confirmation());
+  auto& button = name->confirmation()->getPanelChildByName("confirmBtn");
+  button.dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, {0, 0}));
+  button.dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, {0, 0}));
+  EXPECT_TRUE(alerted("您当前没有做任何修改。"));
+  EXPECT_FALSE(alerted("合作社名字不能大于6个字。"));
+  EXPECT_EQ(received("cgi_mine_cooperation").size(), 2u);
+}
+
 }  // namespace
 }  // namespace tillora

@@ -7,6 +7,7 @@
 #include "game/model/PlayerData.h"
 #include "game/modules/common/JuBaoPanel.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
+#include "game/utils/StringUtil.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
@@ -62,7 +63,7 @@ void sortRanking(const Value& list) {
 void report(Ref<JuBaoPanel>& dialog, const TeamSummary& team) {
   if (!dialog) dialog = make<JuBaoPanel>(JuBaoPanel::Type::Team);
   dialog->show();
-  dialog->setData(Value::map({{"name", team.teamName()}, {"patriarch", team.leaderUin()}}));
+  dialog->setData(Value::map({{"name", StringUtil::htmlUnescape(team.teamName())}, {"patriarch", team.leaderUin()}}));
 }
 
 std::string clockText(int64_t seconds) {

@@ -50,11 +50,11 @@ std::vector<std::string> tappedNames(const MouseEvent& tap, const DisplayObject*
 
 void coop::showTeamCard(MovieClip& card, const TeamSummary& team) {
   card.text("idT").setText(toText(team.serialId()));
-  card.text("nameT").setText(team.teamName());
+  card.text("nameT").setText(StringUtil::htmlUnescape(team.teamName()));
   card.text("masterT").setText(team.leaderName());
   card.text("levelT").setText(toText(team.teamLv()));
   card.text("numT").setText(toText(team.memberCount()));
-  card.text("announcementT").setText(team.announcement());
+  card.text("announcementT").setText(StringUtil::htmlUnescape(team.announcement()));
 }
 
 namespace {}  // namespace
@@ -173,7 +173,7 @@ void CooperativeMainOfNotInPanel::drawPage(int tab) {
     skin_->child("btntzApply" + n).setVisible(shown);
     if (!shown) continue;
     skin_->text("rankT" + n).setText(toText(team.serialId()));
-    skin_->text("nameT" + n).setText(team.teamName());
+    skin_->text("nameT" + n).setText(StringUtil::htmlUnescape(team.teamName()));
     skin_->text("masterT" + n).setText(team.leaderName());
     skin_->text("levelT" + n).setText(toText(team.teamLv()));
     skin_->text("numT" + n).setText(toText(team.memberCount()));

@@ -20,6 +20,7 @@
 #include "game/modules/mainscene/mine/popups/alert/MineAlert.h"
 #include "game/modules/mainscene/mine/popups/pit/CooperativePopups.h"
 #include "game/utils/EmbedFont.h"
+#include "game/utils/StringUtil.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -248,14 +249,15 @@ void CooperativePanel::onGetFriendName() {
   }
   app_.registerToolTips(&skin_->child("icon"), "社团金币", "Mine.CooperativePanel");
   skin_->text("coin").setText("x" + toText(mineModel_->_cooperativeList.coin()));
-  skin_->text("Name").setText(base.teamName().empty() ? base.text("leaderUin") : base.teamName());
+  skin_->text("Name").setText(base.teamName().empty() ? base.text("leaderUin")
+                                                      : StringUtil::htmlUnescape(base.teamName()));
   skin_->text("PresidentName").setText(base.leaderName());
   skin_->text("contribution").setText(toText(base.contribution()));
   skin_->text("teamLv").setText(toText(base.teamLv()));
   skin_->text("serialId").setText(toText(base.serialId()));
   skin_->text("member").setText(toText(base.memberCount()));
   skin_->text("LumoGroup").setText(base.lumoGroup());
-  skin_->text("announcement").setText(base.announcement());
+  skin_->text("announcement").setText(StringUtil::htmlUnescape(base.announcement()));
   drawMembers();
 }
 

@@ -7,6 +7,7 @@
 #include "game/modules/mainscene/mine/cooperative/CooperativeKit.h"
 #include "game/modules/mainscene/mine/model/CooperativeRecords.h"
 #include "game/utils/EmbedFont.h"
+#include "game/utils/StringUtil.h"
 #include "game/utils/StyleUtil.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Art.h"
@@ -71,7 +72,7 @@ void CooperativeRankPanel::drawPage() {
     medal.gotoAndStop(rank <= kMedals ? rank : kMedals + 1);
     if (rank > kMedals) medal.text("rankNum").setText(toText(rank));
     skin_->text("serialIdT" + n).setText(toText(team.serialId()));
-    skin_->text("nameT" + n).setText(team.shownName());
+    skin_->text("nameT" + n).setText(StringUtil::htmlUnescape(team.shownName()));
     skin_->text("lvT" + n).setText(toText(team.teamLv()));
     skin_->text("numT" + n).setText(team.hasMemberCount() ? toText(team.memberCount()) + "/" + most : "");
     skin_->text("masterT" + n).setText(coop::shortName(team.leaderName()));

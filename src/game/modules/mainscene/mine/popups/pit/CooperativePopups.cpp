@@ -237,7 +237,9 @@ void CooperativeTextPanel::onInit() {
   Sprite& skin = *view();
   const TextRule& rule = ruleOf(type_);
   const Ref<TextField> field(&skin.text(rule.field));
-  field->setText(current());
+  // The stored name and notice are escaped; the field holds them as they were typed, so that only what is sent again is
+  // escaped, once.
+  field->setText(type_ == 3 ? current() : StringUtil::htmlUnescape(current()));
   if (type_ == 3) {
     field->setRestrict("0-9");
   } else {
