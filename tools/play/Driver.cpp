@@ -205,7 +205,7 @@ void Driver::playJourney(const std::vector<Step>& steps) {
     untaken.push_back(fault.place + "\n  no request took this answer");
   }
   if (!untaken.empty()) throw Failure(join(untaken, "\n"));
-  checkLedger("the journey's end", true);
+  checkLedger(Moment::End);
 }
 
 void Driver::keepLedger() {
@@ -229,12 +229,13 @@ void Driver::noteLedger() {
   }
 }
 
-void Driver::checkLedger(const std::string& what, bool mayWait) {
+void Driver::checkLedger(Moment moment) {
   if (!ledgerKept_) return;
+  const std::string what = moment == Moment::End ? "the journey's end" : playing_;
   const auto skip = [&](const std::string& why) { writeLedger({fmt::format("{}: skipped: {}", what, why)}); };
   if (loop().hasQuit()) return skip("the game has quit");
   const auto settled = [] { return requestInFlight().empty(); };
-  if (mayWait) waitUntil(settled, kGrace);
+  if (moment != Moment::Kill && !settled()) waitUntil(settled, kGrace);
   const std::string underWay = requestInFlight();
   noteLedger();
   if (!ledgerOff_.empty()) {
@@ -242,7 +243,7 @@ void Driver::checkLedger(const std::string& what, bool mayWait) {
                 ", which the service never saw and the game may take for a success");
   }
   if (!underWay.empty()) return skip("a request is still under way: " + underWay);
-  if (!behind_.empty() && what != "the journey's end") {
+  if (!behind_.empty() && moment != Moment::End) {
     return skip("the game is behind the answer of " + behind_ + ", which replaced the service's");
   }
   std::vector<std::string> lines, differences;
@@ -460,7 +461,7 @@ void Driver::clock(const Words& words) {
 }
 
 void Driver::restart(const Words&) {
-  checkLedger(playing_, true);
+  checkLedger(Moment::Restart);
   rig_.restart(true);
   startedAgain();
   beginInput();
@@ -468,7 +469,7 @@ void Driver::restart(const Words&) {
 
 // The moment of a kill is the journey's: the ledger waits for nothing before it.
 void Driver::kill(const Words&) {
-  checkLedger(playing_, false);
+  checkLedger(Moment::Kill);
   rig_.restart(false);
   startedAgain();
   beginInput();

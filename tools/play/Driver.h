@@ -62,8 +62,10 @@ class Driver {
   void tree(const Words& words);
   void monkey(const Words& words);
 
-  // The ledger's check before `what`; a kill waits for nothing.
-  void checkLedger(const std::string& what, bool mayWait);
+  // The ledger's check before the step being played, a restart or a kill, or at the journey's end. Before a kill it
+  // waits for nothing.
+  enum class Moment { Restart, Kill, End };
+  void checkLedger(Moment moment);
   // Takes note of the farm's showing and of the answers that stood in for the service's since the last look.
   void noteLedger();
   void writeLedger(const std::vector<std::string>& lines);
