@@ -20,6 +20,7 @@
 #include "game/modules/mainscene/sea/SeaModel.h"
 #include "game/modules/windows/family/FamilyModuleCtrlr.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/Socket.h"
 #include "server/Player.h"
@@ -49,10 +50,10 @@ void compareCounts(std::vector<Figure>& figures, const std::string& what, const 
 }
 
 void readHost(std::vector<Figure>& figures, const PlayerData& host, const Player& player) {
-  figures.push_back({"gold", static_cast<int64_t>(host.money), player.balance(Currency::Gold)});
-  figures.push_back({"star diamonds", static_cast<int64_t>(host.lumocash), player.balance(Currency::Diamonds)});
-  figures.push_back({"coupons", static_cast<int64_t>(host.coupon), player.balance(Currency::Coupons)});
-  figures.push_back({"experience", static_cast<int64_t>(host.exp), player.balance(Currency::Experience)});
+  figures.push_back({"gold", toInt64(host.money), player.balance(Currency::Gold)});
+  figures.push_back({"star diamonds", toInt64(host.lumocash), player.balance(Currency::Diamonds)});
+  figures.push_back({"coupons", toInt64(host.coupon), player.balance(Currency::Coupons)});
+  figures.push_back({"experience", toInt64(host.exp), player.balance(Currency::Experience)});
   figures.push_back({"level", host.lv(), player.level()});
 }
 
