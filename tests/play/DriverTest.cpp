@@ -336,7 +336,8 @@ struct LedgerCase {
   const char* account;
   const char* lines;
   void (*service)(DriverLedgerTest&, int);
-  void (*game)(DriverLedgerTest&, int);  // Or none: the service's figure is changed the other way.
+  // Changes the game's figure, and with the opposite amount makes it true again.
+  void (*game)(DriverLedgerTest&, int);
 };
 
 void PrintTo(const LedgerCase& row, std::ostream* out) { *out << row.figure; }
@@ -344,6 +345,7 @@ void PrintTo(const LedgerCase& row, std::ostream* out) { *out << row.figure; }
 class DriverLedgerTest : public DriverTest, public testing::WithParamInterface<LedgerCase> {
  public:
   using GameTest::app;
+  using GameTest::play;
   using GameTest::rig_;
   using GameTest::withPlayer;
 };
@@ -362,15 +364,9 @@ TEST_P(DriverLedgerTest, FailsOnAFigureThatDiffersFromTheService) {
   EXPECT_THAT(ledgerText(), HasSubstr(differs));
   row.service(*this, -3);
   EXPECT_EQ(journeyFailure(""), "passed");
-  if (row.game) {
-    row.game(*this, 3);
-    EXPECT_THAT(journeyFailure(""), HasSubstr(differs));
-    row.game(*this, -3);
-  } else {
-    row.service(*this, -3);
-    EXPECT_THAT(journeyFailure(""), HasSubstr(differs));
-    row.service(*this, 3);
-  }
+  row.game(*this, 3);
+  EXPECT_THAT(journeyFailure(""), HasSubstr(differs));
+  row.game(*this, -3);
   EXPECT_EQ(journeyFailure(""), "passed");
 }
 
@@ -399,17 +395,24 @@ const LedgerCase kLedgerCases[] = {
     {"sea shells", "farmer", "include common/sea.journey\nuntil seaInfoPanel/shellBar/=500",
      [](DriverLedgerTest& test, int amount) { addToRecord(test, "sea", "beike", amount); },
      [](DriverLedgerTest&, int amount) { SeaController::shownModel()->hostShell += amount; }},
-    {"family contribution", "veteran",
+    {"family funds", "veteran",
      "include common/farm.journey\ntap uitools.buttons.view.FamilyIcon\nuntil ui.familyModule.WndMain/=丰收联盟",
      [](DriverLedgerTest& test, int amount) {
        test.rig_.service().transact([&](server::World& world) {
          world.database.run(
-             "UPDATE family_members SET data = json_set(data, '$.contribution', "
-             "json_extract(data, '$.contribution') + ?) WHERE uin = 10003",
+             "UPDATE families SET data = json_set(data, '$.coin', json_extract(data, '$.coin') + ?) "
+             "WHERE id = 1002",
              {amount});
        });
      },
-     nullptr},
+     // Told of other funds by a sign-in's answer; the window, opened again, reads the service's.
+     [](DriverLedgerTest& test, int amount) {
+       test.play(amount > 0
+                     ? "answer act=sign served json {\"ecode\":0,\"coin\":3}\ntap btnNorSign\nsent act=sign id=1\n"
+                       "until \"个人贡献+10\""
+                     : "tap btnMainClose\nabsent btnMainClose\ntap uitools.buttons.view.FamilyIcon\n"
+                       "until ui.familyModule.WndMain/=丰收联盟\nwait 500");
+     }},
     {"warehouse crop_product 1", "farmer",
      "include common/farm.journey\ntap uitools.buttons.view.DepotIcon\nuntil \"出售总价： 1985\"",
      [](DriverLedgerTest& test, int amount) {
