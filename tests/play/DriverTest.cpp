@@ -1,8 +1,20 @@
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "game/app/Consts.h"
+#include "game/app/IFarmApplication.h"
 #include "game/gateway/Relayd_WebDef/Macros.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
+#include "game/modules/business/warehouse/ModuleWarehouseBag.h"
+#include "game/modules/business/warehouse/WarehouseBagController.h"
+#include "game/modules/mainscene/mine/MineAPI.h"
+#include "game/modules/mainscene/mine/MineModel.h"
+#include "game/modules/mainscene/sea/SeaController.h"
+#include "game/modules/mainscene/sea/SeaModel.h"
 #include "runtime/core/Diagnostics.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
 #include "runtime/net/Http.h"
 #include "runtime/net/Socket.h"
@@ -34,6 +46,22 @@ class DriverTest : public GameTest {
                    answer_ = response;
                    answeredAt_ = loop().now();
                  }});
+  }
+
+  // Plays lines as a whole journey, with its checks at the end.
+  std::string journeyFailure(std::string_view lines) {
+    try {
+      driver_.playJourney(play::parseJourney(lines, "line", "tests/journeys"));
+      return "passed";
+    } catch (const play::Failure& failure) {
+      rig_.wiretap().clearFaults();
+      return failure.what();
+    }
+  }
+
+  std::string ledgerText() const {
+    std::ifstream file(rig_.folder() + "/ledger.txt");
+    return (std::ostringstream() << file.rdbuf()).str();
   }
 
   std::optional<HttpResponse> answer_;
@@ -75,6 +103,16 @@ TEST_F(DriverTest, RefusesAMalformedLineBeforeAnyStepIsPlayed) {
       {"answer act=harvest served served", "expected: answer PATH"},
       {"answer act=harvest stall 10", "expected: answer PATH"},
       {"answer act=harvest crash", "expected: answer PATH"},
+      {"sent act=sign {f}={x}", "{f} uses f, which no earlier sent keeps"},
+      {"answer act=harvest status abc", "abc is not a number from 200 to 599"},
+      {"answer act=harvest served status 99", "99 is not a number from 200 to 599"},
+      {"wait soon", "soon is not a number"},
+      {"wait {i}", "{i} is not a number"},
+      {"key nosuch", "there is no such key as nosuch"},
+      {"until MoneyBar abc", "abc is not a number"},
+      {"absent MoneyBar -5", "-5 is not a number"},
+      {"drag a b slowly", "slowly is not a number"},
+      {"clock soon", "soon is not a number"},
   };
   const double before = loop().now();
   for (const auto& [line, message] : cases) {
@@ -85,7 +123,7 @@ TEST_F(DriverTest, RefusesAMalformedLineBeforeAnyStepIsPlayed) {
   EXPECT_NO_THROW(play::Driver::check(play::parseJourney(
       "absent \"1 / 1\"\nabsent \"a||b\" 10\nabsent MoneyBar/=a|b\nunsent /cgi-bin/x\nanswer /x status 500\n"
       "tap 406,269\ndrag a|b c/d 100\nsent /x n={n}\nuntil a/={n*2}\nsent /x p={p} a={p+340} b={p}\n"
-      "answer /x served json {\"a\": 1}\nanswer /x served drop",
+      "answer /x served json {\"a\": 1}\nanswer /x served drop\nsent /x f{n}={m} g={m}\nkey shake\nclock +60",
       "line", "")));
 }
 
@@ -143,6 +181,9 @@ TEST_F(DriverTest, TheFirstWordOfARequestIsAFieldOrAPartOfTheURL) {
       {"mod=x", "act=create", "/probe?act=create", false},
       {"act=create", "", "/probe?act=create", true},
       {"act=create", "", "?act=cr", true},
+      // A field in both is read from the query.
+      {"act=create", "act=rank", "act=create", true},
+      {"act=create", "act=rank", "act=rank", false},
       {"mod=x", "", "probe", true},
       {"mod=x", "", "/other", false},
   };
@@ -284,6 +325,166 @@ TEST_F(DriverTest, AnAnswerThatNoRequestTookFailsTheJourneyAtItsEnd) {
   const std::string failed = journey("answer /cgi-bin/never json {}\nuntil \"no such words\" 100");
   EXPECT_THAT(failed, HasSubstr("line:2: until \"no such words\" 100"));
   EXPECT_THAT(failed, Not(HasSubstr("no request took")));
+}
+
+// The ledger compares what the game holds with what the service stores. Each kind of figure fails the journey when the
+// service holds another (as when it did not take a payment), and when the game does (as when it was told of a charge
+// that the service did not make); once both agree again, it passes.
+class DriverLedgerTest;
+
+struct LedgerCase {
+  const char* figure;
+  const char* account;
+  const char* lines;
+  void (*service)(DriverLedgerTest&, int);
+  // Changes the game's figure, and with the opposite amount makes it true again.
+  void (*game)(DriverLedgerTest&, int);
+};
+
+void PrintTo(const LedgerCase& row, std::ostream* out) { *out << row.figure; }
+
+class DriverLedgerTest : public DriverTest, public testing::WithParamInterface<LedgerCase> {
+ public:
+  using GameTest::app;
+  using GameTest::play;
+  using GameTest::rig_;
+  using GameTest::withPlayer;
+};
+
+TEST_P(DriverLedgerTest, FailsOnAFigureThatDiffersFromTheService) {
+  const LedgerCase& row = GetParam();
+  play(std::string("account ") + row.account + "\n" + row.lines);
+  driver_.keepLedger();
+  ASSERT_EQ(journeyFailure(""), "passed");
+  EXPECT_THAT(ledgerText(), HasSubstr(std::string("the journey's end: ") + row.figure + " "));
+  const std::string differs = std::string(row.figure) + ": the game holds ";
+  row.service(*this, 3);
+  const std::string failure = journeyFailure("");
+  EXPECT_THAT(failure, HasSubstr("at the journey's end, the ledger differs from the service"));
+  EXPECT_THAT(failure, testing::ContainsRegex(differs + "([0-9]+), the service ([0-9]+)"));
+  EXPECT_THAT(ledgerText(), HasSubstr(differs));
+  row.service(*this, -3);
+  EXPECT_EQ(journeyFailure(""), "passed");
+  row.game(*this, 3);
+  EXPECT_THAT(journeyFailure(""), HasSubstr(differs));
+  row.game(*this, -3);
+  EXPECT_EQ(journeyFailure(""), "passed");
+}
+
+// Changes a field of a record that the service keeps for the farmer.
+void addToRecord(DriverLedgerTest& test, const std::string& key, const std::string& field, int64_t amount) {
+  test.withPlayer([&](const server::Player& player) {
+    const Value record = player.record(key);
+    record.set(field, record[field].toInt64() + amount);
+    player.setRecord(key, record);
+  });
+}
+
+MineHomeData mineHome(DriverLedgerTest& test) { return test.app().getMineAPI()->getMineModel()->_homeData; }
+
+const LedgerCase kLedgerCases[] = {
+    {"gold", "farmer", "include common/farm.journey",
+     [](DriverLedgerTest& test, int amount) {
+       test.withPlayer([&](const server::Player& player) {
+         amount > 0 ? player.earn(server::Currency::Gold, amount) : player.spend(server::Currency::Gold, -amount);
+       });
+     },
+     [](DriverLedgerTest& test, int amount) { test.app().setHostPlayerMoney(test.app().hostPlayerMoney() + amount); }},
+    {"mine gems", "farmer", "include common/farm.journey\ntap mineEntrance\nuntil gemVisual/=800 30000",
+     [](DriverLedgerTest& test, int amount) { addToRecord(test, "mine", "baoshi", amount); },
+     [](DriverLedgerTest& test, int amount) { mineHome(test).set("baoshi", mineHome(test).baoshi() + amount); }},
+    {"sea shells", "farmer", "include common/sea.journey\nuntil seaInfoPanel/shellBar/=500",
+     [](DriverLedgerTest& test, int amount) { addToRecord(test, "sea", "beike", amount); },
+     [](DriverLedgerTest&, int amount) { SeaController::shownModel()->hostShell += amount; }},
+    {"family funds", "veteran",
+     "include common/farm.journey\ntap uitools.buttons.view.FamilyIcon\nuntil ui.familyModule.WndMain/=丰收联盟",
+     [](DriverLedgerTest& test, int amount) {
+       test.rig_.service().transact([&](server::World& world) {
+         world.database.run(
+             "UPDATE families SET data = json_set(data, '$.coin', json_extract(data, '$.coin') + ?) "
+             "WHERE id = 1002",
+             {amount});
+       });
+     },
+     // Told of other funds by a sign-in's answer; the window, opened again, reads the service's.
+     [](DriverLedgerTest& test, int amount) {
+       test.play(amount > 0
+                     ? "answer act=sign served json {\"ecode\":0,\"coin\":3}\ntap btnNorSign\nsent act=sign id=1\n"
+                       "until \"个人贡献+10\""
+                     : "tap btnMainClose\nabsent btnMainClose\ntap uitools.buttons.view.FamilyIcon\n"
+                       "until ui.familyModule.WndMain/=丰收联盟\nwait 500");
+     }},
+    {"warehouse crop_product 1", "farmer",
+     "include common/farm.journey\ntap uitools.buttons.view.DepotIcon\nuntil \"出售总价： 1985\"",
+     [](DriverLedgerTest& test, int amount) {
+       test.withPlayer([&](const server::Player& player) {
+         amount > 0 ? player.add(server::Shelf::Crops, 1, amount) : player.take(server::Shelf::Crops, 1, -amount);
+       });
+     },
+     [](DriverLedgerTest& test, int amount) {
+       test.app()
+           .getModule(Consts::MODULE_WAREHOURSE)
+           .as<ModuleWarehouseBag>()
+           ->controller()
+           ->model()
+           .addItem(1, Consts::WAREHUSE_CROP_PRODUCT, amount);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, DriverLedgerTest, testing::ValuesIn(kLedgerCases), [](const auto& info) {
+  std::string name = info.param.figure;
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
+});
+
+// An answer served by the service but replaced leaves the game behind: the check before the restart is skipped, and the
+// one after it, at the journey's end, compares again. A success that the service never saw turns the ledger off.
+TEST_F(DriverTest, TheLedgerSkipsWhatTheGameCannotKnowAndStopsAtAForgedSuccess) {
+  const std::string harvest =
+      R"({"ecode":0,"code":1,"harvest":20,"exp":{EXP},"money":0,"farmlandIndex":{PLOT},"weed":0,"pest":0,"humidity":1})";
+  const auto answered = [&](int plot, int experience) {
+    return replaceAll(replaceAll(harvest, "{EXP}", std::to_string(experience)), "{PLOT}", std::to_string(plot));
+  };
+  play("include common/farm.journey");
+  driver_.keepLedger();
+
+  const std::string told =
+      "answer act=harvest served json " + answered(0, 900) + "\ntap bubble0.harvest\nsent act=harvest";
+  EXPECT_THAT(journeyFailure(told), HasSubstr("experience: the game holds"));
+  EXPECT_EQ(journeyFailure("restart\nuntil MoneyBar/=120000"), "passed");
+  EXPECT_THAT(ledgerText(), HasSubstr("line:1: restart: skipped: the game is behind the answer of line:1: answer"));
+  EXPECT_THAT(ledgerText(), HasSubstr("the journey's end: experience"));
+
+  // A refusal, a status and a dropped request that the service never sees keep it on.
+  EXPECT_EQ(journeyFailure("answer act=harvest json {\"ecode\":-1,\"direction\":\"不行\"}\ntap bubble1.harvest\n"
+                           "sent act=harvest\nanswer act=harvest status 500\ntap bubble1.harvest\nsent act=harvest\n"
+                           "wait 2000"),
+            "passed");
+  withPlayer([](const server::Player& player) { player.earn(server::Currency::Gold, 1); });
+  EXPECT_THAT(journeyFailure(""), HasSubstr("gold: the game holds"));
+  withPlayer([](const server::Player& player) { player.spend(server::Currency::Gold, 1); });
+
+  EXPECT_EQ(journeyFailure("answer act=harvest json " + answered(1, 41) + "\ntap bubble1.harvest\nsent act=harvest"),
+            "passed");
+  withPlayer([](const server::Player& player) { player.earn(server::Currency::Gold, 1); });
+  EXPECT_EQ(journeyFailure("restart\nuntil MoneyBar/=120001"), "passed");
+  EXPECT_THAT(ledgerText(), HasSubstr("the journey's end: skipped: off since the answer of line:1: answer"));
+}
+
+// It waits a second for a request under way, and skips the check while one still is; before a kill it waits for
+// nothing.
+TEST_F(DriverTest, TheLedgerSkipsWhileARequestIsUnderWay) {
+  play("include common/farm.journey");
+  driver_.keepLedger();
+  withPlayer([](const server::Player& player) { player.earn(server::Currency::Gold, 1); });
+  play("answer /probe stall");
+  ask("/probe");
+  play("wait 100");
+  const double before = loop().wallTime();
+  EXPECT_EQ(journeyFailure("kill"), "passed");
+  EXPECT_EQ(loop().wallTime(), before);
+  EXPECT_THAT(ledgerText(),
+              HasSubstr("line:1: kill: skipped: a request is still under way: https://www.tillora.test/probe"));
 }
 
 TEST_F(DriverTest, TimeWaitsForEveryRequestButAStalledOne) {

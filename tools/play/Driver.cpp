@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -12,6 +13,7 @@
 #include "runtime/graphics/BitmapData.h"
 #include "runtime/render/Renderer.h"
 #include "server/Accounts.h"
+#include "tools/play/Ledger.h"
 #include "tools/play/Screen.h"
 
 namespace tillora::play {
@@ -44,6 +46,24 @@ const std::string& readFileName(const Word& word) {
   return word.text;
 }
 
+using KeyPress = void (*)();
+
+// Throws Failure for a name that is no key.
+KeyPress keyNamed(const Word& word) {
+  constexpr std::pair<std::string_view, KeyPress> kKeys[] = {
+      {"back", [] { device().pressBack(); }},
+      {"enter", [] { stage().pressKey(KeyboardEvent::ENTER); }},
+      {"backspace", [] { stage().pressKey(KeyboardEvent::BACKSPACE); }},
+      {"end", [] { stage().pressKey(KeyboardEvent::END); }},
+      {"shake", [] { device().shake(); }},
+      {"background", [] { device().setActive(false); }},
+      {"foreground", [] { device().setActive(true); }},
+  };
+  const auto* found = std::ranges::find_if(kKeys, [&](const auto& key) { return key.first == word.text; });
+  if (found == std::end(kKeys)) throw Failure(fmt::format("there is no such key as {}", word.text));
+  return found->second;
+}
+
 // What makes a word of `sent`, `unsent` or `answer` name no request, or "". The first is a part of a URL or a field;
 // the fields that `sent` adds are fields.
 std::string flawOfRequestWord(const Word& word, bool isFirst) {
@@ -64,6 +84,21 @@ size_t answerKindAt(const std::vector<Word>& words) {
   const bool fits =
       (given == 1 && (kind == "json" || kind == "status")) || (given == 0 && (kind == "stall" || kind == "drop"));
   return fits ? at : 0;
+}
+
+// Reads the numbers and the key of a step as playing it does, so that one that does not read is refused before the
+// game starts.
+void requireReadable(std::string_view command, const std::vector<Word>& words) {
+  if (command == "drag" && words.size() > 2) readNumber(words[2]);
+  if (command == "zoom") readNumber(words[0], 0.01, 100);
+  if (command == "key") keyNamed(words[0]);
+  if (command == "wait") readNumber(words[0]);
+  if ((command == "until" || command == "absent") && words.size() > 1) readNumber(words[1]);
+  if (command == "clock") readNumber(words[0], 0, kLongestTime / 1000);
+  if (command == "monkey") readNumber(words[0], 0, 1e6), readNumber(words[1]);
+  if (const size_t at = command == "answer" ? answerKindAt(words) : 0; at != 0 && words[at].text == "status") {
+    readNumber(words[at + 1], 200, 599);
+  }
 }
 
 }  // namespace
@@ -110,6 +145,11 @@ const Driver::Command& Driver::commandOf(const Step& step) {
   if (!fits) {
     throw Failure(fmt::format("{}: expected: {} {}", step.place, command->name, command->usage));
   }
+  try {
+    requireReadable(command->name, step.arguments);
+  } catch (const Failure& flaw) {
+    throw Failure(fmt::format("{}: {}", step.place, flaw.what()));
+  }
   for (size_t index = 0; index < std::min(command->targets, step.arguments.size()); ++index) {
     const std::string flaw = Target::flawOf(step.arguments[index]);
     if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
@@ -129,6 +169,8 @@ void Driver::check(const std::vector<Step>& steps, Names kept) {
       const std::string& word = step.arguments[index].text;
       if (command.run == &Driver::sent && index > 0) {
         if (const std::optional<Keeping> keeping = keepingOf(word, kept)) {
+          const std::string flaw = flawOfFigures(keeping->field, kept);
+          if (!flaw.empty()) throw Failure(fmt::format("{}: {}", step.place, flaw));
           kept.insert(keeping->name);
           continue;
         }
@@ -148,6 +190,7 @@ void Driver::play(const std::vector<Step>& steps) {
       if (command.needsGame) rig_.game();
       (this->*command.run)(step.arguments);
       requireNoProblems();
+      noteLedger();
     } catch (const std::exception& error) {
       throw Failure(fmt::format("{}: {}\n  {}\n  on screen: {}", step.place, step.line, error.what(),
                                 replaceAll(join(Screen().texts(), " | "), "\n", " ")));
@@ -162,6 +205,69 @@ void Driver::playJourney(const std::vector<Step>& steps) {
     untaken.push_back(fault.place + "\n  no request took this answer");
   }
   if (!untaken.empty()) throw Failure(join(untaken, "\n"));
+  checkLedger(Moment::End);
+}
+
+void Driver::keepLedger() {
+  ledgerKept_ = true;
+  exchangesNoted_ = rig_.wiretap().exchangeCount();
+  std::filesystem::remove(rig_.folder() + "/ledger.txt");
+}
+
+void Driver::noteLedger() {
+  if (!ledgerKept_) return;
+  if (farmShows()) farmShown_ = true;
+  const std::vector<Exchange> taken = rig_.wiretap().exchanges(exchangesNoted_);
+  exchangesNoted_ += taken.size();
+  for (const Exchange& exchange : taken) {
+    if (exchange.fault.empty()) continue;
+    if (exchange.served) {
+      behind_ = exchange.fault;
+    } else if (ledgerOff_.empty() && mayPassForSuccess(exchange.answer)) {
+      ledgerOff_ = exchange.fault;
+    }
+  }
+}
+
+void Driver::checkLedger(Moment moment) {
+  if (!ledgerKept_) return;
+  const std::string what = moment == Moment::End ? "the journey's end" : playing_;
+  const auto skip = [&](const std::string& why) { writeLedger({fmt::format("{}: skipped: {}", what, why)}); };
+  if (loop().hasQuit()) return skip("the game has quit");
+  const auto settled = [] { return requestInFlight().empty(); };
+  if (moment != Moment::Kill && !settled()) waitUntil(settled, kGrace);
+  const std::string underWay = requestInFlight();
+  noteLedger();
+  if (!ledgerOff_.empty()) {
+    return skip("off since the answer of " + ledgerOff_ +
+                ", which the service never saw and the game may take for a success");
+  }
+  if (!underWay.empty()) return skip("a request is still under way: " + underWay);
+  if (!behind_.empty() && moment != Moment::End) {
+    return skip("the game is behind the answer of " + behind_ + ", which replaced the service's");
+  }
+  std::vector<std::string> lines, differences;
+  for (const Figure& figure : readLedger(rig_.service(), farmShown_)) {
+    if (figure.differs()) {
+      const std::string difference =
+          fmt::format("{}: the game holds {}, the service {}", figure.name, figure.game, figure.service);
+      lines.push_back(fmt::format("{}: {}", what, difference));
+      differences.push_back(difference);
+    } else {
+      lines.push_back(fmt::format("{}: {} {}", what, figure.name, figure.game));
+    }
+  }
+  if (lines.empty()) lines.push_back(what + ": nothing to compare");
+  writeLedger(lines);
+  if (!differences.empty()) {
+    throw Failure(fmt::format("at {}, the ledger differs from the service:\n  {}", what, join(differences, "\n  ")));
+  }
+}
+
+void Driver::writeLedger(const std::vector<std::string>& lines) {
+  std::ofstream file(rig_.folder() + "/ledger.txt", std::ios::app);
+  for (const std::string& line : lines) file << line << '\n';
+  if (!file.flush()) throw Failure("cannot write " + rig_.folder() + "/ledger.txt");
 }
 
 void Driver::requireNoProblems() {
@@ -262,19 +368,9 @@ void Driver::type(const Words& words) {
 }
 
 void Driver::key(const Words& words) {
-  constexpr std::pair<std::string_view, void (*)()> kKeys[] = {
-      {"back", [] { device().pressBack(); }},
-      {"enter", [] { stage().pressKey(KeyboardEvent::ENTER); }},
-      {"backspace", [] { stage().pressKey(KeyboardEvent::BACKSPACE); }},
-      {"end", [] { stage().pressKey(KeyboardEvent::END); }},
-      {"shake", [] { device().shake(); }},
-      {"background", [] { device().setActive(false); }},
-      {"foreground", [] { device().setActive(true); }},
-  };
-  const auto* found = std::ranges::find_if(kKeys, [&](const auto& key) { return key.first == words[0].text; });
-  if (found == std::end(kKeys)) throw Failure("there is no such key");
+  void (*const press)() = keyNamed(words[0]);
   beginInput();
-  found->second();
+  press();
   pass(kGlance);
 }
 
@@ -308,7 +404,7 @@ std::optional<Values> Driver::figuresIfNamed(const server::Request& request, con
   Names names = keptNames();
   for (size_t index = 1; index < words.size(); ++index) {
     if (const std::optional<Keeping> keeping = keepingOf(words[index].text, names)) {
-      const std::optional<int64_t> figure = wholeNumber(fieldOf(request, keeping->field).value_or(""));
+      const std::optional<int64_t> figure = wholeNumber(fieldOf(request, expand(keeping->field, figures)).value_or(""));
       if (!figure) return std::nullopt;
       figures[keeping->name] = *figure;
       names.insert(keeping->name);
@@ -365,13 +461,23 @@ void Driver::clock(const Words& words) {
 }
 
 void Driver::restart(const Words&) {
+  checkLedger(Moment::Restart);
   rig_.restart(true);
+  startedAgain();
   beginInput();
 }
 
+// The moment of a kill is the journey's: the ledger waits for nothing before it.
 void Driver::kill(const Words&) {
+  checkLedger(Moment::Kill);
   rig_.restart(false);
+  startedAgain();
   beginInput();
+}
+
+void Driver::startedAgain() {
+  farmShown_ = false;
+  behind_.clear();
 }
 
 void Driver::shot(const Words& words) {

@@ -24,8 +24,11 @@ class Driver {
   // Throws Failure at the first step that fails, with its line and the texts on screen.
   void play(const std::vector<Step>& steps);
   // Plays a whole journey: the same, and then it fails, at once, if an answer that it set has not been taken by a
-  // request, naming each such answer's line.
+  // request, naming each such answer's line, or when the ledger finds a figure that differs.
   void playJourney(const std::vector<Step>& steps);
+  // From now on, compares what the game holds with what the service stores at the journey's end and before each
+  // restart and kill, and fails naming each figure that differs; each check writes its figures into ledger.txt.
+  void keepLedger();
 
   // Lets time pass until `done` holds, for at most `limit` milliseconds, and answers whether it does.
   bool waitUntil(const std::function<bool()>& done, double limit);
@@ -59,6 +62,15 @@ class Driver {
   void tree(const Words& words);
   void monkey(const Words& words);
 
+  // The ledger's check before the step being played, a restart or a kill, or at the journey's end. Before a kill it
+  // waits for nothing.
+  enum class Moment { Restart, Kill, End };
+  void checkLedger(Moment moment);
+  // Takes note of the farm's showing and of the answers that stood in for the service's since the last look.
+  void noteLedger();
+  void writeLedger(const std::vector<std::string>& lines);
+  void startedAgain();
+
   void pass(double milliseconds);
   void beginInput();
   Point waitForAim(const Target& target);
@@ -77,6 +89,12 @@ class Driver {
   size_t exchangesBeforeInput_ = 0;
   Values kept_;
   std::string playing_;  // The place and line of the step being played.
+
+  bool ledgerKept_ = false;
+  size_t exchangesNoted_ = 0;
+  bool farmShown_ = false;  // Since the last start.
+  std::string ledgerOff_;   // The answer that the game may have taken for a success that the service never saw.
+  std::string behind_;      // The answer replaced after the service had served it, until the next start.
 };
 
 // Replaces the file; throws Failure when it cannot.

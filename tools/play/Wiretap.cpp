@@ -22,13 +22,7 @@ Value toValue(const server::Fields& fields) {
 bool hasField(const server::Request& request, std::string_view word) {
   const size_t equals = word.find('=');
   if (equals == std::string_view::npos) return false;
-  const std::string name(word.substr(0, equals));
-  const std::string_view value = word.substr(equals + 1);
-  return std::ranges::any_of(std::initializer_list<const server::Fields*>{&request.query, &request.form},
-                             [&](const server::Fields* fields) {
-                               const auto found = fields->find(name);
-                               return found != fields->end() && found->second == value;
-                             });
+  return fieldOf(request, word.substr(0, equals)) == word.substr(equals + 1);
 }
 
 std::optional<std::string> fieldOf(const server::Request& request, std::string_view name) {
@@ -67,7 +61,7 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   server::Response spoilt = fault.response;
   // What the service did not know or failed on counts as much as when its answer is kept.
   if (fault.served) spoilt.trouble = service.respond(request).trouble;
-  record(request, spoilt);
+  record(request, spoilt, &fault);
   // The sea's gateway serves a connection by turns: a package that stalls is left unanswered, and the next is read.
   if (fault.stalls && request.method == "GATEWAY") {
     gatewaySilent_ = true;
@@ -81,11 +75,15 @@ server::Response Wiretap::pass(server::Service& service, const server::Request& 
   return fault.response;
 }
 
-void Wiretap::record(const server::Request& request, const server::Response& response) {
+void Wiretap::record(const server::Request& request, const server::Response& response, const Fault* fault) {
   const bool isFile =
       !response.contentType.starts_with("application/json") && !response.contentType.starts_with("text/");
   const std::string& shown = !response.journal.empty() ? response.journal : isFile ? kNothing : response.body;
-  exchanges_.push_back({request, response.dropped ? 0 : response.status, shown});
+  exchanges_.push_back({request, response.dropped ? 0 : response.status, shown,
+                        !fault                 ? ""
+                        : fault->place.empty() ? "an answer"
+                                               : fault->place,
+                        fault && fault->served});
   if (!response.trouble.empty()) trouble_.push_back(response.trouble);
 }
 
@@ -147,7 +145,7 @@ std::vector<std::string> Wiretap::takeTrouble() {
 
 std::string Wiretap::toJsonLines() const {
   std::string lines;
-  for (const auto& [request, status, answer] : exchanges()) {
+  for (const auto& [request, status, answer, fault, served] : exchanges()) {
     lines += toJson(Value::map({{"method", request.method},
                                 {"url", request.url},
                                 {"headers", toValue(request.headers)},

@@ -18,13 +18,16 @@ struct Exchange {
   int status = 0;  // 0: stalled or dropped.
   // Empty for a file.
   std::string answer;
+  // The journey line whose answer took the place of the service's, and whether the service served the request.
+  std::string fault;
+  bool served = false;
 };
 
 // Whether a request is one that the first word of `sent`, `unsent` or `answer` names. A word `name=value`, with an "="
 // and no "/" or "?" before it, is a field of the request's query or form; `gateway:N`, with a number N, is the
 // gateway's command N; any other word is a part of its URL.
 bool isNamedBy(const server::Request& request, std::string_view word);
-// Whether the request's query or form has the field `name=value`; false for a word without an "=".
+// Whether the request's field `name` has that value, read as fieldOf() reads it; false for a word without an "=".
 bool hasField(const server::Request& request, std::string_view word);
 // The value of the field of that name, from the query or else the form.
 std::optional<std::string> fieldOf(const server::Request& request, std::string_view name);
@@ -71,7 +74,7 @@ class Wiretap {
   std::string toJsonLines() const;
 
  private:
-  void record(const server::Request& request, const server::Response& response);
+  void record(const server::Request& request, const server::Response& response, const Fault* fault = nullptr);
 
   mutable std::mutex mutex_;
   std::condition_variable stallsEnded_;

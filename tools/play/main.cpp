@@ -26,6 +26,7 @@ bool playJourney(const desktop::DriverOptions& options) {
   for (const char* stale : {"/failure.png", "/failure.txt"}) std::filesystem::remove(rig.folder() + stale);
 
   Driver driver(rig);
+  driver.keepLedger();
   bool passed = true;
   try {
     driver.playJourney(steps);

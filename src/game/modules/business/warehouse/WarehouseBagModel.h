@@ -54,6 +54,8 @@ class WarehouseBagModel final : public EventDispatcher {
   // The same for all of contents(), showing none.
   void requestBagAllContent(Callback<> then);
   const std::map<std::string, WareHouseItems>& data() const { return data_; }
+  // Held, but to be fetched again at its next use, as it may be out of date.
+  bool isDoubtful(const std::string& category) const { return doubtful_.contains(category); }
   // Empty for a category that is not held. Either coupon product category gives the records of both.
   WareHouseItems getDataContent(const std::string& category) const;
   // An `itemType` of -1 means any.

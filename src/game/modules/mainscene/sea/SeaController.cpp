@@ -73,6 +73,13 @@ void SeaController::later(double milliseconds, Callback<> action) {
   timers_.push_back(setTimeout(this, milliseconds, [action = std::move(action)] { action(); }));
 }
 
+Ref<SeaModel> SeaController::shownModel() {
+  const Ref<SeaController> kept = keeper().controller;
+  if (!kept || !kept->_model) return {};
+  if (!kept->roundAlive_ && !isOpen(kept->_mainView.lock().get())) return {};
+  return kept->_model;
+}
+
 void SeaController::letGo() {
   if (keeper().controller.get() == this) keeper().controller = nullptr;
 }

@@ -52,6 +52,8 @@ class SeaController final : public EventDispatcher {
   // What tests and the round see.
   const Ref<SeaModel>& model() const { return _model; }
   const Ref<SeaInfoPanel>& infoPanel() const { return _infoPanel; }
+  // The model of the hub while the hub or a round is open; empty otherwise.
+  static Ref<SeaModel> shownModel();
 
  private:
   // Model events.

@@ -541,6 +541,7 @@ void SeaModel::applyIndex(const RspIndex& reply) {
   buildFishPool();
   hostHp = clampDown(base.health);
   hostShell = clampDown(base.beike);
+  hasIndex_ = true;
   // Wraps, as the server's clock may be behind the stamp.
   hpStamp = static_cast<uint32_t>(static_cast<int64_t>(app_.serverTime()) - base.health_stamp);
   hpStampTime = app_.serverTime();

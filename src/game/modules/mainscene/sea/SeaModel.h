@@ -147,6 +147,8 @@ class SeaModel final : public EventDispatcher {
   void storeSortList() const;
   // True while a command waits for its reply.
   bool busy() const { return inFlight_.has_value(); }
+  // Once the index has been applied: until then the player's figures are not known.
+  bool hasIndex() const { return hasIndex_; }
 
   // Combat values, recomputed by updateAttack() from curGun and the equipped gems.
   void updateAttack();
@@ -282,6 +284,7 @@ class SeaModel final : public EventDispatcher {
   IFarmApplication& app_;
   RlySocket* socket_ = nullptr;
   std::optional<Sent> inFlight_;
+  bool hasIndex_ = false;
   Ref<SeaScoreKeeper> scoreKeeper_;
   std::optional<Farm_DataIFC::ReqEndGame> report_;  // Of the running round, once sent: a resend sends it again.
   bool scoreBonusDue_ = true;

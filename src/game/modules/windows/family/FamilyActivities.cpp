@@ -51,6 +51,13 @@ bool FamilyModuleCtrlr::mainPageIs(int page) const {
   return _mainPanel && _mainView == _mainPanel && _mainPanel->currentFrame() == page;
 }
 
+std::optional<FamilyModuleCtrlr::Holdings> FamilyModuleCtrlr::shownHoldings() const {
+  if (!_mainPanel || _mainView != _mainPanel) return std::nullopt;
+  return Holdings{.family = family::num(_familyData, "family_id"),
+                  .contribution = family::num(_homeData, "contribution"),
+                  .funds = family::num(_familyData, "coin")};
+}
+
 void FamilyModuleCtrlr::addContribution(int64_t amount) {
   for (const char* field : {"contribution", "day_contribution", "week_contribution"}) {
     _homeData.set(field, std::max<int64_t>(family::num(_homeData, field) + amount, 0));

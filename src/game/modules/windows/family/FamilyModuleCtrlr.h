@@ -52,6 +52,15 @@ class FamilyModuleCtrlr final : public NMXCtrlr {
   static int getFamilyMemMax(int familyLevel, int houseLevel) { return family::memberMax(familyLevel, houseLevel); }
   unsigned getMyFamilyMemberMax() const;
 
+  // What the home of the player's family holds while it is open: the family's number, the player's contribution and
+  // the family's funds.
+  struct Holdings {
+    int64_t family = 0;
+    int64_t contribution = 0;
+    int64_t funds = 0;
+  };
+  std::optional<Holdings> shownHoldings() const;
+
  private:
   friend class FamilyModuleCtrlrTest;
 
