@@ -38,11 +38,11 @@ void Database::check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
   const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
   switch (status & 0xff) {
-    case SQLITE_FULL:
+    case SQLITE_FULL: throw StorageFailure(message, true);
     case SQLITE_IOERR:
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: throw StorageFailure(message);
+    case SQLITE_PERM: throw StorageFailure(message, false);
     default: throw std::runtime_error(message);
   }
 }

@@ -43,10 +43,16 @@ class Row {
   std::map<std::string, Cell> cells_;
 };
 
-// The file cannot be written: the disk is full or read-only, or the folder is not ours to write.
+// The file cannot be written: the disk is full or read-only, or the file or its folder is not ours to write.
 class StorageFailure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  StorageFailure(const std::string& message, bool full) : std::runtime_error(message), full_(full) {}
+
+  // The disk has no room left; otherwise the file may not be written at all.
+  bool full() const { return full_; }
+
+ private:
+  bool full_;
 };
 
 class Database {

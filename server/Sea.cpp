@@ -35,6 +35,12 @@ Value firstWeapon(World& world, int id, int level) {
   return Value::map({{"level", level}, {"attrs", attrs}});
 }
 
+// What a player has scored in the sea this week when the week begins: the service's players have played already, the
+// players themselves not yet.
+int64_t weekScoreAtStart(const Player& player) {
+  return player.isPlayedByService() ? 400 + (player.uin() * 37) % 900 : 0;
+}
+
 Value seed(World& world, const Player& player) {
   const int level = firstLevel(player);
   const Value weapons = Value::map({{"1", firstWeapon(world, 1, 1)}});
@@ -45,8 +51,7 @@ Value seed(World& world, const Player& player) {
     stones.set(std::to_string(6 * sea::kStoneKey + 1), 6);
     stones.set(std::to_string(1 * sea::kStoneKey + 1), 2);
   }
-  // Neighbours have played this week; the players themselves not yet.
-  const int64_t weekScore = player.isPlayedByService() ? 400 + (player.uin() * 37) % 900 : 0;
+  const int64_t weekScore = weekScoreAtStart(player);
   return Value::map({{"level", level},
                      {"exp", 0},
                      {"health", sea::maxHealth(level)},
@@ -57,7 +62,7 @@ Value seed(World& world, const Player& player) {
                      {"weapons", weapons},
                      {"slots", slots},
                      {"stones", stones},
-                     {"week", Value::map({{"index", world.today() / 7}, {"score", weekScore}})},
+                     {"week", Value::map({{"index", weekOf(world.today())}, {"score", weekScore}})},
                      {"day", Value::map({{"stamp", world.today()}})},
                      {"gifts", Value::list()},
                      {"ignores", Value::list()},
@@ -144,9 +149,11 @@ void SeaState::catchUp() {
   if (state_["day"]["stamp"].toInt64() != world_.today()) {
     state_.set("day", Value::map({{"stamp", world_.today()}}));
   }
-  const int64_t week = world_.today() / 7;
+  // Weeks start on Mondays, as the family's and the co-op's do. Each starts from the score of a week's start, also for
+  // a service's player whose state a gift has saved.
+  const int64_t week = weekOf(world_.today());
   if (state_["week"]["index"].toInt64() != week) {
-    state_.set("week", Value::map({{"index", week}, {"score", 0}}));
+    state_.set("week", Value::map({{"index", week}, {"score", weekScoreAtStart(player_)}}));
     state_.set("ignores", Value::list());
   }
 }

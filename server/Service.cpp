@@ -100,17 +100,23 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
     throw std::runtime_error(options_.stateFolder + "/signing_text.key is damaged; delete it to get a new one");
   }
 
+  const std::string databaseFile = options_.stateFolder + "/farms.sqlite";
   try {
     world_.reset(new World{.applicationFolder = options_.applicationFolder,
                            .catalog = Catalog(options_.applicationFolder),
-                           .database = Database(options_.stateFolder + "/farms.sqlite", !options_.throwAway),
+                           .database = Database(databaseFile, !options_.throwAway),
                            .dice = std::mt19937(options_.diceSeed.value_or(std::random_device()())),
                            .seaReportAddend = seaReportAddend(secrets),
                            .seaReportText = secrets.key("sea_report_text", 16)});
     transact(prepare);
   } catch (const StorageFailure& failure) {
-    throw std::runtime_error(fmt::format("cannot write to {} ({}); make room, or choose another folder",
-                                         options_.stateFolder, failure.what()));
+    if (failure.full()) {
+      throw std::runtime_error(fmt::format("cannot write to {} ({}); make room, or choose another folder",
+                                           options_.stateFolder, failure.what()));
+    }
+    throw std::runtime_error(
+        fmt::format("cannot write to {} ({}): the file cannot be written; make it writable, or choose another folder",
+                    databaseFile, failure.what()));
   }
 
   const auto handler = [this](const Request& request) {

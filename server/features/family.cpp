@@ -1035,10 +1035,12 @@ void seedFamilies(World& world) {
     family.set("shop_lv", seeded.shop);
     family.set("coin", seeded.coin);
     family.set("sign_num", seeded.members.size() / 3);
-    // Today the first member and the patriarch have shaken the tree, once each.
+    // Today the first member and the patriarch have shaken the tree, once each, which counts as their day's
+    // contribution.
+    constexpr int64_t kMemberShook = 86, kPatriarchShook = 45;
     const Value lucky = Value::list();
-    if (!seeded.members.empty()) lucky.push(Value::list({seeded.members[0], 86}));
-    lucky.push(Value::list({seeded.patriarch, 45}));
+    if (!seeded.members.empty()) lucky.push(Value::list({seeded.members[0], kMemberShook}));
+    lucky.push(Value::list({seeded.patriarch, kPatriarchShook}));
     family.set("shake_num", static_cast<int64_t>(lucky.size()));
     family.set("tree_lv", 2);
     family.set("tree_exp", 620);
@@ -1050,12 +1052,13 @@ void seedFamilies(World& world) {
     head.set("contribution", 900);
     head.set("week_contribution", 210);
     head.set("shake_ts", world.now);
+    head.set("day_contribution", kPatriarchShook);
     saveMember(world, seeded.patriarch, seeded.id, head);
     for (size_t i = 0; i < seeded.members.size(); ++i) {
       Value member = newMember(world, i < seeded.offices.size() ? seeded.offices[i] : kMember);
       member.set("contribution", 600 - static_cast<int64_t>(i) * 37 % 500);
       member.set("week_contribution", 150 - static_cast<int64_t>(i) * 11 % 140);
-      if (i == 0) member.set("shake_ts", world.now);
+      if (i == 0) member.set("shake_ts", world.now).set("day_contribution", kMemberShook);
       saveMember(world, seeded.members[i], seeded.id, member);
     }
   }

@@ -618,7 +618,7 @@ Value duel(Call& call) {
     throw Refusal("这个矿工正在忙", kCannotWork);
   }
   admitVisitor(host, player, *ownerPlayer, miner);
-  if (own.state()["pk_num"].toInt() < 1) throw Refusal("今天的赶走次数已经用完了", ecode::kCannotAfford);
+  if (own.state()["pk_num"].toInt() < 1) throw Refusal("赶走次数已经用完了", ecode::kCannotAfford);
   if (id != kFreeMiner && own.state()["love"].toInt() < 1) throw Refusal("爱心不足，无法派出", ecode::kCannotAfford);
   if (safe && own.state()["safe_card"].toInt() < 1) throw Refusal("安全卡不足", ecode::kCannotAfford);
   if (tool != 0) {

@@ -99,6 +99,16 @@ Value skill(Call& call) {
 // fragments and its own fragments there. It knows one dream skill, which fills its one slot.
 constexpr int kExplorer = 7;
 
+// The rate of a remote mine's hole (counted from 1), as its configuration gives it.
+int holeRate(World& world, int kind, size_t hole) {
+  const std::vector<Xml> rates = world.catalog.cooperative()
+                                     .child("distant_mine_configlist")
+                                     .childWhere("distant_mine_config", "toolId", std::to_string(kind))
+                                     .children("holeEff");
+  if (hole < 1 || hole > rates.size()) throw std::logic_error("no hole " + std::to_string(hole));
+  return rates[hole - 1].value("rate").toInt();
+}
+
 void seed(const Player& player) {
   if (player.role() != Role::Farmer) return;
   const Value mine = player.record("mine");
@@ -123,7 +133,7 @@ void seed(const Player& player) {
        {"enterTime", world.now - kHour},
        {"overTime", world.now + 3 * kHour},
        {"mineOverTime", world.now + 6 * kHour},
-       {"h_eff", 120},
+       {"h_eff", holeRate(world, 1301, 2)},
        {"fishStatus", 0},
        {"robbed",
         Value::list({Value::map({{"id", 10}, {"num", 30}}), Value::map({{"id", 3}, {"num", 2}}),

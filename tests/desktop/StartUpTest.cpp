@@ -108,5 +108,28 @@ TEST_F(StartUp, EverySettingThatTheCodeAsksForIsInTheExample) {
   }
 }
 
+// `./run --help` names each of the entry point's commands.
+TEST(EntryPoint, ItsHelpListsEveryCommand) {
+  const std::string help = [] {
+    std::string text;
+    FILE* pipe = popen(R"(bash -c '. <(sed -n "/^usage() {/,/^}/p" run) && usage')", "r");
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    if (pipe) pclose(pipe);
+    return text;
+  }();
+  ASSERT_THAT(help, HasSubstr("./run [OPTIONS]"));
+  int commands = 0;
+  for (const std::string& line : split(server::readWholeFile("run"), "\n")) {
+    // The command branches of the script's last `case`: `  name)`.
+    if (line.size() < 4 || !line.starts_with("  ") || line[2] == ' ' || !line.ends_with(")")) continue;
+    const std::string name = line.substr(2, line.size() - 3);
+    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+    ++commands;
+    EXPECT_THAT(help, HasSubstr("\n./run " + name + " ")) << name;
+  }
+  EXPECT_GE(commands, 5);
+}
+
 }  // namespace
 }  // namespace tillora::desktop

@@ -26,6 +26,7 @@ namespace tillora {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr char kWarning[] = "存储空间已满或不可写入";
@@ -188,6 +189,25 @@ TEST_F(ProfileFolderTest, AServiceThatCannotWriteDoesNotStart) {
   EXPECT_THAT([&] { server::Service({.stateFolder = folder, .applicationFolder = desktop::applicationFolder()}); },
               ThrowsMessage<std::runtime_error>(
                   HasSubstr("cannot write to " + folder + " (database: database or disk is full)")));
+}
+
+// A database that may not be written is no full disk: the message names the file, and no room would help.
+TEST_F(ProfileFolderTest, AServiceWhoseDatabaseIsReadOnlyDoesNotStart) {
+  const std::string folder = rig_.folder() + "/read-only-service";
+  const auto start = [&] {
+    server::Service({.stateFolder = folder, .applicationFolder = desktop::applicationFolder()});
+  };
+  start();
+  const ReadOnlyFolder readOnly(folder);
+  std::string message;
+  try {
+    start();
+  } catch (const std::runtime_error& error) {
+    message = error.what();
+  }
+  EXPECT_THAT(message, HasSubstr("cannot write to " + folder + "/farms.sqlite ("));
+  EXPECT_THAT(message, HasSubstr("the file cannot be written"));
+  EXPECT_THAT(message, Not(HasSubstr("make room")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServiceStorageTest, testing::Values(ENOSPC, EROFS),

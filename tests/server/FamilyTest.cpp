@@ -70,11 +70,19 @@ TEST_F(FamilyRules, OtherFamiliesWaitForTheirPatriarch) {
   EXPECT_EQ(family()["family_id"], Value(1002));
 }
 
-// The seeded luck ranking lists those who have shaken today, each once, and a first shake adds the player once.
+// The seeded luck ranking lists those who have shaken today, each once, and what each shake won is that shaker's
+// contribution of the day. A first shake adds the player once.
 TEST_F(FamilyRules, TheLuckRankingNamesEachShakerOnce) {
   signIn("veteran");
   const Value tree = act("shaketree", "shake_type=query");
   EXPECT_EQ(toJson(tree["lucky_rank"]), "[[20007,86],[10003,45]]");
+  EXPECT_EQ(my()["day_contribution"], Value(45));
+  std::map<int64_t, int64_t> today;
+  for (const Value& member : act("manager", "manager_type=look")["member"].values()) {
+    if (member["day_contribution"].toInt64() != 0)
+      today[member["uin"].toInt64()] = member["day_contribution"].toInt64();
+  }
+  EXPECT_EQ(today, (std::map<int64_t, int64_t>{{20007, 86}, {10003, 45}})) << "none but the shakers";
   EXPECT_EQ(tree["shake_num"], Value(2));
   EXPECT_EQ(tree["shake_ts"].toInt64(), now_) << "the patriarch has shaken today";
   EXPECT_TRUE(refused("shaketree", "shake_type=exchange"));

@@ -33,6 +33,26 @@ TEST_F(RemoteTeamRules, TheBlastersTeamIsCollectedOnceItsStayIsOver) {
   EXPECT_EQ(post("/cgi-bin/cgi_distant_mine?act=progress")["progress"].size(), 0u);
 }
 
+// The team mines its hole at the rate that the mine's configuration gives that hole, which the mine's picture shows.
+TEST_F(RemoteTeamRules, TheBlastersTeamMinesAtItsHolesRate) {
+  const Value teams = post("/cgi-bin/cgi_distant_mine?act=progress")["progress"];
+  ASSERT_EQ(teams.size(), 1u);
+  const Value team = teams[0];
+  ASSERT_EQ(team["mineId"], Value(1301));
+  ASSERT_EQ(team["idx"], Value(2));
+  std::vector<int> rates;
+  service_->transact([&](World& world) {
+    for (const Xml& hole : world.catalog.cooperative()
+                               .child("distant_mine_configlist")
+                               .childWhere("distant_mine_config", "toolId", "1301")
+                               .children("holeEff"))
+      rates.push_back(hole.value("rate").toInt());
+  });
+  ASSERT_EQ(rates.size(), 3u);
+  EXPECT_EQ(team["h_eff"], Value(rates[1]));
+  EXPECT_EQ(rates[1], 105);
+}
+
 // The blaster went out an hour before the run began: that is one of its three dispatches of the day, and the day's
 // limit refuses the fourth.
 TEST_F(RemoteTeamRules, TheBlastersSeededDispatchCountsForTheDay) {

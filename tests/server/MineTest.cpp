@@ -285,6 +285,23 @@ TEST_F(MineRules, ADuelNeedsTimeAndRank) {
   EXPECT_EQ(mine("pk", "fuin=10001&index=1&id=1&tid=0&safe=0")["ecode"], Value(ecode::kMalformed));
 }
 
+// Duel counts do not come back by themselves, so the refusal says that they are spent, not that today's are: the next
+// day refuses alike until some are bought.
+TEST_F(MineRules, SpentDuelCountsStaySpent) {
+  withPlayer([](const Player& player) {
+    const Value mine = player.record("mine");
+    mine.set("pk_num", 0);
+    player.setRecord("mine", mine);
+  });
+  for (const int day : {0, 1}) {
+    now_ += day * kDay;
+    const Value duel = mine("pk", "fuin=20002&index=5&id=1&tid=0&safe=0");
+    EXPECT_EQ(duel["ecode"], Value(ecode::kCannotAfford)) << "day " << day;
+    EXPECT_EQ(duel["direction"].textOr(), "赶走次数已经用完了") << "day " << day;
+    EXPECT_EQ(index()["pk_num"], Value(0)) << "day " << day;
+  }
+}
+
 // A visitor need not wait: the neighbour's miner in pit 5 of a friend's mine may be chased away from the start, and
 // a new player's first miner (the farmer's miner 1 is one, at its starting rank) wins more often than not, by the
 // odds that the duel window shows.

@@ -1,4 +1,6 @@
 // The sea server's guns, gems, ranking, gifts, cards and shops.
+#include <map>
+
 #include "game/gateway/Farm_DataIFC/ECmdId.h"
 #include "game/gateway/Farm_DataIFC/Messages.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
@@ -148,6 +150,39 @@ TEST_F(SeaHubTest, GiftsTravelBetweenFriendsOnceADay) {
   // The veteran has the farmer's gift waiting.
   become("veteran", 10003);
   EXPECT_EQ(expect<RspFriList>(CMD_GET_FRIENDLIST, comm()).mFriInfo->at(10001).harvest, 1);
+}
+
+// The week runs from Monday to Sunday, as the family's and the co-op's do: a friend ignored on the seeded Monday stays
+// out until the next Monday. Then every service's friend starts the week at its seeded score again, also 小满 (20012),
+// whose record the player's gift saved, while the player's own score starts at 0.
+TEST_F(SeaHubTest, AWeekRunsFromMondayAndStartsEachScoreAgain) {
+  const auto ranking = [&] { return *expect<RspFriList>(CMD_GET_FRIENDLIST, comm()).mFriInfo; };
+  const int64_t start = now_;
+  const std::map<int64_t, FriInfo> monday = ranking();
+  ASSERT_EQ(monday.at(20012).score, 1044);
+  ASSERT_EQ(monday.at(10001).score, 0);
+  expect<RspOneKey>(CMD_PRESENT_TILI, ReqOneKey{.vUin = std::vector<int64_t>{20012}}.encode());
+  expect<RspComm>(CMD_IGNORE_FRI, comm(20011));
+  withPlayer([](const Player& player) {
+    SeaState state(player.world(), player);
+    state.value()["week"].set("score", 700);
+    state.save();
+  });
+
+  for (const int day : {3, 6}) {  // Thursday, Sunday.
+    now_ = start + day * kDay;
+    const std::map<int64_t, FriInfo> rows = ranking();
+    EXPECT_FALSE(rows.contains(20011)) << "day " << day;
+    EXPECT_EQ(rows.at(20012).score, 1044) << "day " << day;
+    EXPECT_EQ(rows.at(10001).score, 700) << "day " << day;
+  }
+  now_ = start + 7 * kDay;
+  const std::map<int64_t, FriInfo> next = ranking();
+  EXPECT_EQ(next.size(), monday.size()) << "the ignored friend is back";
+  for (const auto& [uin, row] : monday) {
+    ASSERT_TRUE(next.contains(uin)) << uin;
+    EXPECT_EQ(next.at(uin).score, row.score) << uin;
+  }
 }
 
 TEST_F(SeaHubTest, GiftsBeyondTheDailyCapStayForTomorrow) {
