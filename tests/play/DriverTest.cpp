@@ -3,16 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/app/Consts.h"
-#include "game/app/IFarmApplication.h"
 #include "game/gateway/Relayd_WebDef/Macros.h"
 #include "game/gateway/Relayd_WebDef/TWebPkg1.h"
-#include "game/modules/business/warehouse/ModuleWarehouseBag.h"
-#include "game/modules/business/warehouse/WarehouseBagController.h"
-#include "game/modules/mainscene/mine/MineAPI.h"
-#include "game/modules/mainscene/mine/MineModel.h"
-#include "game/modules/mainscene/sea/SeaController.h"
-#include "game/modules/mainscene/sea/SeaModel.h"
 #include "runtime/core/Diagnostics.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Text.h"
@@ -328,8 +320,9 @@ TEST_F(DriverTest, AnAnswerThatNoRequestTookFailsTheJourneyAtItsEnd) {
 }
 
 // The ledger compares what the game holds with what the service stores. Each kind of figure fails the journey when the
-// service holds another (as when it did not take a payment), and when the game does (as when it was told of a charge
-// that the service did not make); once both agree again, it passes.
+// service holds another (as when it did not take a payment), and when the game does because the answer to a request
+// that the service served was replaced by one with other figures (as when the game is told of a charge that the service
+// did not make); once the game has loaded the service's figure again, the way a player would, it passes.
 class DriverLedgerTest;
 
 struct LedgerCase {
@@ -337,16 +330,15 @@ struct LedgerCase {
   const char* account;
   const char* lines;
   void (*service)(DriverLedgerTest&, int);
-  // Changes the game's figure, and with the opposite amount makes it true again.
-  void (*game)(DriverLedgerTest&, int);
+  // A request that the service serves, answered with other figures, and the way back to the service's.
+  const char* told;
+  const char* back;
 };
 
 void PrintTo(const LedgerCase& row, std::ostream* out) { *out << row.figure; }
 
 class DriverLedgerTest : public DriverTest, public testing::WithParamInterface<LedgerCase> {
  public:
-  using GameTest::app;
-  using GameTest::play;
   using GameTest::rig_;
   using GameTest::withPlayer;
 };
@@ -355,8 +347,9 @@ TEST_P(DriverLedgerTest, FailsOnAFigureThatDiffersFromTheService) {
   const LedgerCase& row = GetParam();
   play(std::string("account ") + row.account + "\n" + row.lines);
   driver_.keepLedger();
+  const std::string compared = std::string("the journey's end: ") + row.figure + " ";
   ASSERT_EQ(journeyFailure(""), "passed");
-  EXPECT_THAT(ledgerText(), HasSubstr(std::string("the journey's end: ") + row.figure + " "));
+  EXPECT_THAT(ledgerText(), HasSubstr(compared));
   const std::string differs = std::string(row.figure) + ": the game holds ";
   row.service(*this, 3);
   const std::string failure = journeyFailure("");
@@ -365,10 +358,10 @@ TEST_P(DriverLedgerTest, FailsOnAFigureThatDiffersFromTheService) {
   EXPECT_THAT(ledgerText(), HasSubstr(differs));
   row.service(*this, -3);
   EXPECT_EQ(journeyFailure(""), "passed");
-  row.game(*this, 3);
-  EXPECT_THAT(journeyFailure(""), HasSubstr(differs));
-  row.game(*this, -3);
-  EXPECT_EQ(journeyFailure(""), "passed");
+  EXPECT_THAT(journeyFailure(row.told), testing::ContainsRegex(differs + "([0-9]+), the service ([0-9]+)"));
+  const size_t written = ledgerText().size();
+  EXPECT_EQ(journeyFailure(row.back), "passed");
+  EXPECT_THAT(ledgerText().substr(written), HasSubstr(compared));
 }
 
 // Changes a field of a record that the service keeps for the farmer.
@@ -380,8 +373,6 @@ void addToRecord(DriverLedgerTest& test, const std::string& key, const std::stri
   });
 }
 
-MineHomeData mineHome(DriverLedgerTest& test) { return test.app().getMineAPI()->getMineModel()->_homeData; }
-
 const LedgerCase kLedgerCases[] = {
     {"gold", "farmer", "include common/farm.journey",
      [](DriverLedgerTest& test, int amount) {
@@ -389,13 +380,26 @@ const LedgerCase kLedgerCases[] = {
          amount > 0 ? player.earn(server::Currency::Gold, amount) : player.spend(server::Currency::Gold, -amount);
        });
      },
-     [](DriverLedgerTest& test, int amount) { test.app().setHostPlayerMoney(test.app().hostPlayerMoney() + amount); }},
+     // A harvest said to have paid 3 coins; after a restart the farm shows the service's gold.
+     "answer act=harvest served json "
+     "{\"ecode\":0,\"code\":1,\"harvest\":20,\"exp\":41,\"money\":3,\"farmlandIndex\":0}\n"
+     "tap bubble0.harvest\nsent act=harvest place=0\nuntil MoneyBar/=120003",
+     "restart\nuntil MoneyBar/=120000"},
     {"mine gems", "farmer", "include common/farm.journey\ntap mineEntrance\nuntil gemVisual/=800 30000",
      [](DriverLedgerTest& test, int amount) { addToRecord(test, "mine", "baoshi", amount); },
-     [](DriverLedgerTest& test, int amount) { mineHome(test).set("baoshi", mineHome(test).baoshi() + amount); }},
+     // A smelt answered with 3 gems more than the service left; after a restart the mine shows the service's.
+     "tap ronglu\nuntil \"钻石原石\"\ntap \"钻石原石\"\nuntil WndRLStoneUse\ntap WndRLStoneUse/btnOK\n"
+     "absent WndRLStoneUse\nanswer act=rl served json {\"ecode\":0,\"code\":1,\"kd_num\":5,\"baoshi\":773}\n"
+     "tap btnRLian\nsent act=rl s=14_1\nuntil gemVisual/=773",
+     "restart\nuntil mine_entrance\ntap mineEntrance\nuntil gemVisual/=770 30000"},
     {"sea shells", "farmer", "include common/sea.journey\nuntil seaInfoPanel/shellBar/=500",
      [](DriverLedgerTest& test, int amount) { addToRecord(test, "sea", "beike", amount); },
-     [](DriverLedgerTest&, int amount) { SeaController::shownModel()->hostShell += amount; }},
+     // For the sea's gateway JSON is an empty reply: a round's report that the service paid, said to have won no shells
+     // and no coins. A restart loads both again.
+     "answer gateway:106 served json {}\ntap SeaMainView/startBtn\nuntil \"01:29\"\ntap 1275,715\n"
+     "until SeaDelayUI 120000\ntap SeaDelayUI/exitBtn\nsent gateway:106\nuntil SeaScoreView\n"
+     "until seaInfoPanel/shellBar/=500",
+     "restart\nuntil seaEnter\ntap seaEnter\nsent gateway:100\nuntil SeaMainView/startBtn\nwait 1000"},
     {"family funds", "veteran",
      "include common/farm.journey\ntap uitools.buttons.view.FamilyIcon\nuntil ui.familyModule.WndMain/=丰收联盟",
      [](DriverLedgerTest& test, int amount) {
@@ -407,13 +411,9 @@ const LedgerCase kLedgerCases[] = {
        });
      },
      // Told of other funds by a sign-in's answer; the window, opened again, reads the service's.
-     [](DriverLedgerTest& test, int amount) {
-       test.play(amount > 0
-                     ? "answer act=sign served json {\"ecode\":0,\"coin\":3}\ntap btnNorSign\nsent act=sign id=1\n"
-                       "until \"个人贡献+10\""
-                     : "tap btnMainClose\nabsent btnMainClose\ntap uitools.buttons.view.FamilyIcon\n"
-                       "until ui.familyModule.WndMain/=丰收联盟\nwait 500");
-     }},
+     "answer act=sign served json {\"ecode\":0,\"coin\":3}\ntap btnNorSign\nsent act=sign id=1\nuntil \"个人贡献+10\"",
+     "tap btnMainClose\nabsent btnMainClose\ntap uitools.buttons.view.FamilyIcon\n"
+     "until ui.familyModule.WndMain/=丰收联盟\nwait 500"},
     {"warehouse crop_product 1", "farmer",
      "include common/farm.journey\ntap uitools.buttons.view.DepotIcon\nuntil \"出售总价： 1985\"",
      [](DriverLedgerTest& test, int amount) {
@@ -421,14 +421,11 @@ const LedgerCase kLedgerCases[] = {
          amount > 0 ? player.add(server::Shelf::Crops, 1, amount) : player.take(server::Shelf::Crops, 1, -amount);
        });
      },
-     [](DriverLedgerTest& test, int amount) {
-       test.app()
-           .getModule(Consts::MODULE_WAREHOURSE)
-           .as<ModuleWarehouseBag>()
-           ->controller()
-           ->model()
-           .addItem(1, Consts::WAREHUSE_CROP_PRODUCT, amount);
-     }},
+     // Three white radishes sold, answered as three tomatoes: the game takes the tomatoes off instead. A restart loads
+     // the service's counts again.
+     "answer cgi_farm_sale? served json {\"ecode\":0,\"money\":30,\"coupon\":0,\"cId\":6,\"num\":3,\"number\":3}\n"
+     "tap 白萝卜\ntap addBtn\ntap addBtn\ntap okBtn\nsent cgi_farm_sale? cId=1 number=3\nuntil \"120030\"",
+     "restart\nuntil MoneyBar/=120030\nwait 1000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DriverLedgerTest, testing::ValuesIn(kLedgerCases), [](const auto& info) {
